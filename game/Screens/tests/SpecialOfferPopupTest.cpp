@@ -4,13 +4,17 @@
 
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/async/CancellationTokenSource.h"
+#include "engine/audio/SilentBackend.h"
+#include "engine/audio/SoundManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRect.h"
 #include "framework/Addressables/AddressableManager.h"
+#include "framework/Components/SoundEffect.h"
 #include "framework/SpecialOffers/SpecialOfferPrefab.h"
+#include "game/Shop/SpecialOfferWithPrefab.h"
 #include "game/Testing/FakeGameContext.h"
 #include "game/Testing/SpecialOfferFakes.h"
 #include "game/Testing/TestScreenStack.h"
@@ -71,12 +75,24 @@ namespace
         {
             stack.Stop();
             Korvel::Framework::Addressables::AddressableManager::Reset();
+            Engine::Audio::SoundManager::Reset();
         }
 
-        SpecialOfferPopup* Show(std::shared_ptr<ViewOffer> offer)
+        SpecialOfferPopup* Show(std::shared_ptr<Scripts::Runtime::Shop::ISpecialOfferWithPrefab> offer)
         {
             runtime.Await(stack.holder->Show(SpecialOfferPopup::ID, std::move(offer), true)->WaitForShow());
             return stack.holder->GetOnStack<SpecialOfferPopup>(true);
+        }
+
+        // The offer's view as the popup placed it, or null.
+        static PopupView* ViewIn(SpecialOfferPopup& popup)
+        {
+            return popup.Offer.Get() != nullptr ? dynamic_cast<PopupView*>(popup.Offer->OfferView()) : nullptr;
+        }
+
+        void WaitUntilClosed()
+        {
+            runtime.RunUntil([&] { return stack.holder->GetOnStack<SpecialOfferPopup>(false) == nullptr; });
         }
 
         static Engine::UI::Button* Button(SpecialOfferPopup& popup, const std::string& path)
@@ -98,7 +114,7 @@ TEST_F(SpecialOfferPopupTest, AnOfferShowsInItsOwnViewAndATapOnItsProductCountsA
     SpecialOfferPopup* popup = Show(std::make_shared<ViewOffer>("deal", &pack, Engine::AssetRef(ViewAddress)));
     ASSERT_NE(popup, nullptr);
     ASSERT_NE(popup->Offer.Get(), nullptr);
-    auto* view = dynamic_cast<PopupView*>(popup->Offer->OfferView());
+    auto* view = ViewIn(*popup);
     ASSERT_NE(view, nullptr) << "the offer's view asset is placed in the popup";
     EXPECT_EQ(view->Owner()->Parent(), popup->Offer->Owner());
     EXPECT_FALSE(popup->PlainView->ActiveSelf()) << "the plain view stays out of the way";
@@ -114,10 +130,10 @@ TEST_F(SpecialOfferPopupTest, AnOfferShowsInItsOwnViewAndATapOnItsProductCountsA
 
     // Shown again, a tap on the view before the caller begins to wait still counts.
     popup->CloseClick();
-    runtime.RunUntil([&] { return stack.holder->GetOnStack<SpecialOfferPopup>(false) == nullptr; });
+    WaitUntilClosed();
     popup = Show(std::make_shared<ViewOffer>("again", &pack, Engine::AssetRef(ViewAddress)));
     ASSERT_NE(popup, nullptr);
-    view = dynamic_cast<PopupView*>(popup->Offer->OfferView());
+    view = ViewIn(*popup);
     ASSERT_NE(view, nullptr);
     view->Product = &pack;
     view->OnOfferClick();
@@ -166,16 +182,44 @@ TEST_F(SpecialOfferPopupTest, LeavingOrRunningOutOfTimeEndsTheWaitUnbought)
     ASSERT_NE(close, nullptr);
     close->onClick.Invoke();
     EXPECT_FALSE(runtime.Await(closed));
-    runtime.RunUntil([&] { return stack.holder->GetOnStack<SpecialOfferPopup>(false) == nullptr; });
+    WaitUntilClosed();
     EXPECT_EQ(stack.holder->GetOnStack<SpecialOfferPopup>(false), nullptr);
 
     // Shown again, the popup's view takes the new offer's taps.
     popup = Show(std::make_shared<ViewOffer>("next", &pack, Engine::AssetRef(ViewAddress)));
     ASSERT_NE(popup, nullptr);
-    auto* view = dynamic_cast<PopupView*>(popup->Offer->OfferView());
+    auto* view = ViewIn(*popup);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(popup->ShownOffer()->Id(), "next");
     auto bought = popup->WaitForBuyClickOrClose(never.Token());
     view->OnOfferClick();
     EXPECT_TRUE(runtime.Await(bought));
+}
+
+// The popup's own sound greets an offer without video; a video offer brings its own sound.
+TEST_F(SpecialOfferPopupTest, ThePopupSoundPlaysOnlyForAnOfferWithoutVideo)
+{
+    auto audio = std::make_shared<Engine::Audio::SilentBackend>();
+    Engine::Audio::SoundManager::SetBackend(audio);
+    Engine::Audio::SoundManager::AddClip({"offer_popup", "", "", 0});
+    Engine::CancellationTokenSource timeout;
+    for (const bool video : {false, true})
+    {
+        auto offer = std::make_shared<Scripts::Runtime::Shop::SpecialOfferWithPrefab>();
+        offer->m_HasVideo = video;
+        SpecialOfferPopup* popup = Show(offer);
+        ASSERT_NE(popup, nullptr);
+        auto* sound = popup->Owner()->GetComponent<Korvel::Framework::Components::SoundEffect>();
+        if (sound == nullptr)
+            sound = popup->Owner()->AddComponent<Korvel::Framework::Components::SoundEffect>();
+        sound->OnEventSounds = {"offer_popup"};
+        popup->PopupSFX = sound;
+        audio->Clear();
+        auto waiting = popup->WaitForBuyClickOrClose(timeout.Token());
+        runtime.RunFrames(2);
+        EXPECT_EQ(audio->Played().size(), video ? 0u : 1u) << (video ? "a video offer" : "an offer without video");
+        popup->CloseClick();
+        EXPECT_FALSE(runtime.Await(waiting));
+        WaitUntilClosed();
+    }
 }
