@@ -10,6 +10,7 @@
 #include "game/Shop/IVideoOfferPrepareService.h"
 #include "game/Shop/SpecialOfferWithPrefab.h"
 #include "game/Shop/VideoOfferShopPrefab.h"
+#include "game/Testing/VideoOfferViewAsset.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -82,19 +83,8 @@ namespace
 
     void View(const std::string& address, const char* intro, const char* loop)
     {
-        Engine::TemplateRegistry::Register(
-            address,
-            [intro, loop]
-            {
-                auto* view = Engine::SceneObject::CreateTemplate("View");
-                if (intro != nullptr || loop != nullptr)
-                {
-                    auto* video = view->AddComponent<Scripts::Runtime::Shop::VideoOfferShopPrefab>();
-                    video->m_IntroClipRef = Engine::AssetRef(intro != nullptr ? intro : "");
-                    video->m_LoopClipRef = Engine::AssetRef(loop != nullptr ? loop : "");
-                }
-                return view;
-            });
+        Engine::TemplateRegistry::Register(address, [intro, loop]
+                                           { return Scripts::Testing::BuildVideoOfferViewAsset(intro, loop); });
     }
 
     class PrefetchVideoOfferCommandTest : public ::testing::Test

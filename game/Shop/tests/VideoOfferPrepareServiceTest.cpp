@@ -17,6 +17,7 @@
 #include "game/Shop/SpecialOfferWithPrefab.h"
 #include "game/Shop/VideoOfferShopPrefab.h"
 #include "game/Testing/FakeGameContext.h"
+#include "game/Testing/VideoOfferViewAsset.h"
 
 #include <gtest/gtest.h>
 
@@ -100,20 +101,12 @@ namespace
         {
             auto builds = std::make_shared<int>(0);
             m_Builds.push_back(builds);
-            Engine::TemplateRegistry::Register(
-                address,
-                [builds, intro, loop]
-                {
-                    ++*builds;
-                    auto* view = Engine::SceneObject::CreateTemplate("View");
-                    if (intro != nullptr || loop != nullptr)
-                    {
-                        auto* video = view->AddComponent<Scripts::Runtime::Shop::VideoOfferShopPrefab>();
-                        video->m_IntroClipRef = Engine::AssetRef(intro != nullptr ? intro : "");
-                        video->m_LoopClipRef = Engine::AssetRef(loop != nullptr ? loop : "");
-                    }
-                    return view;
-                });
+            Engine::TemplateRegistry::Register(address,
+                                               [builds, intro, loop]
+                                               {
+                                                   ++*builds;
+                                                   return Scripts::Testing::BuildVideoOfferViewAsset(intro, loop);
+                                               });
             return *builds;
         }
 
