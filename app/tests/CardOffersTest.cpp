@@ -36,7 +36,7 @@ namespace
 
 // A player at the first arena has no card offers yet; past it, the shop's main row opens at the
 // start with a card per slot, each a bundle of copies for gold or gems, and a daily timer; the
-// next start shows the same offers until the timer runs out.
+// next start shows the same offers until the timer runs out (filling a slot left empty).
 TEST(Game, PastTheFirstArenaTheShopsCardOffersOpenAndKeepTheirCardsAcrossAStart)
 {
     Engine::Testing::LocalHttpServer server([](httplib::Server& routes) { DevServer::RegisterAllRoutes(routes); });
@@ -72,7 +72,13 @@ TEST(Game, PastTheFirstArenaTheShopsCardOffersOpenAndKeepTheirCardsAcrossAStart)
     EXPECT_EQ(cards.size(), offers.size()) << "each card once: " << offers.dump();
     EXPECT_NE(first.Expires, 0) << "the renewal timer is saved";
 
+    // A rotation whose random picks met only cards already chosen leaves a slot empty; the next
+    // start fills it and keeps the offers that were there.
     const Row second = start();
-    EXPECT_EQ(second.Offers, first.Offers);
+    const auto& kept = second.Offers.at("Offers");
+    ASSERT_GE(kept.size(), offers.size()) << kept.dump();
+    EXPECT_LE(kept.size(), 3u);
+    for (size_t i = 0; i < offers.size(); ++i)
+        EXPECT_EQ(kept[i], offers[i]) << "offer " << i;
     EXPECT_EQ(second.Expires, first.Expires);
 }
