@@ -1,4 +1,4 @@
-// links: zelvan_combat Boost::graph
+// links: zelvan_combat bench_boost_cell_search
 
 // The battle's path searches: the single path a unit asks for (A*) and every cell it can
 // reach with its path (the all-paths Dijkstra), on the battle grid (10 rows, the grid of
@@ -22,12 +22,10 @@
 #include "game/Combat/Grid/Square.h"
 
 #include "BenchHexGrid.h"
-#include "BoostGoalVisitor.h"
 #include "SideBySideTiming.h"
+#include "reference/BoostCellSearch.h"
 
 #include <benchmark/benchmark.h>
-#include <boost/graph/adjacency_list.hpp>
-#include <boost/graph/astar_search.hpp>
 
 #include <algorithm>
 #include <array>
@@ -758,10 +756,6 @@ namespace
         return check;
     }
 
-    using BoostGraph = boost::adjacency_list<boost::vecS, boost::vecS, boost::directedS, boost::no_property,
-                                             boost::property<boost::edge_weight_t, int>>;
-    using Vertex = boost::graph_traits<BoostGraph>::vertex_descriptor;
-
     // One grid with its movement graph built once (neighbour lists are cached on the
     // cells, as in a battle) and the same graph for Boost.
     struct Arena : Bench::HexRectangle
@@ -769,10 +763,7 @@ namespace
         GraphEdges<Cell*> Edges;
         // Our index of the graph, built once like Boost's.
         IndexedGraph<Cell*> Indexed;
-        // Vertices numbered in the graph's own order.
-        std::unordered_map<Cell*, Vertex> Index;
-        std::vector<Cell*> Vertices;
-        BoostGraph Graph;
+        std::unique_ptr<Bench::BoostCellSearch> Boost;
         Cell* From = nullptr;
         Cell* To = nullptr;
 
@@ -798,16 +789,7 @@ namespace
             }
 
             Indexed.Assign(Edges);
-            for (const auto& [cell, inner] : Edges)
-            {
-                Index.emplace(cell, Vertices.size());
-                Vertices.push_back(cell);
-            }
-            Graph = BoostGraph(Vertices.size());
-            for (const auto& [cell, inner] : Edges)
-                for (const auto& [next, cost] : inner)
-                    if (next != cell)
-                        boost::add_edge(Index.at(cell), Index.at(next), cost, Graph);
+            Boost = std::make_unique<Bench::BoostCellSearch>(Edges);
         }
     };
 
@@ -842,68 +824,21 @@ namespace
         }
     }
 
-    using GoalVisitor = ::GoalVisitor<BoostGraph>;
-
-    // The hex distance between two vertices (the same heuristic as ours), or none.
-    class HexHeuristic : public boost::astar_heuristic<BoostGraph, int>
+    size_t BoostPath(const Arena& arena)
     {
-    public:
-        HexHeuristic(const Arena* arena, Cell* goal, bool zero) : m_Goal(goal), m_Zero(zero), m_Cells(arena->Vertices)
-        {
-        }
-        int operator()(Vertex vertex) const { return m_Zero ? 0 : m_Goal->GetDistance(m_Cells[vertex]); }
-
-    private:
-        Cell* m_Goal;
-        bool m_Zero;
-        std::vector<Cell*> m_Cells;
-    };
-
-    // Path length found by Boost's A* to the goal.
-    size_t BoostPath(const Arena& arena, const HexHeuristic& heuristic)
-    {
-        const Vertex start = arena.Index.at(arena.From);
-        const Vertex goal = arena.Index.at(arena.To);
-        std::vector<Vertex> predecessors(boost::num_vertices(arena.Graph));
-        std::vector<int> distances(boost::num_vertices(arena.Graph));
-        try
-        {
-            boost::astar_search(
-                arena.Graph, start, heuristic,
-                boost::predecessor_map(predecessors.data()).distance_map(distances.data()).visitor(GoalVisitor(goal)));
-        }
-        catch (const FoundGoal&)
-        {
-        }
-        size_t length = 0;
-        for (Vertex at = goal; at != start && predecessors[at] != at; at = predecessors[at])
-            ++length;
-        return length;
+        return arena.Boost->PathLength(arena.From, arena.To);
     }
 
-    // Cells reached by Boost's A* with no goal and no heuristic (every reachable cell).
-    size_t BoostReachable(const Arena& arena, const HexHeuristic& heuristic)
+    size_t BoostReachable(const Arena& arena)
     {
-        const Vertex start = arena.Index.at(arena.From);
-        std::vector<Vertex> predecessors(boost::num_vertices(arena.Graph));
-        std::vector<int> distances(boost::num_vertices(arena.Graph));
-        boost::astar_search(arena.Graph, start, heuristic,
-                            boost::predecessor_map(predecessors.data())
-                                .distance_map(distances.data())
-                                .visitor(boost::default_astar_visitor()));
-        size_t reached = 0;
-        for (Vertex v = 0; v < predecessors.size(); ++v)
-            if (predecessors[v] != v || v == start)
-                ++reached;
-        return reached;
+        return arena.Boost->ReachableCount(arena.From);
     }
 
     void CheckSameAnswers(const Arena& arena)
     {
         const auto path = AStarPathfinding{}.FindPath(arena.Indexed, arena.From, arena.To);
         const auto all = DijkstraPathfinding{}.FindReachable(arena.Indexed, arena.From);
-        if (path.size() != BoostPath(arena, HexHeuristic(&arena, arena.To, false)) ||
-            all.Count() != BoostReachable(arena, HexHeuristic(&arena, arena.To, true)))
+        if (path.size() != BoostPath(arena) || all.Count() != BoostReachable(arena))
             throw std::logic_error("the two searches disagree");
     }
 
@@ -927,9 +862,8 @@ namespace
     void BM_BoostAStarPath(benchmark::State& state)
     {
         Arena& arena = Pick(static_cast<int>(state.range(0)));
-        const HexHeuristic heuristic(&arena, arena.To, false);
         for (auto _ : state)
-            benchmark::DoNotOptimize(BoostPath(arena, heuristic));
+            benchmark::DoNotOptimize(BoostPath(arena));
     }
 
     // Every reachable cell with its cost and its path, the paths sharing their prefixes.
@@ -962,9 +896,8 @@ namespace
     void BM_BoostReachableCells(benchmark::State& state)
     {
         Arena& arena = Pick(static_cast<int>(state.range(0)));
-        const HexHeuristic heuristic(&arena, arena.To, true);
         for (auto _ : state)
-            benchmark::DoNotOptimize(BoostReachable(arena, heuristic));
+            benchmark::DoNotOptimize(BoostReachable(arena));
     }
 
     // Both searches timed in the same run; the counters give each per search and the ratio.
@@ -977,42 +910,38 @@ namespace
     {
         Arena& arena = Pick(static_cast<int>(state.range(0)));
         CheckSameAnswers(arena);
-        const HexHeuristic heuristic(&arena, arena.To, false);
         AStarPathfinding finder;
         Compare(
             state, [&] { benchmark::DoNotOptimize(finder.FindPath(arena.Indexed, arena.From, arena.To)); },
-            [&] { benchmark::DoNotOptimize(BoostPath(arena, heuristic)); });
+            [&] { benchmark::DoNotOptimize(BoostPath(arena)); });
     }
 
     void BM_RatioPathFromEdges(benchmark::State& state)
     {
         Arena& arena = Pick(static_cast<int>(state.range(0)));
         CheckSameAnswers(arena);
-        const HexHeuristic heuristic(&arena, arena.To, false);
         AStarPathfinding finder;
         Compare(
             state, [&] { benchmark::DoNotOptimize(finder.FindPath(arena.Edges, arena.From, arena.To)); },
-            [&] { benchmark::DoNotOptimize(BoostPath(arena, heuristic)); });
+            [&] { benchmark::DoNotOptimize(BoostPath(arena)); });
     }
 
     void BM_RatioReachable(benchmark::State& state)
     {
         Arena& arena = Pick(static_cast<int>(state.range(0)));
-        const HexHeuristic heuristic(&arena, arena.To, true);
         DijkstraPathfinding finder;
         Compare(
             state, [&] { benchmark::DoNotOptimize(finder.FindReachable(arena.Indexed, arena.From)); },
-            [&] { benchmark::DoNotOptimize(BoostReachable(arena, heuristic)); });
+            [&] { benchmark::DoNotOptimize(BoostReachable(arena)); });
     }
 
     void BM_RatioAllPaths(benchmark::State& state)
     {
         Arena& arena = Pick(static_cast<int>(state.range(0)));
-        const HexHeuristic heuristic(&arena, arena.To, true);
         DijkstraPathfinding finder;
         Compare(
             state, [&] { benchmark::DoNotOptimize(finder.findAllPaths(arena.Indexed, arena.From)); },
-            [&] { benchmark::DoNotOptimize(BoostReachable(arena, heuristic)); });
+            [&] { benchmark::DoNotOptimize(BoostReachable(arena)); });
     }
 } // namespace
 

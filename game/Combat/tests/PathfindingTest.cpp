@@ -100,13 +100,14 @@ namespace CombatTests
 
     TEST(PriorityQueueTest, HeapGivesTheSwappingSiftOrderUnderManyTies)
     {
-        // Few distinct priorities make ties the rule; huge ones collapse as floats.
+        // Few distinct priorities make ties the rule; huge ones collapse as floats, on either
+        // side of zero, and the negative ones must still order below the positive ones.
         struct Case
         {
             int Spread;
             int Base;
         };
-        const Case cases[] = {{2, 0}, {5, -3}, {40, 0}, {4, 1 << 26}};
+        const Case cases[] = {{2, 0}, {5, -3}, {40, 0}, {4, 1 << 26}, {4, -(1 << 26)}, {1000, -500}};
         for (const auto& c : cases)
         {
             std::mt19937 random(static_cast<uint32_t>(c.Spread));

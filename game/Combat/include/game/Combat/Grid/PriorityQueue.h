@@ -41,7 +41,9 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
     // these exact sift steps produce; the path finders' tie-breaks depend on it. A sift
     // holds the moving node aside and writes it once where it stops, which leaves every
     // node where swapping it along step by step would. The sifts compare priorities
-    // directly: the same answers as CompareTo (NaN included) with one comparison each.
+    // by an integer key kept in place of the float priority: the key orders as the float does
+    // (a priority converted from an int is never NaN nor -0), so the answers are CompareTo's,
+    // and an integer compare is the shorter step in the chain of reads a sift is.
     template <typename T> class HeapPriorityQueue final : public IPriorityQueue<T>
     {
     public:
@@ -55,14 +57,14 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
 
         void Enqueue(T item, int priority) override
         {
-            Node node(std::move(item), static_cast<float>(priority));
+            Node node{std::move(item), KeyOf(static_cast<float>(priority))};
             _queue.push_back(node);
             Node* queue = _queue.data();
             size_t i = _queue.size() - 1;
             while (i > 0)
             {
                 const size_t parent = (i - 1) / 2;
-                if (!(node.Priority < queue[parent].Priority))
+                if (!(node.Key < queue[parent].Key))
                     break;
                 queue[i] = std::move(queue[parent]);
                 i = parent;
@@ -92,17 +94,17 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
             {
                 const size_t first = 2 * p + 1;
                 const size_t grand = 2 * first + 1;
-                const size_t child = first + (queue[first + 1].Priority < queue[first].Priority ? 1 : 0);
-                const size_t ofFirst = grand + (queue[grand + 1].Priority < queue[grand].Priority ? 1 : 0);
-                const size_t ofSecond = grand + 2 + (queue[grand + 3].Priority < queue[grand + 2].Priority ? 1 : 0);
+                const size_t child = first + (queue[first + 1].Key < queue[first].Key ? 1 : 0);
+                const size_t ofFirst = grand + (queue[grand + 1].Key < queue[grand].Key ? 1 : 0);
+                const size_t ofSecond = grand + 2 + (queue[grand + 3].Key < queue[grand + 2].Key ? 1 : 0);
                 const size_t grandchild = child == first ? ofFirst : ofSecond;
-                if (!(node.Priority > queue[child].Priority))
+                if (!(node.Key > queue[child].Key))
                 {
                     Put(queue[p], std::move(node));
                     return result;
                 }
                 queue[p] = std::move(queue[child]);
-                if (!(node.Priority > queue[grandchild].Priority))
+                if (!(node.Key > queue[grandchild].Key))
                 {
                     Put(queue[child], std::move(node));
                     return result;
@@ -113,8 +115,8 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
             size_t c = 2 * p + 1;
             while (c + 1 < count)
             {
-                c += queue[c + 1].Priority < queue[c].Priority ? 1 : 0;
-                if (!(node.Priority > queue[c].Priority))
+                c += queue[c + 1].Key < queue[c].Key ? 1 : 0;
+                if (!(node.Key > queue[c].Key))
                 {
                     Put(queue[p], std::move(node));
                     return result;
@@ -123,7 +125,7 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
                 p = c;
                 c = 2 * p + 1;
             }
-            if (c < count && node.Priority > queue[c].Priority)
+            if (c < count && node.Key > queue[c].Key)
             {
                 queue[p] = std::move(queue[c]);
                 p = c;
@@ -133,7 +135,20 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
         }
 
     private:
-        using Node = PriorityQueueNode<T>;
+        struct Node
+        {
+            T Item;
+            int32_t Key;
+        };
+
+        // The float's bits as a signed int, the negative ones' magnitude bits turned over so
+        // that a greater float has a greater key.
+        static int32_t KeyOf(float priority)
+        {
+            int32_t bits = 0;
+            std::memcpy(&bits, &priority, sizeof bits);
+            return bits >= 0 ? bits : bits ^ 0x7FFFFFFF;
+        }
 
         // A node the size of a machine word is written as one: written as its two fields, the
         // next sift, which soon reads it back whole, would wait for both halves to land.
