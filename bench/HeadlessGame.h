@@ -66,13 +66,6 @@ namespace Bench
             Engine::SceneDocument::RegisterScenes(m_Runtime->Scenes(), ContentFolder);
         }
 
-        ~HeadlessGame()
-        {
-            Scripts::Runtime::Boothstrap::ResetGameContent();
-            Scripts::Runtime::Boothstrap::PlatformSettings::Reset();
-            Engine::Screen::Reset();
-        }
-
         HeadlessGame(const HeadlessGame&) = delete;
         HeadlessGame& operator=(const HeadlessGame&) = delete;
 
@@ -100,9 +93,10 @@ namespace Bench
             return holder != nullptr && holder->GetOnStack<Scripts::Runtime::Screens::BattleScreen>(true) != nullptr;
         }
 
-        // The platform settings with the probes and the backend pointed at the local server,
-        // set before the runtime exists; the sign-in of the start flow would otherwise wait on
-        // the backend address of platform.json.
+        // The platform settings with the probes, the backend and the cloud save pointed at the
+        // local server, set before the runtime exists; the sign-in of the start flow would
+        // otherwise wait on the backend address of platform.json. They are reset only once the
+        // runtime is gone: its teardown still saves through the cloud save.
         struct Platform
         {
             explicit Platform(const GameServices& services)
@@ -111,8 +105,17 @@ namespace Bench
                 PlatformSettings platform = PlatformSettings::Load(ContentFolder / "platform.json");
                 platform.ProbeAddresses = {services.ProbeUrl()};
                 platform.BackendBaseUrl = services.BackendUrl();
+                platform.Cloud.BaseUrl = services.BackendUrl();
                 PlatformSettings::Set(platform);
             }
+            ~Platform()
+            {
+                Scripts::Runtime::Boothstrap::ResetGameContent();
+                Scripts::Runtime::Boothstrap::PlatformSettings::Reset();
+                Engine::Screen::Reset();
+            }
+            Platform(const Platform&) = delete;
+            Platform& operator=(const Platform&) = delete;
         };
 
         Engine::Storage::Testing::ScopedPrefs m_Prefs;
