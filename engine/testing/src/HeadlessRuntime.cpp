@@ -4,12 +4,18 @@
 #include "engine/async/UnobservedErrors.h"
 #include "engine/runtime/Application.h"
 
+#include <algorithm>
+#include <chrono>
 #include <thread>
 
 namespace Engine::Testing
 {
     namespace
     {
+        // While a test waits on real threads or sockets, the virtual clock runs at most this
+        // many times as fast as the wall clock.
+        constexpr double MaxVirtualSpeedUp = 20.0;
+
         RuntimeOptions VirtualOptions(double step)
         {
             RuntimeOptions options;
@@ -52,14 +58,24 @@ namespace Engine::Testing
 
     bool HeadlessRuntime::RunUntil(const std::function<bool()>& predicate, std::chrono::milliseconds wallClockCap)
     {
-        const auto deadline = std::chrono::steady_clock::now() + wallClockCap;
+        using Clock = std::chrono::steady_clock;
+        const auto start = Clock::now();
+        const auto deadline = start + wallClockCap;
+        const double virtualStart = m_Runtime.RealtimeNow();
         while (!predicate())
         {
-            if (m_Runtime.HasQuit() || std::chrono::steady_clock::now() >= deadline)
+            if (m_Runtime.HasQuit() || Clock::now() >= deadline)
                 return false;
             m_Runtime.Frame();
-            // Lets worker threads get on with it between virtual frames.
-            std::this_thread::yield();
+            // The virtual clock may run ahead of the wall clock, but only so far: frames that
+            // only wait are quick, and a realtime timeout of seconds on a socket or a worker
+            // would otherwise pass in a few milliseconds on a loaded machine.
+            const auto due = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+                                         (m_Runtime.RealtimeNow() - virtualStart) / MaxVirtualSpeedUp));
+            if (Clock::now() < due)
+                std::this_thread::sleep_until(std::min(due, deadline));
+            else
+                std::this_thread::yield(); // lets worker threads get on with it between frames
         }
         return true;
     }
