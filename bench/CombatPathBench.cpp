@@ -41,7 +41,6 @@
 #include <random>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace
@@ -824,21 +823,12 @@ namespace
         }
     }
 
-    size_t BoostPath(const Arena& arena)
-    {
-        return arena.Boost->PathLength(arena.From, arena.To);
-    }
-
-    size_t BoostReachable(const Arena& arena)
-    {
-        return arena.Boost->ReachableCount(arena.From);
-    }
-
     void CheckSameAnswers(const Arena& arena)
     {
         const auto path = AStarPathfinding{}.FindPath(arena.Indexed, arena.From, arena.To);
         const auto all = DijkstraPathfinding{}.FindReachable(arena.Indexed, arena.From);
-        if (path.size() != BoostPath(arena) || all.Count() != BoostReachable(arena))
+        if (path.size() != arena.Boost->PathLength(arena.From, arena.To) ||
+            all.Count() != arena.Boost->ReachableCount(arena.From))
             throw std::logic_error("the two searches disagree");
     }
 
@@ -863,7 +853,7 @@ namespace
     {
         Arena& arena = Pick(static_cast<int>(state.range(0)));
         for (auto _ : state)
-            benchmark::DoNotOptimize(BoostPath(arena));
+            benchmark::DoNotOptimize(arena.Boost->PathLength(arena.From, arena.To));
     }
 
     // Every reachable cell with its cost and its path, the paths sharing their prefixes.
@@ -897,7 +887,7 @@ namespace
     {
         Arena& arena = Pick(static_cast<int>(state.range(0)));
         for (auto _ : state)
-            benchmark::DoNotOptimize(BoostReachable(arena));
+            benchmark::DoNotOptimize(arena.Boost->ReachableCount(arena.From));
     }
 
     // Both searches timed in the same run; the counters give each per search and the ratio.
@@ -913,7 +903,7 @@ namespace
         AStarPathfinding finder;
         Compare(
             state, [&] { benchmark::DoNotOptimize(finder.FindPath(arena.Indexed, arena.From, arena.To)); },
-            [&] { benchmark::DoNotOptimize(BoostPath(arena)); });
+            [&] { benchmark::DoNotOptimize(arena.Boost->PathLength(arena.From, arena.To)); });
     }
 
     void BM_RatioPathFromEdges(benchmark::State& state)
@@ -923,7 +913,7 @@ namespace
         AStarPathfinding finder;
         Compare(
             state, [&] { benchmark::DoNotOptimize(finder.FindPath(arena.Edges, arena.From, arena.To)); },
-            [&] { benchmark::DoNotOptimize(BoostPath(arena)); });
+            [&] { benchmark::DoNotOptimize(arena.Boost->PathLength(arena.From, arena.To)); });
     }
 
     void BM_RatioReachable(benchmark::State& state)
@@ -932,7 +922,7 @@ namespace
         DijkstraPathfinding finder;
         Compare(
             state, [&] { benchmark::DoNotOptimize(finder.FindReachable(arena.Indexed, arena.From)); },
-            [&] { benchmark::DoNotOptimize(BoostReachable(arena)); });
+            [&] { benchmark::DoNotOptimize(arena.Boost->ReachableCount(arena.From)); });
     }
 
     void BM_RatioAllPaths(benchmark::State& state)
@@ -941,7 +931,7 @@ namespace
         DijkstraPathfinding finder;
         Compare(
             state, [&] { benchmark::DoNotOptimize(finder.findAllPaths(arena.Indexed, arena.From)); },
-            [&] { benchmark::DoNotOptimize(BoostReachable(arena)); });
+            [&] { benchmark::DoNotOptimize(arena.Boost->ReachableCount(arena.From)); });
     }
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "BoostCellSearch.h"
 
-#include "../BoostGoalVisitor.h"
+#include "BoostGoalVisitor.h"
 
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/graph/astar_search.hpp>
