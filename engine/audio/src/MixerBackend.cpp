@@ -23,11 +23,6 @@ namespace Engine::Audio
         constexpr int MixChannels = 16;
         constexpr int BufferFrames = 1024;
 
-        Logger MixerLog()
-        {
-            return Log::Get("Engine.Audio.MixerBackend");
-        }
-
         int MixVolume(float volume)
         {
             return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -102,7 +97,8 @@ namespace Engine::Audio
             s_OpenChannels = backend->m_Channels;
         }
         Mix_ChannelFinished(&MixerBackend::ChannelFinished);
-        MixerLog().Info("Sound plays on the audio device ({}).", SDL_GetCurrentAudioDriver());
+        Log::Get("Engine.Audio.MixerBackend")
+            .Info("Sound plays on the audio device ({}).", SDL_GetCurrentAudioDriver());
         return backend;
     }
 
@@ -112,7 +108,8 @@ namespace Engine::Audio
         std::shared_ptr<MixerBackend> mixer = Open(std::move(clipFolders), error);
         if (mixer == nullptr)
         {
-            MixerLog().Warning("No audio device opened ({}); the game plays without sound.", error);
+            Log::Get("Engine.Audio.MixerBackend")
+                .Warning("No audio device opened ({}); the game plays without sound.", error);
             SoundManager::SetBackend(std::make_shared<SilentBackend>());
             return false;
         }
@@ -216,9 +213,10 @@ namespace Engine::Audio
             const std::filesystem::path path = Locate(file);
             Mix_Chunk* chunk = path.empty() ? nullptr : Mix_LoadWAV(path.string().c_str());
             if (chunk == nullptr)
-                MixerLog().Warning("The clip \"{}\" has no sound: {}", request.Clip->Name,
-                                   path.empty() ? "its file '" + file + "' is in no clip folder"
-                                                : "'" + path.string() + "' does not load (" + Mix_GetError() + ")");
+                Log::Get("Engine.Audio.MixerBackend")
+                    .Warning("The clip \"{}\" has no sound: {}", request.Clip->Name,
+                             path.empty() ? "its file '" + file + "' is in no clip folder"
+                                          : "'" + path.string() + "' does not load (" + Mix_GetError() + ")");
             found = m_Chunks->Effects.emplace(file, chunk).first;
         }
         if (found->second == nullptr)
@@ -226,7 +224,8 @@ namespace Engine::Audio
         const int channel = Mix_PlayChannel(-1, found->second, request.Loop ? -1 : 0);
         if (channel < 0)
         {
-            MixerLog().Debug("The clip \"{}\" is dropped: every channel is busy.", request.Clip->Name);
+            Log::Get("Engine.Audio.MixerBackend")
+                .Debug("The clip \"{}\" is dropped: every channel is busy.", request.Clip->Name);
             return;
         }
         Mix_Volume(channel, MixVolume(request.Volume));
@@ -248,7 +247,8 @@ namespace Engine::Audio
         const std::filesystem::path path = clip != nullptr ? Locate(clip->File) : std::filesystem::path();
         if (path.empty())
         {
-            MixerLog().Debug("The music set \"{}\" has no clip file; the music stays as it is.", m_Connection);
+            Log::Get("Engine.Audio.MixerBackend")
+                .Debug("The music set \"{}\" has no clip file; the music stays as it is.", m_Connection);
             return;
         }
         if (path.string() == m_PlayingFile && Mix_PlayingMusic() != 0)
@@ -260,7 +260,8 @@ namespace Engine::Audio
         m_Chunks->Music = Mix_LoadMUS(path.string().c_str());
         if (m_Chunks->Music == nullptr)
         {
-            MixerLog().Warning("The music '{}' does not load ({}).", path.string(), Mix_GetError());
+            Log::Get("Engine.Audio.MixerBackend")
+                .Warning("The music '{}' does not load ({}).", path.string(), Mix_GetError());
             return;
         }
         if (Mix_PlayMusic(m_Chunks->Music, -1) == 0)

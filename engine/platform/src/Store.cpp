@@ -35,11 +35,6 @@ namespace Engine::Platform::Store
             throw std::runtime_error("store: unknown value '" + std::string(name) + "'");
         }
 
-        Logger StoreLog()
-        {
-            return Log::Get("Engine.Platform.Store");
-        }
-
         class Controller;
 
         struct State
@@ -104,7 +99,7 @@ namespace Engine::Platform::Store
             {
                 const std::string id = product.definition.id;
                 const StandInOptions& options = Current().Options;
-                StoreLog().Debug("store: purchase dialog for '{}' (stand-in)", id);
+                Log::Get("Engine.Platform.Store").Debug("store: purchase dialog for '{}' (stand-in)", id);
                 Controller* self = this;
                 // A controller replaced by a later initialisation answers nothing more.
                 AfterFrames(std::max(0, options.PurchaseFrames), Current().Generation,
@@ -143,8 +138,9 @@ namespace Engine::Platform::Store
                 const PurchaseProcessingResult result = m_Listener->ProcessPurchase(reported);
                 if (result == PurchaseProcessingResult::Pending)
                     Current().Pending.push_back(id);
-                StoreLog().Debug("store: purchase of '{}' {} (stand-in)", id,
-                                 result == PurchaseProcessingResult::Complete ? "granted" : "kept pending");
+                Log::Get("Engine.Platform.Store")
+                    .Debug("store: purchase of '{}' {} (stand-in)", id,
+                           result == PurchaseProcessingResult::Complete ? "granted" : "kept pending");
             }
 
         private:
@@ -159,8 +155,9 @@ namespace Engine::Platform::Store
                     return;
                 if (options.PurchaseFails)
                 {
-                    StoreLog().Debug("store: purchase of '{}' failed: {} (stand-in)", id,
-                                     ToString(options.PurchaseFailReason));
+                    Log::Get("Engine.Platform.Store")
+                        .Debug("store: purchase of '{}' failed: {} (stand-in)", id,
+                               ToString(options.PurchaseFailReason));
                     const Product failed = *product;
                     m_Listener->OnPurchaseFailed(failed, options.PurchaseFailReason);
                     return;
@@ -207,14 +204,16 @@ namespace Engine::Platform::Store
             State& state = Current();
             if (state.Options.InitializationFails)
             {
-                StoreLog().Debug("store: initialisation failed: {} (stand-in)",
-                                 ToString(state.Options.InitializationFailReason));
+                Log::Get("Engine.Platform.Store")
+                    .Debug("store: initialisation failed: {} (stand-in)",
+                           ToString(state.Options.InitializationFailReason));
                 listener->OnInitializeFailed(state.Options.InitializationFailReason,
                                              state.Options.InitializationFailMessage);
                 return;
             }
             state.Live = std::make_unique<Controller>(*listener, std::move(products));
-            StoreLog().Debug("store: initialised with {} products (stand-in)", state.Live->All().size());
+            Log::Get("Engine.Platform.Store")
+                .Debug("store: initialised with {} products (stand-in)", state.Live->All().size());
             Controller* controller = state.Live.get();
             listener->OnInitialized(*controller, TheExtensions());
             const std::vector<std::string> pending = state.Options.PendingAtStart;
@@ -305,7 +304,7 @@ namespace Engine::Platform::Store
         }
         catch (const std::runtime_error& failure)
         {
-            StoreLog().Error("{} ({})", failure.what(), file.string());
+            Log::Get("Engine.Platform.Store").Error("{} ({})", failure.what(), file.string());
         }
     }
 
@@ -336,7 +335,8 @@ namespace Engine::Platform::Store
 
     void Initialize(IStoreListener& listener, const ConfigurationBuilder& builder)
     {
-        StoreLog().Debug("store: initialising with {} products (stand-in)", builder.Products().size());
+        Log::Get("Engine.Platform.Store")
+            .Debug("store: initialising with {} products (stand-in)", builder.Products().size());
         IStoreListener* target = &listener;
         AfterFrames(1, Current().Generation,
                     [target, products = ProductsFor(builder)]() mutable
