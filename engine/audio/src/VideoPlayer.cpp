@@ -31,11 +31,6 @@ namespace Engine::Audio
 
     namespace
     {
-        Engine::Logger PlayerLog()
-        {
-            return Log::Get("Engine.Audio.VideoPlayer");
-        }
-
         std::string ClipName(const std::shared_ptr<VideoClip>& clip)
         {
             return clip ? clip->Name() : std::string("(no clip)");
@@ -48,7 +43,7 @@ namespace Engine::Audio
             return;
         Stop();
         m_Clip = std::move(clip);
-        PlayerLog().Debug("video: clip '{}' set (stand-in)", ClipName(m_Clip));
+        Log::Get("Engine.Audio.VideoPlayer").Debug("video: clip '{}' set (stand-in)", ClipName(m_Clip));
     }
 
     void VideoPlayer::Prepare()
@@ -58,7 +53,7 @@ namespace Engine::Audio
         m_Preparing = true;
         m_PrepareFrame = Engine::Time::FrameCount();
         m_PrepareStarted = Engine::Time::RealtimeAsDouble();
-        PlayerLog().Debug("video: preparing '{}' (stand-in: no decoder)", ClipName(m_Clip));
+        Log::Get("Engine.Audio.VideoPlayer").Debug("video: preparing '{}' (stand-in: no decoder)", ClipName(m_Clip));
     }
 
     void VideoPlayer::Play()
@@ -67,7 +62,8 @@ namespace Engine::Audio
             return;
         Prepare();
         m_Playing = true;
-        PlayerLog().Debug("video: playing '{}' from frame {} (stand-in)", ClipName(m_Clip), m_Frame);
+        Log::Get("Engine.Audio.VideoPlayer")
+            .Debug("video: playing '{}' from frame {} (stand-in)", ClipName(m_Clip), m_Frame);
         if (TargetTexture == nullptr)
             Draw();
         if (m_Prepared)

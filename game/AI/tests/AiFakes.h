@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GridTestSupport.h"
+#include "game/CombatTesting/GridTestSupport.h"
 #include "game/Testing/FakePowerCalculator.h"
 #include "game/Testing/GamePlayHeroStub.h"
 

@@ -1,4 +1,4 @@
-#include "UnitTestSupport.h"
+#include "game/CombatTesting/UnitTestSupport.h"
 
 #include "engine/core/TypeInfo.h"
 #include "framework/MetaCards/GameCardRarity.h"

@@ -1,5 +1,5 @@
 #include "DefenseEffectsTestSupport.h"
-#include "SpellFakes.h"
+#include "game/CombatTesting/SpellFakes.h"
 
 #include "game/AI/Brains/ISpellTargetSelector.h"
 #include "game/AbilityEffects/BuffingDefenseEffects.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PlayersFakes.h"
-#include "UnitTestSupport.h"
+#include "game/BattleTesting/PlayersFakes.h"
+#include "game/CombatTesting/UnitTestSupport.h"
 
 #include "game/AbilityEffects/UnitAbilityDefenseEffectBase.h"
 #include "game/Players/ZelvanPlayer.h"

@@ -1,4 +1,4 @@
-#include "BehaviourTestSupport.h"
+#include "game/BattleTesting/BehaviourTestSupport.h"
 #include "DefenseEffectsTestSupport.h"
 
 #include "game/AbilityEffects/RebirthAfterDeathDefenseEffect.h"

@@ -1,7 +1,6 @@
 #include "game/Analytics/AnalyticsService.h"
 #include "game/Analytics/IAnalyticsEventProvider.h"
 
-#include "engine/log/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
@@ -9,6 +8,7 @@
 #include "engine/text/Culture.h"
 #include "framework/Connectivity/ConnectivityService.h"
 #include "framework/Connectivity/IConnectivityService.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "game/BoothstrapCore/StandIns.h"
 
 #include <sys/utsname.h>
@@ -96,7 +96,8 @@ namespace Scripts::Runtime::Analytics
         m_KorvId = kvid;
         Engine::Storage::Prefs::SetString(KorvIdPrefName, kvid);
         if (setBackends)
-            Engine::Log::Get("Analytics").Info("analytics: the back-ends' user id is now {}", kvid);
+            Korvel::Framework::Logging::LoggingConfiguration::GetLogger("Analytics")
+                .Info("analytics: the back-ends' user id is now {}", kvid);
     }
 
     std::string AnalyticsService::GetSessionId()

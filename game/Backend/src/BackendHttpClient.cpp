@@ -11,6 +11,8 @@
 
 namespace Scripts::Runtime::Backend
 {
+    using Korvel::Framework::Logging::LoggingConfiguration;
+
     struct BackendHttpClient::State
     {
         std::unique_ptr<Engine::Net::HttpClient> Client;
@@ -20,11 +22,6 @@ namespace Scripts::Runtime::Backend
 
     namespace
     {
-        Engine::Logger Log()
-        {
-            return Korvel::Framework::Logging::LoggingConfiguration::GetLogger<BackendHttpClient>();
-        }
-
         bool HoldsLineBreakOrNul(const std::string& text)
         {
             return text.find_first_of(std::string("\r\n\0", 3)) != std::string::npos;
@@ -40,7 +37,8 @@ namespace Scripts::Runtime::Backend
                 {
                     std::string name = header.Name;
                     std::erase_if(name, [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
-                    Log().Error("the header \"{}\" holds a line break or NUL and is not sent", name);
+                    LoggingConfiguration::GetLogger<BackendHttpClient>().Error(
+                        "the header \"{}\" holds a line break or NUL and is not sent", name);
                     continue;
                 }
                 request.Headers.push_back(header);
@@ -56,7 +54,7 @@ namespace Scripts::Runtime::Backend
             Engine::Net::HttpRequest request;
             request.Method = call.Method;
             request.Url = call.Route;
-            Log().Info("{} {}", call.Method, call.Route);
+            LoggingConfiguration::GetLogger<BackendHttpClient>().Info("{} {}", call.Method, call.Route);
             AddHeaders(request, state->ClientInfo);
             AddHeaders(request, call.HeaderList);
             if (call.Body.has_value())
@@ -129,8 +127,9 @@ namespace Scripts::Runtime::Backend
                 error = std::current_exception();
             }
             // The language keeps no stack trace: the error's type stands in its place.
-            Log().Error("{} failed, route={}, message={}\n{}\n---", call.Name, call.Route, ErrorMessage(error),
-                        ErrorTypeName(error));
+            LoggingConfiguration::GetLogger<BackendHttpClient>().Error("{} failed, route={}, message={}\n{}\n---",
+                                                                       call.Name, call.Route, ErrorMessage(error),
+                                                                       ErrorTypeName(error));
             BackendHttpErrorResolution resolution = BackendHttpErrorResolution::ReturnDefault;
             if (state->Resolver != nullptr)
                 resolution = co_await state->Resolver->ResolveAsync(error, policy, token);

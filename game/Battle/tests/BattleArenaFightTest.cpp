@@ -1,5 +1,5 @@
 #include "BattleFakes.h"
-#include "GeneratorFixture.h"
+#include "game/BattleTesting/GeneratorFixture.h"
 
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/Random.h"

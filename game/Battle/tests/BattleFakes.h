@@ -10,7 +10,7 @@
 #include "game/UI/IBattleGroundService.h"
 #include "game/UI/IScreenEffects.h"
 
-#include "PlayerSetupFakes.h"
+#include "game/BattleTesting/PlayerSetupFakes.h"
 
 #include <memory>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "ArmyFakes.h"
+#include "game/CombatTesting/ArmyFakes.h"
 
 #include "framework/Core/Errors.h"
 #include "game/Battle/BattleErrors.h"

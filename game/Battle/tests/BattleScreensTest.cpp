@@ -1,4 +1,4 @@
-#include "CombatScreenFixture.h"
+#include "game/BattleTesting/CombatScreenFixture.h"
 
 #include "game/Battle/BattleScreens.h"
 #include "game/Battle/CombatScreenRunner.h"

@@ -1,5 +1,5 @@
-#include "HolderFixture.h"
-#include "ServiceWorld.h"
+#include "game/ScreensTesting/HolderFixture.h"
+#include "game/Testing/ServiceWorld.h"
 
 #include "game/Screens/GenericZelvanPopup.h"
 #include "game/Testing/FakePlayerSettings.h"

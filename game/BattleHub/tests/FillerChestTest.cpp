@@ -1,6 +1,6 @@
 #include "game/BattleHub/FillerChest.h"
 
-#include "ServiceWorld.h"
+#include "game/Testing/ServiceWorld.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"

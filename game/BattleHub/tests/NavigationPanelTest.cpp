@@ -1,4 +1,4 @@
-#include "HolderFixture.h"
+#include "game/ScreensTesting/HolderFixture.h"
 
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"

@@ -1,5 +1,5 @@
 #include "CardScreensFixture.h"
-#include "OwnedUnitCard.h"
+#include "game/Testing/OwnedUnitCard.h"
 
 #include "game/CardScreens/CardInfoPopup.h"
 #include "game/Testing/UnitCardServiceStub.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HolderFixture.h"
+#include "game/ScreensTesting/HolderFixture.h"
 
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/ui/LayoutRect.h"

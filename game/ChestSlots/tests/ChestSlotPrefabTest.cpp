@@ -1,6 +1,6 @@
 #include "game/ChestSlots/ChestSlotPrefab.h"
 
-#include "ServiceWorld.h"
+#include "game/Testing/ServiceWorld.h"
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/testing/HeadlessRuntime.h"

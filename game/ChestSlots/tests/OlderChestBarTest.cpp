@@ -1,6 +1,6 @@
 #include "game/ChestSlots/ZelvanChestSlotPanel.h"
 
-#include "ServiceWorld.h"
+#include "game/Testing/ServiceWorld.h"
 
 #include "engine/testing/HeadlessRuntime.h"
 #include "game/Notifications/LocalNotificationService.h"

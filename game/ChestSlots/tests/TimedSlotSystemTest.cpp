@@ -1,6 +1,6 @@
 #include "game/ChestSlots/TimedSlotSystem.h"
 
-#include "SlotsWorld.h"
+#include "game/Testing/SlotsWorld.h"
 
 #include <gtest/gtest.h>
 

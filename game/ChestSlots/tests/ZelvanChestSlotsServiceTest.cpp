@@ -1,6 +1,6 @@
 #include "game/ChestSlots/ZelvanChestSlotsService.h"
 
-#include "ServiceWorld.h"
+#include "game/Testing/ServiceWorld.h"
 
 #include "engine/log/Log.h"
 

@@ -1,4 +1,4 @@
-#include "ArmyFakes.h"
+#include "game/CombatTesting/ArmyFakes.h"
 
 #include "game/Combat/GameResult.h"
 #include "game/Combat/IHeroAbilityEffect.h"

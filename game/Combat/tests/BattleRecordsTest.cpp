@@ -1,4 +1,4 @@
-#include "CombatFakes.h"
+#include "game/CombatTesting/CombatFakes.h"
 
 #include "engine/log/Log.h"
 #include "game/Combat/AttackResult.h"

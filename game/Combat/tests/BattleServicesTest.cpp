@@ -1,4 +1,4 @@
-#include "CombatFakes.h"
+#include "game/CombatTesting/CombatFakes.h"
 
 #include "framework/Core/DependencyLocator.h"
 #include "game/Combat/BattleServices.h"

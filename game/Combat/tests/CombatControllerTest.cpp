@@ -1,4 +1,4 @@
-#include "CombatFakes.h"
+#include "game/CombatTesting/CombatFakes.h"
 
 #include "engine/async/Awaiters.h"
 #include "engine/core/Random.h"

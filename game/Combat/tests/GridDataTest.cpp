@@ -2,7 +2,7 @@
 #include "game/Combat/Grid/CellRange.h"
 #include "game/Combat/Grid/Obstacle.h"
 
-#include "GridTestSupport.h"
+#include "game/CombatTesting/GridTestSupport.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/testing/HeadlessRuntime.h"

@@ -2,7 +2,7 @@
 
 #include "game/Combat/Grid/Pathfinding.h"
 
-#include "GridTestSupport.h"
+#include "game/CombatTesting/GridTestSupport.h"
 
 #include "engine/core/MathCs.h"
 

@@ -1,6 +1,6 @@
 #include "game/Combat/Grid/Pathfinding.h"
 
-#include "GridTestSupport.h"
+#include "game/CombatTesting/GridTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "GridTestSupport.h"
+#include "game/CombatTesting/GridTestSupport.h"
 
 #include "game/Combat/Grid/CellOffsetIndex.h"
 

@@ -1,4 +1,4 @@
-#include "CombatFakes.h"
+#include "game/CombatTesting/CombatFakes.h"
 
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/core/SceneObject.h"

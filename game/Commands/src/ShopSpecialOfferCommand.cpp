@@ -34,11 +34,6 @@ namespace Scripts::Runtime::Boothstrap::Commands
 
     namespace
     {
-        Engine::Logger Log()
-        {
-            return LoggingConfiguration::GetLogger<ShopSpecialOfferCommand>();
-        }
-
         template <typename T> T& Need(T* service, const char* what)
         {
             if (service == nullptr)
@@ -75,7 +70,7 @@ namespace Scripts::Runtime::Boothstrap::Commands
                 : Korvel::Framework::Core::Extensions::ListExtensions::SelectRandom(offers.GetNotShown());
         if (offer == nullptr)
         {
-            Log().Debug("Finishing Command");
+            LoggingConfiguration::GetLogger<ShopSpecialOfferCommand>().Debug("Finishing Command");
             co_return;
         }
 
@@ -86,9 +81,10 @@ namespace Scripts::Runtime::Boothstrap::Commands
         if (!ready)
         {
             // Not marked shown, so a later run can still show it.
-            Log().Error("Video offer '{}' not ready within {}s; skipping show without marking as shown so it can "
-                        "retry in a future session.",
-                        offer->Id(), VideoOfferPrepareTimeoutSeconds);
+            LoggingConfiguration::GetLogger<ShopSpecialOfferCommand>().Error(
+                "Video offer '{}' not ready within {}s; skipping show without marking as shown so it can "
+                "retry in a future session.",
+                offer->Id(), VideoOfferPrepareTimeoutSeconds);
             co_return;
         }
 
@@ -96,7 +92,8 @@ namespace Scripts::Runtime::Boothstrap::Commands
         if (auto* game = dynamic_cast<Screens::ZelvanScreenHolder*>(&ScreenHolder());
             game != nullptr && !game->HasTemplate(SpecialOfferPopup::ID))
         {
-            Log().Info("The special offer popup has no template yet: offer '{}' is not shown", offer->Id());
+            LoggingConfiguration::GetLogger<ShopSpecialOfferCommand>().Info(
+                "The special offer popup has no template yet: offer '{}' is not shown", offer->Id());
             co_return;
         }
         offers.Show(*offer, Placement);
@@ -109,7 +106,7 @@ namespace Scripts::Runtime::Boothstrap::Commands
         const bool bought = co_await DoBuyOffer(*popup, offer);
         Need(m_PurchaseTierService, "purchase tier").OfferImpression(bought, offer.get());
         offers.Hide(*offer, Placement);
-        Log().Debug("Finishing Command");
+        LoggingConfiguration::GetLogger<ShopSpecialOfferCommand>().Debug("Finishing Command");
     }
 
     Engine::Task<bool> ShopSpecialOfferCommand::DoBuyOffer(SpecialOfferPopup& shown, OfferPtr offer)
@@ -168,12 +165,13 @@ namespace Scripts::Runtime::Boothstrap::Commands
         const Engine::Platform::Store::Product* info = purchaser.GetProductInfo(product.ProductId());
         if (info == nullptr || !info->availableToPurchase)
             co_return false;
-        Log().Debug("Waiting for purchase {}", product.Name());
+        LoggingConfiguration::GetLogger<ShopSpecialOfferCommand>().Debug("Waiting for purchase {}", product.Name());
         // Only the standard purchaser answers the purchase itself; another class is a set-up
         // error (std::bad_cast).
         auto& standard = dynamic_cast<Korvel::Framework::Shop::StandardPurchaser&>(purchaser);
         const bool ok = co_await standard.BuyProductAsync(product);
-        Log().Debug("Purchase {} finished result={}", product.Name(), ok ? "True" : "False");
+        LoggingConfiguration::GetLogger<ShopSpecialOfferCommand>().Debug("Purchase {} finished result={}",
+                                                                         product.Name(), ok ? "True" : "False");
         co_return ok;
     }
 

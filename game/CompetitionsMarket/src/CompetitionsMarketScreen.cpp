@@ -29,11 +29,6 @@ namespace Scripts::Runtime::Competitions
 
     namespace
     {
-        Engine::Logger Log()
-        {
-            return LoggingConfiguration::GetLogger<CompetitionsMarketScreen>();
-        }
-
         void SetActive(const Engine::Component* part, bool active)
         {
             if (part != nullptr)
@@ -106,8 +101,9 @@ namespace Scripts::Runtime::Competitions
                     TextOrTerm(m_ArenaRankRequiredText) + " " + std::to_string(arenaRankRequirement));
             if (card == nullptr)
             {
-                Log().Error("card is not hero or unit");
-                Log().Error("CompetitionMarketUI: Weird value stored in market offer: {}", "none");
+                LoggingConfiguration::GetLogger<CompetitionsMarketScreen>().Error("card is not hero or unit");
+                LoggingConfiguration::GetLogger<CompetitionsMarketScreen>().Error(
+                    "CompetitionMarketUI: Weird value stored in market offer: {}", "none");
                 Owner()->SetActive(false);
                 break;
             }
@@ -264,7 +260,8 @@ namespace Scripts::Runtime::Competitions
         DisconnectAll();
         if (m_CompetitionsMarketService == nullptr)
         {
-            Log().Error("The competitions market screen has no market service.");
+            LoggingConfiguration::GetLogger<CompetitionsMarketScreen>().Error(
+                "The competitions market screen has no market service.");
             return Engine::Task<>::CompletedTask();
         }
         SetupOffers(m_CompetitionsMarketService->GetWeeklyOffers(), *m_WeeklyCards, true);
@@ -318,8 +315,9 @@ namespace Scripts::Runtime::Competitions
                 Slot* prefab = PrefabFor(offer.RewardType);
                 if (prefab == nullptr || m_OffersContainer.Get() == nullptr)
                 {
-                    Log().Error("The competitions market has no slot template for reward type {}.",
-                                static_cast<int>(offer.RewardType));
+                    LoggingConfiguration::GetLogger<CompetitionsMarketScreen>().Error(
+                        "The competitions market has no slot template for reward type {}.",
+                        static_cast<int>(offer.RewardType));
                     continue;
                 }
                 slot = Engine::Instantiate(prefab, m_OffersContainer.Get());
@@ -335,7 +333,7 @@ namespace Scripts::Runtime::Competitions
             // stays offer i.
             if (offer.Price.Currency.Get() == nullptr)
             {
-                Log().Error("offer does not have valid data!!!");
+                LoggingConfiguration::GetLogger<CompetitionsMarketScreen>().Error("offer does not have valid data!!!");
                 slot->Owner()->SetActive(false);
                 continue;
             }
@@ -501,7 +499,8 @@ namespace Scripts::Runtime::Competitions
                 bought = &candidate;
         if (bought == nullptr)
         {
-            Log().Warning("The competition market offer {} changed before it was bought.", offer.SlotIndex);
+            LoggingConfiguration::GetLogger<CompetitionsMarketScreen>().Warning(
+                "The competition market offer {} changed before it was bought.", offer.SlotIndex);
             co_return;
         }
         auto reward = m_CompetitionsMarketService->BuyCompetitionItem(*bought, card.get());
@@ -544,7 +543,8 @@ namespace Scripts::Runtime::Competitions
         Korvel::Framework::Screens::IScreenHolder* holder = provider != nullptr ? provider->GetScreenHolder() : nullptr;
         if (holder == nullptr)
         {
-            Log().Error("The competitions market button is on no screen.");
+            LoggingConfiguration::GetLogger<CompetitionsMarketScreen>().Error(
+                "The competitions market button is on no screen.");
             return;
         }
         holder->Show(CompetitionsMarketScreen::ID, true);

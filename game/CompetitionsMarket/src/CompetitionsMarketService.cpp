@@ -110,10 +110,6 @@ namespace Scripts::Runtime::Competitions
             return {};
         }
 
-        Engine::Logger Log()
-        {
-            return LoggingConfiguration::GetLogger<CompetitionsMarketService>();
-        }
     } // namespace
 
     CompetitionsMarketService::CompetitionsMarketService(std::unique_ptr<Storage> storage,
@@ -147,7 +143,8 @@ namespace Scripts::Runtime::Competitions
             m_Registered = true;
         }
         else
-            Log().Error("The competitions market is not kept: no persistence manager is registered.");
+            LoggingConfiguration::GetLogger<CompetitionsMarketService>().Error(
+                "The competitions market is not kept: no persistence manager is registered.");
     }
 
     void CompetitionsMarketService::OnStart()
@@ -171,8 +168,9 @@ namespace Scripts::Runtime::Competitions
                     }
                     catch (const std::exception& error)
                     {
-                        Log().Error("Serialization of {} competition market offers failed: {}",
-                                    weekly ? "weekly" : "monthly", error.what());
+                        LoggingConfiguration::GetLogger<CompetitionsMarketService>().Error(
+                            "Serialization of {} competition market offers failed: {}", weekly ? "weekly" : "monthly",
+                            error.what());
                     }
                 weekly ? GenerateWeekly() : GenerateMonthly();
                 generated = true;
@@ -366,7 +364,8 @@ namespace Scripts::Runtime::Competitions
             }
         if (values == nullptr || values->ValueByArenaRank.empty())
         {
-            Log().Error("Did not find CurrencyValues for currency: {}", currency.Name());
+            LoggingConfiguration::GetLogger<CompetitionsMarketService>().Error(
+                "Did not find CurrencyValues for currency: {}", currency.Name());
             return 1;
         }
         const size_t last = values->ValueByArenaRank.size() - 1;
@@ -379,7 +378,8 @@ namespace Scripts::Runtime::Competitions
         // A divisor of 0 would make the count infinite.
         if (divisor <= 0)
         {
-            Log().Error("The competition currency value for {} is not set; the offer gives 1.", currency.Name());
+            LoggingConfiguration::GetLogger<CompetitionsMarketService>().Error(
+                "The competition currency value for {} is not set; the offer gives 1.", currency.Name());
             return 1;
         }
         return static_cast<int32_t>(std::ceil(static_cast<float>(price.Value) / static_cast<float>(divisor) * value));
@@ -396,7 +396,8 @@ namespace Scripts::Runtime::Competitions
         // Nothing is paid for a reward that cannot be given.
         if (!HasReward(offer))
         {
-            Log().Error("A competition market offer without reward was not sold (slot {}).", offer.SlotIndex);
+            LoggingConfiguration::GetLogger<CompetitionsMarketService>().Error(
+                "A competition market offer without reward was not sold (slot {}).", offer.SlotIndex);
             return nullptr;
         }
         if (offer.RewardType == RewardType::Chest &&
@@ -405,8 +406,8 @@ namespace Scripts::Runtime::Competitions
              m_RewardService == nullptr || m_ScreenHolderLocator == nullptr ||
              m_ScreenHolderLocator->GetScreenHolder() == nullptr))
         {
-            Log().Error("The chest {} of the competition market cannot be opened; it was not sold.",
-                        offer.RewardChest->Name());
+            LoggingConfiguration::GetLogger<CompetitionsMarketService>().Error(
+                "The chest {} of the competition market cannot be opened; it was not sold.", offer.RewardChest->Name());
             return nullptr;
         }
         m_Inventory->WithReason(reason, std::nullopt)->Spend(offer.Price);

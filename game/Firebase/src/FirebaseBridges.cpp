@@ -1,6 +1,5 @@
 #include "game/Firebase/FirebaseBridges.h"
 
-#include "engine/log/Log.h"
 #include "engine/platform/CloudSdk.h"
 #include "engine/text/Culture.h"
 #include "framework/Logging/LoggingConfiguration.h"
@@ -9,16 +8,11 @@
 
 namespace Scripts::Runtime::Firebase
 {
+    // The bridges log under the bootstrap's name, as their lines always have.
+    using Korvel::Framework::Logging::LoggingConfiguration;
+
     namespace
     {
-
-        const Engine::Logger& BridgeLog()
-        {
-            // Named after the bootstrap, as its lines have always been.
-            static const Engine::Logger logger = Engine::Log::Get("FirebaseBoothstrap");
-            return logger;
-        }
-
         const char* TypeName(const Bridge::LogValue& value)
         {
             return std::visit(
@@ -84,7 +78,8 @@ namespace Scripts::Runtime::Firebase
         const std::optional<std::string> text = SdkValue(value);
         if (!text)
         {
-            BridgeLog().Debug("FirebaseAnalyticsBridge.LogEvent: value type not supported {}", TypeName(value));
+            LoggingConfiguration::GetLogger("FirebaseBoothstrap")
+                .Debug("FirebaseAnalyticsBridge.LogEvent: value type not supported {}", TypeName(value));
             return;
         }
         Engine::Platform::CloudSdk::LogEvent(eventName, {{parameter, *text}});
@@ -98,17 +93,19 @@ namespace Scripts::Runtime::Firebase
         {
             if (std::holds_alternative<std::nullptr_t>(parameter.Value))
             {
-                BridgeLog().Info("#### FirebaseAnalyticsBridge.CreateParameter Null SUPPORTED VALUE  param.Name: {}",
-                                 parameter.Name);
+                LoggingConfiguration::GetLogger("FirebaseBoothstrap")
+                    .Info("#### FirebaseAnalyticsBridge.CreateParameter Null SUPPORTED VALUE  param.Name: {}",
+                          parameter.Name);
                 continue;
             }
             const std::optional<std::string> text = SdkValue(parameter.Value);
             if (!text)
             {
-                BridgeLog().Info(
-                    "#### FirebaseAnalyticsBridge.CreateParameter NOT SUPPORTED VALUE  param.Name: {}, value: {}, "
-                    "type: {}",
-                    parameter.Name, std::get<bool>(parameter.Value) ? "True" : "False", TypeName(parameter.Value));
+                LoggingConfiguration::GetLogger("FirebaseBoothstrap")
+                    .Info(
+                        "#### FirebaseAnalyticsBridge.CreateParameter NOT SUPPORTED VALUE  param.Name: {}, value: {}, "
+                        "type: {}",
+                        parameter.Name, std::get<bool>(parameter.Value) ? "True" : "False", TypeName(parameter.Value));
                 continue;
             }
             texts.emplace_back(parameter.Name, *text);

@@ -42,12 +42,6 @@ namespace Scripts::Runtime::Firebase
             return static_cast<int64_t>(std::max(static_cast<float>(current), static_cast<float>(other)));
         }
 
-        const Engine::Logger& Log()
-        {
-            static const Engine::Logger logger = LoggingConfiguration::GetLogger<FirebaseService>();
-            return logger;
-        }
-
         std::string What(const std::exception_ptr& error)
         {
             try
@@ -82,12 +76,13 @@ namespace Scripts::Runtime::Firebase
         {
             if (!task.IsValid() || !task.IsCompleted())
             {
-                Log().Debug("cloud {}: not finished in time", operation);
+                LoggingConfiguration::GetLogger<FirebaseService>().Debug("cloud {}: not finished in time", operation);
                 return false;
             }
             if (task.IsCanceled() || task.IsFaulted())
             {
-                Log().Debug("cloud {}: {}", operation, What(task.Exception()));
+                LoggingConfiguration::GetLogger<FirebaseService>().Debug("cloud {}: {}", operation,
+                                                                         What(task.Exception()));
                 return false;
             }
             return true;
@@ -374,7 +369,8 @@ namespace Scripts::Runtime::Firebase
         }
         catch (const std::exception& error)
         {
-            Log().Warning("cloud save: the anonymous sign-in failed, the saved keys stay local: {}", error.what());
+            LoggingConfiguration::GetLogger<FirebaseService>().Warning(
+                "cloud save: the anonymous sign-in failed, the saved keys stay local: {}", error.what());
             co_return false;
         }
     }
@@ -401,7 +397,8 @@ namespace Scripts::Runtime::Firebase
         {
             if (!*alive)
                 co_return;
-            Log().Error("cloud save: the start-up read failed and counts as no record: {}", error.what());
+            LoggingConfiguration::GetLogger<FirebaseService>().Error(
+                "cloud save: the start-up read failed and counts as no record: {}", error.what());
         }
         m_Initialized = true;
     }
@@ -497,7 +494,8 @@ namespace Scripts::Runtime::Firebase
         }
         catch (const std::exception& error)
         {
-            Log().Error("cloud save: the record's blob is not whole, nothing of it is restored: {}", error.what());
+            LoggingConfiguration::GetLogger<FirebaseService>().Error(
+                "cloud save: the record's blob is not whole, nothing of it is restored: {}", error.what());
             return;
         }
         if (!entries || entries->empty())
@@ -607,7 +605,8 @@ namespace Scripts::Runtime::Firebase
             co_return;
         if (!HasLoadableData(*record))
         {
-            Log().Error("cloud save: the account's newer copy cannot be read, the running game stays");
+            LoggingConfiguration::GetLogger<FirebaseService>().Error(
+                "cloud save: the account's newer copy cannot be read, the running game stays");
             co_return;
         }
         const int64_t newCounter = LargerCounter(DataCounter(), record->Counter());

@@ -1,5 +1,5 @@
-#include "CardBehaviourFixtures.h"
-#include "UnitTestSupport.h"
+#include "game/BattleTesting/CardBehaviourFixtures.h"
+#include "game/CombatTesting/UnitTestSupport.h"
 
 #include "game/HeroAbilities/AddUnitEffectHeroAbility.h"
 #include "game/Units/BasicAttack.h"

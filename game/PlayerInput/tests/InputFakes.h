@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CombatFakes.h"
+#include "game/CombatTesting/CombatFakes.h"
 #include "game/Testing/GamePlayHeroStub.h"
 
 #include "engine/async/CancellationTokenSource.h"

@@ -1,6 +1,6 @@
 #include "game/PlayerSetup/BattleSetupBuilder.h"
 
-#include "PlayerSetupFakes.h"
+#include "game/BattleTesting/PlayerSetupFakes.h"
 #include "game/Combat/BattleEnvironmentSetup.h"
 #include "game/Combat/IPlayerHero.h"
 #include "game/Combat/Players/Hero.h"

@@ -1,5 +1,5 @@
-#include "GeneratorFixture.h"
-#include "PlayerSetupFakes.h"
+#include "game/BattleTesting/GeneratorFixture.h"
+#include "game/BattleTesting/PlayerSetupFakes.h"
 
 #include "engine/assets/TemplateRegistry.h"
 #include "framework/Core/Messages.h"

@@ -1,4 +1,4 @@
-#include "PlayerSetupFakes.h"
+#include "game/BattleTesting/PlayerSetupFakes.h"
 
 #include "game/BoothstrapCore/ServiceComponents.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"

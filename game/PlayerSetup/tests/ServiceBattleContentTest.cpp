@@ -1,6 +1,6 @@
 #include "game/PlayerSetup/ServiceBattleContent.h"
 
-#include "PlayerSetupFakes.h"
+#include "game/BattleTesting/PlayerSetupFakes.h"
 #include "game/Combat/IPlayerHero.h"
 #include "game/Combat/Players/Hero.h"
 #include "game/PlayerSetup/BattleSetupBuilder.h"

@@ -1,4 +1,4 @@
-#include "GeneratorFixture.h"
+#include "game/BattleTesting/GeneratorFixture.h"
 
 #include "engine/log/Log.h"
 #include "framework/Core/Messages.h"

@@ -1,4 +1,4 @@
-#include "PlayersFakes.h"
+#include "game/BattleTesting/PlayersFakes.h"
 
 #include "engine/render/Sprite.h"
 #include "engine/testing/HeadlessRuntime.h"

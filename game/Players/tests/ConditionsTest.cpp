@@ -1,4 +1,4 @@
-#include "PlayersFakes.h"
+#include "game/BattleTesting/PlayersFakes.h"
 
 #include "engine/l10n/Localization.h"
 #include "engine/render/Sprite.h"

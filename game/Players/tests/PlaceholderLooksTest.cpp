@@ -1,4 +1,4 @@
-#include "GeneratorFixture.h"
+#include "game/BattleTesting/GeneratorFixture.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/Catalog.h"

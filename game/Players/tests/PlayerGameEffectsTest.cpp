@@ -1,4 +1,4 @@
-#include "PlayersFakes.h"
+#include "game/BattleTesting/PlayersFakes.h"
 
 #include "engine/assets/DataAssetTypes.h"
 #include "engine/async/TaskCompletionSource.h"

@@ -1,4 +1,4 @@
-#include "PlayersFakes.h"
+#include "game/BattleTesting/PlayersFakes.h"
 
 #include "engine/core/Random.h"
 #include "engine/log/Log.h"

@@ -1,4 +1,4 @@
-#include "PlayersFakes.h"
+#include "game/BattleTesting/PlayersFakes.h"
 
 #include "engine/log/Log.h"
 #include "engine/testing/HeadlessRuntime.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HolderFixture.h"
+#include "game/ScreensTesting/HolderFixture.h"
 
 #include "framework/Currencies/GameCurrency.h"
 #include "game/Battle/PreFightScreenData.h"

@@ -1,4 +1,4 @@
-#include "HolderFixture.h"
+#include "game/ScreensTesting/HolderFixture.h"
 
 #include "engine/audio/VideoClip.h"
 #include "engine/l10n/Localization.h"

@@ -1,4 +1,4 @@
-#include "HolderFixture.h"
+#include "game/ScreensTesting/HolderFixture.h"
 
 #include "engine/assets/SpriteAsset.h"
 #include "engine/render/Sprite.h"

@@ -19,7 +19,7 @@
 #include "game/UnitCards/UnitCard.h"
 #include "game/UnitCards/ZelvanUnitCard.h"
 
-#include "OwnedUnitCard.h"
+#include "game/Testing/OwnedUnitCard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "HolderFixture.h"
+#include "game/ScreensTesting/HolderFixture.h"
 
 #include "game/Screens/GenericZelvanPopup.h"
 

@@ -28,11 +28,6 @@ namespace Scripts::Runtime::Shop
 
     namespace
     {
-        Engine::Logger Logger()
-        {
-            return LoggingConfiguration::GetLogger<ShopCardOffersManager>();
-        }
-
         // A card not in the player's collection needs copies without end.
         constexpr int32_t MissingCardNeed = 5000000;
         constexpr int AttemptsPerSlot = 3;
@@ -49,7 +44,8 @@ namespace Scripts::Runtime::Shop
     {
         if (m_Definition == nullptr)
         {
-            Logger().Error("A shop card offers row has no definition; it never opens.");
+            LoggingConfiguration::GetLogger<ShopCardOffersManager>().Error(
+                "A shop card offers row has no definition; it never opens.");
             return;
         }
         m_Key = m_Definition->PersistentDataKey;
@@ -61,8 +57,8 @@ namespace Scripts::Runtime::Shop
             StrategyOf<Scripts::Shop::IShopCardOfferCardSelectionStrategy>(m_Definition->OfferCardSelector);
         m_UnlockCondition = m_Definition->UnlockCondition.Instantiate();
         if (!Complete())
-            Logger().Error("The shop card offers '{}' lack a save key or a strategy; they never open.",
-                           m_Definition->GetName());
+            LoggingConfiguration::GetLogger<ShopCardOffersManager>().Error(
+                "The shop card offers '{}' lack a save key or a strategy; they never open.", m_Definition->GetName());
     }
 
     bool ShopCardOffersManager::Complete() const
@@ -190,14 +186,15 @@ namespace Scripts::Runtime::Shop
         }
         catch (const std::exception& error)
         {
-            Logger().Warning("The saved card offer of {} names the card {}, which is gone ({}); it is dropped.", m_Key,
-                             saved.CardId, error.what());
+            LoggingConfiguration::GetLogger<ShopCardOffersManager>().Warning(
+                "The saved card offer of {} names the card {}, which is gone ({}); it is dropped.", m_Key, saved.CardId,
+                error.what());
             return nullptr;
         }
         if (card == nullptr)
         {
-            Logger().Warning("The saved card offer of {} names the card {}, which is gone; it is dropped.", m_Key,
-                             saved.CardId);
+            LoggingConfiguration::GetLogger<ShopCardOffersManager>().Warning(
+                "The saved card offer of {} names the card {}, which is gone; it is dropped.", m_Key, saved.CardId);
             return nullptr;
         }
         auto offer = std::make_shared<ShopCardOffer>();

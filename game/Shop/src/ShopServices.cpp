@@ -20,11 +20,6 @@ namespace Scripts::Runtime::Shop
 {
     namespace
     {
-        Engine::Logger Log()
-        {
-            return LoggingConfiguration::GetLogger<ZelvanShopProductsService>();
-        }
-
         bool IsCompetition(const ShopProduct& product)
         {
             return product._ProductId.find("competition") != std::string::npos;
@@ -85,7 +80,7 @@ namespace Scripts::Runtime::Shop
         for (const auto& product : m_PurchaserProducts)
             product->SetProductIdOverride(productIdOverride);
 
-        auto log = Log();
+        auto log = LoggingConfiguration::GetLogger<ZelvanShopProductsService>();
         const bool initialised = m_Purchaser != nullptr && m_Purchaser->IsInitialized();
         log.Info("[IAP-PROG137] Initialize platform={0} systemLang={1} productCount={2} productIdOverride={3} "
                  "isInitialized={4}",
@@ -139,7 +134,7 @@ namespace Scripts::Runtime::Shop
 
     void ZelvanShopProductsService::ProductShowed(const GameProductEventArgs& args)
     {
-        auto log = Log();
+        auto log = LoggingConfiguration::GetLogger<ZelvanShopProductsService>();
         auto* product = dynamic_cast<ShopProduct*>(args.Product);
         if (product == nullptr)
         {
@@ -198,7 +193,7 @@ namespace Scripts::Runtime::Shop
 
     void ZelvanShopProductsService::DumpCatalogue() const
     {
-        auto log = Log();
+        auto log = LoggingConfiguration::GetLogger<ZelvanShopProductsService>();
         for (const auto& product : m_PurchaserProducts)
         {
             const std::string productId = product->ProductId();
@@ -226,7 +221,7 @@ namespace Scripts::Runtime::Shop
     {
         if (m_Purchaser == nullptr)
             return;
-        auto log = Log();
+        auto log = LoggingConfiguration::GetLogger<ZelvanShopProductsService>();
         log.Info("[IAP-PROG137] HandleStoreInitialised fired on {0}. isInitialized={1}",
                  Engine::Platform::Device::OperatingSystem(), m_Purchaser->IsInitialized());
         DumpCatalogue();
@@ -262,7 +257,7 @@ namespace Scripts::Runtime::Shop
 
     void ZelvanShopProductsService::StatusChanged(Korvel::Framework::Core::IConnectivityService& connectivity)
     {
-        auto log = Log();
+        auto log = LoggingConfiguration::GetLogger<ZelvanShopProductsService>();
         const bool initialised = m_Purchaser != nullptr && m_Purchaser->IsInitialized();
         log.Info("[IAP-PROG137] Connectivity StatusChanged isConnected={0} purchaserInitialized={1}",
                  connectivity.IsConnected(), initialised);

@@ -20,13 +20,10 @@
 
 namespace Scripts::Runtime::Shop
 {
+    using Korvel::Framework::Logging::LoggingConfiguration;
+
     namespace
     {
-        Engine::Logger Log()
-        {
-            return Korvel::Framework::Logging::LoggingConfiguration::GetLogger<VideoOfferShopPrefab>();
-        }
-
         std::string TypeName(const std::exception& error)
         {
             const std::string name = Engine::DemangledName(typeid(error));
@@ -106,7 +103,8 @@ namespace Scripts::Runtime::Shop
         IVideoOfferPrepareService* service = FindService();
         if (service == nullptr)
         {
-            Log().Warning("{} no prepare service available; showing fallback image without video.", LogTag);
+            LoggingConfiguration::GetLogger<VideoOfferShopPrefab>().Warning(
+                "{} no prepare service available; showing fallback image without video.", LogTag);
             ShowStaticFallbackState();
             return;
         }
@@ -173,14 +171,16 @@ namespace Scripts::Runtime::Shop
                 co_return;
             if (!ready)
             {
-                Log().Warning("{} offer '{}' video not ready; showing fallback image.", LogTag, id);
+                LoggingConfiguration::GetLogger<VideoOfferShopPrefab>().Warning(
+                    "{} offer '{}' video not ready; showing fallback image.", LogTag, id);
                 view->ShowStaticFallbackState();
                 co_return;
             }
             if (service->GetIntroRenderTexture() == nullptr && service->GetLoopRenderTexture() == nullptr)
             {
-                Log().Warning("{} offer '{}' reported ready but produced no render textures; showing fallback image.",
-                              LogTag, id);
+                LoggingConfiguration::GetLogger<VideoOfferShopPrefab>().Warning(
+                    "{} offer '{}' reported ready but produced no render textures; showing fallback image.", LogTag,
+                    id);
                 view->ShowStaticFallbackState();
                 co_return;
             }
@@ -191,8 +191,8 @@ namespace Scripts::Runtime::Shop
         }
         catch (const std::exception& error)
         {
-            Log().Error("{} EnsurePlaybackAndRebind failed for offer '{}': {} {}", LogTag, id, TypeName(error),
-                        error.what());
+            LoggingConfiguration::GetLogger<VideoOfferShopPrefab>().Error(
+                "{} EnsurePlaybackAndRebind failed for offer '{}': {} {}", LogTag, id, TypeName(error), error.what());
             if (VideoOfferShopPrefab* view = self.Get())
                 view->ShowStaticFallbackState();
         }

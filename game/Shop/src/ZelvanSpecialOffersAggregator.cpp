@@ -19,11 +19,6 @@ namespace Scripts::Runtime::Shop
     {
         using Initializable = Korvel::Framework::Core::IInitializable<Boothstrap::IZelvanGameContext>;
 
-        Engine::Logger Log()
-        {
-            return LoggingConfiguration::GetLogger<ZelvanSpecialOffersAggregator>();
-        }
-
         std::string Lower(std::string text)
         {
             std::transform(text.begin(), text.end(), text.begin(),
@@ -84,18 +79,21 @@ namespace Scripts::Runtime::Shop
     void ZelvanSpecialOffersAggregator::Show(ISpecialOffer& offer, const std::string& placement)
     {
         const std::string id = offer.Id();
-        Log().Debug("[IAP-PROG137] Aggregator.Show offerId={} placement='{}' isCompetition={} type={}", id, placement,
-                    Lower(id).find("competition") != std::string::npos ? "True" : "False",
-                    Engine::DemangledName(typeid(offer)));
+        LoggingConfiguration::GetLogger<ZelvanSpecialOffersAggregator>().Debug(
+            "[IAP-PROG137] Aggregator.Show offerId={} placement='{}' isCompetition={} type={}", id, placement,
+            Lower(id).find("competition") != std::string::npos ? "True" : "False",
+            Engine::DemangledName(typeid(offer)));
         SpecialOffersAggregator::Show(offer);
         if (auto* multiple = dynamic_cast<Offers::IMultipleProductsSpecialOffer*>(&offer))
         {
             const auto products = multiple->OfferProducts();
-            Log().Debug("[IAP-PROG137] Aggregator.Show: multiOffer with {} products", products.size());
+            LoggingConfiguration::GetLogger<ZelvanSpecialOffersAggregator>().Debug(
+                "[IAP-PROG137] Aggregator.Show: multiOffer with {} products", products.size());
             for (Korvel::Framework::Shop::IGameProduct* product : products)
             {
-                Log().Debug("[IAP-PROG137] Aggregator.Show:   - calling ShowProduct productId={} priceString='{}'",
-                            product->ProductId(), product->PriceString());
+                LoggingConfiguration::GetLogger<ZelvanSpecialOffersAggregator>().Debug(
+                    "[IAP-PROG137] Aggregator.Show:   - calling ShowProduct productId={} priceString='{}'",
+                    product->ProductId(), product->PriceString());
                 product->ShowProduct(placement);
             }
         }
@@ -103,8 +101,9 @@ namespace Scripts::Runtime::Shop
         {
             if (Korvel::Framework::Shop::GameProduct* product = single->OfferProduct())
             {
-                Log().Debug("[IAP-PROG137] Aggregator.Show: singleOffer productId={} priceString='{}'",
-                            product->ProductId(), product->PriceString());
+                LoggingConfiguration::GetLogger<ZelvanSpecialOffersAggregator>().Debug(
+                    "[IAP-PROG137] Aggregator.Show: singleOffer productId={} priceString='{}'", product->ProductId(),
+                    product->PriceString());
                 product->ShowProduct(placement);
             }
         }
@@ -158,7 +157,8 @@ namespace Scripts::Runtime::Shop
 
     void ZelvanSpecialOffersAggregator::OnSpecialOfferAdded(const std::shared_ptr<ISpecialOffer>& offer)
     {
-        Log().Info("[SpecialOffers] Offer '{}' added; {} active.", offer->Id(), m_ActiveOffers.size());
+        LoggingConfiguration::GetLogger<ZelvanSpecialOffersAggregator>().Info(
+            "[SpecialOffers] Offer '{}' added; {} active.", offer->Id(), m_ActiveOffers.size());
         SpecialOffersAggregator::OnSpecialOfferAdded(offer);
     }
 

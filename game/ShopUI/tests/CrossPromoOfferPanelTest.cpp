@@ -1,6 +1,6 @@
 #include "game/ShopUI/CrossPromoOfferPanel.h"
 
-#include "OfferFakes.h"
+#include "game/Testing/OfferFakes.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Testing/ManualClock.h"

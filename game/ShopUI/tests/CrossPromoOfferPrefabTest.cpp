@@ -1,6 +1,6 @@
 #include "game/ShopUI/CrossPromoOfferPrefab.h"
 
-#include "OfferFakes.h"
+#include "game/Testing/OfferFakes.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/testing/HeadlessRuntime.h"

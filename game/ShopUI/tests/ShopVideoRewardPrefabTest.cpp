@@ -1,4 +1,4 @@
-#include "OfferFakes.h"
+#include "game/Testing/OfferFakes.h"
 
 #include "engine/assets/DataAsset.h"
 #include "engine/core/SceneObject.h"

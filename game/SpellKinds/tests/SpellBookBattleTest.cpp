@@ -1,4 +1,4 @@
-#include "PlayersFakes.h"
+#include "game/BattleTesting/PlayersFakes.h"
 #include "ShippedContent.h"
 #include "SpellKindsTestSupport.h"
 

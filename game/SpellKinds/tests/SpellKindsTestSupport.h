@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CombatFakes.h"
-#include "UnitTestSupport.h"
+#include "game/CombatTesting/CombatFakes.h"
+#include "game/CombatTesting/UnitTestSupport.h"
 
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/async/CancellationTokenSource.h"

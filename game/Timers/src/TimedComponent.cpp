@@ -9,13 +9,7 @@
 
 namespace Scripts::Runtime::Timers
 {
-    namespace
-    {
-        Engine::Logger Log()
-        {
-            return Korvel::Framework::Logging::LoggingConfiguration::GetLogger<TimedComponent>();
-        }
-    } // namespace
+    using Korvel::Framework::Logging::LoggingConfiguration;
 
     void TimedComponent::ResetTime()
     {
@@ -50,7 +44,8 @@ namespace Scripts::Runtime::Timers
         }
         catch (const std::exception& error)
         {
-            Log().Error("Cannot parse to {} Stack : {}", SaveId, error.what());
+            LoggingConfiguration::GetLogger<TimedComponent>().Error("Cannot parse to {} Stack : {}", SaveId,
+                                                                    error.what());
             return false;
         }
     }
@@ -68,7 +63,8 @@ namespace Scripts::Runtime::Timers
         }
         catch (const std::exception& error)
         {
-            Log().Error("Cannot parse from {} Stack : {}", SaveId, error.what());
+            LoggingConfiguration::GetLogger<TimedComponent>().Error("Cannot parse from {} Stack : {}", SaveId,
+                                                                    error.what());
             return false;
         }
     }

@@ -1,5 +1,5 @@
-#include "BattleSideFakes.h"
-#include "UiTestSupport.h"
+#include "game/BattleTesting/BattleSideFakes.h"
+#include "game/BattleTesting/UiTestSupport.h"
 
 #include "engine/assets/Catalog.h"
 #include "engine/assets/TextAsset.h"

@@ -1,4 +1,4 @@
-#include "UiTestSupport.h"
+#include "game/BattleTesting/UiTestSupport.h"
 
 #include "engine/l10n/Localization.h"
 #include "engine/ui/LayoutRect.h"

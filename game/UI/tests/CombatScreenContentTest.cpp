@@ -1,4 +1,4 @@
-#include "CombatScreenFixture.h"
+#include "game/BattleTesting/CombatScreenFixture.h"
 
 #include "engine/input/InputInjector.h"
 #include "engine/ui/Button.h"

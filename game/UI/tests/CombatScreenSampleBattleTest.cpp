@@ -13,6 +13,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/testing/ScreenshotPath.h"
 #include "engine/ui/LayoutRect.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "game/AI/Brains/SimpleAiBrains.h"
 #include "game/Combat/BattleContext.h"
 #include "game/Combat/CombatMessageArgs.h"
@@ -132,7 +133,8 @@ namespace SampleBattleTesting
                     [&finished](CombatScreen*, const Scripts::Runtime::Analytics::BattleStatistics& stats)
                     {
                         finished.push_back(Describe(stats));
-                        Engine::Log::Get("SampleBattle").Info("Battle statistics: {}", finished.back());
+                        Korvel::Framework::Logging::LoggingConfiguration::GetLogger("SampleBattle")
+                            .Info("Battle statistics: {}", finished.back());
                     }));
             battle.Show();
             EXPECT_TRUE(battle.StepUntilRunning());

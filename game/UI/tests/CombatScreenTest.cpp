@@ -1,4 +1,4 @@
-#include "CombatScreenFixture.h"
+#include "game/BattleTesting/CombatScreenFixture.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"

@@ -1,4 +1,4 @@
-#include "UiTestSupport.h"
+#include "game/BattleTesting/UiTestSupport.h"
 
 #include "game/Combat/IPlayerHero.h"
 #include "game/Combat/Players/HeroProperties.h"

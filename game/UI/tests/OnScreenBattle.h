@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CombatScreenFixture.h"
+#include "game/BattleTesting/CombatScreenFixture.h"
 
 #include "game/AI/Brains/SimpleAiBrains.h"
 #include "game/AI/Harness/HarnessSides.h"

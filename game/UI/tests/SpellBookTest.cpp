@@ -1,4 +1,4 @@
-#include "UiTestSupport.h"
+#include "game/BattleTesting/UiTestSupport.h"
 
 #include "engine/audio/SilentBackend.h"
 #include "engine/audio/SoundManager.h"

@@ -1,4 +1,4 @@
-#include "UiTestSupport.h"
+#include "game/BattleTesting/UiTestSupport.h"
 
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"

@@ -1,4 +1,4 @@
-#include "UiTestSupport.h"
+#include "game/BattleTesting/UiTestSupport.h"
 
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"

@@ -1,5 +1,5 @@
-#include "BehaviourTestSupport.h"
-#include "SpellFakes.h"
+#include "game/BattleTesting/BehaviourTestSupport.h"
+#include "game/CombatTesting/SpellFakes.h"
 
 #include "game/Units/BuffingAttackEffects.h"
 #include "game/Units/CastSpellAttackEffect.h"

@@ -1,5 +1,5 @@
-#include "HeroFakes.h"
-#include "UnitTestSupport.h"
+#include "game/BattleTesting/HeroFakes.h"
+#include "game/CombatTesting/UnitTestSupport.h"
 
 #include "game/Units/ControlDebuffs.h"
 #include "game/Units/MarkBuffs.h"

@@ -1,4 +1,4 @@
-#include "UnitTestSupport.h"
+#include "game/CombatTesting/UnitTestSupport.h"
 
 #include "engine/audio/SilentBackend.h"
 #include "engine/audio/SoundManager.h"

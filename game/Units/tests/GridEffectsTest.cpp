@@ -1,4 +1,4 @@
-#include "UnitTestSupport.h"
+#include "game/CombatTesting/UnitTestSupport.h"
 
 #include "engine/assets/TemplateRegistry.h"
 #include "framework/ObjectPooling/PrefabPool.h"

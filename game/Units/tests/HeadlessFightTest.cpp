@@ -1,4 +1,4 @@
-#include "CardBehaviourFixtures.h"
+#include "game/BattleTesting/CardBehaviourFixtures.h"
 
 #include "game/Units/UnitAnimator.h"
 

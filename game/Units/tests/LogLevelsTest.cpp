@@ -1,4 +1,4 @@
-#include "UnitTestSupport.h"
+#include "game/CombatTesting/UnitTestSupport.h"
 
 #include "engine/log/Log.h"
 #include "engine/storage/DataPaths.h"

@@ -1,4 +1,4 @@
-#include "BehaviourTestSupport.h"
+#include "game/BattleTesting/BehaviourTestSupport.h"
 
 #include "game/Effects/EffectPools.h"
 #include "game/Effects/EffectPrefabServices.h"

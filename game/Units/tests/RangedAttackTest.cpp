@@ -1,4 +1,4 @@
-#include "BehaviourTestSupport.h"
+#include "game/BattleTesting/BehaviourTestSupport.h"
 
 #include "game/Combat/Grid/Cell.h"
 #include "game/Units/RangedAttack.h"

@@ -1,4 +1,4 @@
-#include "CardBehaviourFixtures.h"
+#include "game/BattleTesting/CardBehaviourFixtures.h"
 
 #include "game/UnitCards/AbilityEffects.h"
 #include "game/Units/RangedAttack.h"

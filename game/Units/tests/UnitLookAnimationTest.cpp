@@ -1,5 +1,5 @@
-#include "BehaviourTestSupport.h"
-#include "UnitTestSupport.h"
+#include "game/BattleTesting/BehaviourTestSupport.h"
+#include "game/CombatTesting/UnitTestSupport.h"
 
 #include "game/Units/UnitAnimator.h"
 #include "game/Units/UnitMovementType.h"

@@ -1,4 +1,4 @@
-#include "UnitTestSupport.h"
+#include "game/CombatTesting/UnitTestSupport.h"
 
 #include "game/Units/IUnitAnimator.h"
 #include "game/Units/UnitState.h"

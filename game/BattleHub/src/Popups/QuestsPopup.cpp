@@ -21,15 +21,12 @@
 
 namespace Scripts::Runtime::Screens::Popups
 {
+    using Korvel::Framework::Logging::LoggingConfiguration;
+
     namespace
     {
         using ClaimHandler = Engine::Event<const void*, Quests::QuestValue&>::Handler;
         using Korvel::Framework::Core::Messages;
-
-        Engine::Logger Log()
-        {
-            return Korvel::Framework::Logging::LoggingConfiguration::GetLogger<QuestsPopup>();
-        }
 
         void ForEachPanel(QuestsPopup& popup, const auto& action)
         {
@@ -156,7 +153,8 @@ namespace Scripts::Runtime::Screens::Popups
     void QuestsPopup::GoalClaim(const void*, Quests::QuestValue& goal)
     {
         const Quests::ZelvanGoal& quest = *goal.Goal;
-        Log().Debug("Goal {} claimed : C:{} F:{}", quest.GoalName(), goal.Value.IsClaimed, goal.Value.IsFinished);
+        LoggingConfiguration::GetLogger<QuestsPopup>().Debug("Goal {} claimed : C:{} F:{}", quest.GoalName(),
+                                                             goal.Value.IsClaimed, goal.Value.IsFinished);
         const auto chest = quest.RewardChest();
         Scripts::Events::RewardsAcquiredArgs::RewardList rewards;
         if (chest != nullptr && m_RewardService != nullptr)

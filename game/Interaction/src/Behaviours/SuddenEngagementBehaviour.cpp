@@ -20,15 +20,8 @@
 namespace Scripts::Runtime::Interaction::Behaviours
 {
     using Korvel::Framework::Core::Messages;
+    using Korvel::Framework::Logging::LoggingConfiguration;
     using MapChannel = Events::ChannelId::Map;
-
-    namespace
-    {
-        Engine::Logger Log()
-        {
-            return Korvel::Framework::Logging::LoggingConfiguration::GetLogger<SuddenEngagementBehaviour>();
-        }
-    } // namespace
 
     void SuddenEngagementBehaviour::Initialize(Boothstrap::IZelvanGameContext& context)
     {
@@ -72,7 +65,8 @@ namespace Scripts::Runtime::Interaction::Behaviours
         m_EnterTime = Now();
         m_ScheduledTime = Engine::Random::Range(m_AttackTimeWindow.x, m_AttackTimeWindow.y);
         m_IsScheduled = true;
-        Log().Info("SuddenEngagement scheduled in: {0} s", m_ScheduledTime);
+        LoggingConfiguration::GetLogger<SuddenEngagementBehaviour>().Info("SuddenEngagement scheduled in: {0} s",
+                                                                          m_ScheduledTime);
     }
 
     void SuddenEngagementBehaviour::OnEntered()
@@ -98,19 +92,20 @@ namespace Scripts::Runtime::Interaction::Behaviours
 
     Engine::Task<> SuddenEngagementBehaviour::StartBattle()
     {
-        Log().Info("SuddenEngagement triggered.");
+        LoggingConfiguration::GetLogger<SuddenEngagementBehaviour>().Info("SuddenEngagement triggered.");
         m_IsScheduled = false;
         if (m_Interactable == nullptr)
             throw std::logic_error("SuddenEngagementBehaviour has no object to fight on");
         Engine::Task<std::shared_ptr<InteractionResultsCollection>> fighting = m_Interactable->InteractAsync();
         const std::shared_ptr<InteractionResultsCollection> results = co_await fighting;
-        Log().Info("SuddenEngagement finished.");
+        LoggingConfiguration::GetLogger<SuddenEngagementBehaviour>().Info("SuddenEngagement finished.");
         // A busy object answers no results: that counts as no battle.
         const auto battle = results != nullptr ? results->Get<BattleInteractionResult>() : nullptr;
         if (battle != nullptr && !battle->BattleWon())
             if (SuddenEngagementCheckpoint* checkpoint = m_LastCheckpoint.Get())
             {
-                Log().Info("Returned to checkpoint {}.", checkpoint->Owner()->Name());
+                LoggingConfiguration::GetLogger<SuddenEngagementBehaviour>().Info("Returned to checkpoint {}.",
+                                                                                  checkpoint->Owner()->Name());
                 Engine::Transform* point = checkpoint->RespawnPoint();
                 if (point != nullptr && m_MapService != nullptr)
                     m_MapService->MovePlayerToPosition(point->Position());
@@ -128,13 +123,13 @@ namespace Scripts::Runtime::Interaction::Behaviours
                 return;
             m_Paused = true;
             m_PauseStart = Now();
-            Log().Info("Paused.");
+            LoggingConfiguration::GetLogger<SuddenEngagementBehaviour>().Info("Paused.");
         }
         else if (m_Paused)
         {
             m_Paused = false;
             m_ScheduledTime += Now() - m_PauseStart;
-            Log().Info("Unpaused.");
+            LoggingConfiguration::GetLogger<SuddenEngagementBehaviour>().Info("Unpaused.");
         }
     }
 
@@ -142,7 +137,8 @@ namespace Scripts::Runtime::Interaction::Behaviours
     {
         if (checkpoint == nullptr)
             return;
-        Log().Info("Triggered checkpoint {}.", checkpoint->Owner()->Name());
+        LoggingConfiguration::GetLogger<SuddenEngagementBehaviour>().Info("Triggered checkpoint {}.",
+                                                                          checkpoint->Owner()->Name());
         m_LastCheckpoint = checkpoint;
     }
 } // namespace Scripts::Runtime::Interaction::Behaviours

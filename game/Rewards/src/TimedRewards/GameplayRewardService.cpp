@@ -16,13 +16,10 @@
 
 namespace Scripts::Runtime::Rewards::TimedRewards
 {
+    using Korvel::Framework::Logging::LoggingConfiguration;
+
     namespace
     {
-        Engine::Logger Log()
-        {
-            return Korvel::Framework::Logging::LoggingConfiguration::GetLogger<GameplayRewardService>();
-        }
-
         bool Contains(const std::vector<int32_t>& list, int32_t value)
         {
             return std::find(list.begin(), list.end(), value) != list.end();
@@ -43,8 +40,9 @@ namespace Scripts::Runtime::Rewards::TimedRewards
         RegisterToManager(*persistence);
         m_MiniNotificationService = locator.Get<Notifications::IMiniNotificationsService>();
         if (m_MiniNotificationService == nullptr)
-            Log().Error("object of type IMiniNotificationsService in IZelvanGameContext is null. Something will not "
-                        "work correctly !!!");
+            LoggingConfiguration::GetLogger<GameplayRewardService>().Error(
+                "object of type IMiniNotificationsService in IZelvanGameContext is null. Something will not "
+                "work correctly !!!");
         if (auto* configuration = locator.Get<Configuration::IZelvanConfiguration>())
         {
             m_GameplayReward = configuration->GameplayRewardDefinition();
@@ -52,12 +50,14 @@ namespace Scripts::Runtime::Rewards::TimedRewards
         }
         m_GameplayRewardType = m_GameplayReward != nullptr ? m_GameplayReward->MiniNotificationType.Get() : nullptr;
         if (m_GameplayRewardType == nullptr)
-            Log().Error("m_GameplayRewardType of type MiniNotificationType in IZelvanGameContext is null. Please "
-                        "specify valid object !!!");
+            LoggingConfiguration::GetLogger<GameplayRewardService>().Error(
+                "m_GameplayRewardType of type MiniNotificationType in IZelvanGameContext is null. Please "
+                "specify valid object !!!");
         m_DailyRewardType = m_DailyReward != nullptr ? m_DailyReward->MiniNotificationType.Get() : nullptr;
         if (m_DailyRewardType == nullptr)
-            Log().Error("m_DailyRewardType of type MiniNotificationType in IZelvanGameContext is null. Please "
-                        "specify valid object !!!");
+            LoggingConfiguration::GetLogger<GameplayRewardService>().Error(
+                "m_DailyRewardType of type MiniNotificationType in IZelvanGameContext is null. Please "
+                "specify valid object !!!");
     }
 
     void GameplayRewardService::DeInitialize()
