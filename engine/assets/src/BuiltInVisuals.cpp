@@ -3,6 +3,7 @@
 #include "engine/assets/Catalog.h"
 #include "engine/assets/MaterialAsset.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/MathCs.h"
 
 #include <algorithm>
 #include <array>
@@ -48,7 +49,7 @@ namespace Engine
                     const float u = (static_cast<float>(x) + 0.5f) / Width;
                     const float v = (static_cast<float>(y) + 0.5f) / Height;
                     const float a = std::clamp(alpha(u, v), 0.0f, 1.0f);
-                    texture->SetPixel(x, y, {255, 255, 255, static_cast<uint8_t>(std::lround(a * 255.0f))});
+                    texture->SetPixel(x, y, {255, 255, 255, MathCs::SaturatingCast<uint8_t>(std::round(a * 255.0f))});
                 }
             texture->SetWrapMode(Render::TextureWrapMode::Repeat);
             texture->Apply();

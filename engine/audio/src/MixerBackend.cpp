@@ -3,6 +3,7 @@
 #include "engine/async/MainThread.h"
 #include "engine/audio/SilentBackend.h"
 #include "engine/audio/SoundManager.h"
+#include "engine/core/MathCs.h"
 #include "engine/log/Log.h"
 
 #include <SDL.h>
@@ -25,7 +26,7 @@ namespace Engine::Audio
 
         int MixVolume(float volume)
         {
-            return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+            return MathCs::SaturatingCast<int>(std::round(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
         }
     } // namespace
 
@@ -179,7 +180,7 @@ namespace Engine::Audio
             EffectRequest Request;
         };
         auto* pending = new Pending{weak_from_this(), request};
-        const auto delay = static_cast<Uint32>(std::lround(request.Delay * 1000.0f));
+        const auto delay = MathCs::SaturatingCast<Uint32>(std::round(request.Delay * 1000.0f));
         const SDL_TimerID timer = SDL_AddTimer(
             delay,
             [](Uint32, void* param) -> Uint32

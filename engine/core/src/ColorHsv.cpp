@@ -1,5 +1,7 @@
 #include "engine/core/ColorHsv.h"
 
+#include "engine/core/MathCs.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -37,7 +39,7 @@ namespace Engine::ColorHsv
         {
             float wrapped = h - std::floor(h);
             const float scaled = wrapped * 6.0f;
-            const int sector = static_cast<int>(std::floor(scaled)) % 6;
+            const int sector = MathCs::FloorToInt(scaled) % 6;
             const float f = scaled - std::floor(scaled);
             const float p = v * (1.0f - s);
             const float q = v * (1.0f - s * f);

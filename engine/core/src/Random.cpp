@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
 
+#include "engine/core/MathCs.h"
+
 #include <algorithm>
 #include <cmath>
 #include <deque>
@@ -59,7 +61,7 @@ namespace Engine
                 return from;
             const int64_t span = static_cast<int64_t>(to) - from;
             const auto step =
-                static_cast<int64_t>(std::floor(static_cast<double>(fraction) * static_cast<double>(span)));
+                MathCs::SaturatingCast<int64_t>(std::floor(static_cast<double>(fraction) * static_cast<double>(span)));
             return static_cast<int32_t>(from + std::clamp<int64_t>(step, 0, span - 1));
         }
     } // namespace

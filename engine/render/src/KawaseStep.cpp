@@ -1,5 +1,7 @@
 #include "engine/render/KawaseStep.h"
 
+#include "engine/core/MathCs.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,9 +14,8 @@ namespace Engine::Render
             return result;
         const float scaleX = static_cast<float>(source.Width()) / static_cast<float>(width);
         const float scaleY = static_cast<float>(source.Height()) / static_cast<float>(height);
-        const auto clampX = [&](float x) { return std::clamp(static_cast<int>(std::floor(x)), 0, source.Width() - 1); };
-        const auto clampY = [&](float y)
-        { return std::clamp(static_cast<int>(std::floor(y)), 0, source.Height() - 1); };
+        const auto clampX = [&](float x) { return std::clamp(MathCs::FloorToInt(x), 0, source.Width() - 1); };
+        const auto clampY = [&](float y) { return std::clamp(MathCs::FloorToInt(y), 0, source.Height() - 1); };
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
             {

@@ -1,6 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
 #include "TransformAccess.h"
+#include "engine/core/MathCs.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/MaterialDraw.h"
@@ -110,7 +111,7 @@ namespace Engine::Render
         if (m_Playing && m_EmissionRate > 0.0f)
         {
             *m_EmitDebt += m_EmissionRate * delta;
-            const int due = static_cast<int>(std::floor(*m_EmitDebt));
+            const int due = MathCs::FloorToInt(*m_EmitDebt);
             *m_EmitDebt -= static_cast<float>(due);
             Emit(due);
         }

@@ -1,5 +1,7 @@
 #include "engine/text/DateTimeParse.h"
 
+#include "engine/core/MathCs.h"
+
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -92,10 +94,9 @@ namespace Engine::Text
         {
             const DateTime written = DateTime(year, month, day, hour, minute, second).AddTicks(fraction);
             // Without an offset the text is the device's local time.
-            const int64_t offset =
-                offsetSeconds
-                    ? *offsetSeconds
-                    : static_cast<int64_t>(std::llround((DateTime::Now() - DateTime::UtcNow()).TotalSeconds()));
+            const int64_t offset = offsetSeconds ? *offsetSeconds
+                                                 : MathCs::SaturatingCast<int64_t>(std::round(
+                                                       (DateTime::Now() - DateTime::UtcNow()).TotalSeconds()));
             const DateTime utc = written.AddTicks(-offset * TimeSpan::TicksPerSecond);
             return DateTime(utc.Ticks(), DateTimeKind::Utc);
         }

@@ -2,6 +2,7 @@
 
 #include "LayoutMath.h"
 #include "RectAccess.h"
+#include "engine/core/MathCs.h"
 #include "engine/core/SceneObject.h"
 
 #include <algorithm>
@@ -138,7 +139,7 @@ namespace Engine::UI
         else
         {
             minColumns = 1;
-            preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
+            preferredColumns = MathCs::CeilToInt(std::sqrt(static_cast<float>(count)));
         }
         const float padding = static_cast<float>(Padding().Horizontal());
         auto width = [&](int columns)
@@ -161,10 +162,9 @@ namespace Engine::UI
         else
         {
             const float width = OwnSize(0);
-            const int columns =
-                std::max(1, static_cast<int>(
-                                std::floor((width - static_cast<float>(Padding().Horizontal()) + m_Spacing.x + 0.001f) /
-                                           (m_CellSize.x + m_Spacing.x))));
+            const int columns = std::max(
+                1, MathCs::FloorToInt((width - static_cast<float>(Padding().Horizontal()) + m_Spacing.x + 0.001f) /
+                                      (m_CellSize.x + m_Spacing.x)));
             rows = (count + columns - 1) / columns;
         }
         const float height = static_cast<float>(Padding().Vertical()) +
@@ -205,11 +205,10 @@ namespace Engine::UI
         }
         else
         {
-            auto fit = [](float room, float cell, float spacing)
-            {
+            auto fit = [](float room, float cell, float spacing) {
                 return cell + spacing <= 0
                            ? 1
-                           : std::max(1, static_cast<int>(std::floor((room + spacing + 0.001f) / (cell + spacing))));
+                           : std::max(1, MathCs::FloorToInt((room + spacing + 0.001f) / (cell + spacing)));
             };
             cellsX = fit(width - static_cast<float>(Padding().Horizontal()), m_CellSize.x, m_Spacing.x);
             cellsY = fit(height - static_cast<float>(Padding().Vertical()), m_CellSize.y, m_Spacing.y);

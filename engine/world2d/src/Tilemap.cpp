@@ -1,5 +1,6 @@
 #include "engine/world2d/Tilemap.h"
 
+#include "engine/core/MathCs.h"
 #include "engine/core/SceneObject.h"
 #include "engine/world2d/Grid.h"
 
@@ -78,7 +79,7 @@ namespace Engine::World2D
     int32_t Tilemap::RegionOf(int32_t cell)
     {
         // Rounds down for negative cells too.
-        return static_cast<int32_t>(std::floor(static_cast<double>(cell) / RegionCells));
+        return MathCs::FloorToInt(static_cast<double>(cell) / RegionCells);
     }
 
     namespace
@@ -140,7 +141,7 @@ namespace Engine::World2D
         const Vector3 local = transform != nullptr ? transform->InverseTransformPoint(world) : world;
         if (const Grid* grid = LayoutGrid())
             return grid->LocalToCell(local);
-        return {static_cast<int32_t>(std::floor(local.x)), static_cast<int32_t>(std::floor(local.y)), 0};
+        return {MathCs::FloorToInt(local.x), MathCs::FloorToInt(local.y), 0};
     }
 
     Vector3 Tilemap::CellToWorld(Vector3Int cell) const

@@ -1,5 +1,6 @@
 #include "TilemapChunks.h"
 
+#include "engine/core/MathCs.h"
 #include "engine/render/TextureCapture.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@ namespace Engine::World2D
 
         int32_t FloorDiv(int32_t value, int32_t by)
         {
-            return static_cast<int32_t>(std::floor(static_cast<double>(value) / by));
+            return MathCs::FloorToInt(static_cast<double>(value) / by);
         }
 
         uint64_t ChunkKey(int32_t x, int32_t y)

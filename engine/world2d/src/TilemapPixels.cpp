@@ -1,5 +1,6 @@
 #include "TilemapPixels.h"
 
+#include "engine/core/MathCs.h"
 #include "engine/world2d/Grid.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ namespace Engine::World2D
             constexpr double Limit = 1 << 29;
             if (!(std::abs(pixels) < Limit))
                 return pixels > 0 ? static_cast<int>(Limit) : -static_cast<int>(Limit);
-            return static_cast<int>(std::floor(pixels + 0.5));
+            return MathCs::FloorToInt(pixels + 0.5);
         }
 
         // The pixels between two edges, whichever way the axis runs.

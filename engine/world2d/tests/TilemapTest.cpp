@@ -1,4 +1,5 @@
 #include "engine/world2d/Tilemap.h"
+#include "engine/core/MathCs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
@@ -249,7 +250,7 @@ TEST(TilemapTest, OnlyTheCellsInViewAreDrawnWhereverTheMapAndTheCameraAre)
             if (inX < margin || inY < margin || std::abs(inX - sizeX) < margin || std::abs(inY - sizeY) < margin ||
                 std::abs(inX - pitchX) < margin || std::abs(inY - pitchY) < margin)
                 return std::nullopt;
-            const int x = static_cast<int>(std::floor(cellX)), y = static_cast<int>(std::floor(cellY));
+            const int x = Engine::MathCs::FloorToInt(cellX), y = Engine::MathCs::FloorToInt(cellY);
             if (inX > sizeX || inY > sizeY || x < -kHalf || x >= kHalf || y < -kHalf || y >= kHalf)
                 return black;
             return (x + y) % 2 == 0 ? red : blue;
