@@ -5,6 +5,7 @@
 
 #include "Children.h"
 
+#include "engine/core/MathCs.h"
 #include "engine/core/NamedMessage.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -161,7 +162,7 @@ namespace Korvel::Framework::Scrolling
         {
             pointersGridLayout->SetConstraint(Engine::UI::GridLayout::Constraint::FixedColumnCount);
             pointersGridLayout->SetConstraintCount(
-                std::max(static_cast<int>(std::ceil(static_cast<double>(groups.size()) / 12.0)), 1));
+                std::max(Engine::MathCs::CeilToInt(static_cast<double>(groups.size()) / 12.0), 1));
         }
         if (m_ForceResize && groupsGridLayout.Get() != nullptr && rectTransform.Get() != nullptr)
         {

@@ -2,6 +2,7 @@
 
 #include "framework/Visuals/DynamicMaterial.h"
 
+#include "engine/core/MathCs.h"
 #include "engine/core/Random.h"
 
 #include <cmath>
@@ -86,7 +87,7 @@ namespace Korvel::Framework::Visuals
         if (m_Completed || !IsSpriteRendererReady())
             return;
         m_CurrentTime += GetDeltaTime() * static_cast<float>(m_Fps);
-        int frame = std::isfinite(m_CurrentTime) ? static_cast<int>(std::trunc(m_CurrentTime)) : 0;
+        int frame = std::isfinite(m_CurrentTime) ? Engine::MathCs::TruncToInt(m_CurrentTime) : 0;
         const int count = static_cast<int>(m_Sprites.size());
         if (m_Loop)
         {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/MathCs.h"
 #include "engine/core/Transient.h"
 #include "framework/Core/ITimeService.h"
 #include "framework/Core/Serialization/SerializableTimeSpan.h"
@@ -49,7 +50,7 @@ namespace Korvel::Framework::Shop::SpecialOffers
             const float time = Clock().Time();
             if (time < static_cast<float>(m_NextUpdate))
                 return;
-            m_NextUpdate = static_cast<int32_t>(std::floor(time)) + 5;
+            m_NextUpdate = Engine::MathCs::FloorToInt(time) + 5;
             UpdateEverySecond();
         }
 
