@@ -1,5 +1,5 @@
-#include "game/BattleTesting/BehaviourTestSupport.h"
 #include "DefenseEffectsTestSupport.h"
+#include "game/BattleTesting/BehaviourTestSupport.h"
 
 #include "game/AbilityEffects/RebirthAfterDeathDefenseEffect.h"
 #include "game/AbilityEffects/ResistanceDefenseEffects.h"

@@ -2,10 +2,10 @@
 #include "game/Combat/Grid/CellRange.h"
 #include "game/Combat/Grid/Obstacle.h"
 
-#include "game/CombatTesting/GridTestSupport.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "game/CombatTesting/GridTestSupport.h"
 
 #include <gtest/gtest.h>
 

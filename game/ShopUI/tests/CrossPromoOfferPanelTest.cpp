@@ -1,11 +1,11 @@
 #include "game/ShopUI/CrossPromoOfferPanel.h"
 
-#include "game/Testing/OfferFakes.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Testing/ManualClock.h"
 #include "game/Testing/FakeCrossPromo.h"
 #include "game/Testing/FakeGameContext.h"
+#include "game/Testing/OfferFakes.h"
 
 #include <gtest/gtest.h>
 

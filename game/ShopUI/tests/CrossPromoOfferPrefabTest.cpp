@@ -1,11 +1,11 @@
 #include "game/ShopUI/CrossPromoOfferPrefab.h"
 
-#include "game/Testing/OfferFakes.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Core/Helpers/DateTimeHelper.h"
 #include "game/Analytics/ZelvanCrossPromoItem.h"
+#include "game/Testing/OfferFakes.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,6 @@
 
 #include "game/UI/CombatScreen/CombatScreen.h"
 
-#include "game/BattleTesting/BattleSideFakes.h"
-#include "game/BattleTesting/UiTestSupport.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/async/MainThread.h"
 #include "engine/core/SceneObject.h"
@@ -22,6 +20,8 @@
 #include "framework/Screens/ScreenHolder.h"
 #include "framework/Screens/ScreenLoaderAsset.h"
 #include "framework/Testing/ManualClock.h"
+#include "game/BattleTesting/BattleSideFakes.h"
+#include "game/BattleTesting/UiTestSupport.h"
 #include "game/Combat/AttackResult.h"
 #include "game/Combat/BattleContext.h"
 #include "game/Combat/GameResult.h"

@@ -2,7 +2,6 @@
 
 #include "game/CombatTesting/ArmyFakes.h"
 
-#include "game/CombatTesting/GridTestSupport.h"
 #include "engine/async/Awaiters.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/core/SceneObject.h"
@@ -15,6 +14,7 @@
 #include "game/Combat/IUnitGenerator.h"
 #include "game/Combat/IZelvanPlayer.h"
 #include "game/Combat/Players/BasePlayerSetup.h"
+#include "game/CombatTesting/GridTestSupport.h"
 
 #include <algorithm>
 #include <functional>
