@@ -1,5 +1,6 @@
 #include "game/ChestSlots/ZelvanChestSlot.h"
 
+#include "engine/core/MathCs.h"
 #include "framework/Core/Helpers/DateTimeHelper.h"
 #include "framework/Localization/Terms.h"
 
@@ -38,7 +39,7 @@ namespace Scripts::Runtime::ChestSlots
         if (Engine::UI::Text* text = Remainig.Get())
             text->SetText(DateTimeHelper::FormatTimeIntervalCountdown(static_cast<float>(remaining.TotalSeconds())));
         // One unit per full ten minutes left: under ten minutes finishing is free.
-        UpdateCost(static_cast<int32_t>(std::trunc(remaining.TotalMinutes())) / 10);
+        UpdateCost(Engine::MathCs::TruncToInt(remaining.TotalMinutes()) / 10);
     }
 
     void ZelvanChestSlot::ChestClick(ZelvanChest& chest)

@@ -1,5 +1,6 @@
 #include "game/ChestSlots/ZelvanChestSlotsService.h"
 
+#include "engine/core/MathCs.h"
 #include "framework/Core/ITimeService.h"
 #include "framework/Core/Messages.h"
 #include "framework/Logging/LoggingConfiguration.h"
@@ -165,7 +166,7 @@ namespace Scripts::Runtime::ChestSlots
             return cost;
         // One gem per ten unscaled minutes.
         const float divisor = TimeScale() * 10.0f;
-        cost.Value = static_cast<int32_t>(std::trunc(remaining.TotalMinutes() / static_cast<double>(divisor)));
+        cost.Value = Engine::MathCs::TruncToInt(remaining.TotalMinutes() / static_cast<double>(divisor));
         return cost;
     }
 

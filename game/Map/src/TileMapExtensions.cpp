@@ -1,5 +1,6 @@
 #include "game/Map/Culling/TileMapExtensions.h"
 
+#include "engine/core/MathCs.h"
 #include "engine/core/SceneObject.h"
 #include "engine/world2d/Collider2D.h"
 #include "engine/world2d/Tilemap.h"
@@ -16,7 +17,7 @@ namespace Scripts::Runtime::Map
         const Engine::Vector2 middle = occupiedSpace.Center();
         const Engine::Vector3Int centre = tilemap.WorldToCell({middle.x, middle.y, 0});
         const auto reach = [border](float extent, float cell)
-        { return static_cast<int>(std::ceil((extent / 2 - cell / 2) / cell)) + border; };
+        { return Engine::MathCs::CeilToInt((extent / 2 - cell / 2) / cell) + border; };
         const int nx = reach(occupiedSpace.width, cellSize.x);
         const int ny = reach(occupiedSpace.height, cellSize.y);
         std::vector<Engine::Vector3Int> cells;

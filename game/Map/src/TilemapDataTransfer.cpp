@@ -1,5 +1,6 @@
 #include "game/Map/TileMap/TilemapDataTransfer.h"
 
+#include "engine/core/MathCs.h"
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/FieldJson.h"
 #include "engine/runtime/Runtime.h"
@@ -196,7 +197,7 @@ namespace Scripts::Runtime::TileMap
             co_return;
         const bool watchHiding = !growth.Sub;
         const Engine::Vector3Int centre = target->WorldToCell(growth.Centre);
-        const int rings = static_cast<int>(std::floor(growth.Radius));
+        const int rings = Engine::MathCs::FloorToInt(growth.Radius);
         const auto cz2 = static_cast<float>(centre.z) * static_cast<float>(centre.z);
         for (int n = 0; n <= rings; ++n)
         {

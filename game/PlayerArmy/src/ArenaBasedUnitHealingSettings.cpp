@@ -1,5 +1,6 @@
 #include "game/PlayerArmy/ArenaBasedUnitHealingSettings.h"
 
+#include "engine/core/MathCs.h"
 #include "game/Arena/IBattleProgressService.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 
@@ -59,7 +60,7 @@ namespace Scripts::Runtime::Player
         // Single precision on purpose: 7 of 10 creatures is a damage just above 0.3 and costs 31.
         const float price =
             static_cast<float>(m_MaxCurrencyPrice) * damage * FindCoefficient(rank, m_ArenaCoefficientForCurrency);
-        return static_cast<int32_t>(std::ceil(price));
+        return Engine::MathCs::CeilToInt(price);
     }
 
     float ArenaBasedUnitHealingSettings::TimeOf(float damage, int32_t rank) const

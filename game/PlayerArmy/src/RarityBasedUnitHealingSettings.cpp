@@ -1,5 +1,6 @@
 #include "game/PlayerArmy/RarityBasedUnitHealingSettings.h"
 
+#include "engine/core/MathCs.h"
 #include "framework/Core/ITimeService.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/PlayerArmy/IUnitsHealthManager.h"
@@ -97,7 +98,7 @@ namespace Scripts::Runtime::Player
     {
         const float cost =
             IsHealFree(*stack) ? 0.0f : UnitCost(*stack) * static_cast<float>(stack->MaxCount() - stack->Count());
-        return CurrencyChange{m_HealingCurrency, static_cast<int32_t>(std::floor(cost))};
+        return CurrencyChange{m_HealingCurrency, Engine::MathCs::FloorToInt(cost)};
     }
 
     UnitHealingSettings::CurrencyChange RarityBasedUnitHealingSettings::GetArmyHealingCost(Context&,
@@ -107,6 +108,6 @@ namespace Scripts::Runtime::Player
         if (!IsHealFree(army))
             for (const auto& stack : army)
                 cost += UnitCost(*stack) * static_cast<float>(stack->MaxCount() - stack->Count());
-        return CurrencyChange{m_HealingCurrency, static_cast<int32_t>(std::floor(cost))};
+        return CurrencyChange{m_HealingCurrency, Engine::MathCs::FloorToInt(cost)};
     }
 } // namespace Scripts::Runtime::Player

@@ -1,5 +1,6 @@
 #include "HealingFixture.h"
 
+#include <limits>
 #include <stdexcept>
 
 using namespace HealingTesting;
@@ -61,6 +62,30 @@ namespace
         // An army that is not free pays for every stack: 35 + 7.5 x 9, rounded down.
         EXPECT_EQ(Collection().GetArmyHealingCost(context, {commons, rares}).Value, 102);
         EXPECT_EQ(Collection().GetArmyHealingCost(context, {Stack(9, 10), rares}).Value, 0);
+    }
+
+    // The coefficients and per-creature prices are read from the settings file: a price out of
+    // the integers' range comes out at the nearest end of it, and one that is not a number as 0.
+    TEST_F(UnitHealingSettingsTest, APriceFromTheSettingsBeyondTheIntegersSaturates)
+    {
+        struct Case
+        {
+            float Setting;
+            int32_t Price;
+        };
+        for (const Case& c :
+             {Case{std::numeric_limits<float>::quiet_NaN(), 0}, Case{1e30f, std::numeric_limits<int32_t>::max()},
+              Case{-std::numeric_limits<float>::infinity(), std::numeric_limits<int32_t>::min()}})
+        {
+            UseVariant(0);
+            Arena().m_ArenaCoefficientForCurrency = {{1, c.Setting}};
+            EXPECT_EQ(Collection().GetStackHealingCost(context, Stack(7, 10)).Value, c.Price) << c.Setting;
+            UseVariant(1);
+            Rarity().m_HealingCosts[0].HealCost = c.Setting;
+            EXPECT_EQ(Collection().GetStackHealingCost(context, Stack(3, 10)).Value, c.Price) << c.Setting;
+            EXPECT_EQ(Collection().GetArmyHealingCost(context, {Stack(3, 10), Stack(5, 10)}).Value, c.Price)
+                << c.Setting;
+        }
     }
 
     TEST_F(UnitHealingSettingsTest, RarityFreeHealingAsksTheLiveTimers)

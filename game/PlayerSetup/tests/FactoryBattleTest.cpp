@@ -2,6 +2,7 @@
 #include "game/BattleTesting/PlayerSetupFakes.h"
 
 #include "engine/assets/TemplateRegistry.h"
+#include "engine/core/MathCs.h"
 #include "framework/Core/Messages.h"
 #include "framework/Localization/TextReference.h"
 #include "game/AI/Brains/AiBrainSetup.h"
@@ -125,7 +126,7 @@ namespace PlayerSetupTests
         // The nearest whole number, a tie going to the even one.
         int Nearest(double value)
         {
-            return static_cast<int>(std::nearbyint(value));
+            return Engine::MathCs::RoundToInt(value);
         }
 
         class FactoryBattleTest : public ::testing::Test

@@ -1,5 +1,6 @@
 #include "game/Prefabs/UnitStackCardPrefab.h"
 
+#include "engine/core/MathCs.h"
 #include "game/PlayerArmy/UnitHealingTimer.h"
 #include "game/Prefabs/StackFactionColour.h"
 #include "game/UnitCards/ZelvanUnitCard.h"
@@ -32,7 +33,7 @@ namespace Scripts::UI::Prefabs
             icon->SetSprite(std::move(sprite));
         }
         if (auto* text = PowerText.Get())
-            text->SetText(std::to_string(static_cast<int64_t>(std::lround(power))));
+            text->SetText(std::to_string(Engine::MathCs::SaturatingCast<int64_t>(std::round(power))));
         ShowCount();
         ShowStackFaction(UnitFractionColors.Get(), m_StackCard);
         if (auto* healing = HealingText.Get())

@@ -1,5 +1,6 @@
 #include "game/Quests/ZelvanGoalSystem.h"
 
+#include "engine/core/MathCs.h"
 #include "engine/runtime/Time.h"
 #include "framework/Core/Messages.h"
 #include "framework/Persistence/IPersistenceManager.h"
@@ -57,7 +58,7 @@ namespace Scripts::Runtime::Quests
         const float time = Engine::Time::ScaledTime();
         if (time < static_cast<float>(nextUpdate))
             return;
-        nextUpdate = static_cast<int32_t>(std::floor(time)) + 1;
+        nextUpdate = Engine::MathCs::FloorToInt(time) + 1;
         GetActiveGoal();
     }
 

@@ -1,5 +1,6 @@
 #include "game/RewardServices/DollarConversionService.h"
 
+#include "engine/core/MathCs.h"
 #include "game/Arena/IBattleProgressService.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Combat/Players/Hero.h"
@@ -58,7 +59,7 @@ namespace Scripts::Runtime::Rewards
 
     int32_t DollarConversionService::ToCount(float value, Settings::RoundingType type) const
     {
-        const auto count = static_cast<int32_t>(std::floor(value));
+        const int32_t count = Engine::MathCs::FloorToInt(value);
         const int32_t rounded = m_Rounding != nullptr ? m_Rounding->Round(count, type) : count;
         return std::max(1, rounded);
     }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace RewardServicesTests
 {
     using namespace Scripts::Runtime::Rewards;
@@ -82,6 +84,23 @@ namespace RewardServicesTests
         EXPECT_EQ(dollars.GetCount(Scripts::Cards::CardType::Spell, rare.get(), 2.5f, 0), 1);
         EXPECT_EQ(dollars.GetCount(Unit(1, rare).get(), 2.5f, 0), 10);
         EXPECT_EQ(dollars.GetCount(static_cast<const Scripts::Cards::GameCard*>(nullptr), 2.5f, 0), 0);
+    }
+
+    // The rates are read from the settings: a count that is not a number is the least one, a
+    // count beyond the integers the largest.
+    TEST(DollarConversionTest, ARateBeyondTheIntegersSaturatesTheCount)
+    {
+        const auto gems = Gems();
+        RewardExchangeRateSettings rates;
+        rates.Rates = {Rates(0, gems, 0)};
+        DollarConversionService dollars(&rates, nullptr);
+        for (const auto& [rate, count] : {std::pair{std::numeric_limits<float>::quiet_NaN(), 1},
+                                          std::pair{1e30f, std::numeric_limits<int32_t>::max()},
+                                          std::pair{-std::numeric_limits<float>::infinity(), 1}})
+        {
+            rates.Rates[0].CurrencyRates[0].m_Rate = rate;
+            EXPECT_EQ(dollars.GetCount(gems.get(), 10.0f, 0), count) << rate;
+        }
     }
 
     TEST(DollarConversionTest, TheRatesAreThoseOfTheRankOrOfTheHighestArenaReached)

@@ -1,5 +1,6 @@
 #include "game/Screens/UnitStatsPanel.h"
 
+#include "engine/core/MathCs.h"
 #include "engine/text/NumberFormat.h"
 #include "framework/Helpers/StringHelperFormatting.h"
 #include "game/Utils/IntExtensions.h"
@@ -148,7 +149,7 @@ namespace Scripts::Runtime::Screens
         const double value = number;
         if (std::fabs(value) < 10000)
             return Engine::Text::Format("{0:F0}", {value});
-        const int power = static_cast<int>(std::floor(std::log10(std::fabs(value))) / 3);
+        const int power = Engine::MathCs::TruncToInt(std::floor(std::log10(std::fabs(value))) / 3);
         static const char* const suffixes[] = {"", "k", "M", "B"};
         const char* suffix = power >= 0 && power <= 3 ? suffixes[power] : "";
         return Engine::Text::Format("{0:N0}{1}", {value / std::pow(1000.0, power), suffix});

@@ -1,6 +1,7 @@
 #include "game/ScreensTesting/HolderFixture.h"
 
 #include "engine/audio/VideoClip.h"
+#include "engine/core/MathCs.h"
 #include "engine/l10n/Localization.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
@@ -101,9 +102,9 @@ TEST_F(CinematicPopupTest, AClipWatchedToItsEndIsReportedOnceAndThePopupClosesAf
     EXPECT_EQ(payloads[0].VideoName, "Intro");
     EXPECT_EQ(payloads[0].CinematicSource, CinematicSource::MapInfoPopup);
 
-    runtime.RunFrames(static_cast<int>(std::floor(0.25 / Frame)));
+    runtime.RunFrames(Engine::MathCs::FloorToInt(0.25 / Frame));
     EXPECT_TRUE(OnStack()) << "the cover is still fading in";
-    runtime.RunFrames(static_cast<int>(std::ceil(0.1 / Frame)) + 2);
+    runtime.RunFrames(Engine::MathCs::CeilToInt(0.1 / Frame) + 2);
     EXPECT_FALSE(OnStack());
     EXPECT_EQ(payloads.size(), 1u);
     EXPECT_EQ(Engine::Catalog::Current().UserCount("video/Intro"), 0) << "the clip is given back";

@@ -1,6 +1,7 @@
 #include "game/EventModes/Visuals/OpponentViews.h"
 
 #include "engine/assets/SpriteAsset.h"
+#include "engine/core/MathCs.h"
 #include "framework/Helpers/StringHelperFormatting.h"
 #include "framework/Screens/AnchoredPlacement.h"
 #include "game/Rewards/ZelvanRewardChest.h"
@@ -39,7 +40,7 @@ namespace Scripts::Runtime::TimedEvents::GameModes
             army->Create(std::move(stacks));
         }
         if (Engine::UI::Text* power = DebugPower.Get())
-            power->SetText(std::to_string(static_cast<int64_t>(std::lround(opponent.ArmyPower))));
+            power->SetText(std::to_string(Engine::MathCs::SaturatingCast<int64_t>(std::round(opponent.ArmyPower))));
         if (Engine::UI::Text* rank = Rank.Get())
             rank->SetText(Korvel::Framework::Core::Helpers::StringHelper::AddOrdinal(index + 1));
     }

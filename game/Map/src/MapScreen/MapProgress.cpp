@@ -1,5 +1,6 @@
 #include "game/Map/MapScreen/MapProgress.h"
 
+#include "engine/core/MathCs.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/text/NumberFormat.h"
@@ -162,7 +163,7 @@ namespace Scripts::UI::MapScreen
                 fill->fillAmount = progress;
         }
         if (Engine::UI::Text* text = ProgressPercentage.Get())
-            text->SetText(Engine::Text::Format("{0:F0} %", {static_cast<int32_t>(std::trunc(progress * 100.0f))}));
+            text->SetText(Engine::Text::Format("{0:F0} %", {Engine::MathCs::TruncToInt(progress * 100.0f)}));
     }
 
     bool MapProgress::RefreshCheckpointsReached(const Runtime::Map::MapInstance& map)

@@ -1,5 +1,6 @@
 #include "game/Map/MapScreen/MovementProgressBarWidget.h"
 
+#include "engine/core/MathCs.h"
 #include "engine/core/SceneObject.h"
 #include "framework/Core/Helpers/DateTimeHelper.h"
 #include "framework/Core/Messages.h"
@@ -161,8 +162,8 @@ namespace Scripts::UI::MapScreen
             return 0;
         int32_t index = 0;
         const int32_t cheapest = m_MovementPointsService->GetMovementRefillCost(index, true);
-        return static_cast<int32_t>(
-            std::trunc(static_cast<float>(cheapest) * m_MovementPointsService->GetBulkRefillGemCostMultiplier()));
+        return Engine::MathCs::TruncToInt(static_cast<float>(cheapest) *
+                                          m_MovementPointsService->GetBulkRefillGemCostMultiplier());
     }
 
     int32_t MovementProgressBarWidget::Held(const GameCurrency* currency) const

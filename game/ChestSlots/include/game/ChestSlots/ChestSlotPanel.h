@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetLink.h"
 #include "engine/core/Component.h"
+#include "engine/core/MathCs.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transient.h"
@@ -95,7 +96,7 @@ namespace Scripts::Runtime::ChestSlots
         virtual int32_t GetChestUnlockPrice(const RewardChestType* type)
         {
             const double minutes = type != nullptr ? type->UnlockTime.TimeSpan().TotalMinutes() : 0.0;
-            return static_cast<int32_t>(std::trunc(minutes / 10.0)) + 1;
+            return Engine::MathCs::TruncToInt(minutes / 10.0) + 1;
         }
 
         virtual Engine::TimeSpan GetChestOpenTime(const RewardChest& newChest)

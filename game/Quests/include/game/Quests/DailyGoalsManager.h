@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/AssetLink.h"
+#include "engine/core/MathCs.h"
 #include "framework/Core/Serialization/SerializableDateTime.h"
 #include "framework/Goals/GoalRecords.h"
 #include "game/Quests/GoalsComponent.h"
@@ -41,7 +42,7 @@ namespace Scripts::Runtime::Quests
             const float now = this->m_TimeService->Time();
             if (now < static_cast<float>(m_NextUpdate))
                 return;
-            m_NextUpdate = static_cast<int32_t>(std::floor(now)) + 1;
+            m_NextUpdate = Engine::MathCs::FloorToInt(now) + 1;
             for (const auto& goal : this->m_ActiveGoals)
                 goal->Update();
         }
