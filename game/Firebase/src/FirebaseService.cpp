@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 using Korvel::Framework::Logging::LoggingConfiguration;
 
@@ -41,6 +42,12 @@ namespace Scripts::Runtime::Firebase
         {
             return static_cast<int64_t>(std::max(static_cast<float>(current), static_cast<float>(other)));
         }
+
+        // The dialog's answer; shared, since the dialog may keep its buttons after this wait is gone.
+        struct ProfileChoice
+        {
+            bool LoadAccountCopy = false;
+        };
 
         std::string What(const std::exception_ptr& error)
         {
@@ -118,7 +125,7 @@ namespace Scripts::Runtime::Firebase
 
     FirebaseService::~FirebaseService()
     {
-        *m_Alive = false;
+        m_Lifetime.Cancel();
     }
 
     void FirebaseService::Initialize(Korvel::Framework::Core::IGameContext&) {}
@@ -377,25 +384,25 @@ namespace Scripts::Runtime::Firebase
 
     Engine::Task<> FirebaseService::StartUpReadAsync()
     {
-        const std::shared_ptr<bool> alive = m_Alive;
+        const Engine::CancellationToken gone = m_Lifetime.Token();
         try
         {
             m_FirebaseAuth = &Engine::Platform::CloudAuth::DefaultInstance();
             m_Database = &Engine::Platform::CloudDatabase::DefaultInstance();
             co_await SignInAnonymouslyAsync();
-            if (!*alive)
+            if (gone.IsCancellationRequested())
                 co_return;
             m_Database->CancelQueuedWrites();
             std::optional<UserData> record = co_await LoadAllAsync(DataId());
-            if (!*alive)
+            if (gone.IsCancellationRequested())
                 co_return;
             co_await CheckDataAfterGameStart(std::move(record));
-            if (!*alive)
+            if (gone.IsCancellationRequested())
                 co_return;
         }
         catch (const std::exception& error)
         {
-            if (!*alive)
+            if (gone.IsCancellationRequested())
                 co_return;
             LoggingConfiguration::GetLogger<FirebaseService>().Error(
                 "cloud save: the start-up read failed and counts as no record: {}", error.what());
@@ -423,9 +430,9 @@ namespace Scripts::Runtime::Firebase
             SignIn::SignInServiceProfileInfo info;
             info.Type = static_cast<SignInServiceType>(serverUserData->PreviouslySignIn());
             info.ProfileId = serverUserData->PreviouslySignInProfileId();
-            const std::shared_ptr<bool> alive = m_Alive;
+            const Engine::CancellationToken gone = m_Lifetime.Token();
             const std::optional<std::string> summary = co_await LoadValueAsync(info.ProfileId, "gi");
-            if (!*alive)
+            if (gone.IsCancellationRequested())
                 co_return;
             if (summary && !summary->empty())
             {
@@ -599,9 +606,9 @@ namespace Scripts::Runtime::Firebase
         if (!LoggedIn() || service == nullptr || !service->IsLoggedIn() ||
             service->Type() == SignInServiceType::Default)
             co_return;
-        const std::shared_ptr<bool> alive = m_Alive;
+        const Engine::CancellationToken gone = m_Lifetime.Token();
         const std::optional<UserData> record = co_await LoadAllAsync(DataId());
-        if (!*alive || !record || record->Counter() == 0 || record->Counter() <= DataCounter())
+        if (gone.IsCancellationRequested() || !record || record->Counter() == 0 || record->Counter() <= DataCounter())
             co_return;
         if (!HasLoadableData(*record))
         {
@@ -619,7 +626,7 @@ namespace Scripts::Runtime::Firebase
                                    " account data detected, the game will restart now...\n\n<size=36>" + summary +
                                    "</size>";
         co_await host->ShowNotice("Info", notice);
-        if (!*alive)
+        if (gone.IsCancellationRequested())
             co_return;
         LoadProfileToPrefsAndRestartGame(*record, newCounter);
     }
@@ -649,7 +656,7 @@ namespace Scripts::Runtime::Firebase
         const std::string fromKorvId = CurrentKorvId();
         if (m_FirebaseAuth == nullptr || !LoggedIn())
             throw std::runtime_error("cloud save: the account cannot be linked while nobody is signed in to the cloud");
-        const std::shared_ptr<bool> alive = m_Alive;
+        const Engine::CancellationToken gone = m_Lifetime.Token();
         // The cloud lets this session reach the account's record only once it holds the link.
         Engine::Platform::CloudAccountLink link;
         link.Provider = static_cast<int>(service.Type());
@@ -657,10 +664,10 @@ namespace Scripts::Runtime::Firebase
         link.ProfileId = GetMd5(userId);
         link.Credential = service.Credential();
         co_await m_FirebaseAuth->LinkAccountAsync(std::move(link));
-        if (!*alive)
+        if (gone.IsCancellationRequested())
             co_return;
         std::optional<UserData> record = co_await GetOrWriteSignInServiceProfile(service, userId);
-        if (!*alive)
+        if (gone.IsCancellationRequested())
             co_return;
         if (record)
             co_await AskUserToChooseProfile(service, userId, std::move(*record));
@@ -673,16 +680,16 @@ namespace Scripts::Runtime::Firebase
         SignIn::ISignInService& service, std::string userId)
     {
         const std::string profileId = GetMd5(userId);
-        const std::shared_ptr<bool> alive = m_Alive;
+        const Engine::CancellationToken gone = m_Lifetime.Token();
         // A read that failed or took too long says nothing about the account's copy, so it
         // faults the link rather than letting the current data overwrite that copy.
         std::optional<UserData> record = co_await ReadRecordAsync(profileId, true);
-        if (!*alive)
+        if (gone.IsCancellationRequested())
             co_return std::nullopt;
         if (record && record->Counter() > 0)
             co_return record;
         co_await WriteSignInfoToDeviceProfile(DataId(), service, userId, CurrentKorvId());
-        if (!*alive)
+        if (gone.IsCancellationRequested())
             co_return std::nullopt;
         SwitchToSignInService(service, profileId);
         co_await WriteAllDataAsync(true, DataId());
@@ -694,9 +701,9 @@ namespace Scripts::Runtime::Firebase
     {
         HoldPreviousProfileInfo(SignIn::SignInServiceProfileInfo{service.Type(), GetMd5(userId), {}});
         SetKorvId(korvId);
-        const std::shared_ptr<bool> alive = m_Alive;
+        const Engine::CancellationToken gone = m_Lifetime.Token();
         co_await WriteAllDataAsync(true, std::move(dataId));
-        if (*alive)
+        if (!gone.IsCancellationRequested())
             m_PreviousProfileInfo.reset();
     }
 
@@ -710,15 +717,15 @@ namespace Scripts::Runtime::Firebase
         const std::string currentDesc = GetCurrentGameInfo().GetGameInfoDesc();
         const std::string serviceKorvId = signInServiceData.KorvId();
 
-        const auto load = std::make_shared<bool>(false);
-        const std::shared_ptr<bool> alive = m_Alive;
-        std::function<void()> loadAction = [load] { *load = true; };
+        const auto choice = std::make_shared<ProfileChoice>();
+        const Engine::CancellationToken gone = m_Lifetime.Token();
+        std::function<void()> loadAction = [choice] { choice->LoadAccountCopy = true; };
         std::function<void()> keepAction = [] {};
         co_await ShowAskDialog(newDesc, currentDesc, std::move(loadAction), std::move(keepAction));
-        if (!*alive)
+        if (gone.IsCancellationRequested())
             co_return;
         const std::string profileId = GetMd5(userId);
-        if (*load)
+        if (choice->LoadAccountCopy)
         {
             // Checked before anything changes: a copy that cannot be loaded must not cost the
             // running game its data.
@@ -728,14 +735,14 @@ namespace Scripts::Runtime::Firebase
             const std::string newKorvId = ownIdentity ? serviceKorvId : currentKorvId;
             const SignInServiceType origin = ownIdentity ? service.Type() : SignInServiceType::Default;
             co_await WriteSignInfoToDeviceProfile(currentId, service, userId, newKorvId);
-            if (!*alive)
+            if (gone.IsCancellationRequested())
                 co_return;
             FireAnalyticsMessages(service.Type(), SignIn::SignInServiceAction::Login, currentKorvId, newKorvId, origin);
             LoadProfileFromSingInService(service, signInServiceData, newCounter, profileId, newKorvId);
             co_return;
         }
         co_await WriteSignInfoToDeviceProfile(currentId, service, userId, currentKorvId);
-        if (!*alive)
+        if (gone.IsCancellationRequested())
             co_return;
         SwitchToSignInService(service, profileId);
         FireAnalyticsMessages(service.Type(), SignIn::SignInServiceAction::Login, currentKorvId, CurrentKorvId(),
@@ -860,7 +867,7 @@ namespace Scripts::Runtime::Firebase
         m_Initialized = false;
         if (m_Database != nullptr)
             m_Database->CancelQueuedWrites();
-        const std::shared_ptr<bool> alive = m_Alive;
+        const Engine::CancellationToken gone = m_Lifetime.Token();
         const std::string korvId = m_Facts != nullptr ? m_Facts->KorvId() : std::string();
         const int64_t counter = DataCounter();
         const SignInServiceType type = CurrentSignInServiceType();
@@ -870,12 +877,12 @@ namespace Scripts::Runtime::Firebase
         {
             providerProfileId = DataId();
             co_await ClearProfile(providerProfileId);
-            if (!*alive)
+            if (gone.IsCancellationRequested())
                 co_return;
             SetDataId(std::string());
         }
         co_await ClearProfile(DataId());
-        if (!*alive)
+        if (gone.IsCancellationRequested())
             co_return;
         Prefs::DeleteAll();
         m_DataKeys.clear();

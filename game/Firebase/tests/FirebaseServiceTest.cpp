@@ -268,6 +268,32 @@ TEST_F(FirebaseServiceTest, AStartUpReadThatFailsCountsAsNoRecordAndStillFinishe
         << testing::PrintToString(log.Messages());
 }
 
+TEST_F(FirebaseServiceTest, AStartUpReadAnsweredAfterTheServiceWentRestoresNothing)
+{
+    const std::string id = FirebaseService(true, Salt).DataId();
+    const auto newer = CloudRecord::WriteBlob({{"Gold", "cloud"}});
+    m_Backend->Store->WriteCloudRecord(id, "someone", nlohmann::json{{"c", 3}, {"d", newer}, {"kvid", "k3"}}.dump());
+    Arm("/dev/stall", {{"route", "/cloud/read"}, {"count", 1}, {"seconds", 120}});
+    auto service = std::make_unique<FirebaseService>(true, Salt);
+    service->OnFirebaseInitialised();
+    // Signed in, so the record's read is the request under way.
+    ASSERT_TRUE(m_Runtime.RunUntil([&service] { return service->LoggedIn(); }));
+    service.reset();
+    m_Backend->Stalls.ReleaseAll();
+
+    // Past the read's time limit, a frame a millisecond, so the held answer comes in first.
+    const double released = Engine::Time::RealtimeAsDouble();
+    ASSERT_TRUE(m_Runtime.RunUntil(
+        [released]
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return Engine::Time::RealtimeAsDouble() - released > 16.0;
+        },
+        std::chrono::seconds(30)));
+    EXPECT_FALSE(Prefs::HasKey("Gold"));
+    EXPECT_FALSE(Prefs::HasKey(FirebaseService::KorvIdPrefName));
+}
+
 TEST_F(FirebaseServiceTest, ARecordOfAnotherUserIsNotOverwritten)
 {
     const auto service = Start();

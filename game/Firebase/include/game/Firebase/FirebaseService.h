@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/CancellationTokenSource.h"
 #include "engine/core/TypeInfo.h"
 #include "framework/FirebaseBridge/FirebaseServices.h"
 #include "framework/Persistence/IPersistentService.h"
@@ -9,7 +10,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -237,7 +237,7 @@ namespace Scripts::Runtime::Firebase
         ICloudSaveFacts* m_Facts = nullptr;
         SignIn::ISignInService* m_SignInService = nullptr;
         std::optional<SignIn::SignInServiceProfileInfo> m_PreviousProfileInfo;
-        // False once the service is gone, for the reads and writes still under way.
-        std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+        // Cancelled when the service goes, for the reads and writes still under way.
+        Engine::CancellationTokenSource m_Lifetime;
     };
 } // namespace Scripts::Runtime::Firebase
