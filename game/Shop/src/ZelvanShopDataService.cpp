@@ -51,7 +51,7 @@ namespace Scripts::Runtime::Shop
 
     ZelvanShopDataService::~ZelvanShopDataService()
     {
-        *m_Alive = false;
+        m_Lifetime.Cancel();
     }
 
     void ZelvanShopDataService::Initialize(Boothstrap::IZelvanGameContext& context)
@@ -132,22 +132,22 @@ namespace Scripts::Runtime::Shop
 
     Engine::Task<> ZelvanShopDataService::BookPurchaseAsync(double price, std::string currency)
     {
-        const std::shared_ptr<bool> alive = m_Alive;
+        const Engine::CancellationToken gone = m_Lifetime.Token();
         try
         {
             const double euroRate = co_await GetPriceRate(currency, "EUR");
-            if (!*alive)
+            if (gone.IsCancellationRequested())
                 co_return;
             m_Data->LastPurchase = euroRate > 0 ? euroRate * price : price;
             const double dollarRate = co_await GetPriceRate(currency, "USD");
-            if (!*alive)
+            if (gone.IsCancellationRequested())
                 co_return;
             m_Data->CumuletiveSpendInUSD += dollarRate > 0 ? dollarRate * price : price;
         }
         catch (const std::exception& error)
         {
             // The purchase stays counted; its value waits for no one.
-            if (*alive)
+            if (!gone.IsCancellationRequested())
                 LoggingConfiguration::GetLogger<ZelvanShopDataService>().Warning(
                     "The purchase's value is not booked: {}", error.what());
         }

@@ -9,7 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 namespace
 {
@@ -134,6 +138,44 @@ namespace
         runtime.RunUntil([] { return false; }, std::chrono::milliseconds(300));
         EXPECT_EQ(offline.Data().Purchases, 2);
         EXPECT_NEAR(offline.Data().LastPurchase, 0.998, 1e-9);
+    }
+
+    TEST_F(ZelvanShopDataServiceFixture, ARateAnsweredAfterTheServiceWentBooksNothingAndAsksNoMore)
+    {
+        std::mutex mutex;
+        std::condition_variable released;
+        bool answer = false;
+        std::atomic<int> asked = 0;
+        std::atomic<bool> answered = false;
+        Engine::Testing::LocalHttpServer held{[&](httplib::Server& routes)
+                                              {
+                                                  routes.Get("/composer/vendor/exchange.php",
+                                                             [&](const httplib::Request&, httplib::Response& res)
+                                                             {
+                                                                 ++asked;
+                                                                 std::unique_lock lock(mutex);
+                                                                 released.wait_for(lock, std::chrono::seconds(30),
+                                                                                   [&] { return answer; });
+                                                                 res.set_content("0.2", "text/plain");
+                                                                 answered = true;
+                                                             });
+                                              }};
+        Start(held.BaseUrl());
+        product->FireProductBoughtAction();
+        ASSERT_TRUE(runtime.RunUntil([&] { return asked == 1; }));
+        Stop();
+        {
+            std::lock_guard lock(mutex);
+            answer = true;
+        }
+        released.notify_all();
+
+        ASSERT_TRUE(runtime.RunUntil([&] { return answered.load(); }));
+        runtime.RunUntil([] { return false; }, std::chrono::milliseconds(300));
+        EXPECT_EQ(asked, 1) << "no dollar rate is asked for a booking whose service went";
+        const ZelvanShopDataService& restarted = Start(server.BaseUrl());
+        EXPECT_EQ(restarted.Data().Purchases, 1);
+        EXPECT_EQ(restarted.Data().LastPurchase, 0);
     }
 
     TEST_F(ZelvanShopDataServiceFixture, TheCodesArePercentEncoded)

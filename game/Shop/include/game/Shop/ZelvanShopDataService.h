@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/CancellationTokenSource.h"
 #include "engine/async/Task.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/reflect/Describe.h"
@@ -89,8 +90,8 @@ namespace Scripts::Runtime::Shop
         std::string m_ExchangeBaseAddress;
         std::shared_ptr<ShopData> m_Data = std::make_shared<ShopData>();
         Korvel::Framework::Core::ITimeService* m_TimeService = nullptr;
-        // Tells bookings still waiting for a rate that the service is gone.
-        std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+        // Cancelled when the service goes, for bookings still waiting for a rate.
+        Engine::CancellationTokenSource m_Lifetime;
     };
 } // namespace Scripts::Runtime::Shop
 
