@@ -20,7 +20,7 @@ namespace Scripts::Runtime::Services::PurchaseTier
 
     PurchaseTierService::~PurchaseTierService()
     {
-        *m_Alive = false;
+        m_Lifetime.Cancel();
     }
 
     void PurchaseTierService::Initialize(Boothstrap::IZelvanGameContext& context)
@@ -96,11 +96,11 @@ namespace Scripts::Runtime::Services::PurchaseTier
     {
         if (m_ShopData == nullptr || m_Settings == nullptr)
             co_return;
-        const std::shared_ptr<bool> alive = m_Alive;
+        const Engine::CancellationToken gone = m_Lifetime.Token();
         try
         {
             const double rate = co_await m_ShopData->GetPriceRate(currency, "EUR");
-            if (!*alive)
+            if (gone.IsCancellationRequested())
                 co_return;
             int32_t increase = m_Settings->DefaultIncreasePointsOnImpression;
             if (rate > 0)
@@ -110,7 +110,7 @@ namespace Scripts::Runtime::Services::PurchaseTier
         }
         catch (const std::exception& error)
         {
-            if (*alive)
+            if (!gone.IsCancellationRequested())
                 LoggingConfiguration::GetLogger<PurchaseTierService>().Warning("The purchase adds no tier points: {}",
                                                                                error.what());
         }

@@ -1,5 +1,6 @@
 #include "game/PurchaseTier/PurchaseTierService.h"
 
+#include "engine/async/TaskCompletionSource.h"
 #include "game/Settings/PurchaseTierSettings.h"
 #include "game/Shop/ZelvanShopDataService.h"
 #include "game/Testing/FakePurchaser.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 namespace
@@ -16,6 +18,7 @@ namespace
     using Descriptor = Scripts::Runtime::Firebase::Testing::TestPersistenceContext::Descriptor;
 
     // Rates the test sets per currency; a currency without one fails like a lost connection.
+    // While a rate is held, every answer waits for it.
     class FixedRates final : public Scripts::Runtime::Shop::IZelvanShopDataService
     {
     public:
@@ -24,6 +27,8 @@ namespace
         bool IsPayer() const override { return false; }
         Engine::Task<double> GetPriceRate(std::string currency, std::string) override
         {
+            if (Held)
+                co_return co_await Held->GetTask();
             const auto found = Rates.find(currency);
             if (found == Rates.end())
                 throw std::runtime_error("no connection");
@@ -31,6 +36,7 @@ namespace
         }
 
         std::map<std::string, double> Rates{{"EUR", 1.0}, {"XXX", -1.0}};
+        std::optional<Engine::TaskCompletionSource<double>> Held;
 
     private:
         Scripts::Runtime::Shop::ShopData m_Data;
@@ -46,6 +52,13 @@ namespace
             m_Service = std::make_unique<PurchaseTierService>(&settings);
             m_Context.Start({Descriptor(&purchaser), Descriptor(&rates), Descriptor(m_Service.get())});
             return *m_Service;
+        }
+
+        // The service goes as at the game's end.
+        void Stop()
+        {
+            m_Context.Services().Deinitialize();
+            m_Service.reset();
         }
 
         void Purchase(const std::string& currency, double price)
@@ -82,6 +95,17 @@ namespace
             Purchase(c.Currency, c.Price);
             EXPECT_EQ(service.GetPoints() - before, c.Added) << c.Currency << " " << c.Price;
         }
+    }
+
+    TEST_F(PurchaseTierServiceTest, ARateAnsweredAfterTheServiceWentAddsNothing)
+    {
+        Engine::TaskCompletionSource<double> rate;
+        rates.Held = rate;
+        const PurchaseTierService& service = Start();
+        Purchase("EUR", 4.99);
+        EXPECT_EQ(service.GetPoints(), 1000) << "the purchase waits for its rate";
+        Stop();
+        EXPECT_TRUE(rate.TrySetResult(1.0)) << "the rate comes only now";
     }
 
     TEST_F(PurchaseTierServiceTest, TheTierIsThatOfTheNextCapAndClosedOffersNeverTakeThePointsBelowZero)

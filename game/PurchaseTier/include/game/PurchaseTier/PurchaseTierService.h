@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/CancellationTokenSource.h"
 #include "engine/async/Task.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/platform/Store.h"
@@ -89,8 +90,8 @@ namespace Scripts::Runtime::Services::PurchaseTier
         std::shared_ptr<PurchaseTierData> m_Data = std::make_shared<PurchaseTierData>();
         Shop::IZelvanShopDataService* m_ShopData = nullptr;
         Korvel::Framework::Shop::IPurchaser* m_Purchaser = nullptr;
-        // Tells purchases still waiting for a rate that the service is gone.
-        std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+        // Cancelled when the service goes, for purchases still waiting for a rate.
+        Engine::CancellationTokenSource m_Lifetime;
     };
 } // namespace Scripts::Runtime::Services::PurchaseTier
 
