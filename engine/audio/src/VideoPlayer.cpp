@@ -3,6 +3,7 @@
 #include "engine/assets/Catalog.h"
 #include "engine/assets/DataAssetTypes.h"
 #include "engine/assets/SpriteAsset.h"
+#include "engine/core/MathCs.h"
 #include "engine/log/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Time.h"
@@ -136,7 +137,7 @@ namespace Engine::Audio
         const double length = m_Clip->Length;
         if (m_Time < length)
         {
-            m_Frame = static_cast<int64_t>(std::floor(m_Time * m_Clip->FrameRate));
+            m_Frame = MathCs::SaturatingCast<int64_t>(std::floor(m_Time * m_Clip->FrameRate));
             ShowFrame();
             return;
         }

@@ -1,5 +1,6 @@
 #include "game/CompetitionsMarket/CompetitionsMarketService.h"
 
+#include "engine/core/MathCs.h"
 #include "engine/core/Random.h"
 #include "engine/log/Log.h"
 #include "framework/Core/ITimeService.h"
@@ -30,7 +31,6 @@
 #include "game/UnitCards/UnitCardsPlayerDatabaseService.h"
 
 #include <algorithm>
-#include <cmath>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -382,7 +382,7 @@ namespace Scripts::Runtime::Competitions
                 "The competition currency value for {} is not set; the offer gives 1.", currency.Name());
             return 1;
         }
-        return static_cast<int32_t>(std::ceil(static_cast<float>(price.Value) / static_cast<float>(divisor) * value));
+        return Engine::MathCs::CeilToInt(static_cast<float>(price.Value) / static_cast<float>(divisor) * value);
     }
 
     CompetitionsMarketService::RewardAmount CompetitionsMarketService::BuyCompetitionItem(

@@ -1,5 +1,6 @@
 #include "game/PurchaseTier/PurchaseTierService.h"
 
+#include "engine/core/MathCs.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Persistence/IPersistenceManager.h"
 #include "framework/Shop/IPurchaser.h"
@@ -9,7 +10,6 @@
 #include "game/Shop/ZelvanShopDataService.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 using Korvel::Framework::Logging::LoggingConfiguration;
@@ -104,8 +104,8 @@ namespace Scripts::Runtime::Services::PurchaseTier
                 co_return;
             int32_t increase = m_Settings->DefaultIncreasePointsOnImpression;
             if (rate > 0)
-                increase = std::abs(
-                    static_cast<int32_t>(std::nearbyint(rate * price * m_Settings->EuroIncreasePointsOnImpression)));
+                increase =
+                    std::abs(Engine::MathCs::RoundToInt(rate * price * m_Settings->EuroIncreasePointsOnImpression));
             m_Data->Points = std::max(0, m_Data->Points + increase);
         }
         catch (const std::exception& error)

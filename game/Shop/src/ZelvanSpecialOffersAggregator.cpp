@@ -1,12 +1,12 @@
 #include "game/Shop/ZelvanSpecialOffersAggregator.h"
 
+#include "engine/core/MathCs.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "game/Data/IGameStateDataService.h"
 #include "game/Shop/IZelvanSpecialOffersScheduler.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <typeinfo>
 
 namespace Scripts::Runtime::Shop
@@ -69,7 +69,7 @@ namespace Scripts::Runtime::Shop
         const float time = m_TimeService->Time();
         if (time >= static_cast<float>(m_NextUpdate))
         {
-            m_NextUpdate = static_cast<int32_t>(std::floor(time)) + 5;
+            m_NextUpdate = Engine::MathCs::FloorToInt(time) + 5;
             SpecialOffersAggregator::OnUpdate();
             return;
         }
