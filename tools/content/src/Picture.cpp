@@ -1,5 +1,7 @@
 #include "tools/content/Picture.h"
 
+#include "engine/core/MathCs.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -14,7 +16,7 @@ namespace ContentTools
     {
         uint8_t Byte(float value)
         {
-            return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+            return Engine::MathCs::SaturatingCast<uint8_t>(std::round(std::clamp(value, 0.0f, 1.0f) * 255.0f));
         }
     } // namespace
 

@@ -1,5 +1,7 @@
 #include "tools/content/SoundClipSynthesis.h"
 
+#include "engine/core/MathCs.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -252,7 +254,7 @@ namespace ContentTools
             SynthesizedClip clip;
             clip.Samples.reserve(mix.Samples.size());
             for (double sample : mix.Samples)
-                clip.Samples.push_back(static_cast<int16_t>(std::lround(sample * gain)));
+                clip.Samples.push_back(Engine::MathCs::SaturatingCast<int16_t>(std::round(sample * gain)));
             return clip;
         }
 

@@ -1,5 +1,7 @@
 #include "tools/content/TerrainTiles.h"
 
+#include "engine/core/MathCs.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -29,8 +31,8 @@ namespace ContentTools
         {
             const float x = u * static_cast<float>(period);
             const float y = v * static_cast<float>(period);
-            const int x0 = static_cast<int>(std::floor(x));
-            const int y0 = static_cast<int>(std::floor(y));
+            const int x0 = Engine::MathCs::FloorToInt(x);
+            const int y0 = Engine::MathCs::FloorToInt(y);
             const float fx = Smooth(x - static_cast<float>(x0));
             const float fy = Smooth(y - static_cast<float>(y0));
             const auto at = [&](int cx, int cy)
@@ -116,8 +118,8 @@ namespace ContentTools
                 float bestDx = 0;
                 float bestDy = 0;
                 float bestSize = 0;
-                const int cx = static_cast<int>(std::floor(u * static_cast<float>(grid)));
-                const int cy = static_cast<int>(std::floor(v * static_cast<float>(grid)));
+                const int cx = Engine::MathCs::FloorToInt(u * static_cast<float>(grid));
+                const int cy = Engine::MathCs::FloorToInt(v * static_cast<float>(grid));
                 for (int oy = -1; oy <= 1; ++oy)
                     for (int ox = -1; ox <= 1; ++ox)
                     {
