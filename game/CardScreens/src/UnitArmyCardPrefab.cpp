@@ -1,5 +1,6 @@
 #include "game/CardScreens/UnitArmyCardPrefab.h"
 
+#include "engine/core/MathCs.h"
 #include "game/PlayerArmy/UnitHealingTimer.h"
 #include "game/Prefabs/StackFactionColour.h"
 #include "game/UnitCards/ZelvanUnitCard.h"
@@ -38,7 +39,8 @@ namespace Scripts::Runtime::CardScreens
         if (text == nullptr)
             return;
         m_CardPower = power;
-        text->SetText(std::to_string(static_cast<int64_t>(std::isfinite(power) ? std::lround(power) : 0)));
+        text->SetText(std::to_string(std::isfinite(power) ? Engine::MathCs::SaturatingCast<int64_t>(std::round(power))
+                                                          : int64_t{0}));
     }
 
     void UnitArmyCardPrefab::SetHealingTimer(std::shared_ptr<Scripts::Runtime::Player::UnitHealingTimer> timer)

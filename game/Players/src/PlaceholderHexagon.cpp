@@ -1,11 +1,11 @@
 #include "game/Players/PlaceholderHexagon.h"
 
+#include "engine/core/MathCs.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/world2d/Collider2D.h"
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -31,12 +31,12 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
         {
             if (tint <= 0.0f)
                 return 0;
-            return static_cast<uint8_t>(std::clamp(std::lround(static_cast<float>(drawn) / tint), 0L, 255L));
+            return Engine::MathCs::SaturatingCast<uint8_t>(std::round(static_cast<float>(drawn) / tint));
         }
 
         uint8_t Times(uint8_t value, float tint)
         {
-            return static_cast<uint8_t>(std::clamp(std::lround(static_cast<float>(value) * tint), 0L, 255L));
+            return Engine::MathCs::SaturatingCast<uint8_t>(std::round(static_cast<float>(value) * tint));
         }
     } // namespace
 
