@@ -1,10 +1,13 @@
 #include "framework/Shop/StandardPurchaser.h"
 
 #include "engine/async/Awaiters.h"
+#include "engine/runtime/Time.h"
 #include "framework/Logging/LoggingConfiguration.h"
 
+#include <cstdint>
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 using Korvel::Framework::Logging::LoggingConfiguration;
 namespace Store = Engine::Platform::Store;
@@ -52,6 +55,12 @@ namespace Korvel::Framework::Shop
                                          std::vector<std::shared_ptr<ShopProduct>> products)
         : m_Products(std::move(products)), m_PurchasingModule(&module)
     {
+    }
+
+    StandardPurchaser::~StandardPurchaser()
+    {
+        // A buyer still waiting hears that nothing was bought.
+        m_PurchaseEnded.TrySetResult(false);
     }
 
     bool StandardPurchaser::IsInitialized() const
@@ -175,7 +184,8 @@ namespace Korvel::Framework::Shop
         if (!IsInitialized())
             return;
         ShopProduct* target = &product;
-        ProcessBuyRequest(product, [target] { return target->ProcessPurchase(); });
+        // The product grants itself; nobody waits for the end.
+        (void)ProcessBuyRequest(product, [target] { return target->ProcessPurchase(); });
     }
 
     Engine::Task<bool> StandardPurchaser::BuyProductAsync(ShopProduct& product)
@@ -184,42 +194,48 @@ namespace Korvel::Framework::Shop
             co_return true;
         if (!IsInitialized())
             co_return false;
-        auto bought = std::make_shared<bool>(false);
-        ProcessBuyRequest(product,
-                          [bought]
-                          {
-                              *bought = true;
-                              return true;
-                          });
-        while (m_PurchaseInProgress)
-            co_await Engine::NextFrame();
-        co_return *bought;
+        const int64_t began = Engine::Time::FrameCount();
+        // The caller grants the product itself: the action only has to run.
+        const Engine::Task<bool> ended = ProcessBuyRequest(product, [] { return true; });
+        if (ended.IsCompleted())
+            co_return ended.Result();
+        const bool bought = co_await ended;
+        // Nothing of the purchaser is read from here on: it may be gone.
+        co_await Engine::NextUpdateAfter(began);
+        co_return bought;
     }
 
-    void StandardPurchaser::ProcessBuyRequest(ShopProduct& product, std::function<bool()> onBought)
+    Engine::Task<bool> StandardPurchaser::ProcessBuyRequest(ShopProduct& product, std::function<bool()> onBought)
     {
         const Store::Product* info = GetProductInfo(product.ProductId());
         // A request the store never gets is never confirmed: its action must not wait for a later
         // report of the product, which would take the purchase as granted.
         if (info == nullptr || !info->availableToPurchase)
-            return;
+            return Engine::Task<bool>::FromResult(false);
+        // A request still pending loses its action to this one, so it can no longer be bought.
+        ClearPending().TrySetResult(false);
         m_OnProductBoughtAction = std::move(onBought);
         m_PendingProductId = product.ProductId();
+        const Engine::Task<bool> ended = m_PurchaseEnded.GetTask();
         PurchaserLog().Info("Purchasing product asychronously: '{}'", info->definition.id);
         m_PurchaseInProgress = true;
         StoreController()->InitiatePurchase(*info);
+        return ended;
     }
 
-    void StandardPurchaser::ClearPending()
+    Engine::TaskCompletionSource<bool> StandardPurchaser::ClearPending()
     {
         m_OnProductBoughtAction = nullptr;
         m_PendingProductId.clear();
         m_PurchaseInProgress = false;
+        return std::exchange(m_PurchaseEnded, {});
     }
 
     Store::PurchaseProcessingResult StandardPurchaser::ProcessPurchase(const Store::Product& product)
     {
         const bool forPending = m_OnProductBoughtAction && product.definition.id == m_PendingProductId;
+        // Told once the pending action has run, or that it never will.
+        Engine::TaskCompletionSource<bool> ended;
         try
         {
             OnPurchaseCompleted.Invoke(product, product.transactionID);
@@ -229,8 +245,9 @@ namespace Korvel::Framework::Shop
             if (forPending)
             {
                 std::function<bool()> action = std::move(m_OnProductBoughtAction);
-                ClearPending();
+                ended = ClearPending();
                 granted = action();
+                ended.TrySetResult(true);
             }
             else if (ShopProduct* owner = GetProduct(product.definition.id))
             {
@@ -241,7 +258,8 @@ namespace Korvel::Framework::Shop
         catch (const std::exception& error)
         {
             if (forPending)
-                ClearPending();
+                ClearPending().TrySetResult(false);
+            ended.TrySetResult(false);
             PurchaserLog().Error("Purchase failed with exception {}", error.what());
             return Store::PurchaseProcessingResult::Pending;
         }
@@ -252,6 +270,6 @@ namespace Korvel::Framework::Shop
         PurchaserLog().Info("[IAP-PROG137] StandardPurchaser.OnPurchaseFailed productId={0} reason={1}",
                             product.definition.id, Store::ToString(reason));
         // The failed purchase's action goes with it, so a later report cannot run it.
-        ClearPending();
+        ClearPending().TrySetResult(false);
     }
 } // namespace Korvel::Framework::Shop

@@ -1,10 +1,13 @@
 #include "ShopFixtures.h"
 
 #include "engine/log/Log.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Shop/StandardPurchaser.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace Korvel::Framework::Shop
 {
@@ -36,6 +39,8 @@ namespace Korvel::Framework::Shop
                     std::vector<std::shared_ptr<ShopProduct>>{first, second, off, missing});
             return *m_Purchaser;
         }
+
+        void DropPurchaser() { m_Purchaser.reset(); }
 
         StandardPurchaser& Initialized()
         {
@@ -221,5 +226,33 @@ namespace Korvel::Framework::Shop
         purchaser.BuyProduct(*first);
         runtime.RunFrames(3);
         EXPECT_EQ(Store::PendingPurchases(), (std::vector<std::string>{"gems_1", "gems_1"}));
+    }
+
+    TEST_F(StandardPurchaserTest, AnAsyncBuyEndsWithThePurchaseAtTheUpdatePhaseAndUnboughtWhenItFailsOrThePurchaserGoes)
+    {
+        StandardPurchaser& purchaser = Initialized();
+        std::optional<Engine::FramePhase> endedAt;
+        const Engine::Task<> watch = [](Engine::Task<bool> buying,
+                                        std::optional<Engine::FramePhase>& at) -> Engine::Task<>
+        {
+            co_await buying;
+            at = Engine::Runtime::Current()->CurrentPhase();
+        }(purchaser.BuyProductAsync(*first), endedAt);
+        ASSERT_TRUE(runtime.RunUntil([&watch] { return watch.IsCompleted(); }));
+        EXPECT_EQ(endedAt, Engine::FramePhase::Update);
+
+        Store::Options().PurchaseFails = true;
+        EXPECT_FALSE(runtime.Await(purchaser.BuyProductAsync(*first)));
+        EXPECT_FALSE(purchaser.PurchaseInProgress());
+
+        Store::Options().PurchaseFails = false;
+        const Engine::Task<bool> orphan = purchaser.BuyProductAsync(*second);
+        DropPurchaser();
+        // The store forgets the listener that went before it answers.
+        Store::Reset();
+        runtime.RunFrames(3);
+        ASSERT_TRUE(orphan.IsCompleted()) << "the wait ends without the purchaser";
+        EXPECT_FALSE(orphan.Result());
+        EXPECT_EQ(secondGrant->Calls, 0);
     }
 } // namespace Korvel::Framework::Shop

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/TaskCompletionSource.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/platform/Store.h"
 #include "framework/Shop/IPurchaser.h"
@@ -29,6 +30,9 @@ namespace Korvel::Framework::Shop
         ENGINE_DECLARE_BASES(StandardPurchaser, IPurchaser);
 
         StandardPurchaser(StandardPurchasingModule& module, std::vector<std::shared_ptr<ShopProduct>> products);
+        ~StandardPurchaser() override;
+        StandardPurchaser(const StandardPurchaser&) = delete;
+        StandardPurchaser& operator=(const StandardPurchaser&) = delete;
 
         // Skips the store: purchases succeed at once.
         bool DebugMode = false;
@@ -57,15 +61,19 @@ namespace Korvel::Framework::Shop
 
     private:
         // Sends the request when the store offers the product; the action then waits for its report.
-        void ProcessBuyRequest(ShopProduct& product, std::function<bool()> onBought);
-        // The failed or the pending product is then processed through the catalogue.
-        void ClearPending();
+        // The task ends with the purchase: true once the action ran, false when it never will.
+        Engine::Task<bool> ProcessBuyRequest(ShopProduct& product, std::function<bool()> onBought);
+        // The failed or the pending product is then processed through the catalogue. Returns the
+        // end of the purchase that was pending, for the caller to complete.
+        Engine::TaskCompletionSource<bool> ClearPending();
 
         static Engine::Platform::Store::IStoreController*& StoreController();
         static Engine::Platform::Store::IExtensionProvider*& StoreExtensionProvider();
 
         std::vector<std::shared_ptr<ShopProduct>> m_Products;
         bool m_PurchaseInProgress = false;
+        // The end of the purchase in progress, which its buyer awaits.
+        Engine::TaskCompletionSource<bool> m_PurchaseEnded;
         std::function<bool()> m_OnProductBoughtAction;
         // The effective id of the product the pending action belongs to.
         std::string m_PendingProductId;
