@@ -16,11 +16,6 @@ namespace Korvel::Framework::Shop
 {
     namespace
     {
-        Engine::Logger PurchaserLog()
-        {
-            return LoggingConfiguration::GetLogger<StandardPurchaser>();
-        }
-
         bool IsCompetition(const std::string& id)
         {
             return id.find("competition") != std::string::npos;
@@ -70,7 +65,7 @@ namespace Korvel::Framework::Shop
 
     void StandardPurchaser::InitializePurchasing()
     {
-        auto log = PurchaserLog();
+        auto log = LoggingConfiguration::GetLogger<StandardPurchaser>();
         if (IsInitialized())
         {
             log.Info("[IAP-PROG137] StandardPurchaser.InitializePurchasing: already initialized, skipping");
@@ -96,7 +91,7 @@ namespace Korvel::Framework::Shop
 
     void StandardPurchaser::OnInitialized(Store::IStoreController& controller, Store::IExtensionProvider& extensions)
     {
-        auto log = PurchaserLog();
+        auto log = LoggingConfiguration::GetLogger<StandardPurchaser>();
         const auto& all = controller.All();
         log.Info("[IAP-PROG137] StandardPurchaser.OnInitialized on {0}: controller.products.all.Length={1}",
                  Store::Platform(), all.size());
@@ -138,7 +133,7 @@ namespace Korvel::Framework::Shop
     void StandardPurchaser::OnInitializeFailed(Store::InitializationFailureReason reason,
                                                std::optional<std::string> message)
     {
-        auto log = PurchaserLog();
+        auto log = LoggingConfiguration::GetLogger<StandardPurchaser>();
         if (message.has_value())
             log.Error("[IAP-PROG137] StandardPurchaser.OnInitializeFailed reason={0} message='{1}' platform={2} — "
                       "setting ALL {3} products NotAvaliable",
@@ -217,7 +212,8 @@ namespace Korvel::Framework::Shop
         m_OnProductBoughtAction = std::move(onBought);
         m_PendingProductId = product.ProductId();
         const Engine::Task<bool> ended = m_PurchaseEnded.GetTask();
-        PurchaserLog().Info("Purchasing product asychronously: '{}'", info->definition.id);
+        LoggingConfiguration::GetLogger<StandardPurchaser>().Info("Purchasing product asychronously: '{}'",
+                                                                  info->definition.id);
         m_PurchaseInProgress = true;
         StoreController()->InitiatePurchase(*info);
         return ended;
@@ -260,15 +256,17 @@ namespace Korvel::Framework::Shop
             if (forPending)
                 ClearPending().TrySetResult(false);
             ended.TrySetResult(false);
-            PurchaserLog().Error("Purchase failed with exception {}", error.what());
+            LoggingConfiguration::GetLogger<StandardPurchaser>().Error("Purchase failed with exception {}",
+                                                                       error.what());
             return Store::PurchaseProcessingResult::Pending;
         }
     }
 
     void StandardPurchaser::OnPurchaseFailed(const Store::Product& product, Store::PurchaseFailureReason reason)
     {
-        PurchaserLog().Info("[IAP-PROG137] StandardPurchaser.OnPurchaseFailed productId={0} reason={1}",
-                            product.definition.id, Store::ToString(reason));
+        LoggingConfiguration::GetLogger<StandardPurchaser>().Info(
+            "[IAP-PROG137] StandardPurchaser.OnPurchaseFailed productId={0} reason={1}", product.definition.id,
+            Store::ToString(reason));
         // The failed purchase's action goes with it, so a later report cannot run it.
         ClearPending().TrySetResult(false);
     }
