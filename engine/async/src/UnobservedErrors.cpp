@@ -1,5 +1,6 @@
 #include "engine/async/UnobservedErrors.h"
 
+#include "engine/core/DescribeException.h"
 #include "engine/log/Log.h"
 
 #include <atomic>
@@ -24,29 +25,11 @@ namespace Engine
             static State* state = new State();
             return *state;
         }
-
-        std::string Describe(const std::exception_ptr& error)
-        {
-            try
-            {
-                if (error)
-                    std::rethrow_exception(error);
-            }
-            catch (const std::exception& e)
-            {
-                return e.what();
-            }
-            catch (...)
-            {
-                return "unknown exception";
-            }
-            return "(none)";
-        }
     } // namespace
 
     void UnobservedErrors::Report(std::exception_ptr error)
     {
-        const std::string message = Describe(error);
+        const std::string message = DescribeException(error);
         {
             auto& state = Errors();
             std::lock_guard lock(state.Mutex);

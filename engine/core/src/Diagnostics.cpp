@@ -1,5 +1,7 @@
 #include "engine/core/Diagnostics.h"
 
+#include "engine/core/DescribeException.h"
+
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -61,21 +63,6 @@ namespace Engine::Diagnostics
 
     void ReportException(std::exception_ptr error, std::string_view where)
     {
-        std::string text = "Exception in " + std::string(where) + ": ";
-        try
-        {
-            if (error)
-                std::rethrow_exception(error);
-            text += "(none)";
-        }
-        catch (const std::exception& e)
-        {
-            text += e.what();
-        }
-        catch (...)
-        {
-            text += "unknown exception";
-        }
-        Write(Level::Error, text);
+        Write(Level::Error, "Exception in " + std::string(where) + ": " + DescribeException(error));
     }
 } // namespace Engine::Diagnostics

@@ -2,6 +2,7 @@
 #include "engine/net/CurlTransport.h"
 
 #include "engine/async/CancellationTokenSource.h"
+#include "engine/core/DescribeException.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/testing/LocalHttpServer.h"
 
@@ -350,14 +351,6 @@ TEST(HttpClient, ABodyPastTheLimitFailsNamingTheLimit)
         {
             EXPECT_EQ(error.what(), tooLarge) << route;
         }
-        try
-        {
-            if (failure)
-                std::rethrow_exception(failure);
-        }
-        catch (const std::exception& error)
-        {
-            EXPECT_EQ(error.what(), tooLarge) << route;
-        }
+        EXPECT_EQ(Engine::DescribeException(failure), tooLarge) << route;
     }
 }
