@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/async/TaskCompletionSource.h"
+#include "engine/core/DescribeException.h"
 #include "framework/Commands/Command.h"
 #include "framework/Commands/Conditions/Condition.h"
 #include "framework/Commands/ICommandEventJournal.h"
@@ -34,17 +35,8 @@ namespace CommandTesting
         void Record_CommandException(int32_t id, Command& command, const HashString& category,
                                      std::exception_ptr exception) override
         {
-            std::string what;
-            try
-            {
-                std::rethrow_exception(exception);
-            }
-            catch (const std::exception& error)
-            {
-                what = error.what();
-            }
             Calls.push_back("Exception(" + std::to_string(id) + ", " + command.CmdName() + ", " + category.ToString() +
-                            ", " + what + ")");
+                            ", " + Engine::DescribeException(exception) + ")");
         }
         void Record_CommandCloseException(int32_t id, Command& command, std::exception_ptr) override
         {

@@ -1,6 +1,7 @@
 #include "CommandFixtures.h"
 
 #include "engine/async/UnobservedErrors.h"
+#include "engine/core/DescribeException.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Commands/Conditions/ConditionOperation.h"
 #include "framework/Core/DependencyLocator.h"
@@ -44,16 +45,7 @@ namespace
         Command::ErrorAction OnError()
         {
             return [this](const HashString& category, std::exception_ptr error)
-            {
-                try
-                {
-                    std::rethrow_exception(error);
-                }
-                catch (const std::exception& e)
-                {
-                    Failed.push_back(category.ToString() + ": " + e.what());
-                }
-            };
+            { Failed.push_back(category.ToString() + ": " + Engine::DescribeException(error)); };
         }
     };
 } // namespace

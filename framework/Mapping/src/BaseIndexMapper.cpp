@@ -2,6 +2,7 @@
 
 #include "framework/Mapping/PropertyMappingException.h"
 
+#include "engine/core/DescribeException.h"
 #include "framework/Logging/LoggingConfiguration.h"
 
 using Korvel::Framework::Logging::LoggingConfiguration;
@@ -45,18 +46,16 @@ namespace Korvel::Framework::Core::Mapping::detail
         }
         catch (const Helpers::PropertyMappingException& e)
         {
+            // Its message already names the record, the member and the value.
             LoggingConfiguration::GetLogger("Korvel.Framework.Core.Mapping")
                 .Error("Failed to map row {} {}", position, e.what());
-        }
-        catch (const std::exception& e)
-        {
-            LoggingConfiguration::GetLogger("Korvel.Framework.Core.Mapping")
-                .Error("Failed to map row {} for {} values = {} e {}", position, mapperName, JoinCells(row), e.what());
+            return;
         }
         catch (...)
         {
-            LoggingConfiguration::GetLogger("Korvel.Framework.Core.Mapping")
-                .Error("Failed to map row {} for {} values = {} e ", position, mapperName, JoinCells(row));
         }
+        LoggingConfiguration::GetLogger("Korvel.Framework.Core.Mapping")
+            .Error("Failed to map row {} for {} values = {} e {}", position, mapperName, JoinCells(row),
+                   Engine::DescribeException(error));
     }
 } // namespace Korvel::Framework::Core::Mapping::detail

@@ -2,6 +2,7 @@
 
 #include "framework/Mapping/CsvDataReader.h"
 
+#include "engine/core/DescribeException.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/text/Culture.h"
 #include "engine/text/TimeSpan.h"
@@ -67,19 +68,9 @@ namespace Korvel::Framework::Core::Mapping
 
         std::string FailureText(const std::exception_ptr& error, const Utilities::IDataReader* reader, int column)
         {
-            std::string text;
-            try
-            {
-                std::rethrow_exception(error);
-            }
-            catch (const std::exception& e)
-            {
-                text = Engine::DemangledName(typeid(e)) + ": " + e.what();
-            }
-            catch (...)
-            {
-                text = "unknown error";
-            }
+            std::string text = Engine::DescribeException(error);
+            if (const std::type_info* type = Engine::ExceptionType(error); type != nullptr)
+                text = Engine::DemangledName(*type) + ": " + text;
             if (const auto* csv = dynamic_cast<const Utilities::CsvDataReader*>(reader); csv != nullptr)
                 text += " (line " + std::to_string(csv->LineNumber()) + ", column " + std::to_string(column) + ")";
             else if (column >= 0)

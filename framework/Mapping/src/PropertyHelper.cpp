@@ -2,6 +2,7 @@
 
 #include "framework/Mapping/PropertyMappingException.h"
 
+#include "engine/core/DescribeException.h"
 #include "engine/text/Culture.h"
 
 #include <vector>
@@ -10,28 +11,11 @@ namespace Korvel::Framework::Core::Helpers
 {
     PropertyMappingException::PropertyMappingException(const std::string& type, const std::string& name,
                                                        const Boxed& value, std::exception_ptr inner)
-        : std::runtime_error("Could not map " + type + " " + name + " value: " +
-                             value.StandardText(Engine::Text::Culture::Current()) + " ; " + MessageOf(inner)),
+        : std::runtime_error("Could not map " + type + " " + name +
+                             " value: " + value.StandardText(Engine::Text::Culture::Current()) + " ; " +
+                             Engine::DescribeException(inner)),
           m_Inner(std::move(inner))
     {
-    }
-
-    std::string PropertyMappingException::MessageOf(const std::exception_ptr& error)
-    {
-        if (!error)
-            return {};
-        try
-        {
-            std::rethrow_exception(error);
-        }
-        catch (const std::exception& e)
-        {
-            return e.what();
-        }
-        catch (...)
-        {
-            return {};
-        }
     }
 
     void PropertyHelper::SetPropertyField(Engine::Reflect::Instance target, const Boxed& value,

@@ -1,5 +1,6 @@
 #include "framework/Persistence/detail/Naming.h"
 
+#include "engine/core/DescribeException.h"
 #include "engine/reflect/TypeNames.h"
 
 namespace Korvel::Framework::Persistence::detail
@@ -37,19 +38,8 @@ namespace Korvel::Framework::Persistence::detail
 
     std::string ErrorText(const std::exception_ptr& error)
     {
-        if (!error)
-            return "no error";
-        try
-        {
-            std::rethrow_exception(error);
-        }
-        catch (const std::exception& known)
-        {
-            return ErrorText(known);
-        }
-        catch (...)
-        {
-            return "an unknown error";
-        }
+        if (const std::type_info* type = Engine::ExceptionType(error); type != nullptr)
+            return Engine::Reflect::TypeNames::Full(*type) + ": " + Engine::DescribeException(error);
+        return Engine::DescribeException(error);
     }
 } // namespace Korvel::Framework::Persistence::detail

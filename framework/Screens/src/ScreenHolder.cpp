@@ -1,6 +1,7 @@
 #include "framework/Screens/ScreenHolder.h"
 
 #include "engine/async/CancellationToken.h"
+#include "engine/core/DescribeException.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Time.h"
 #include "framework/Logging/LoggingConfiguration.h"
@@ -22,22 +23,6 @@ namespace Korvel::Framework::Screens
     {
         constexpr size_t StackCapacity = 64;
         constexpr size_t ReceiverCapacity = 16;
-
-        std::string Describe(std::exception_ptr error)
-        {
-            try
-            {
-                std::rethrow_exception(error);
-            }
-            catch (const std::exception& exception)
-            {
-                return exception.what();
-            }
-            catch (...)
-            {
-                return "an unknown exception";
-            }
-        }
     } // namespace
 
     ScreenHolderBase::ScreenHolderBase()
@@ -228,7 +213,7 @@ namespace Korvel::Framework::Screens
                 if (failure)
                 {
                     LoggingConfiguration::GetLogger<ScreenHolderBase>().Error("Closing a screen failed: {}",
-                                                                              Describe(failure));
+                                                                              Engine::DescribeException(failure));
                     close->ReportException(failure);
                 }
                 else

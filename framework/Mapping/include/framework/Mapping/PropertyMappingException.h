@@ -18,9 +18,6 @@ namespace Korvel::Framework::Core::Helpers
 
         const std::exception_ptr& InnerException() const { return m_Inner; }
 
-        // The message of an error held in an exception_ptr; empty for a non-standard one.
-        static std::string MessageOf(const std::exception_ptr& error);
-
     private:
         std::exception_ptr m_Inner;
     };

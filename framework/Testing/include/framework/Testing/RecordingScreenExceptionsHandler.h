@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/DescribeException.h"
 #include "framework/Screens/Core/IScreenExceptionsHandler.h"
 #include "framework/Screens/Core/IScreenItem.h"
 
@@ -17,14 +18,7 @@ namespace Korvel::Framework::Testing
         void HandleException(Screens::Core::IScreenItem& screenItem, std::exception_ptr exception,
                              const std::string& source, bool& rethrow) override
         {
-            try
-            {
-                std::rethrow_exception(exception);
-            }
-            catch (const std::exception& error)
-            {
-                Failures.push_back(source + ": " + error.what());
-            }
+            Failures.push_back(source + ": " + Engine::DescribeException(exception));
             screenItem.ReportException(exception);
             rethrow = Rethrow;
         }
