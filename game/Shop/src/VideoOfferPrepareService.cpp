@@ -1,6 +1,7 @@
 #include "game/Shop/VideoOfferPrepareService.h"
 
 #include "engine/async/Awaiters.h"
+#include "engine/async/CancellationToken.h"
 #include "engine/async/OperationCanceled.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/audio/SoundManager.h"
@@ -17,6 +18,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <exception>
 #include <map>
 #include <optional>
@@ -294,6 +296,33 @@ namespace Scripts::Runtime::Shop
             co_return false;
         }
 
+        // Ends at the update phase after the player's next completed prepare, its destruction or the
+        // token's cancellation, where a wait that looked at the player each frame would look again.
+        Engine::Task<> NextPrepareOrEnd(VideoPlayer& player, Engine::CancellationToken ct)
+        {
+            const int64_t began = Engine::Time::FrameCount();
+            const Engine::ObjectRef<VideoPlayer> watched(&player);
+            Engine::TaskCompletionSource<> ended;
+            const Engine::Delegate<void(VideoPlayer*)> prepared([ended](VideoPlayer*) mutable
+                                                                { ended.TrySetResult(); });
+            player.prepareCompleted.Add(prepared);
+            Engine::CancellationRegistration gone =
+                player.DestroyToken().Register([ended]() mutable { ended.TrySetResult(); });
+            try
+            {
+                const Engine::Task<> next = ended.GetTask().WithCancellation(ct);
+                co_await next;
+            }
+            catch (const Engine::OperationCanceled&)
+            {
+                // The caller looks at the token once the frame has reached its update phase.
+            }
+            gone.Dispose();
+            if (VideoPlayer* still = watched.Get())
+                still->prepareCompleted.Remove(prepared);
+            co_await Engine::NextUpdateAfter(began);
+        }
+
         Engine::Task<bool> PrepareIntroAsync(std::shared_ptr<State> self, ClipPtr clip, Engine::CancellationToken ct)
         {
             VideoPlayer* intro = self->Intro();
@@ -309,7 +338,7 @@ namespace Scripts::Runtime::Shop
                 while ((intro = self->Intro()) != nullptr && !intro->IsPrepared())
                 {
                     ct.ThrowIfCancellationRequested();
-                    co_await Engine::NextFrame();
+                    co_await NextPrepareOrEnd(*intro, ct);
                 }
                 if (intro == nullptr)
                     co_return false;

@@ -453,3 +453,32 @@ TEST_F(VideoOfferPrepareServiceTest, AClipThatFailsToLoadMakesTheOfferNotReadyAn
     EXPECT_FALSE(runtime.Await(ready));
     EXPECT_TRUE(log.Contains("[VideoOfferPrepareService] EnsureReady: cancelled for offer 'other'."));
 }
+
+TEST_F(VideoOfferPrepareServiceTest, TheIntrosWarmUpEndsWithItsPrepareOrWhenItIsCancelledOrTheServiceGoes)
+{
+    Start();
+    Register("offer", {"clips/Intro", "clips/Loop"});
+    VideoOffer offer("offer", "", true);
+    // The warm-up prepares the loop clip on the intro player first: it never ends by itself.
+    Loop->PrepareLatency = 1e9;
+    Engine::CancellationTokenSource cancel;
+    auto cancelled = service.EnsureReadyForOfferAsync(offer, cancel.Token());
+    runtime.RunFrames(5);
+    EXPECT_EQ(service.IntroPlayer()->Clip(), Loop);
+    EXPECT_FALSE(cancelled.IsCompleted());
+    cancel.Cancel();
+    EXPECT_FALSE(runtime.Await(cancelled));
+    EXPECT_TRUE(log.Contains("[VideoOfferPrepareService] EnsureReady: cancelled for offer 'offer'."));
+
+    auto orphan = service.EnsureReadyForOfferAsync(offer, {});
+    runtime.RunFrames(5);
+    EXPECT_FALSE(orphan.IsCompleted());
+    service.DeInitialize();
+    EXPECT_FALSE(runtime.Await(orphan)) << "the wait ends with the players";
+
+    Start();
+    Register("offer", {"clips/Intro", "clips/Loop"});
+    Loop->PrepareLatency = 0.0;
+    EXPECT_TRUE(Ready(offer)) << "a warm-up that prepares goes on to the intro";
+    EXPECT_EQ(service.IntroPlayer()->Clip(), Intro);
+}
