@@ -1,5 +1,6 @@
 #include "game/Backend/BackendEventQueueService.h"
 
+#include "engine/core/DescribeException.h"
 #include "framework/Core/ITimeService.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Settings/Guid.h"
@@ -85,7 +86,7 @@ namespace Scripts::Runtime::Backend
             co_return;
         if (failure)
             LoggingConfiguration::GetLogger<BackendEventQueueService>().Error("BackendEventQueueService.FlushQueue: {}",
-                                                                              ErrorMessage(failure));
+                                                                              Engine::DescribeException(failure));
         m_IsFlushing = false;
     }
 } // namespace Scripts::Runtime::Backend

@@ -1,5 +1,6 @@
 #include "game/Backend/BackendHttpClient.h"
 
+#include "engine/core/DescribeException.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Device.h"
 #include "engine/runtime/Application.h"
@@ -127,9 +128,9 @@ namespace Scripts::Runtime::Backend
                 error = std::current_exception();
             }
             // The language keeps no stack trace: the error's type stands in its place.
-            LoggingConfiguration::GetLogger<BackendHttpClient>().Error("{} failed, route={}, message={}\n{}\n---",
-                                                                       call.Name, call.Route, ErrorMessage(error),
-                                                                       ErrorTypeName(error));
+            LoggingConfiguration::GetLogger<BackendHttpClient>().Error(
+                "{} failed, route={}, message={}\n{}\n---", call.Name, call.Route, Engine::DescribeException(error),
+                ErrorTypeName(error));
             BackendHttpErrorResolution resolution = BackendHttpErrorResolution::ReturnDefault;
             if (state->Resolver != nullptr)
                 resolution = co_await state->Resolver->ResolveAsync(error, policy, token);

@@ -1,6 +1,7 @@
 #include "game/Backend/BackendNotificationService.h"
 
 #include "engine/async/Awaiters.h"
+#include "engine/core/DescribeException.h"
 #include "framework/Connectivity/IConnectivityService.h"
 #include "framework/Core/ITimeService.h"
 #include "framework/Logging/LoggingConfiguration.h"
@@ -127,7 +128,8 @@ namespace Scripts::Runtime::Backend
         if (!underWay.empty())
             m_InProgressIds.erase(underWay);
         LoggingConfiguration::GetLogger<BackendNotificationService>().Error(
-            "BackendNotificationService.ReceiveNotifications: {} | {}", ErrorMessage(failure), ErrorTypeName(failure));
+            "BackendNotificationService.ReceiveNotifications: {} | {}", Engine::DescribeException(failure),
+            ErrorTypeName(failure));
         // A failure of a lost connection is no attempt.
         if (!IsConnected())
             m_NotificationProcessAttempts.notificationID.clear();

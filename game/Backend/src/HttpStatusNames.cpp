@@ -1,5 +1,6 @@
 #include "game/Backend/HttpStatusNames.h"
 
+#include "engine/core/DescribeException.h"
 #include "engine/core/TypeInfo.h"
 
 #include <map>
@@ -77,36 +78,16 @@ namespace Scripts::Runtime::Backend
 
     std::string ErrorTypeName(const std::exception_ptr& error)
     {
-        std::string name;
-        try
-        {
-            std::rethrow_exception(error);
-        }
-        catch (const std::exception& caught)
-        {
-            name = Engine::DemangledName(typeid(caught));
-        }
-        catch (...)
-        {
+        const std::type_info* type = Engine::ExceptionType(error);
+        if (type == nullptr)
             return "Exception";
-        }
+        const std::string name = Engine::DemangledName(*type);
         const size_t last = name.rfind("::");
         return last == std::string::npos ? name : name.substr(last + 2);
     }
 
     std::string ErrorMessage(const std::exception_ptr& error)
     {
-        try
-        {
-            std::rethrow_exception(error);
-        }
-        catch (const std::exception& caught)
-        {
-            return caught.what();
-        }
-        catch (...)
-        {
-            return {};
-        }
+        return Engine::DescribeException(error);
     }
 } // namespace Scripts::Runtime::Backend

@@ -1,6 +1,7 @@
 #include "game/BackendConnection/GameBackendConnectionService.h"
 
 #include "engine/async/Awaiters.h"
+#include "engine/core/DescribeException.h"
 #include "engine/reflect/NamedJson.h"
 #include "engine/runtime/Application.h"
 #include "framework/Connectivity/IConnectivityService.h"
@@ -202,13 +203,13 @@ namespace Scripts::Runtime::Backend
             {
                 if (m_Connectivity != nullptr && m_Connectivity->IsConnected())
                 {
-                    logger.Error("GameBackendConnectionService error. InitializePlayer: {} | {}", ErrorMessage(failure),
-                                 ErrorTypeName(failure));
+                    logger.Error("GameBackendConnectionService error. InitializePlayer: {} | {}",
+                                 Engine::DescribeException(failure), ErrorTypeName(failure));
                     co_await Engine::DelayRealtime(2000, token);
                 }
                 else
                 {
-                    logger.Error("No internety. Can't initialize player. {}", ErrorMessage(failure));
+                    logger.Error("No internety. Can't initialize player. {}", Engine::DescribeException(failure));
                     while (!token.IsCancellationRequested() &&
                            !(m_Connectivity != nullptr && m_Connectivity->IsConnected()))
                         co_await Engine::DelayRealtime(1000, token);
@@ -231,7 +232,7 @@ namespace Scripts::Runtime::Backend
             const std::exception_ptr error = std::current_exception();
             if (token.IsCancellationRequested())
                 co_return;
-            logger.Error("GameBackendConnectionService.InitializePlayer: {} | {}", ErrorMessage(error),
+            logger.Error("GameBackendConnectionService.InitializePlayer: {} | {}", Engine::DescribeException(error),
                          ErrorTypeName(error));
         }
         if (token.IsCancellationRequested())
@@ -322,7 +323,8 @@ namespace Scripts::Runtime::Backend
             if (token.IsCancellationRequested())
                 co_return;
             LoggingConfiguration::GetLogger<GameBackendConnectionService>().Error(
-                "GameBackendConnectionService.SetupCompetition: {} | {}", ErrorMessage(error), ErrorTypeName(error));
+                "GameBackendConnectionService.SetupCompetition: {} | {}", Engine::DescribeException(error),
+                ErrorTypeName(error));
             if (propagateExceptions)
                 std::rethrow_exception(error);
         }

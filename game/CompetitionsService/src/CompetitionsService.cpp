@@ -1,5 +1,6 @@
 #include "game/CompetitionsService/CompetitionsService.h"
 
+#include "engine/core/DescribeException.h"
 #include "engine/text/DateTimeParse.h"
 #include "framework/Core/ITimeService.h"
 #include "framework/Core/Messages.h"
@@ -374,7 +375,7 @@ namespace Scripts::Runtime::Competitions
                 co_return std::nullopt;
             const std::exception_ptr error = std::current_exception();
             LoggingConfiguration::GetLogger<CompetitionsService>().Error("CompetitionsService.GetScreenData: {} || {}",
-                                                                         Backend::ErrorMessage(error),
+                                                                         Engine::DescribeException(error),
                                                                          Backend::ErrorTypeName(error));
         }
         co_return std::nullopt;

@@ -11,6 +11,6 @@ namespace Scripts::Runtime::Backend
 
     // The simple name of an error's type ("OperationCanceled", "FormatError"), for codes and logs.
     std::string ErrorTypeName(const std::exception_ptr& error);
-    // The error's own message; empty for something that is no std::exception.
+    // The error's own message, as Engine::DescribeException gives it.
     std::string ErrorMessage(const std::exception_ptr& error);
 } // namespace Scripts::Runtime::Backend
