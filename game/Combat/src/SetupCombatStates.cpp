@@ -2,6 +2,7 @@
 
 #include "CombatDelays.h"
 #include "engine/async/OperationCanceled.h"
+#include "engine/core/DescribeException.h"
 #include "engine/core/SceneObject.h"
 #include "framework/Core/Messages.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
@@ -116,19 +117,8 @@ namespace External_Assets::HexCombat::Scripts::Core
 
     void SetupCombatState::LeaveOut(BattleContext& context, IUnit* unit, std::exception_ptr failure)
     {
-        std::string reason = "unknown error";
-        try
-        {
-            std::rethrow_exception(failure);
-        }
-        catch (const std::exception& error)
-        {
-            reason = error.what();
-        }
-        catch (...)
-        {
-        }
-        Log().Error("{} could not be set up and is left out of the battle: {}", unit->Identification(), reason);
+        Log().Error("{} could not be set up and is left out of the battle: {}", unit->Identification(),
+                    Engine::DescribeException(failure));
         context.Units->Remove(unit);
         m_StateMachine->RemoveUnit(unit);
         for (Grid::Cell* cell : unit->OccupiedCells())

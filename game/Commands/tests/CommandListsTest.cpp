@@ -2,6 +2,7 @@
 
 #include "FakeCommandServiceHost.h"
 #include "ListServices.h"
+#include "engine/core/DescribeException.h"
 #include "engine/log/Log.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Commands/ICommandEventJournal.h"
@@ -275,17 +276,7 @@ TEST_F(CommandListsTest, TheOfferWallIsAskedAtEveryHubOrMapEntryOnceTheEntryTuto
     {
         command.Execute(
             HashString("EnterMainScreen"), [&](const HashString&) { ++finished; },
-            [&](const HashString&, std::exception_ptr error)
-            {
-                try
-                {
-                    std::rethrow_exception(error);
-                }
-                catch (const std::exception& e)
-                {
-                    failures.push_back(e.what());
-                }
-            });
+            [&](const HashString&, std::exception_ptr error) { failures.push_back(Engine::DescribeException(error)); });
     };
     run(*checks[0]);
     run(*checks[0]);

@@ -1,4 +1,5 @@
 #include "ProgressFakes.h"
+#include "engine/core/DescribeException.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Prefs.h"
@@ -172,16 +173,7 @@ namespace MigrationTesting
             command.Execute(
                 Korvel::HashString("PreApplicationStart"), [&](const Korvel::HashString&) { finished = true; },
                 [&](const Korvel::HashString&, std::exception_ptr error)
-                {
-                    try
-                    {
-                        std::rethrow_exception(error);
-                    }
-                    catch (const std::exception& e)
-                    {
-                        failure = e.what();
-                    }
-                });
+                { failure = Engine::DescribeException(error); });
             runtime.RunUntil([&] { return finished || !failure.empty(); });
             return failure;
         }

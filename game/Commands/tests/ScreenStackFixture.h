@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/DescribeException.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/testing/HeadlessRuntime.h"
@@ -67,16 +68,7 @@ namespace CommandsTesting
             command.Execute(
                 Korvel::HashString("EnterMainScreen"), [this](const Korvel::HashString&) { finished = true; },
                 [this](const Korvel::HashString&, std::exception_ptr error)
-                {
-                    try
-                    {
-                        std::rethrow_exception(error);
-                    }
-                    catch (const std::exception& e)
-                    {
-                        failure = e.what();
-                    }
-                });
+                { failure = Engine::DescribeException(error); });
         }
 
         template <typename TScreen> TScreen* Top() const { return holder->GetOnStack<TScreen>(true); }

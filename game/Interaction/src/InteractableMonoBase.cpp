@@ -1,5 +1,6 @@
 #include "game/Interaction/InteractableMonoBase.h"
 
+#include "engine/core/DescribeException.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "framework/Logging/LoggingConfiguration.h"
@@ -17,25 +18,6 @@
 namespace Scripts::Runtime::Interaction
 {
     using Korvel::Framework::Logging::LoggingConfiguration;
-
-    namespace
-    {
-        std::string Describe(const std::exception_ptr& error)
-        {
-            try
-            {
-                std::rethrow_exception(error);
-            }
-            catch (const std::exception& e)
-            {
-                return e.what();
-            }
-            catch (...)
-            {
-                return "unknown error";
-            }
-        }
-    } // namespace
 
     Engine::Vector3 InteractableMonoBase::WorldPosition() const
     {
@@ -141,7 +123,7 @@ namespace Scripts::Runtime::Interaction
         {
             m_Interacting = false;
             LoggingConfiguration::GetLogger<InteractableMonoBase>().Error("{} interaction failed: {}", Name(),
-                                                                          Describe(failure));
+                                                                          Engine::DescribeException(failure));
             std::rethrow_exception(failure);
         }
         co_return collection;

@@ -1,5 +1,6 @@
 #include "game/PreFightPopup/ArmyHealingPanel.h"
 
+#include "engine/core/DescribeException.h"
 #include "engine/text/Culture.h"
 #include "engine/text/NumberFormat.h"
 #include "framework/Core/Guard.h"
@@ -62,22 +63,6 @@ namespace Scripts::Screens::PreFightPopup
         std::string Countdown(Engine::TimeSpan left)
         {
             return DateTimeHelper::FormatTimeIntervalCountdown(left, true, false);
-        }
-
-        std::string Describe(const std::exception_ptr& failure)
-        {
-            try
-            {
-                std::rethrow_exception(failure);
-            }
-            catch (const std::exception& error)
-            {
-                return error.what();
-            }
-            catch (...)
-            {
-                return "an unknown failure";
-            }
         }
 
     } // namespace
@@ -391,7 +376,7 @@ namespace Scripts::Screens::PreFightPopup
         }
         if (failure != nullptr)
             LoggingConfiguration::GetLogger<ArmyHealingPanel>().Error("The auto-heal purchase failed: {}",
-                                                                      Describe(failure));
+                                                                      Engine::DescribeException(failure));
         if (initialised.IsCancellationRequested())
             co_return;
         *m_HealPending = false;
@@ -423,7 +408,7 @@ namespace Scripts::Screens::PreFightPopup
         if (failure != nullptr)
         {
             LoggingConfiguration::GetLogger<ArmyHealingPanel>().Warning(
-                "The shop could not be shown; the pre-fight popup stays: {}", Describe(failure));
+                "The shop could not be shown; the pre-fight popup stays: {}", Engine::DescribeException(failure));
             co_return;
         }
         if (initialised.IsCancellationRequested())

@@ -1,5 +1,6 @@
 #include "game/Screens/ScreenExceptionsHandler.h"
 
+#include "engine/core/DescribeException.h"
 #include "engine/reflect/TypeNames.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Screens/Core/IScreenItem.h"
@@ -16,18 +17,7 @@ namespace Scripts::Runtime::Screens
                                                   bool& rethrow)
     {
         (void)source;
-        std::string what = "an unknown exception";
-        try
-        {
-            std::rethrow_exception(exception);
-        }
-        catch (const std::exception& error)
-        {
-            what = error.what();
-        }
-        catch (...)
-        {
-        }
+        const std::string what = Engine::DescribeException(exception);
         const std::string screen = Engine::Reflect::TypeNames::Simple(screenItem.GetScreenType());
         // Named, since the failure itself need not say which screen it was.
         LoggingConfiguration::GetLogger<ScreenExceptionsHandler>().Error("Exception in {}: {}", screen, what);

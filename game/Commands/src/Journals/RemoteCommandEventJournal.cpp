@@ -1,5 +1,6 @@
 #include "game/Commands/Journals/RemoteCommandEventJournal.h"
 
+#include "engine/core/DescribeException.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/reflect/Json.h"
 #include "framework/Commands/Command.h"
@@ -54,20 +55,10 @@ namespace Scripts::Runtime::Commands::Journals
 
     std::string RemoteCommandEventJournal::ExceptionText(std::exception_ptr exception)
     {
-        if (exception == nullptr)
-            return "no exception";
-        try
-        {
-            std::rethrow_exception(exception);
-        }
-        catch (const std::exception& error)
-        {
-            return Engine::DemangledName(typeid(error)) + ": " + error.what();
-        }
-        catch (...)
-        {
-            return "an exception of an unknown type";
-        }
+        const std::string text = Engine::DescribeException(exception);
+        if (const std::type_info* type = Engine::ExceptionType(exception); type != nullptr)
+            return Engine::DemangledName(*type) + ": " + text;
+        return text;
     }
 
     int32_t RemoteCommandEventJournal::GetUniqueEventId()

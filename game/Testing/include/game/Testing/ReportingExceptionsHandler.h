@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/DescribeException.h"
 #include "framework/Screens/Core/IScreenExceptionsHandler.h"
 #include "framework/Screens/Core/IScreenItem.h"
 
@@ -19,26 +20,9 @@ namespace Scripts::Testing
         void HandleException(Korvel::Framework::Screens::Core::IScreenItem& screenItem, std::exception_ptr exception,
                              const std::string& source, bool& rethrow) override
         {
-            Failures.push_back(source + ": " + What(exception));
+            Failures.push_back(source + ": " + Engine::DescribeException(exception));
             screenItem.ReportException(exception);
             rethrow = false;
-        }
-
-    private:
-        static std::string What(std::exception_ptr exception)
-        {
-            try
-            {
-                std::rethrow_exception(exception);
-            }
-            catch (const std::exception& error)
-            {
-                return error.what();
-            }
-            catch (...)
-            {
-                return "unknown";
-            }
         }
     };
 } // namespace Scripts::Testing

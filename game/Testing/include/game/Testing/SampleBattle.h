@@ -7,6 +7,7 @@
 #include "engine/assets/AssetRef.h"
 #include "engine/assets/Catalog.h"
 #include "engine/assets/TemplateRegistry.h"
+#include "engine/core/DescribeException.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
@@ -329,14 +330,7 @@ namespace Scripts::Testing
             void HandleException(Korvel::Framework::Screens::Core::IScreenItem& screenItem,
                                  std::exception_ptr exception, const std::string& source, bool& rethrow) override
             {
-                try
-                {
-                    std::rethrow_exception(exception);
-                }
-                catch (const std::exception& error)
-                {
-                    Failures.push_back(source + ": " + error.what());
-                }
+                Failures.push_back(source + ": " + Engine::DescribeException(exception));
                 screenItem.ReportException(exception);
                 rethrow = false;
             }
