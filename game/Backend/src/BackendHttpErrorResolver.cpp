@@ -2,11 +2,15 @@
 
 #include "engine/async/Awaiters.h"
 #include "engine/async/OperationCanceled.h"
+#include "engine/async/TaskCompletionSource.h"
+#include "engine/runtime/Time.h"
 #include "game/Backend/BackendHttpException.h"
 #include "game/Backend/HttpStatusNames.h"
 #include "game/BoothstrapCore/INoInternetPrompter.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace Scripts::Runtime::Backend
@@ -18,7 +22,8 @@ namespace Scripts::Runtime::Backend
 
         struct Wait
         {
-            bool Retried = false;
+            // True when the player retried, false when the resolver let go of the prompt.
+            Engine::TaskCompletionSource<bool> Answer;
         };
         // The calls behind the prompt, which is up exactly while one waits.
         std::vector<std::shared_ptr<Wait>> Waiting;
@@ -26,11 +31,11 @@ namespace Scripts::Runtime::Backend
         // Retry releases every waiting call; the popup has taken its entry already.
         void RetryAll()
         {
-            for (const auto& wait : Waiting)
-                wait->Retried = true;
-            Waiting.clear();
+            const std::vector<std::shared_ptr<Wait>> released = std::exchange(Waiting, {});
             if (Prompter != nullptr)
                 Prompter->Pop(this);
+            for (const auto& wait : released)
+                wait->Answer.TrySetResult(true);
         }
 
         void Leave(const std::shared_ptr<Wait>& wait)
@@ -64,10 +69,23 @@ namespace Scripts::Runtime::Backend
                 std::shared_ptr<BackendHttpErrorResolver::Shared::Wait>& Wait;
                 ~LeaveOnExit() { Shared->Leave(Wait); }
             } leave{shared, wait};
+            const int64_t began = Engine::Time::FrameCount();
+            const Engine::Task<bool> answer = wait->Answer.GetTask();
             shared->Prompter->Push(shared.get(), prompt);
-            while (!wait->Retried && !token.IsCancellationRequested() && shared->Prompter != nullptr)
-                co_await Engine::NextFrame();
-            co_return wait->Retried;
+            if (!answer.IsCompleted() && !token.IsCancellationRequested())
+            {
+                try
+                {
+                    const Engine::Task<bool> until = answer.WithCancellation(token);
+                    co_await until;
+                }
+                catch (const Engine::OperationCanceled&)
+                {
+                    // A cancelled call gives up at the update phase, unless Retry came first.
+                }
+                co_await Engine::NextUpdateAfter(began);
+            }
+            co_return answer.IsCompletedSuccessfully() && answer.Result();
         }
     } // namespace
 
@@ -88,8 +106,10 @@ namespace Scripts::Runtime::Backend
     {
         if (m_Shared->Prompter != nullptr && !m_Shared->Waiting.empty())
             m_Shared->Prompter->Pop(m_Shared.get());
-        m_Shared->Waiting.clear();
+        const std::vector<std::shared_ptr<Shared::Wait>> released = std::exchange(m_Shared->Waiting, {});
         m_Shared->Prompter = nullptr;
+        for (const auto& wait : released)
+            wait->Answer.TrySetResult(false);
     }
 
     Engine::Task<BackendHttpErrorResolution> BackendHttpErrorResolver::ResolveAsync(

@@ -209,3 +209,21 @@ TEST_F(ResolverTest, WithoutAPrompterABlockedRouteGivesTheDefault)
         m_Runtime.Await(backend.GetPlayerProfileAsync(PlayerIdentity{"d", "p", "t"}, "other", {})).has_value());
     EXPECT_EQ(m_Server.RequestCount(), 1u);
 }
+
+TEST_F(ResolverTest, AWaitBehindThePromptEndsWithRetryOrUnretriedWhenItsResolverGoes)
+{
+    auto resolver = std::make_unique<BackendHttpErrorResolver>(&m_Prompter, Texts());
+    const auto error = std::make_exception_ptr(BackendHttpException(503, "Service Unavailable"));
+    auto retried = resolver->ShowAndWaitForRetryAsync(error, {});
+    m_Runtime.RunFrames(3);
+    EXPECT_FALSE(retried.IsCompleted());
+    m_Prompter.PressRetry();
+    EXPECT_TRUE(m_Runtime.Await(retried));
+
+    auto orphan = resolver->ShowAndWaitForRetryAsync(error, {});
+    m_Runtime.RunFrames(3);
+    EXPECT_TRUE(m_Prompter.IsUp());
+    resolver.reset();
+    EXPECT_FALSE(m_Prompter.IsUp());
+    EXPECT_FALSE(m_Runtime.Await(orphan)) << "the wait ends without its resolver";
+}
