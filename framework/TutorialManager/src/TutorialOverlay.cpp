@@ -1,10 +1,14 @@
 #include "framework/TutorialManager/OnBoarding/TutorialOverlay.h"
 
 #include "engine/async/Awaiters.h"
+#include "engine/async/CancellationToken.h"
+#include "engine/async/OperationCanceled.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/SceneObject.h"
+#include "engine/runtime/Time.h"
 #include "framework/TutorialManager/OnBoarding/TutorialHelper.h"
 
+#include <cstdint>
 #include <utility>
 
 namespace Korvel::Framework::TutorialManager::OnBoarding
@@ -187,12 +191,20 @@ namespace Korvel::Framework::TutorialManager::OnBoarding
     {
         OnClickOutsideEvent.Invoke(position);
         m_Clicked = true;
+        Tapped();
     }
 
     void TutorialOverlay::HandleClick(Engine::Vector3 position)
     {
         OnClickEvent.Invoke(position);
         m_ClickedInsideArea = true;
+        Tapped();
+    }
+
+    void TutorialOverlay::Tapped()
+    {
+        // Waits begun from now on wait for the tap after this one.
+        std::exchange(*m_NextTap, {}).TrySetResult();
     }
 
     void TutorialOverlay::InvalidateLastClick()
@@ -201,15 +213,33 @@ namespace Korvel::Framework::TutorialManager::OnBoarding
         m_ClickedInsideArea = false;
     }
 
+    Engine::Task<> TutorialOverlay::NextTapOrDestroyed(int64_t began)
+    {
+        try
+        {
+            const Engine::Task<> tap = m_NextTap->GetTask().WithCancellation(DestroyToken());
+            co_await tap;
+        }
+        catch (const Engine::OperationCanceled&)
+        {
+            // Destroyed: the caller reads it so.
+        }
+        co_await Engine::NextUpdateAfter(began);
+    }
+
     Engine::Task<bool> TutorialOverlay::WaitForAnyClick()
     {
-        co_await Engine::WaitUntil([this] { return IsDestroyed() || m_Clicked || m_ClickedInsideArea; });
+        const int64_t began = Engine::Time::FrameCount();
+        while (!IsDestroyed() && !m_Clicked && !m_ClickedInsideArea)
+            co_await NextTapOrDestroyed(began);
         // A tap inside counts even when an older outside tap was never cleared.
         co_return !IsDestroyed() && m_ClickedInsideArea;
     }
 
     Engine::Task<> TutorialOverlay::WaitForTargetClick()
     {
-        co_await Engine::WaitUntil([this] { return IsDestroyed() || m_ClickedInsideArea; });
+        const int64_t began = Engine::Time::FrameCount();
+        while (!IsDestroyed() && !m_ClickedInsideArea)
+            co_await NextTapOrDestroyed(began);
     }
 } // namespace Korvel::Framework::TutorialManager::OnBoarding

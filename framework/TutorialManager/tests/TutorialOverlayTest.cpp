@@ -198,4 +198,20 @@ namespace TutorialTesting
         EXPECT_EQ(next, 1);
         EXPECT_EQ(previous, 1);
     }
+
+    TEST_F(TutorialOverlayTest, WaitsForATapEndAtTheUpdateAfterTheOverlayIsDestroyed)
+    {
+        Overlay->SetTarget(Target({100, 80}), {0, 0, 0});
+        Engine::Task<bool> any = Overlay->WaitForAnyClick();
+        Engine::Task<> target = Overlay->WaitForTargetClick();
+        m_Runtime.RunFrames(2);
+        EXPECT_FALSE(any.IsCompleted());
+        Engine::Destroy(Overlay->Owner());
+        m_Runtime.RunFrames(1);
+        EXPECT_FALSE(any.IsCompleted()) << "destroyed after this frame's update";
+        m_Runtime.RunFrames(1);
+        ASSERT_TRUE(any.IsCompleted());
+        EXPECT_FALSE(any.Result());
+        EXPECT_TRUE(target.IsCompleted());
+    }
 } // namespace TutorialTesting

@@ -2,6 +2,7 @@
 
 #include "engine/async/Routine.h"
 #include "engine/async/Task.h"
+#include "engine/async/TaskCompletionSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/ObjectRef.h"
@@ -17,6 +18,7 @@
 #include "framework/TutorialManager/OnBoarding/TutorialHint.h"
 #include "framework/TutorialManager/OnBoarding/TutorialNavigation.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -87,11 +89,17 @@ namespace Korvel::Framework::TutorialManager::OnBoarding
         Engine::Transient<std::vector<Engine::ObjectRef<Engine::UI::Image>>> m_Masking;
         bool m_Clicked = false;
         bool m_ClickedInsideArea = false;
+        // Completed by the next tap, inside or outside; the waits for a tap await it.
+        Engine::Transient<Engine::TaskCompletionSource<>> m_NextTap;
         Engine::Transient<Engine::RoutineHandle> m_AdjustingTarget;
         Engine::Transient<int> m_TrackingRedraws;
 
     private:
         Engine::Routine AdjustTarget();
         void Attach(bool attach);
+        void Tapped();
+        // Ends at the update phase after a frame past `began`, once the next tap came or the overlay
+        // was destroyed, where a wait that looked at the taps each frame would look again.
+        Engine::Task<> NextTapOrDestroyed(int64_t began);
     };
 } // namespace Korvel::Framework::TutorialManager::OnBoarding
