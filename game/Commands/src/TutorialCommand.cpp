@@ -1,7 +1,6 @@
 #include "game/Commands/TutorialCommands/TutorialCommand.h"
 #include "game/Commands/TutorialCommands/TutorialCommands.h"
 
-#include "engine/async/Awaiters.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Runtime.h"
 #include "framework/Commands/RequiredService.h"
@@ -147,7 +146,7 @@ namespace Scripts::Runtime::Commands::TutorialCommands
         auto* mapScreen = holder != nullptr ? holder->GetOnStack<Screens::MapScreen>(false) : nullptr;
         if (mapScreen == nullptr)
             throw std::logic_error(CmdName() + " starts without the map screen on the screen stack");
-        co_await Engine::WaitUntil([mapScreen] { return mapScreen->CurrentMap() != -1 && mapScreen->MapVisible(); });
+        co_await mapScreen->WaitForMapVisible();
 
         auto* runtime = Engine::Runtime::Current();
         if (runtime == nullptr)

@@ -1,10 +1,12 @@
 #include "game/Map/MapScreen.h"
 
 #include "engine/async/Awaiters.h"
+#include "engine/async/CancellationToken.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/runtime/Time.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/LayoutRect.h"
@@ -39,7 +41,9 @@
 #include "game/Settings/SettingsManager.h"
 #include "game/TimedEvents/ITimedEventsSystem.h"
 
+#include <cstdint>
 #include <stdexcept>
+#include <utility>
 
 using Korvel::Framework::Core::Messages;
 using Korvel::Framework::Logging::LoggingConfiguration;
@@ -236,6 +240,20 @@ namespace Scripts::Runtime::Screens
         m_MapService->ShowMap();
         m_MapVisible = true;
         RefreshProgress();
+        // Waits begun from now on wait for the next time.
+        std::exchange(*m_MapRevealed, {}).TrySetResult();
+    }
+
+    Engine::Task<> MapScreen::WaitForMapVisible()
+    {
+        const int64_t began = Engine::Time::FrameCount();
+        // A first show sets the map's id just after it reveals the map: read both at the update phase.
+        while (m_CurrentMap == -1 || !m_MapVisible)
+        {
+            const Engine::Task<> revealed = m_MapRevealed->GetTask().WithCancellation(DestroyToken());
+            co_await revealed;
+            co_await Engine::NextUpdateAfter(began);
+        }
     }
 
     void MapScreen::Show()
@@ -479,14 +497,21 @@ namespace Scripts::Runtime::Screens
     {
         m_LeavingAfterBattle = true;
         Engine::ObjectRef<MapScreen> self(this);
-        auto battleOver = [self, combat]
+        const int64_t began = Engine::Time::FrameCount();
+        // The battle's screen says when it is off the stack; one shown again meanwhile is waited for too.
+        for (;;)
         {
             MapScreen* screen = self.Get();
             Korvel::Framework::Screens::IScreenHolder* holder = screen != nullptr ? screen->GetScreenHolder() : nullptr;
-            return holder == nullptr || holder->GetOnStack(*combat, false) == nullptr;
-        };
-        Engine::Task<> waiting = Engine::WaitUntil(battleOver, DestroyToken());
-        co_await waiting;
+            Korvel::Framework::Screens::IScreenView* battle =
+                holder != nullptr ? holder->GetOnStack(*combat, false) : nullptr;
+            if (battle == nullptr)
+                break;
+            const Engine::Task<> hidden = battle->WaitForHide();
+            const Engine::Task<> waiting = hidden.IsCompleted() ? Engine::NextUpdateAfter(began, DestroyToken())
+                                                                : hidden.WithCancellation(DestroyToken());
+            co_await waiting;
+        }
         if (MapScreen* screen = self.Get())
         {
             screen->m_LeavingAfterBattle = false;

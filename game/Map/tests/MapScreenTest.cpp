@@ -412,3 +412,24 @@ TEST_F(MapScreenTest, GivesEachOverlayParentAndItsOwnObjectForAnyOtherValue)
         EXPECT_EQ(overlays.GetOverlay(type), parent);
     }
 }
+
+TEST_F(MapScreenTest, AWaitForTheVisibleMapEndsWhenItComesBackOnScreenAndIsCanceledWhenTheScreenGoes)
+{
+    MapScreen* screen = ShowMap(AddMap(5, MapType::Dungeon));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->WaitForMapVisible().IsCompletedSuccessfully()) << "on screen already";
+
+    ShowOnTop<ShopProbe>();
+    ASSERT_FALSE(screen->MapVisible());
+    Engine::Task<> back = screen->WaitForMapVisible();
+    runtime.RunFrames(3);
+    EXPECT_FALSE(back.IsCompleted());
+    CloseTop<ShopProbe>();
+    EXPECT_TRUE(back.IsCompletedSuccessfully());
+
+    ShowOnTop<ShopProbe>();
+    Engine::Task<> orphan = screen->WaitForMapVisible();
+    Engine::Destroy(screen->Owner());
+    runtime.RunFrames(2);
+    EXPECT_TRUE(orphan.IsCanceled());
+}

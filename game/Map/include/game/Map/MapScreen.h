@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/async/Task.h"
+#include "engine/async/TaskCompletionSource.h"
 #include "engine/core/Event.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/core/Transient.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/Vector3.h"
 #include "engine/render/ParticleSystem.h"
@@ -122,6 +125,9 @@ namespace Scripts::Runtime::Screens
 
         bool MapVisible() const { return m_MapVisible; }
         int32_t CurrentMap() const { return m_CurrentMap; }
+        // Ends at once while a map is shown and visible, otherwise at the update phase after the
+        // screen next shows one; canceled when the screen is destroyed first.
+        Engine::Task<> WaitForMapVisible();
         Korvel::Framework::Screens::ScreenWidget* Navigation() const { return NavigationPanel.Get(); }
 
         void Initialize(Boothstrap::IZelvanGameContext& context) override;
@@ -181,6 +187,8 @@ namespace Scripts::Runtime::Screens
         bool m_CinematicShown = false;
         bool m_LeavingAfterBattle = false;
         int32_t m_CurrentMap = -1;
+        // Completed each time the map comes on screen.
+        Engine::Transient<Engine::TaskCompletionSource<>> m_MapRevealed;
         std::function<void()> m_OnMapLeft;
     };
 } // namespace Scripts::Runtime::Screens
