@@ -2,14 +2,28 @@
 
 #include "engine/async/Awaiters.h"
 #include "engine/async/CancellationTokenSource.h"
+#include "engine/async/OperationCanceled.h"
+#include "engine/async/TaskCompletionSource.h"
 #include "engine/core/SceneObject.h"
+#include "engine/runtime/Time.h"
 #include "engine/world2d/PathGraphs.h"
+
+#include <cstdint>
+#include <memory>
 
 namespace Scripts::Runtime::Map
 {
     namespace
     {
         constexpr double NavigableCheckTimeoutSeconds = 5.0;
+
+        // Ends its wait when the path request lets its callback go: after the search, or when the
+        // request is cancelled, which drops the callback without calling it.
+        struct SearchEnded
+        {
+            Engine::TaskCompletionSource<> Ended;
+            ~SearchEnded() { Ended.TrySetResult(); }
+        };
 
         Engine::Vector3 OnMap(Engine::Vector2 position)
         {
@@ -112,11 +126,33 @@ namespace Scripts::Runtime::Map
     Engine::Task<std::optional<WorldMapPath>> PlayerWorldMapMovement::CalculatePathAsync(
         Engine::Vector3 start, Engine::Vector3 end, Engine::CancellationToken token, float reachDistance)
     {
-        std::shared_ptr<Engine::World2D::PathRequest> path = IndependentRequester().StartPath(start, end);
+        const int64_t began = Engine::Time::FrameCount();
+        auto done = std::make_shared<SearchEnded>();
+        const Engine::Task<> searched = done->Ended.GetTask();
+        // Held weakly while the search runs: the request holds the callback that holds the wait.
+        const std::weak_ptr<Engine::World2D::PathRequest> request =
+            IndependentRequester().StartPath(start, end, [done](Engine::World2D::PathRequest&) {});
+        done.reset();
         Engine::World2D::PathGraphs::Current().FlushGraphUpdates();
-        while (!path->IsDone())
-            co_await Engine::NextFrame(token);
-        if (path->Error())
+        try
+        {
+            const Engine::Task<> until = searched.WithCancellation(token);
+            co_await until;
+        }
+        catch (const Engine::OperationCanceled&)
+        {
+            // Raised below, once the frame has reached its update phase.
+        }
+        const std::shared_ptr<Engine::World2D::PathRequest> path = request.lock();
+        // A search that ended in a later frame than the request goes on at once: the searches run at
+        // the update phase just before the task continuations, where a wait that looked at the request
+        // each frame would have gone on. Anything else goes on at the update phase.
+        const bool searchedLater = path != nullptr && path->IsDone() && !path->IsCanceled() &&
+                                   !token.IsCancellationRequested() && Engine::Time::FrameCount() > began;
+        if (!searchedLater)
+            co_await Engine::NextUpdateAfter(began);
+        token.ThrowIfCancellationRequested();
+        if (path == nullptr || !path->IsDone() || path->Error())
             co_return std::nullopt;
         co_return MakePath(path, end, reachDistance);
     }

@@ -108,6 +108,17 @@ TEST_F(PlayerWorldMapMovementTest, CancelledCalculationEndsWithTheCancellation)
     EXPECT_THROW(task.Result(), OperationCanceled);
 }
 
+TEST_F(PlayerWorldMapMovementTest, ACalculationWhoseSearchALaterOneReplacedEndsWithoutAPath)
+{
+    StartComponents();
+    auto first = movement->CalculatePathAsync(Cell(0, 0), Cell(5, 0), CancellationToken::None(), 0.0f);
+    auto second = movement->CalculatePathAsync(Cell(0, 0), Cell(3, 0), CancellationToken::None(), 1.0f);
+    runtime.RunFrames(1);
+    ASSERT_TRUE(first.IsCompletedSuccessfully()) << "its search was cancelled, which ends the wait too";
+    EXPECT_FALSE(first.Result().has_value());
+    ASSERT_TRUE(runtime.Await(second).has_value());
+}
+
 TEST_F(PlayerWorldMapMovementTest, PreviewHoldsThePathUntilStarted)
 {
     StartComponents();
