@@ -2,10 +2,13 @@
 
 #include "engine/assets/Catalog.h"
 #include "engine/async/Awaiters.h"
+#include "engine/async/TaskCompletionSource.h"
+#include "engine/runtime/Time.h"
 #include "engine/ui/AnchoredPlaces.h"
 #include "framework/Logging/LoggingConfiguration.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -37,6 +40,8 @@ namespace Scripts::Runtime::Screens
         std::shared_ptr<Engine::SceneObject> Template;
         std::vector<Engine::ObjectRef<Engine::SceneObject>> Instances;
         bool Loading = false;
+        // Completed when the load under way ends; copies asked for meanwhile wait for it.
+        Engine::TaskCompletionSource<> LoadEnded;
         // Cleared when the loader goes; a load still under way then finishes without effect.
         bool Alive = true;
     };
@@ -82,6 +87,7 @@ namespace Scripts::Runtime::Screens
         state->Loading = false;
         if (state->Alive)
             state->Template = std::move(loaded);
+        std::exchange(state->LoadEnded, {}).TrySetResult();
     }
 
     Engine::Task<Engine::SceneObject*> AddressablePrefab::Instantiate(Engine::SceneObject* parent, bool reuseIfExists)
@@ -106,10 +112,17 @@ namespace Scripts::Runtime::Screens
             }
             else
             {
+                const int64_t began = Engine::Time::FrameCount();
                 // The wait is made before it is awaited, so no temporary lives across the suspension.
-                const std::shared_ptr<State> waiting = state;
-                const Engine::Task<> loaded = Engine::WaitUntil([waiting] { return !waiting->Loading; });
+                const Engine::Task<> loaded = state->LoadEnded.GetTask();
+                // Held weakly meanwhile: a load that never ends must not keep its own waiter.
+                const std::weak_ptr<State> waiting = state;
+                state.reset();
                 co_await loaded;
+                // The load that ended holds the state.
+                state = waiting.lock();
+                // On at the update phase, as a wait that looked at the load each frame would go on.
+                co_await Engine::NextUpdateAfter(began);
             }
         }
         if (!state->Template && state->Alive)

@@ -161,6 +161,17 @@ TEST_F(AddressableLoaders, ConcurrentInstancesLoadTheTemplateOnceAndTheLastDestr
     EXPECT_EQ(catalog.UserCount("ui/Counter"), 2);
 }
 
+TEST_F(AddressableLoaders, ACopyWaitingForAnotherCopysLoadGetsNothingWhenTheLoaderWentMeanwhile)
+{
+    catalog.SetSimulatedLatencyFrames(2);
+    auto prefab = std::make_unique<AddressablePrefab>(Engine::AssetRef("ui/Counter"));
+    auto first = prefab->Instantiate(nullptr);
+    auto second = prefab->Instantiate(nullptr);
+    prefab.reset();
+    EXPECT_EQ(runtime.Await(first), nullptr);
+    EXPECT_EQ(runtime.Await(second), nullptr) << "the wait ends with the load it waited for";
+}
+
 TEST_F(AddressableLoaders, APrefabWhoseTemplateCannotLoadFailsTheInstance)
 {
     AddressablePrefab prefab(Engine::AssetRef("ui/Missing"));
