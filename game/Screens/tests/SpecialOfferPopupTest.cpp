@@ -196,6 +196,21 @@ TEST_F(SpecialOfferPopupTest, LeavingOrRunningOutOfTimeEndsTheWaitUnbought)
     EXPECT_TRUE(runtime.Await(bought));
 }
 
+TEST_F(SpecialOfferPopupTest, AWaitOnAPopupDestroyedMeanwhileEndsUnboughtAtTheNextUpdate)
+{
+    SpecialOfferPopup* popup = Show(std::make_shared<ViewOffer>("deal", &pack, Engine::AssetRef(ViewAddress)));
+    ASSERT_NE(popup, nullptr);
+    Engine::CancellationTokenSource never;
+    auto waiting = popup->WaitForBuyClickOrClose(never.Token());
+    runtime.RunFrames(2);
+    EXPECT_FALSE(waiting.IsCompleted());
+    Engine::DestroyNow(popup->Owner());
+    EXPECT_FALSE(waiting.IsCompleted()) << "not inside the destruction";
+    runtime.RunFrames(1);
+    ASSERT_TRUE(waiting.IsCompleted());
+    EXPECT_FALSE(waiting.Result());
+}
+
 // The popup's own sound greets an offer without video; a video offer brings its own sound.
 TEST_F(SpecialOfferPopupTest, ThePopupSoundPlaysOnlyForAnOfferWithoutVideo)
 {

@@ -1,38 +1,53 @@
 #include "game/Screens/Popups/CrossPromoOfferPopup.h"
 
 #include "engine/async/Awaiters.h"
+#include "engine/async/CancellationToken.h"
+#include "engine/async/OperationCanceled.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/runtime/Time.h"
 
+#include <cstdint>
 #include <utility>
 
 namespace Scripts::Runtime::Screens::Popups
 {
-    namespace
+    // Through a reference, so a popup destroyed meanwhile reads as closed.
+    Engine::Task<bool> CrossPromoOfferPopup::ClaimOrClose(Engine::ObjectRef<CrossPromoOfferPopup> popup)
     {
-        // Through a reference, so a popup destroyed meanwhile reads as closed.
-        Engine::Task<bool> ClaimOrClose(Engine::ObjectRef<CrossPromoOfferPopup> popup, const bool* claimed)
+        const int64_t began = Engine::Time::FrameCount();
+        while (true)
         {
-            while (true)
+            CrossPromoOfferPopup* shown = popup.Get();
+            if (shown == nullptr || !shown->IsScreenOnStack())
+                co_return false;
+            if (shown->m_ClaimPressed)
+                co_return true;
+            try
             {
-                if (popup.Get() == nullptr || !popup->IsScreenOnStack())
-                    co_return false;
-                if (*claimed)
-                    co_return true;
-                co_await Engine::NextFrame();
+                const Engine::Task<> change = shown->m_Change->GetTask().WithCancellation(shown->DestroyToken());
+                co_await change;
             }
+            catch (const Engine::OperationCanceled&)
+            {
+                // Destroyed: read so below.
+            }
+            // On at the update phase, as a wait that looked at the popup each frame would go on.
+            co_await Engine::NextUpdateAfter(began);
         }
-    } // namespace
+    }
 
     void CrossPromoOfferPopup::Claim()
     {
-        if (m_Open)
-            m_ClaimPressed = true;
+        if (!m_Open)
+            return;
+        m_ClaimPressed = true;
+        Changed();
     }
 
     Engine::Task<bool> CrossPromoOfferPopup::WaitForClaimOrClose()
     {
         m_Open = true;
-        return ClaimOrClose(Engine::ObjectRef<CrossPromoOfferPopup>(this), &m_ClaimPressed);
+        return ClaimOrClose(Engine::ObjectRef<CrossPromoOfferPopup>(this));
     }
 
     Engine::Task<> CrossPromoOfferPopup::OnSetupBeforeShow(Analytics::ZelvanCrossPromoItem item)
@@ -41,5 +56,15 @@ namespace Scripts::Runtime::Screens::Popups
         m_Open = false;
         m_ClaimPressed = false;
         co_return;
+    }
+
+    void CrossPromoOfferPopup::OnCleanUp()
+    {
+        Changed();
+    }
+
+    void CrossPromoOfferPopup::Changed()
+    {
+        std::exchange(*m_Change, {}).TrySetResult();
     }
 } // namespace Scripts::Runtime::Screens::Popups

@@ -3,7 +3,9 @@
 #include "PopupParts.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/async/Awaiters.h"
+#include "engine/async/OperationCanceled.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/runtime/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRect.h"
 #include "framework/Shop/IGameProduct.h"
@@ -11,6 +13,7 @@
 #include "game/Shop/OfferViewSize.h"
 #include "game/Shop/SpecialOfferWithPrefab.h"
 
+#include <cstdint>
 #include <utility>
 
 namespace Scripts::Runtime::Screens::Popups
@@ -21,24 +24,6 @@ namespace Scripts::Runtime::Screens::Popups
     {
         // The offer views are laid out for the shop's tile; the popup shows them larger.
         constexpr float OfferViewScale = 2.4f;
-
-        // Through a reference, so a popup destroyed meanwhile reads as closed without a press.
-        Engine::Task<bool> BuyClickOrClose(Engine::ObjectRef<SpecialOfferPopup> popup, const bool* opened,
-                                           const bool* clicked, Engine::CancellationToken token)
-        {
-            while (true)
-            {
-                if (popup.Get() == nullptr)
-                    co_return false;
-                if (!*opened || !popup->IsScreenOnStack())
-                    co_return *clicked;
-                if (*clicked)
-                    co_return true;
-                co_await Engine::NextFrame();
-                if (token.IsCancellationRequested())
-                    co_return false;
-            }
-        }
 
         bool HasVideo(const Shop::ISpecialOfferWithPrefab* offer)
         {
@@ -78,11 +63,23 @@ namespace Scripts::Runtime::Screens::Popups
     {
         // Kept until the wait reads it; each show starts without a press.
         m_BuyClicked = true;
+        Changed();
     }
 
     void SpecialOfferPopup::OnHide(bool, bool)
     {
         m_Opened = false;
+        Changed();
+    }
+
+    void SpecialOfferPopup::OnCleanUp()
+    {
+        Changed();
+    }
+
+    void SpecialOfferPopup::Changed()
+    {
+        std::exchange(*m_Change, {}).TrySetResult();
     }
 
     Engine::Task<bool> SpecialOfferPopup::WaitForBuyClickOrClose(Engine::CancellationToken token)
@@ -90,7 +87,38 @@ namespace Scripts::Runtime::Screens::Popups
         m_Opened = true;
         if (auto* sound = PopupSFX.Get(); sound != nullptr && !HasVideo(m_Offer.get()))
             sound->Play();
-        return BuyClickOrClose(Engine::ObjectRef<SpecialOfferPopup>(this), &m_Opened, &m_BuyClicked, token);
+        return BuyClickOrClose(Engine::ObjectRef<SpecialOfferPopup>(this), std::move(token));
+    }
+
+    // Through a reference, so a popup destroyed meanwhile reads as closed without a press.
+    Engine::Task<bool> SpecialOfferPopup::BuyClickOrClose(Engine::ObjectRef<SpecialOfferPopup> popup,
+                                                          Engine::CancellationToken token)
+    {
+        const int64_t began = Engine::Time::FrameCount();
+        while (true)
+        {
+            SpecialOfferPopup* shown = popup.Get();
+            if (shown == nullptr)
+                co_return false;
+            if (!shown->m_Opened || !shown->IsScreenOnStack())
+                co_return shown->m_BuyClicked;
+            if (shown->m_BuyClicked)
+                co_return true;
+            try
+            {
+                const Engine::Task<> change =
+                    shown->m_Change->GetTask().WithCancellation(shown->DestroyToken()).WithCancellation(token);
+                co_await change;
+            }
+            catch (const Engine::OperationCanceled&)
+            {
+                // Destroyed or cancelled: read so below.
+            }
+            // On at the update phase, as a wait that looked at the popup each frame would go on.
+            co_await Engine::NextUpdateAfter(began);
+            if (token.IsCancellationRequested())
+                co_return false;
+        }
     }
 
     Engine::Task<> SpecialOfferPopup::OnSetupBeforeShow(std::shared_ptr<Shop::ISpecialOfferWithPrefab> offer)

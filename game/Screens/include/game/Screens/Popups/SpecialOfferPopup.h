@@ -2,8 +2,10 @@
 
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
+#include "engine/async/TaskCompletionSource.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transient.h"
 #include "engine/ui/Text.h"
 #include "framework/Components/SoundEffect.h"
 #include "framework/Screens/ScreenView.h"
@@ -54,7 +56,8 @@ namespace Scripts::Runtime::Screens::Popups
         // Bound to the buy button and to the offer view's product.
         void OnClick();
         // Once the popup has left the stack: whether buy was pressed. While it is open: true on a
-        // press, false once the token is cancelled. Checked once a frame.
+        // press, false once the token is cancelled. Answered at the update phase after the press, the
+        // hide or the cancellation, as a wait that looked once a frame would.
         Engine::Task<bool> WaitForBuyClickOrClose(Engine::CancellationToken token);
         // Forgets the press, for another try after a failed purchase.
         void Reset() { m_BuyClicked = false; }
@@ -64,9 +67,14 @@ namespace Scripts::Runtime::Screens::Popups
     protected:
         Engine::Task<> OnSetupBeforeShow(std::shared_ptr<Shop::ISpecialOfferWithPrefab> offer) override;
         void OnHide(bool stayOnStack, bool isOnTop) override;
+        void OnCleanUp() override;
         void OnDestroy() override;
 
     private:
+        static Engine::Task<bool> BuyClickOrClose(Engine::ObjectRef<SpecialOfferPopup> popup,
+                                                  Engine::CancellationToken token);
+        // The wait looks again at a press, a hide or when the popup leaves the stack.
+        void Changed();
         void OfferViewClicked(const void* sender,
                               const std::shared_ptr<Korvel::Framework::Shop::SpecialOffers::ISpecialOffer>& offer);
         void ShowPlainView(bool show);
@@ -75,5 +83,6 @@ namespace Scripts::Runtime::Screens::Popups
         Engine::ObjectRef<Shop::ZelvanSpecialOfferMonoTemplate> m_Subscribed;
         bool m_Opened = false;
         bool m_BuyClicked = false;
+        Engine::Transient<Engine::TaskCompletionSource<>> m_Change;
     };
 } // namespace Scripts::Runtime::Screens::Popups
