@@ -2,8 +2,11 @@
 
 #include "engine/assets/Catalog.h"
 #include "engine/input/InputInjector.h"
+#include "engine/runtime/Runtime.h"
 
 #include <gmock/gmock.h>
+
+#include <optional>
 
 using namespace ScreenTesting;
 using ::testing::ElementsAre;
@@ -51,6 +54,25 @@ TEST_F(ScreensTest, OneCloseOfTheTopScreenShowsTheScreenBelowAndCleansTheClosedO
     EXPECT_TRUE(close->WaitForFinish().IsCompleted());
     EXPECT_EQ(holder->GetOnStack<ScreenX>(false), nullptr) << "the instance still exists but is off the stack";
     EXPECT_NE(holder->GetOnStack<ScreenA>(true), nullptr);
+}
+
+TEST_F(ScreensTest, AQueuedClosesWaitGoesOnAtTheUpdatePhaseAfterTheCloseRan)
+{
+    Stack<ScreenB, ScreenA>();
+    Engine::Catalog::Current().SetSimulatedLatencyFrames(2);
+    holder->Show(ScreenX::ID);
+    auto close = holder->Close(ScreenX::ID);
+    std::optional<Engine::FramePhase> endedAt;
+    const Engine::Task<> watch = [](Engine::Task<> finish, std::optional<Engine::FramePhase>& at) -> Engine::Task<>
+    {
+        co_await finish;
+        at = Engine::Runtime::Current()->CurrentPhase();
+    }(close->WaitForFinish(), endedAt);
+    EXPECT_FALSE(watch.IsCompleted()) << "behind the show that loads X";
+    ASSERT_TRUE(runtime.RunUntil([&watch] { return watch.IsCompleted(); }));
+    EXPECT_TRUE(watch.IsCompletedSuccessfully());
+    EXPECT_EQ(endedAt, Engine::FramePhase::Update);
+    EXPECT_EQ(holder->GetOnStack<ScreenX>(false), nullptr);
 }
 
 TEST_F(ScreensTest, AfterACloseTheScreensAlphaIsOneWhateverItsFadeOutLeft)

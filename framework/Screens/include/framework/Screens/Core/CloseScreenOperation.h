@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/async/Task.h"
+#include "engine/async/TaskCompletionSource.h"
 #include "engine/core/TypeInfo.h"
 #include "framework/Screens/IScreenOperation.h"
 
 #include <exception>
 #include <memory>
+#include <utility>
 
 namespace Korvel::Framework::Screens::Core
 {
@@ -21,17 +23,29 @@ namespace Korvel::Framework::Screens::Core
             ScreenType = &type;
             m_Done = false;
         }
-        void SetDone() { m_Done = true; }
+        void SetDone()
+        {
+            m_Done = true;
+            Changed();
+        }
         bool IsDone() const { return m_Done; }
-        void ReportException(std::exception_ptr exception) override { m_OperationException = std::move(exception); }
-        // Checks at once, then once per frame: done completes it; a reported failure fails it.
+        void ReportException(std::exception_ptr exception) override
+        {
+            m_OperationException = std::move(exception);
+            Changed();
+        }
+        // Checks at once, then at the update phase after each change (never in the frame the wait
+        // began): done completes it; a reported failure fails it. A close dropped unfinished drops it.
         Engine::Task<> WaitForFinish() override;
 
     private:
         static Engine::Task<> WaitForFinishAsync(std::shared_ptr<CloseScreenOperation> self);
+        // Waits begun from now on wait for the next change.
+        void Changed() { std::exchange(m_Change, {}).TrySetResult(); }
 
         bool m_Done = false;
         std::exception_ptr m_OperationException;
+        Engine::TaskCompletionSource<> m_Change;
     };
 
     // A queued close of every screen above one screen class.
