@@ -3,6 +3,7 @@
 #include "engine/async/Awaiters.h"
 #include "engine/async/OperationCanceled.h"
 #include "engine/core/SceneObject.h"
+#include "engine/runtime/Time.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "game/AI/NodeTree/BlackboardConstants.h"
 #include "game/AI/NodeTree/NodeTreeAiBrainSetup.h"
@@ -10,7 +11,9 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <stdexcept>
+#include <utility>
 
 namespace Scripts::AI::NodeTree
 {
@@ -79,6 +82,7 @@ namespace Scripts::AI::NodeTree
             co_return;
         }
 
+        const int64_t began = Engine::Time::FrameCount();
         while (true)
         {
             if (ct.IsCancellationRequested())
@@ -88,10 +92,20 @@ namespace Scripts::AI::NodeTree
                     m_agent->PauseBehaviour();
                     m_Log.Info("Playing cancelled {}", ToString(m_agent->RootStatus()));
                 }
-                m_Running = false;
+                Stopped();
                 throw Engine::OperationCanceled(ct);
             }
-            co_await Engine::NextFrame();
+            try
+            {
+                const Engine::Task<> stopped = m_Stopped.GetTask().WithCancellation(ct);
+                co_await stopped;
+            }
+            catch (const Engine::OperationCanceled&)
+            {
+                // Looked at above, once the frame has reached its update phase.
+            }
+            // On at the update phase, where a turn that looked at the graph each frame would go on.
+            co_await Engine::NextUpdateAfter(began);
             if (!m_Running)
             {
                 if (m_agent != nullptr)
@@ -112,7 +126,7 @@ namespace Scripts::AI::NodeTree
         const Status status = m_agent->RootStatus();
         if (status == Status::Error || status == Status::Failure)
         {
-            m_Running = false;
+            Stopped();
             m_agent->StopBehaviour(true);
             Engine::Bt::GraphInstance* instance = m_agent->Instance();
             m_Log.Error("{0} has running error {1}, {2}, {3}", m_agent->Name(), ToString(status),
@@ -121,7 +135,7 @@ namespace Scripts::AI::NodeTree
         }
         else if (status == Status::Success)
         {
-            m_Running = false;
+            Stopped();
             m_Log.Info("{0} has finished {1}", m_agent->Name(), ToString(status));
         }
     }
@@ -141,6 +155,13 @@ namespace Scripts::AI::NodeTree
         m_agent = nullptr;
         m_AgentObject = nullptr;
         m_Blackboard = nullptr;
+        Stopped();
+    }
+
+    void TavrelBehaviourBrain::Stopped()
+    {
         m_Running = false;
+        // A later turn waits for a later stop.
+        std::exchange(m_Stopped, {}).TrySetResult();
     }
 } // namespace Scripts::AI::NodeTree

@@ -186,6 +186,19 @@ namespace AiTests
         EXPECT_TRUE(brain->CanBeStopped());
     }
 
+    TEST_F(GraphBrainTest, ATurnStillRunningEndsAtTheNextUpdateWhenItsBattleIsDeInitialised)
+    {
+        auto brain = MakeBrain(MakeGraph({{"kind", "BrainTestWait"}, {"name", "wait"}}));
+        brain->InitializeBattle(m_Battle.Context);
+        auto turn = brain->PlayAsync(m_Battle.Context, {});
+        RunFrames(*brain, 2);
+        ASSERT_FALSE(turn.IsCompleted());
+        brain->DeInitializeBattle(m_Battle.Context);
+        EXPECT_FALSE(turn.IsCompleted()) << "not inside the de-initialisation";
+        m_Runtime.RunFrames(1);
+        EXPECT_TRUE(turn.IsCompletedSuccessfully());
+    }
+
     TEST_F(GraphBrainTest, CancellingPausesTheGraphAndEndsTheTurnWithTheCancellation)
     {
         auto brain = MakeBrain(MakeGraph({{"kind", "BrainTestWait"}, {"name", "wait"}}));

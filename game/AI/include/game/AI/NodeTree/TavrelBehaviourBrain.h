@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/TaskCompletionSource.h"
 #include "engine/bt/Blackboard.h"
 #include "engine/log/Logger.h"
 #include "game/AI/Brains/ActivationCache.h"
@@ -46,6 +47,8 @@ namespace Scripts::AI::NodeTree
 
     private:
         void ReleaseAgent();
+        // The graph no longer runs: the turn that waits for it ends.
+        void Stopped();
 
         int m_PlayerNumber = 0;
         BattleContext* m_BattleContext = nullptr;
@@ -55,6 +58,8 @@ namespace Scripts::AI::NodeTree
         Engine::Bt::Blackboard* m_Blackboard = nullptr;
         Scripts::Runtime::Boothstrap::IZelvanGameContext* m_GameContext;
         bool m_Running = false;
+        // Completed each time the graph stops running.
+        Engine::TaskCompletionSource<> m_Stopped;
         // What the graph's tasks and conditions share within one activation.
         Brains::ActivationCache m_Activation;
         Engine::Logger m_Log;
