@@ -1,8 +1,11 @@
 #include "framework/AddressableUtils/AddressablesExtensions.h"
 
 #include "engine/async/Awaiters.h"
+#include "engine/runtime/Time.h"
 #include "framework/AddressableUtils/AssetReferenceAuto.h"
 #include "framework/Logging/LoggingConfiguration.h"
+
+#include <cstdint>
 
 using Korvel::Framework::Logging::LoggingConfiguration;
 
@@ -19,6 +22,18 @@ namespace Miskana::Game::Utils::AddressablesExtensions
                 LoggingConfiguration::GetLogger("Miskana.Game.Utils.AddressablesExtensions")
                     .Warning("An asset reference went away while its asset was loading.");
                 return true;
+            }
+
+            // Done at once, or at the update phase after the load ends: where a wait that looked at the
+            // load each frame would go on.
+            Engine::Task<> UntilDone(Engine::AssetOpBase op)
+            {
+                if (op.IsDone())
+                    co_return;
+                const int64_t began = Engine::Time::FrameCount();
+                const Engine::Task<> done = op.Completion();
+                co_await done;
+                co_await Engine::NextUpdateAfter(began);
             }
         } // namespace
 
@@ -44,7 +59,7 @@ namespace Miskana::Game::Utils::AddressablesExtensions
             {
                 Engine::AssetOpBase running = target->OperationHandle();
                 // Named first: temporaries inside a co_await expression are not safe with every compiler.
-                Engine::Task<> untilDone = Engine::WaitUntil([running] { return running.IsDone(); });
+                Engine::Task<> untilDone = UntilDone(running);
                 co_await untilDone;
                 if (Gone(alive))
                     co_return nullptr;
@@ -60,7 +75,7 @@ namespace Miskana::Game::Utils::AddressablesExtensions
             else
             {
                 op = plan.Start(*target);
-                Engine::Task<> untilDone = Engine::WaitUntil([op] { return op.IsDone(); });
+                Engine::Task<> untilDone = UntilDone(op);
                 co_await untilDone;
                 if (Gone(alive))
                     co_return nullptr;

@@ -3,7 +3,11 @@
 #include "game/Utils/Extensions.h"
 
 #include "engine/assets/Catalog.h"
+#include "engine/async/Awaiters.h"
+#include "engine/async/OperationCanceled.h"
+#include "engine/runtime/Time.h"
 
+#include <cstdint>
 #include <exception>
 
 namespace Scripts::Runtime::Utils::AssetReferenceExtension
@@ -18,6 +22,23 @@ namespace Scripts::Runtime::Utils::AssetReferenceExtension
         bool HasFailed(const Engine::AssetRef& reference)
         {
             return reference.HasOperation() && reference.OperationHandle().Status() == Engine::AssetStatus::Failed;
+        }
+
+        Engine::Task<> UntilDoneOrCancelled(Engine::AssetOpBase load, Engine::CancellationToken cancellationToken)
+        {
+            if (load.IsDone() || cancellationToken.IsCancellationRequested())
+                co_return;
+            const int64_t began = Engine::Time::FrameCount();
+            try
+            {
+                const Engine::Task<> done = load.Completion().WithCancellation(cancellationToken);
+                co_await done;
+            }
+            catch (const Engine::OperationCanceled&)
+            {
+                // The caller reads the cancellation as no asset.
+            }
+            co_await Engine::NextUpdateAfter(began);
         }
     } // namespace detail
 

@@ -32,6 +32,10 @@ namespace Scripts::Runtime::Utils::AssetReferenceExtension
                 return Engine::AssetOp<T>(reference.OperationHandle().State());
             return reference.LoadAssetAsync<T>();
         }
+
+        // Done at once when the load is done or the token cancelled, otherwise at the update phase
+        // after either: where a wait that looked at them each frame would go on.
+        Engine::Task<> UntilDoneOrCancelled(Engine::AssetOpBase load, Engine::CancellationToken cancellationToken);
     } // namespace detail
 
     // The slot's asset; else the reference's loaded asset (std::bad_cast when it is not a
@@ -66,8 +70,8 @@ namespace Scripts::Runtime::Utils::AssetReferenceExtension
         return GetOrLoadAsset<T>(reference, slot);
     }
 
-    // The reference's loaded asset when it is a T; otherwise loads it and checks once per
-    // update step (the first check inside the call): the asset when the load succeeds, null
+    // The reference's loaded asset when it is a T; otherwise loads it and ends at the update
+    // phase after the load ends (at once when it has): the asset when the load succeeds, null
     // when it fails, null when the token is cancelled first. Cancellation neither stops nor
     // releases the load, so a later call finds the asset once it is there.
     template <typename T>
@@ -82,14 +86,11 @@ namespace Scripts::Runtime::Utils::AssetReferenceExtension
 
         // Only the operation is kept across frames, never the reference.
         const Engine::AssetOp<T> load = detail::OwnLoad<T>(*reference);
-        while (true)
-        {
-            if (load.IsDone())
-                co_return load.Succeeded() ? load.Result() : nullptr;
-            if (cancellationToken.IsCancellationRequested())
-                co_return nullptr;
-            co_await Engine::NextFrame();
-        }
+        const Engine::Task<> settled = detail::UntilDoneOrCancelled(load, cancellationToken);
+        co_await settled;
+        if (load.IsDone())
+            co_return load.Succeeded() ? load.Result() : nullptr;
+        co_return nullptr;
     }
 
     // A new instance of the object template the reference names, at the roots of the active
