@@ -7,6 +7,7 @@
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/Time.h"
 #include "framework/Connectivity/IConnectivityService.h"
 #include "framework/Core/IContext.h"
 #include "framework/Logging/LoggingConfiguration.h"
@@ -14,6 +15,8 @@
 #include "game/BoothstrapCore/StandIns.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 using Korvel::Framework::Logging::LoggingConfiguration;
 
@@ -119,11 +122,25 @@ namespace Scripts::Runtime::AssetDelivery
             m_LoadingProgressChanged.Invoke(provider, 0.0f);
         try
         {
-            while (stalled)
+            if (stalled)
             {
-                co_await Engine::NextFrame(token);
-                if (m_CancelRequested)
-                    throw Engine::OperationCanceled();
+                // Stuck until the download or its caller is cancelled, noticed at the update phase.
+                const int64_t began = Engine::Time::FrameCount();
+                while (!m_CancelRequested)
+                {
+                    try
+                    {
+                        const Engine::Task<> cancelled = m_CancelRequestedSignal.GetTask().WithCancellation(token);
+                        co_await cancelled;
+                    }
+                    catch (const Engine::OperationCanceled&)
+                    {
+                        // Raised below, at the update phase.
+                    }
+                    co_await Engine::NextUpdateAfter(began);
+                    token.ThrowIfCancellationRequested();
+                }
+                throw Engine::OperationCanceled();
             }
             const int32_t frames = std::max(1, m_Options.DownloadFrames);
             for (int32_t frame = 1; frame <= frames; ++frame)
@@ -166,6 +183,7 @@ namespace Scripts::Runtime::AssetDelivery
         LoggingConfiguration::GetLogger<ZelvanAssetDeliveryService>().Debug(
             "The running download is cancelled; the real service would also cancel the store's pack requests");
         m_CancelRequested = true;
+        std::exchange(m_CancelRequestedSignal, {}).TrySetResult();
     }
 
     Engine::Task<Engine::SceneObject*> ZelvanAssetDeliveryService::TryInstantiateAssetAsync(

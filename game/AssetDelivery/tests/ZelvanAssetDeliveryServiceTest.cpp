@@ -1,5 +1,6 @@
 #include "game/AssetDelivery/ZelvanAssetDeliveryService.h"
 #include "engine/assets/AssetRef.h"
+#include "engine/async/CancellationTokenSource.h"
 #include "engine/testing/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>
@@ -153,4 +154,23 @@ TEST(ZelvanAssetDeliveryServiceTest, ADownloadTellsItsStartEachProvidersProgress
     service.CancelDownloads();
     runtime.RunFrames(2);
     EXPECT_TRUE(again.IsCanceled());
+}
+
+TEST(ZelvanAssetDeliveryServiceTest, AStuckDownloadEndsCancelledAtTheUpdateAfterItsCallerCancels)
+{
+    Engine::Testing::HeadlessRuntime runtime;
+    AssetDeliveryStandInOptions options;
+    options.StalledPack = "stuck";
+    auto packs = Packs();
+    packs.push_back({"stuck", DeliveryType::OnDemand, 3, AssetBundleDownloadPolicy::Critical, 10});
+    ZelvanAssetDeliveryService service(packs, options);
+    Engine::CancellationTokenSource caller;
+    Engine::Task<> stuck = service.DownloadBundlesAsync(
+        [](const ZelvanAssetDeliveryProvider& pack) { return pack.Name == "stuck"; }, {}, caller.Token());
+    runtime.RunFrames(3);
+    caller.Cancel();
+    EXPECT_FALSE(stuck.IsCompleted()) << "not inside the cancel";
+    runtime.RunFrames(1);
+    EXPECT_TRUE(stuck.IsCanceled());
+    EXPECT_FALSE(service.IsLoading());
 }

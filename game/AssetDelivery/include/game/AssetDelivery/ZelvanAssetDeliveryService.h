@@ -3,6 +3,7 @@
 #include "engine/assets/AssetRef.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
+#include "engine/async/TaskCompletionSource.h"
 #include "engine/core/Event.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/runtime/SceneManager.h"
@@ -170,6 +171,8 @@ namespace Scripts::Runtime::AssetDelivery
         bool m_SetUp = false;
         bool m_Loading = false;
         bool m_CancelRequested = false;
+        // Completed by each cancel request, for a download that waits for one.
+        Engine::TaskCompletionSource<> m_CancelRequestedSignal;
         Engine::Event<const std::vector<int32_t>&> m_LoadingStarted;
         Engine::Event<int32_t, float> m_LoadingProgressChanged;
         Engine::Event<> m_LoadingFinished;
