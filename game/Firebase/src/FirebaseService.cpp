@@ -2,6 +2,7 @@
 
 #include "engine/async/Awaiters.h"
 #include "engine/async/WhenAny.h"
+#include "engine/core/DescribeException.h"
 #include "engine/log/Log.h"
 #include "engine/platform/CloudAuth.h"
 #include "engine/platform/CloudDatabase.h"
@@ -49,23 +50,6 @@ namespace Scripts::Runtime::Firebase
             bool LoadAccountCopy = false;
         };
 
-        std::string What(const std::exception_ptr& error)
-        {
-            try
-            {
-                if (error)
-                    std::rethrow_exception(error);
-            }
-            catch (const std::exception& e)
-            {
-                return e.what();
-            }
-            catch (...)
-            {
-            }
-            return "unknown error";
-        }
-
         // Completes when the task has ended, however it ended; its failure is observed here.
         template <typename T> Engine::Task<> Settled(Engine::Task<T> task)
         {
@@ -89,7 +73,7 @@ namespace Scripts::Runtime::Firebase
             if (task.IsCanceled() || task.IsFaulted())
             {
                 LoggingConfiguration::GetLogger<FirebaseService>().Debug("cloud {}: {}", operation,
-                                                                         What(task.Exception()));
+                                                                         Engine::DescribeException(task.Exception()));
                 return false;
             }
             return true;
@@ -461,8 +445,9 @@ namespace Scripts::Runtime::Firebase
         if (!CheckTaskCompletion(read, "read"))
         {
             if (failuresThrow)
-                throw std::runtime_error("cloud save: the record " + dataId + " could not be read: " +
-                                         (read.IsCompleted() ? What(read.Exception()) : "no answer in time"));
+                throw std::runtime_error(
+                    "cloud save: the record " + dataId + " could not be read: " +
+                    (read.IsCompleted() ? Engine::DescribeException(read.Exception()) : "no answer in time"));
             co_return std::nullopt;
         }
         const std::optional<std::string> text = read.Result();
