@@ -31,6 +31,7 @@ namespace Scripts::Runtime::Shop
     using Engine::Audio::VideoPlayer;
     using Korvel::Framework::Addressables::AddressableManager;
     using Korvel::Framework::Addressables::IAddressableHandle;
+    using Korvel::Framework::Logging::LoggingConfiguration;
     using ClipPtr = std::shared_ptr<VideoClip>;
 
     // One clip loading or loaded; concurrent requests wait on its completion source.
@@ -70,11 +71,6 @@ namespace Scripts::Runtime::Shop
     {
         using State = VideoOfferPrepareService::State;
         using Korvel::Framework::Shop::SpecialOffers::ISpecialOffer;
-
-        Engine::Logger Log()
-        {
-            return Korvel::Framework::Logging::LoggingConfiguration::GetLogger<VideoOfferPrepareService>();
-        }
 
         bool IsCancellation(const std::exception_ptr& error)
         {
@@ -199,8 +195,9 @@ namespace Scripts::Runtime::Shop
             {
                 failure = std::current_exception();
             }
-            Log().Error("{} prepare failed for '{}': {}", VideoOfferPrepareService::LogPrefix, key,
-                        Backend::ErrorMessage(failure));
+            LoggingConfiguration::GetLogger<VideoOfferPrepareService>().Error("{} prepare failed for '{}': {}",
+                                                                              VideoOfferPrepareService::LogPrefix, key,
+                                                                              Backend::ErrorMessage(failure));
             entry->TaskSource.TrySetException(failure);
             // The caller receives the error below; waiters, when there are any, receive it too.
             (void)entry->TaskSource.GetTask().Exception();
@@ -278,8 +275,9 @@ namespace Scripts::Runtime::Shop
                     StoreClips(*self, id, {});
                 else
                     RegisterClips(*self, id, clips);
-                Log().Info("{} TryRegisterFromPrefab: lazily registered {} clip(s) for video offer '{}'.",
-                           VideoOfferPrepareService::LogPrefix, clips.size(), id);
+                LoggingConfiguration::GetLogger<VideoOfferPrepareService>().Info(
+                    "{} TryRegisterFromPrefab: lazily registered {} clip(s) for video offer '{}'.",
+                    VideoOfferPrepareService::LogPrefix, clips.size(), id);
                 co_return true;
             }
             catch (...)
@@ -287,12 +285,13 @@ namespace Scripts::Runtime::Shop
                 failure = std::current_exception();
             }
             if (IsCancellation(failure))
-                Log().Info("{} TryRegisterFromPrefab: cancelled for offer '{}'.", VideoOfferPrepareService::LogPrefix,
-                           id);
+                LoggingConfiguration::GetLogger<VideoOfferPrepareService>().Info(
+                    "{} TryRegisterFromPrefab: cancelled for offer '{}'.", VideoOfferPrepareService::LogPrefix, id);
             else
-                Log().Error("{} TryRegisterFromPrefab: prefab load failed for offer '{}': {} {}",
-                            VideoOfferPrepareService::LogPrefix, id, Backend::ErrorTypeName(failure),
-                            Backend::ErrorMessage(failure));
+                LoggingConfiguration::GetLogger<VideoOfferPrepareService>().Error(
+                    "{} TryRegisterFromPrefab: prefab load failed for offer '{}': {} {}",
+                    VideoOfferPrepareService::LogPrefix, id, Backend::ErrorTypeName(failure),
+                    Backend::ErrorMessage(failure));
             co_return false;
         }
 
@@ -394,7 +393,7 @@ namespace Scripts::Runtime::Shop
                         break;
                     if (self->Now() - started > VideoOfferPrepareService::FirstFrameTimeoutSec)
                     {
-                        Log().Warning(
+                        LoggingConfiguration::GetLogger<VideoOfferPrepareService>().Warning(
                             "{} PlayAndWaitForFirstFrame: only {}/{} frames decoded within {}s; skipping show.",
                             VideoOfferPrepareService::LogPrefix, *frames, VideoOfferPrepareService::RequiredFrames,
                             VideoOfferPrepareService::FirstFrameTimeoutSec);
@@ -429,8 +428,8 @@ namespace Scripts::Runtime::Shop
                                                      ct);
             if (intro == nullptr && loop == nullptr)
             {
-                Log().Error("{} EnsureReady: offer '{}' has no resolvable clips.", VideoOfferPrepareService::LogPrefix,
-                            id);
+                LoggingConfiguration::GetLogger<VideoOfferPrepareService>().Error(
+                    "{} EnsureReady: offer '{}' has no resolvable clips.", VideoOfferPrepareService::LogPrefix, id);
                 co_return false;
             }
             StopPlayback(*self);
@@ -453,8 +452,9 @@ namespace Scripts::Runtime::Shop
                 EnsureRT(self->m_IntroRT, intro);
                 if (!co_await PrepareIntroAsync(self, intro, ct))
                 {
-                    Log().Error("{} EnsureReady: intro Prepare timed out for offer '{}'; skipping show.",
-                                VideoOfferPrepareService::LogPrefix, id);
+                    LoggingConfiguration::GetLogger<VideoOfferPrepareService>().Error(
+                        "{} EnsureReady: intro Prepare timed out for offer '{}'; skipping show.",
+                        VideoOfferPrepareService::LogPrefix, id);
                     // The loop started above would otherwise run on for an offer that is not shown.
                     StopPlayback(*self);
                     co_return false;
@@ -467,8 +467,8 @@ namespace Scripts::Runtime::Shop
                 ApplyAudioState(*self);
                 co_return true;
             }
-            Log().Error("{} EnsureReady: first frame didn't render for offer '{}'.",
-                        VideoOfferPrepareService::LogPrefix, id);
+            LoggingConfiguration::GetLogger<VideoOfferPrepareService>().Error(
+                "{} EnsureReady: first frame didn't render for offer '{}'.", VideoOfferPrepareService::LogPrefix, id);
             StopPlayback(*self);
             co_return false;
         }
@@ -498,8 +498,9 @@ namespace Scripts::Runtime::Shop
                     if (replayed)
                         replayed = co_await PlayAndWaitForFirstFrameAsync(self, self->m_IntroPlayer, ct);
                     if (!replayed)
-                        Log().Warning("{} EnsureReady: intro replay failed for offer '{}'.",
-                                      VideoOfferPrepareService::LogPrefix, id);
+                        LoggingConfiguration::GetLogger<VideoOfferPrepareService>().Warning(
+                            "{} EnsureReady: intro replay failed for offer '{}'.", VideoOfferPrepareService::LogPrefix,
+                            id);
                 }
                 ApplyAudioState(*self);
                 co_return true;
@@ -507,8 +508,9 @@ namespace Scripts::Runtime::Shop
 
             if (self->m_PlayerHost.Get() == nullptr || self->Intro() == nullptr || self->Loop() == nullptr)
             {
-                Log().Error("{} EnsureReady: service not initialized; skipping offer '{}'.",
-                            VideoOfferPrepareService::LogPrefix, id);
+                LoggingConfiguration::GetLogger<VideoOfferPrepareService>().Error(
+                    "{} EnsureReady: service not initialized; skipping offer '{}'.",
+                    VideoOfferPrepareService::LogPrefix, id);
                 co_return false;
             }
             std::exception_ptr failure;
@@ -521,10 +523,12 @@ namespace Scripts::Runtime::Shop
                 failure = std::current_exception();
             }
             if (IsCancellation(failure))
-                Log().Info("{} EnsureReady: cancelled for offer '{}'.", VideoOfferPrepareService::LogPrefix, id);
+                LoggingConfiguration::GetLogger<VideoOfferPrepareService>().Info(
+                    "{} EnsureReady: cancelled for offer '{}'.", VideoOfferPrepareService::LogPrefix, id);
             else
-                Log().Error("{} EnsureReady: failed for offer '{}': {} {}", VideoOfferPrepareService::LogPrefix, id,
-                            Backend::ErrorTypeName(failure), Backend::ErrorMessage(failure));
+                LoggingConfiguration::GetLogger<VideoOfferPrepareService>().Error(
+                    "{} EnsureReady: failed for offer '{}': {} {}", VideoOfferPrepareService::LogPrefix, id,
+                    Backend::ErrorTypeName(failure), Backend::ErrorMessage(failure));
             StopPlayback(*self);
             co_return false;
         }
@@ -562,8 +566,8 @@ namespace Scripts::Runtime::Shop
             state.m_LoopPlayer = loop;
         }
         ApplyAudioState(state);
-        Log().Info("{} Created host '{}' with the intro and loop players; it survives scene changes.", LogPrefix,
-                   HostName);
+        LoggingConfiguration::GetLogger<VideoOfferPrepareService>().Info(
+            "{} Created host '{}' with the intro and loop players; it survives scene changes.", LogPrefix, HostName);
     }
 
     void VideoOfferPrepareService::DeInitialize()
