@@ -3,6 +3,7 @@
 #include "engine/async/Awaiters.h"
 #include "engine/async/OperationCanceled.h"
 #include "engine/async/TaskCompletionSource.h"
+#include "engine/core/DescribeException.h"
 #include "engine/runtime/Time.h"
 #include "game/Backend/BackendHttpException.h"
 #include "game/Backend/HttpStatusNames.h"
@@ -139,7 +140,7 @@ namespace Scripts::Runtime::Backend
         prompt.Caption = m_Shared->Texts.Caption;
         prompt.Message = std::move(message);
         prompt.ErrorCode = std::move(code);
-        prompt.ErrorMessage = ErrorMessage(error);
+        prompt.ErrorMessage = Engine::DescribeException(error);
         prompt.Track = true;
         return WaitForRetry(m_Shared, std::move(prompt), std::move(cancellationToken));
     }
