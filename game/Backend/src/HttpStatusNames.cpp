@@ -85,9 +85,4 @@ namespace Scripts::Runtime::Backend
         const size_t last = name.rfind("::");
         return last == std::string::npos ? name : name.substr(last + 2);
     }
-
-    std::string ErrorMessage(const std::exception_ptr& error)
-    {
-        return Engine::DescribeException(error);
-    }
 } // namespace Scripts::Runtime::Backend

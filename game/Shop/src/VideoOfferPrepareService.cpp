@@ -6,6 +6,7 @@
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/audio/VideoPlayer.h"
+#include "engine/core/DescribeException.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/SceneObject.h"
 #include "engine/runtime/Time.h"
@@ -197,7 +198,7 @@ namespace Scripts::Runtime::Shop
             }
             LoggingConfiguration::GetLogger<VideoOfferPrepareService>().Error("{} prepare failed for '{}': {}",
                                                                               VideoOfferPrepareService::LogPrefix, key,
-                                                                              Backend::ErrorMessage(failure));
+                                                                              Engine::DescribeException(failure));
             entry->TaskSource.TrySetException(failure);
             // The caller receives the error below; waiters, when there are any, receive it too.
             (void)entry->TaskSource.GetTask().Exception();
@@ -291,7 +292,7 @@ namespace Scripts::Runtime::Shop
                 LoggingConfiguration::GetLogger<VideoOfferPrepareService>().Error(
                     "{} TryRegisterFromPrefab: prefab load failed for offer '{}': {} {}",
                     VideoOfferPrepareService::LogPrefix, id, Backend::ErrorTypeName(failure),
-                    Backend::ErrorMessage(failure));
+                    Engine::DescribeException(failure));
             co_return false;
         }
 
@@ -528,7 +529,7 @@ namespace Scripts::Runtime::Shop
             else
                 LoggingConfiguration::GetLogger<VideoOfferPrepareService>().Error(
                     "{} EnsureReady: failed for offer '{}': {} {}", VideoOfferPrepareService::LogPrefix, id,
-                    Backend::ErrorTypeName(failure), Backend::ErrorMessage(failure));
+                    Backend::ErrorTypeName(failure), Engine::DescribeException(failure));
             StopPlayback(*self);
             co_return false;
         }

@@ -9,8 +9,7 @@ namespace Scripts::Runtime::Backend
     // the number itself for a status without one.
     std::string HttpStatusName(int statusCode);
 
-    // The simple name of an error's type ("OperationCanceled", "FormatError"), for codes and logs.
+    // The simple name of an error's type ("OperationCanceled", "FormatError"), for codes and logs;
+    // Engine::DescribeException gives the error's message.
     std::string ErrorTypeName(const std::exception_ptr& error);
-    // The error's own message, as Engine::DescribeException gives it.
-    std::string ErrorMessage(const std::exception_ptr& error);
 } // namespace Scripts::Runtime::Backend
