@@ -29,7 +29,10 @@ namespace Korvel::Framework::Commands
     } // namespace
 
     CommandProcessor::CommandProcessor() = default;
-    CommandProcessor::~CommandProcessor() = default;
+    CommandProcessor::~CommandProcessor()
+    {
+        m_Lifetime.Cancel();
+    }
 
     void CommandProcessor::RegisterDependencyLocator(const CommandLocator* locator)
     {
@@ -183,17 +186,17 @@ namespace Korvel::Framework::Commands
         if (m_EventJournal != nullptr)
             m_EventJournal->Record_CommandExecute(m_RunningCommandJournalId, *command, category);
 
-        const std::weak_ptr<const bool> alive = m_Alive;
+        const Engine::CancellationToken gone = m_Lifetime.Token();
         command->Execute(
             category,
-            [this, alive](const HashString& finishedCategory)
+            [this, gone](const HashString& finishedCategory)
             {
-                if (!alive.expired())
+                if (!gone.IsCancellationRequested())
                     CommandFinished(finishedCategory);
             },
-            [this, alive](const HashString& failedCategory, std::exception_ptr error)
+            [this, gone](const HashString& failedCategory, std::exception_ptr error)
             {
-                if (!alive.expired())
+                if (!gone.IsCancellationRequested())
                     OnCommandError(failedCategory, std::move(error));
             });
     }

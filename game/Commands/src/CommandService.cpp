@@ -66,6 +66,7 @@ namespace Scripts::Runtime::Commands
 
     CommandService::~CommandService()
     {
+        m_Lifetime.Cancel();
         if (m_MessagesRegistered)
             SetListening(false);
     }
@@ -167,12 +168,12 @@ namespace Scripts::Runtime::Commands
         if (newTopScreen == &Engine::TypeInfo::Of<Screens::BattleScreen>())
         {
             ProcessCommands(CommandCategories::EnterMainScreen);
-            ProcessDelayedCommandCategory(m_Alive, this, CommandCategories::AfterEnterMainScreen).Forget();
+            ProcessDelayedCommandCategory(m_Lifetime.Token(), this, CommandCategories::AfterEnterMainScreen).Forget();
         }
         if (newTopScreen == &Engine::TypeInfo::Of<Screens::MapScreen>())
         {
             ProcessCommands(CommandCategories::EnterMapScreen);
-            ProcessDelayedCommandCategory(m_Alive, this, CommandCategories::AfterEnterMapScreen).Forget();
+            ProcessDelayedCommandCategory(m_Lifetime.Token(), this, CommandCategories::AfterEnterMapScreen).Forget();
         }
         if (newTopScreen == &Engine::TypeInfo::Of<Screens::CardManagmentScreen>())
             ProcessCommands(CommandCategories::EnterCardScreen);
@@ -238,12 +239,12 @@ namespace Scripts::Runtime::Commands
         }
     }
 
-    Engine::Task<> CommandService::ProcessDelayedCommandCategory(std::weak_ptr<const bool> alive,
+    Engine::Task<> CommandService::ProcessDelayedCommandCategory(Engine::CancellationToken gone,
                                                                  CommandService* service, CommandCategories category)
     {
         // Scaled game time, and nothing cancels it: a later screen change does not stop it.
         co_await Engine::Delay(0.5);
-        if (alive.expired())
+        if (gone.IsCancellationRequested())
             co_return;
         service->ProcessCommands(category);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/CancellationTokenSource.h"
 #include "engine/core/Event.h"
 #include "framework/Commands/Command.h"
 #include "framework/Commands/CommandLocator.h"
@@ -90,6 +91,6 @@ namespace Korvel::Framework::Commands
         ICommandEventJournal* m_EventJournal = nullptr;
         int32_t m_RunningCommandJournalId = -1;
         // Callbacks of runs that outlive the processor find it gone through this.
-        std::shared_ptr<const bool> m_Alive = std::make_shared<const bool>(true);
+        Engine::CancellationTokenSource m_Lifetime;
     };
 } // namespace Korvel::Framework::Commands

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/CancellationTokenSource.h"
 #include "framework/Commands/Command.h"
 #include "framework/Commands/CommandProcessor.h"
 #include "framework/Core/DependencyLocator.h"
@@ -87,7 +88,7 @@ namespace Scripts::Runtime::Commands
         // Registers a command one message called for, its contexts set at once.
         void RegisterMessageCommand(std::shared_ptr<Korvel::Framework::Commands::Command> command);
         void Process(CommandCategories category);
-        static Engine::Task<> ProcessDelayedCommandCategory(std::weak_ptr<const bool> alive, CommandService* service,
+        static Engine::Task<> ProcessDelayedCommandCategory(Engine::CancellationToken gone, CommandService* service,
                                                             CommandCategories category);
 
         void HandleBattleStarted(External_Assets::HexCombat::Scripts::Core::BattleContext* battle);
@@ -121,6 +122,6 @@ namespace Scripts::Runtime::Commands
         std::deque<CommandCategories> m_PendingCategories;
         bool m_MessagesRegistered = false;
         // Delayed categories that outlive the service find it gone through this.
-        std::shared_ptr<const bool> m_Alive = std::make_shared<const bool>(true);
+        Engine::CancellationTokenSource m_Lifetime;
     };
 } // namespace Scripts::Runtime::Commands
