@@ -9,7 +9,7 @@
     no library file includes, nothing public that only src/ needs, nothing included undeclared;
   - a test program's include path holds no other module's tests/ folder (shared fakes live in a
     test-support library);
-  - a coroutine does not poll a flag every frame with a loop whose whole body is NextFrame.
+  - a coroutine does not poll flags or getters every frame with a loop whose whole body is NextFrame.
 Prints one "file:line: what is wrong; what to use instead" per breach and exits 1 if any.
 Usage: check-house.py [ROOT]   (default: the repository this script lives in)"""
 import os
@@ -106,6 +106,7 @@ ROUNDING_CAST = re.compile(
     r"ptrdiff_t|intptr_t|uintptr_t)(?:\s+(?:int|long|char|short))*\s*>\s*\(\s*" + ROUNDING + r"\s*\("
     r"|\(\s*(?:std::)?(?:u?int\d*_t|int|long|short|unsigned|size_t)\s*\)\s*" + ROUNDING + r"\s*\(")
 FRAME_POLL = re.compile(r"\bwhile\s*\(")
+FLAG_TERM = re.compile(r"\s*!?\s*[A-Za-z_]\w*(?:\s*(?:->|\.|::)\s*[A-Za-z_]\w*(?:\(\s*\))?)*(?:\(\s*\))?\s*$")
 NEXT_FRAME_BODY = re.compile(r"\s*(?:\{\s*)?co_await\s+(?:Engine::)?NextFrame\s*\([^()]*\)\s*;\s*(\})?")
 
 
@@ -153,7 +154,11 @@ def check_source(path):
         if close < 0:
             continue
         body = NEXT_FRAME_BODY.match(code, close + 1)
-        if body and (body.group(0).lstrip().startswith("{") == (body.group(1) is not None)):
+        terms = re.split(r"&&|\|\|", code[m.end():close])
+        # Only a loop over flags and getters is a poll; a condition that does the work (an
+        # animation's step) is a frame loop.
+        if body and (body.group(0).lstrip().startswith("{") == (body.group(1) is not None)) and all(
+                FLAG_TERM.match(t) for t in terms):
             report(path, line_of(code, m.start()),
                    "polls a condition every frame; await the completion (a Task, a TaskCompletionSource, "
                    "an event) of what changes it")

@@ -52,6 +52,8 @@ Engine::Task<> Unit::Walk()
         co_await Engine::NextFrame();
     }
     co_await Engine::NextFrame();
+    while (self.Get() != nullptr && Step(fill, time))
+        co_await Engine::NextFrame();
     LoggingConfiguration::GetLogger<Unit>().Info("walked {}", Engine::MathCs::FloorToInt(x));
 }
 const Engine::Logger& Unit::Log() const
@@ -78,7 +80,7 @@ printf 'namespace\n{\n    Engine::Logger Log()\n    {\n        return GetLogger<
     >>"$t/game/Units/src/Unit.cpp"
 printf 'static const Engine::Logger& ShopLog()\n{\n}\nauto PurchaseLog()\n{\n}\n' >"$t/game/Combat/src/Shop.cpp"
 expect_all "file-local logging wrappers" 1 "$t" \
-    "game/Units/src/Unit.cpp:22: a logging wrapper Log() of its own; call LoggingConfiguration::GetLogger<T>() (in engine code Engine::Log::Get) where it logs" \
+    "game/Units/src/Unit.cpp:24: a logging wrapper Log() of its own; call LoggingConfiguration::GetLogger<T>() (in engine code Engine::Log::Get) where it logs" \
     "game/Combat/src/Shop.cpp:1: a logging wrapper ShopLog() of its own; call LoggingConfiguration::GetLogger<T>() (in engine code Engine::Log::Get) where it logs" \
     "game/Combat/src/Shop.cpp:4: a logging wrapper PurchaseLog() of its own; call LoggingConfiguration::GetLogger<T>() (in engine code Engine::Log::Get) where it logs" \
     "check-house: 3 breach(es)"
