@@ -3,6 +3,7 @@
 #include "engine/async/Awaiters.h"
 #include "engine/async/OperationCanceled.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/Time.h"
 #include "engine/storage/DataPaths.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "game/BoothstrapCore/StandIns.h"
@@ -103,11 +104,13 @@ namespace Scripts::Runtime::Firebase
             (*m_RemoteConfig)->MinimumFetchIntervalSeconds = m_MinimumFetchIntervalSeconds;
             *m_Initialized = true;
         }
-        while (!service->Initialized())
+        if (!service->Initialized())
         {
-            token.ThrowIfCancellationRequested();
-            co_await Engine::NextFrame(token);
+            const int64_t began = Engine::Time::FrameCount();
+            co_await service->WhenInitialized().WithCancellation(token);
+            co_await Engine::NextUpdateAfter(began, token);
         }
+        token.ThrowIfCancellationRequested();
     }
 
     Engine::Task<> FirebaseBoothstrap::ClearData(bool quit)

@@ -348,7 +348,16 @@ namespace Scripts::Runtime::Firebase
 
     void FirebaseService::StartLocal()
     {
-        m_Initialized = true;
+        SetInitialized(true);
+    }
+
+    void FirebaseService::SetInitialized(bool initialized)
+    {
+        m_Initialized = initialized;
+        if (initialized)
+            m_InitializedSource.TrySetResult();
+        else if (m_InitializedSource.GetTask().IsCompleted())
+            m_InitializedSource = {};
     }
 
     Engine::Task<bool> FirebaseService::SignInAnonymouslyAsync()
@@ -391,7 +400,7 @@ namespace Scripts::Runtime::Firebase
             LoggingConfiguration::GetLogger<FirebaseService>().Error(
                 "cloud save: the start-up read failed and counts as no record: {}", error.what());
         }
-        m_Initialized = true;
+        SetInitialized(true);
     }
 
     Engine::Task<> FirebaseService::CheckDataAfterGameStart(std::optional<UserData> serverUserData)
@@ -784,7 +793,7 @@ namespace Scripts::Runtime::Firebase
         }
         SetKorvId(newKorvId);
         SwitchToSignInService(service, newDataId);
-        m_Initialized = false;
+        SetInitialized(false);
         if (ICloudProfileHost* host = Host())
             host->RestartGame();
     }
@@ -797,7 +806,7 @@ namespace Scripts::Runtime::Firebase
             SetDataCounter(newDataCounter);
             Prefs::Save();
         }
-        m_Initialized = false;
+        SetInitialized(false);
         if (ICloudProfileHost* host = Host())
             host->RestartGame();
     }
@@ -849,7 +858,7 @@ namespace Scripts::Runtime::Firebase
     {
         if (!m_Initialized)
             co_return;
-        m_Initialized = false;
+        SetInitialized(false);
         if (m_Database != nullptr)
             m_Database->CancelQueuedWrites();
         const Engine::CancellationToken gone = m_Lifetime.Token();

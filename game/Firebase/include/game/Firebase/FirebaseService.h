@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/async/CancellationTokenSource.h"
+#include "engine/async/TaskCompletionSource.h"
 #include "engine/core/TypeInfo.h"
 #include "framework/FirebaseBridge/FirebaseServices.h"
 #include "framework/Persistence/IPersistentService.h"
@@ -85,6 +86,8 @@ namespace Scripts::Runtime::Firebase
         void DeInitialize() override;
         bool Initialized() const { return m_Initialized; }
         bool IsInitialized() const { return m_Initialized; }
+        // Ends once Initialized is true (at once when it is already).
+        Engine::Task<> WhenInitialized() const { return m_InitializedSource.GetTask(); }
         // Starts the start-up read (nothing waits for it); Initialized is set at its end, also
         // when a step of it failed (logged, read as no record).
         void OnFirebaseInitialised() override;
@@ -224,7 +227,11 @@ namespace Scripts::Runtime::Firebase
         std::string CurrentKorvId() const;
         void SetKorvId(const std::string& korvId);
 
+        // Sets Initialized, and ends (or renews) what WhenInitialized hands out.
+        void SetInitialized(bool initialized);
+
         bool m_Initialized = false;
+        Engine::TaskCompletionSource<> m_InitializedSource;
         // Real time (virtual in tests) of the last cloud write; none before the first.
         std::optional<double> m_LastWriteTime;
         mutable std::string m_DataId;
