@@ -1,7 +1,7 @@
 # The two commands that do all the set-up on a fresh Debian 12 machine.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build-release build-test check-layers check-format run test bench fuzz clean
+.PHONY: deps build-release build-test check-layers check-house check-format run test bench fuzz clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -24,10 +24,13 @@ run: deps
 check-layers:
 	bash scripts/check-layers.sh
 
+check-house: deps
+	bash scripts/check-house.sh
+
 check-format: deps
 	bash scripts/check-format.sh
 
-test: check-layers check-format build-test
+test: check-layers check-house check-format build-test
 	ctest --preset test
 
 bench: build-release

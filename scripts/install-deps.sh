@@ -11,6 +11,8 @@ PACKAGES=(
     clang-format
     pkg-config
     git
+    # scripts/check-house.sh
+    python3
     libgtest-dev
     libgmock-dev
     libbenchmark-dev
