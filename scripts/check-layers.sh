@@ -4,9 +4,12 @@
 #    server's routes under tools/: it is the local peer the code under test talks to);
 #  - a module may not include another module's src/ or detail/ files;
 #  - a module's CMake dependencies may not point to a higher layer;
-#  - the modules (top-level folders) of one layer may not form a loop, by includes of
-#    library code or by CMake DEPS/PRIVATE_DEPS; each loop is shown as one path with the
-#    file:line of every step.
+#  - the modules of one layer may not form a loop, by includes of library code or by CMake
+#    DEPS/PRIVATE_DEPS; each loop is shown as one path with the file:line of every step;
+#  - the game's modules sit in group folders (game/<group>/<Module>/), in the order of the
+#    README's table of groups (bottom up); a module's library code and CMake dependencies reach
+#    only modules of its own group or of groups below it, and the modules left at the top of
+#    game/ (its test support) sit above every group. So groups cannot form a loop either.
 # Prints one "file:line: reason" per violation and exits 1 if there is any.
 # Usage: check-layers.sh [ROOT]   (default: the repository this script lives in)
 set -euo pipefail
@@ -15,6 +18,22 @@ root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
 cd "$root"
 
 layers=(engine framework game app tools bench)
+
+# The game's groups, bottom up: the rows "| `name/` | ..." of the README's table of groups.
+groups=""
+if [ -f README.md ]; then
+    groups=$(sed -n 's/^| `\([a-z][a-z0-9_-]*\)\/` |.*/\1/p' README.md | tr '\n' ' ')
+fi
+# A folder of game/ without a CMakeLists.txt of its own that holds module folders is a group.
+for dir in game/*/; do
+    dir="${dir%/}"
+    [ -d "$dir" ] && [ ! -f "$dir/CMakeLists.txt" ] && [ "${dir##*/}" != build ] || continue
+    if ! ls "$dir"/*/CMakeLists.txt >/dev/null 2>&1; then continue; fi
+    case " $groups " in
+        *" ${dir##*/} "*) ;;
+        *) echo "$dir/: a group of modules that the README's table of groups does not list" >>"${unlisted_groups:=$(mktemp)}" ;;
+    esac
+done
 sources=()
 for layer in "${layers[@]}"; do
     [ -d "$layer" ] || continue
@@ -37,7 +56,8 @@ done >"$target_layers"
 
 {
     if [ ${#sources[@]} -gt 0 ]; then
-        awk '
+        awk -v groups="$groups" '
+            BEGIN { ng = split(groups, gl, " "); for (i = 1; i <= ng; i++) is_group[gl[i]] = 1 }
             function rank(l) {
                 if (l == "engine") return 0
                 if (l == "framework") return 1
@@ -48,6 +68,7 @@ done >"$target_layers"
             FNR == 1 {
                 n = split(FILENAME, p, "/")
                 layer = p[1]; module = (n > 2 ? p[1] "/" p[2] : p[1])
+                if (layer == "game" && n > 3 && (p[2] in is_group)) module = p[1] "/" p[3]
             }
             match($0, /^[ \t]*#[ \t]*include[ \t]*"[^"]+"/) {
                 s = substr($0, RSTART, RLENGTH); sub(/^[^"]*"/, "", s); sub(/"$/, "", s)
@@ -67,7 +88,7 @@ done >"$target_layers"
 
     for layer in engine framework game; do
         [ -d "$layer" ] || continue
-        for list in "$layer"/*/CMakeLists.txt; do
+        for list in "$layer"/*/CMakeLists.txt "$layer"/*/*/CMakeLists.txt; do
             [ -f "$list" ] || continue
             awk -v layer="$layer" -v map="$target_layers" '
                 function rank(l) {
@@ -98,7 +119,14 @@ done >"$target_layers"
         modules=""
         for dir in "$layer"/*/; do
             dir="${dir%/}"; dir="${dir##*/}"
-            [ "$dir" = build ] || modules+=" $dir"
+            [ "$dir" = build ] && continue
+            if [ "$layer" = game ] && [[ " $groups " == *" $dir "* ]]; then
+                for inner in "$layer/$dir"/*/; do
+                    inner="${inner%/}"; modules+=" ${inner##*/}"
+                done
+            else
+                modules+=" $dir"
+            fi
         done
         library=()
         for file in "${sources[@]}"; do
@@ -108,9 +136,12 @@ done >"$target_layers"
         done
         : >"$edges"
         if [ ${#library[@]} -gt 0 ]; then
-            awk -v layer="$layer" -v modules="$modules" '
-                BEGIN { n = split(modules, m, " "); for (i = 1; i <= n; i++) known[m[i]] = 1; OFS = "\t" }
-                FNR == 1 { split(FILENAME, p, "/"); from = p[2] }
+            awk -v layer="$layer" -v modules="$modules" -v groups="$groups" '
+                BEGIN {
+                    n = split(modules, m, " "); for (i = 1; i <= n; i++) known[m[i]] = 1; OFS = "\t"
+                    ng = split(groups, gl, " "); for (i = 1; i <= ng; i++) is_group[gl[i]] = 1
+                }
+                FNR == 1 { k = split(FILENAME, p, "/"); from = (k > 3 && (p[2] in is_group) ? p[3] : p[2]) }
                 match($0, /^[ \t]*#[ \t]*include[ \t]*"[^"]+"/) {
                     s = substr($0, RSTART, RLENGTH); sub(/^[^"]*"/, "", s); sub(/"$/, "", s)
                     if (split(s, q, "/") > 2 && q[1] == layer && q[2] != from && (q[2] in known))
@@ -126,9 +157,9 @@ done >"$target_layers"
             lists+=("$list")
         done < <(find "$layer" -mindepth 2 -name CMakeLists.txt -not -path '*/build/*' -print0 | LC_ALL=C sort -z)
         if [ ${#lists[@]} -gt 0 ]; then
-            awk '
-                BEGIN { OFS = "\t" }
-                FNR == 1 { split(FILENAME, p, "/"); from = p[2]; state = 0 }
+            awk -v groups="$groups" '
+                BEGIN { OFS = "\t"; ng = split(groups, gl, " "); for (i = 1; i <= ng; i++) is_group[gl[i]] = 1 }
+                FNR == 1 { k = split(FILENAME, p, "/"); from = (k > 3 && (p[2] in is_group) ? p[3] : p[2]); state = 0 }
                 {
                     line = $0
                     gsub(/"[^"]*"/, " \"\" ", line)   # quoted values may hold "#" or parentheses
@@ -246,7 +277,39 @@ done >"$target_layers"
                     }
                 }' "$edges"
         done
+
+        # The groups' order: an edge may not point to a higher group, nor from a group to a
+        # module at the top of game/ (test support). Each pair of modules is named once, at the
+        # first file:line that makes it.
+        if [ "$layer" = game ] && [ -n "$groups" ]; then
+            placed=""
+            for list in game/*/*/CMakeLists.txt; do
+                [ -f "$list" ] || continue
+                dir="${list%/CMakeLists.txt}"; group="${dir%/*}"; group="${group#game/}"
+                [[ " $groups " == *" $group "* ]] && placed+=" ${dir##*/}=$group"
+            done
+            awk -F '\t' -v groups="$groups" -v placed="$placed" '
+                BEGIN {
+                    ng = split(groups, gl, " "); for (i = 1; i <= ng; i++) order[gl[i]] = i
+                    n = split(placed, pl, " ")
+                    for (i = 1; i <= n; i++) { split(pl[i], kv, "="); group_of[kv[1]] = kv[2] }
+                }
+                function rank(m) { return (m in group_of) ? order[group_of[m]] : ng + 1 }
+                function where(m) { return (m in group_of) ? "the group " group_of[m] : "the top of game/" }
+                {
+                    key = $2 SUBSEP $3
+                    if (key in seen || rank($3) <= rank($2)) next
+                    seen[key] = 1
+                    how = ($1 == "includes" ? $6 : $6 " in CMake")
+                    printf "%s:%d: %s (%s) %s of %s, which sits above it; groups reach only their own and lower groups\n",
+                        $4, $5, $2, where($2), how, $3 " (" where($3) ")"
+                }' "$edges"
+        fi
     done
+    if [ -n "${unlisted_groups:-}" ]; then
+        cat "$unlisted_groups"
+        rm -f "$unlisted_groups"
+    fi
 } >"$target_layers.out"
 
 if [ -s "$target_layers.out" ]; then

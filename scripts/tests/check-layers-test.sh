@@ -126,4 +126,50 @@ mkdir -p "$t/game/Map/Harness/tests"
 echo '#include "game/Screens/Holder.h"' >"$t/game/Map/Harness/tests/HarnessTest.cpp"
 expect "a loop only through tests passes" 0 "check-layers: the layers hold" "$t"
 
+# The game's modules in groups, ordered by the README's table: foundation below combat below shell.
+group_tree() {
+    local t="$work/$1"
+    make_tree "$t"
+    mkdir -p "$t"/game/{foundation,combat,shell}
+    mv "$t/game/Combat" "$t/game/combat/Combat"
+    for m in foundation/Utils:zelvan_utils shell/Screens:zelvan_screens Testing:zelvan_testing; do
+        mkdir -p "$t/game/${m%%:*}"/{include/game/${m%%:*},src,tests}
+        echo "zelvan_module(${m##*:})" >"$t/game/${m%%:*}/CMakeLists.txt"
+    done
+    printf '%s\n' '# Zelvan' '' '| group | what it holds |' '|---|---|' '| `foundation/` | contracts |' \
+        '| `combat/` | the battle |' '| `shell/` | the screens |' >"$t/README.md"
+    echo '#include "game/Utils/Text.h"' >>"$t/game/combat/Combat/src/Cell.cpp"
+    echo '#include "game/Combat/Cell.h"' >"$t/game/shell/Screens/src/Holder.cpp"
+    echo '#include "game/Testing/Fake.h"' >"$t/game/combat/Combat/tests/CellTest.cpp"
+    echo "$t"
+}
+
+t=$(group_tree groups-clean)
+expect "modules that reach their own and lower groups pass" 0 "check-layers: the layers hold" "$t"
+
+t=$(group_tree group-up)
+echo '#include "game/Screens/Holder.h"' >>"$t/game/combat/Combat/src/Cell.cpp"
+: >"$t/game/shell/Screens/src/Holder.cpp"
+printf 'zelvan_module(zelvan_utils\n    PRIVATE_DEPS zelvan_combat)\n' >"$t/game/foundation/Utils/CMakeLists.txt"
+expect_all "an include and a CMake dependency from a lower group to a higher one" 1 "$t" \
+    'game/combat/Combat/src/Cell.cpp:4: Combat (the group combat) includes "game/Screens/Holder.h" of Screens (the group shell), which sits above it; groups reach only their own and lower groups' \
+    'game/foundation/Utils/CMakeLists.txt:2: Utils (the group foundation) depends on zelvan_combat in CMake of Combat (the group combat), which sits above it; groups reach only their own and lower groups' \
+    'check-layers: 2 violation(s)'
+
+t=$(group_tree group-to-top)
+echo '#include "game/Testing/Fake.h"' >>"$t/game/shell/Screens/src/Holder.cpp"
+expect "library code of a group including the test support at the top of game/" 1 \
+    'game/shell/Screens/src/Holder.cpp:2: Screens (the group shell) includes "game/Testing/Fake.h" of Testing (the top of game/), which sits above it' "$t"
+
+t=$(group_tree group-unlisted)
+mkdir -p "$t/game/worldmap/Map/src"
+echo 'zelvan_module(zelvan_map)' >"$t/game/worldmap/Map/CMakeLists.txt"
+expect "a group folder the README does not list" 1 \
+    "game/worldmap/: a group of modules that the README's table of groups does not list" "$t"
+
+t=$(group_tree group-src)
+echo '#include "game/Combat/src/Local.h"' >>"$t/game/shell/Screens/src/Holder.cpp"
+expect "a grouped module including another module's src/" 1 \
+    'game/shell/Screens/src/Holder.cpp:2: includes "game/Combat/src/Local.h", a private file of game/Combat' "$t"
+
 finish
