@@ -90,7 +90,7 @@ namespace
 
     std::shared_ptr<const Engine::AnimatorController> RevealAnimation()
     {
-        std::ifstream file(std::string(ZELVAN_TEST_DIR) + "/../../../content/animators/ChestReveal.controller.json");
+        std::ifstream file(std::string(ZELVAN_SOURCE_DIR) + "/content/animators/ChestReveal.controller.json");
         std::stringstream text;
         text << file.rdbuf();
         return Engine::AnimatorController::FromJson(text.str(), "ChestReveal");
