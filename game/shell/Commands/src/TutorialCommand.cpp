@@ -1,10 +1,8 @@
 #include "game/Commands/TutorialCommands/TutorialCommand.h"
-#include "game/Commands/TutorialCommands/TutorialCommands.h"
 
 #include "engine/core/World.h"
 #include "engine/runtime/Runtime.h"
 #include "framework/Commands/RequiredService.h"
-#include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Screens/IScreenHolder.h"
 #include "framework/TutorialManager/ITutorialDataStorage.h"
 #include "game/BoothstrapCore/ITutorialManager.h"
@@ -177,12 +175,5 @@ namespace Scripts::Runtime::Commands::TutorialCommands
     Engine::Task<> MapTutorialCommand::ProcessTutorial()
     {
         co_await m_Tutorial->StartTutorialAsync();
-    }
-
-    Engine::Task<> PendingTutorialCommand::OnExecuteAsync()
-    {
-        Korvel::Framework::Logging::LoggingConfiguration::GetLogger<TutorialCommand>().Debug(
-            "would play the tutorial {0} ({1}) and finishes", TutorialId(), TypeName());
-        co_return;
     }
 } // namespace Scripts::Runtime::Commands::TutorialCommands

@@ -16,7 +16,7 @@
 #include "game/Commands/ScreenCommands/ShowNewYearRewardPopupCommand.h"
 #include "game/Commands/ScreenCommands/ShowRateUsPopupCommand.h"
 #include "game/Commands/TutorialCommands/CommandCategories.h"
-#include "game/Commands/TutorialCommands/TutorialCommands.h"
+#include "game/Commands/TutorialCommands/MapIntroTutorialCommand.h"
 #include "game/Rewards/TimedRewards/GameplayRewardService.h"
 #include "game/Testing/FakeConfiguration.h"
 #include "game/Testing/PlayerDetailsStub.h"

@@ -23,7 +23,7 @@
 #include "game/Commands/Conditions/ConditionTopScreenView.h"
 #include "game/Commands/ICommandServiceHost.h"
 #include "game/Commands/ShortTypeName.h"
-#include "game/Commands/TutorialCommands/TutorialCommands.h"
+#include "game/Commands/TutorialCommands/TutorialCommand.h"
 #include "game/Competitions/LeaderboardFinishedArgs.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/ProfileEventArgs.h"

@@ -9,7 +9,6 @@
 #include "framework/TutorialManager/TutorialStep.h"
 #include "game/Commands/TutorialCommands/CommandCategories.h"
 #include "game/Commands/TutorialCommands/TutorialCommandList.h"
-#include "game/Commands/TutorialCommands/TutorialCommands.h"
 #include "game/Settings/SettingsManager.h"
 #include "game/Settings/TutorialSettings.h"
 #include "game/Testing/ScreenHolderLocatorStub.h"

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/Commands/TutorialCommands/ChestTutorialCommand.h"
+
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+namespace Scripts::Runtime::Commands::TutorialCommands
+{
+    class ForceToOpenFirstChestTutorialCommand final : public ChestTutorialCommand
+    {
+    public:
+        ForceToOpenFirstChestTutorialCommand(int32_t priority, CategoryList categories, ConditionPtr condition,
+                                             int32_t chestId, bool enableBackNavigationAfterFinish)
+            : ChestTutorialCommand(priority, std::move(categories), std::move(condition), "ForceTotOpenFirstChest",
+                                   chestId, enableBackNavigationAfterFinish)
+        {
+        }
+        std::string_view TypeName() const override { return "ForceToOpenFirstChestTutorialCommand"; }
+    };
+} // namespace Scripts::Runtime::Commands::TutorialCommands

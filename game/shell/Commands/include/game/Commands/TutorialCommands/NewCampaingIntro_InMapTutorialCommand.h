@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/Commands/TutorialCommands/PendingTutorialCommand.h"
+
+#include <string_view>
+#include <utility>
+
+namespace Scripts::Runtime::Commands::TutorialCommands
+{
+    class NewCampaingIntro_InMapTutorialCommand final : public PendingTutorialCommand
+    {
+    public:
+        NewCampaingIntro_InMapTutorialCommand(int32_t priority, CategoryList categories, ConditionPtr condition,
+                                              bool enableBackNavigationAfterFinish)
+            : PendingTutorialCommand(priority, std::move(categories), std::move(condition), "NewCampaingIntro_InMap",
+                                     enableBackNavigationAfterFinish)
+        {
+        }
+        std::string_view TypeName() const override { return "NewCampaingIntro_InMapTutorialCommand"; }
+    };
+} // namespace Scripts::Runtime::Commands::TutorialCommands
