@@ -1,4 +1,4 @@
-// links: zelvan_card_screens zelvan_battle_hub zelvan_screens zelvan_prefabs zelvan_testing zelvan_hero_cards
+// links: zelvan_card_screens zelvan_battle_hub zelvan_screens zelvan_prefabs zelvan_foundation_testing zelvan_profile_testing zelvan_records_testing zelvan_sides_testing zelvan_hero_cards
 // links: zelvan_player_army zelvan_units zelvan_combat zelvan_ai engine_testing engine_core engine_ui engine_assets
 // links: korvel_core korvel_screens zelvan_unit_cards zelvan_cards
 //
@@ -12,12 +12,12 @@
 #include "game/CardScreens/CardScreensContent.h"
 #include "game/Combat/Players/Hero.h"
 #include "game/HeroCards/CardsPlayerHero.h"
-#include "game/Testing/FakeGameContext.h"
-#include "game/Testing/FakePowerCalculator.h"
-#include "game/Testing/PlayerArmyHealingStub.h"
-#include "game/Testing/PlayerArmyStub.h"
-#include "game/Testing/PlayerHeroesStub.h"
-#include "game/Testing/UnitCardServiceStub.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/SidesTesting/FakePowerCalculator.h"
+#include "game/ProfileTesting/PlayerArmyHealingStub.h"
+#include "game/ProfileTesting/PlayerArmyStub.h"
+#include "game/ProfileTesting/PlayerHeroesStub.h"
+#include "game/RecordsTesting/UnitCardServiceStub.h"
 #include "game/UnitCards/UnitCard.h"
 #include "game/Units/CardUnitStack.h"
 #include "game/Units/UnitTemplate.h"

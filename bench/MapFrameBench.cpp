@@ -1,4 +1,4 @@
-// links: zelvan_map zelvan_settings zelvan_firebase zelvan_testing engine_testing engine_storage engine_world2d
+// links: zelvan_map zelvan_settings zelvan_firebase zelvan_foundation_testing engine_testing engine_storage engine_world2d
 // links: engine_assets engine_render engine_runtime korvel_addressables korvel_core zelvan_input zelvan_battle
 // links: zelvan_interaction zelvan_boothstrap
 
@@ -41,8 +41,8 @@
 #include "game/Map/MapContent.h"
 #include "game/Map/MapService.h"
 #include "game/Settings/MapDefinition.h"
-#include "game/Testing/FakeGameContext.h"
-#include "game/Testing/TestPersistenceContext.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-// links: zelvan_testing zelvan_ai engine_testing engine_render engine_log
+// links: zelvan_battle_testing zelvan_ai engine_testing engine_render engine_log
 //
 // The shipped sample battle (content/battles/sample.json) on the game's combat screen over the
 // real combat core, computer brains on both sides, run frame by frame headless at 540 x 960:
@@ -6,7 +6,7 @@
 // once with the null renderer (everything but the pixels) and once with the software one. A
 // battle that ends is set up again outside the timing, from the next seed.
 // SampleBattleToBareFrame prints a frame on the software renderer against a bare frame.
-#include "game/Testing/SampleBattle.h"
+#include "game/BattleTesting/SampleBattle.h"
 
 #include "BareFrame.h"
 #include "engine/log/Log.h"

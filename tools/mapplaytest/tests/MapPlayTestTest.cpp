@@ -11,7 +11,7 @@
 #include "framework/Core/Messages.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/ObjectPickupArgs.h"
-#include "game/Testing/FakeGameContext.h"
+#include "game/FoundationTesting/FakeGameContext.h"
 
 #include <gtest/gtest.h>
 

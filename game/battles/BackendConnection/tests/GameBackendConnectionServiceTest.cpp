@@ -23,14 +23,14 @@
 #include "game/Rewards/CurrencyRewardSetup.h"
 #include "game/Settings/CompetitionsSettings.h"
 #include "game/Settings/CurrencySettings.h"
-#include "game/Testing/CompetitionsServiceStub.h"
-#include "game/Testing/FakeBackendService.h"
-#include "game/Testing/FakeCloudProfile.h"
-#include "game/Testing/FakeConnectivity.h"
-#include "game/Testing/FakeGameContext.h"
-#include "game/Testing/FakeGameStateData.h"
-#include "game/Testing/MapServiceStub.h"
-#include "game/Testing/PlayerDetailsStub.h"
+#include "game/RecordsTesting/CompetitionsServiceStub.h"
+#include "game/ServicesTesting/FakeBackendService.h"
+#include "game/ServicesTesting/FakeCloudProfile.h"
+#include "game/FoundationTesting/FakeConnectivity.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/FoundationTesting/FakeGameStateData.h"
+#include "game/WorldmapTesting/MapServiceStub.h"
+#include "game/ProfileTesting/PlayerDetailsStub.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "BattleFakes.h"
-#include "game/BattleTesting/GeneratorFixture.h"
+#include "game/SidesTesting/GeneratorFixture.h"
 
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/Random.h"
@@ -20,7 +20,7 @@
 #include "game/OpponentGeneration/IOpponentGeneratorService.h"
 #include "game/PlayerSetup/PlayerSetupFactory.h"
 #include "game/Rewards/BattleRewardConfig.h"
-#include "game/Testing/InMemoryBattleProgress.h"
+#include "game/CombatTesting/InMemoryBattleProgress.h"
 #include "game/UnitCards/UnitAttackTypeFactory.h"
 #include "game/UnitCards/UnitBattleTypes.h"
 #include "game/UnitCards/UnitCard.h"

@@ -9,8 +9,8 @@
 #include "game/Rewards/IRewardChestDefinitions.h"
 #include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Rewards/ZelvanRewardChestReference.h"
-#include "game/Testing/ChestSlotsServiceStub.h"
-#include "game/Testing/CompetitionsServiceStub.h"
+#include "game/ScreensTesting/ChestSlotsServiceStub.h"
+#include "game/RecordsTesting/CompetitionsServiceStub.h"
 
 #include <map>
 #include <memory>

@@ -12,9 +12,9 @@
 #include "game/Rewards/ChestRewardsSetup.h"
 #include "game/Rewards/CurrencyRewardSetup.h"
 #include "game/Rewards/UnitCardRewardAmount.h"
-#include "game/Testing/ChestRollsRecorder.h"
-#include "game/Testing/InMemoryBattleProgress.h"
-#include "game/Testing/PlayerDetailsStub.h"
+#include "game/RecordsTesting/ChestRollsRecorder.h"
+#include "game/CombatTesting/InMemoryBattleProgress.h"
+#include "game/ProfileTesting/PlayerDetailsStub.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "game/Rewards/CurrencyRewardSetup.h"
 #include "game/Rewards/RewardsSetupCollection.h"
 #include "game/Screens/CombatFinishedPopup.h"
-#include "game/Testing/ScreenHolderLocatorStub.h"
+#include "game/ScreensTesting/ScreenHolderLocatorStub.h"
 
 // The battle's screens on a real screen stack with the real combat screen, over a combat core
 // the test drives by hand.

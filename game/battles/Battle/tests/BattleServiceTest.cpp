@@ -6,7 +6,7 @@
 #include "game/Events/ChannelId.h"
 #include "game/OpponentGeneration/IOpponentGeneratorService.h"
 #include "game/PlayerSetup/IPlayerSetupFactory.h"
-#include "game/Testing/InMemoryBattleProgress.h"
+#include "game/CombatTesting/InMemoryBattleProgress.h"
 #include "game/UI/IBattleGroundService.h"
 #include "game/UI/IScreenEffects.h"
 #include "game/Units/CardUnitStack.h"

@@ -2,7 +2,7 @@
 #include "engine/async/TaskCompletionSource.h"
 #include "game/Combat/GameResult.h"
 #include "game/PlayerSetup/CardZelvanPlayerSetup.h"
-#include "game/Testing/InMemoryBattleProgress.h"
+#include "game/CombatTesting/InMemoryBattleProgress.h"
 #include "game/UI/IBattleGroundService.h"
 #include "game/UI/IScreenEffects.h"
 

@@ -7,8 +7,8 @@
 #include "game/Challenges/ChallengeTypes.h"
 #include "game/Conditions/ConditionDefinition.h"
 #include "game/RewardServices/ISerializedRewardFactory.h"
-#include "game/Testing/FixedRewardAmount.h"
-#include "game/Testing/SettingsRegistryLoad.h"
+#include "game/FoundationTesting/FixedRewardAmount.h"
+#include "game/RecordsTesting/SettingsRegistryLoad.h"
 
 #include <map>
 #include <memory>

@@ -8,8 +8,8 @@
 #include "engine/testing/HeadlessRuntime.h"
 #include "game/Challenges/IChallenge.h"
 #include "game/Rewards/Views/RewardPrefab.h"
-#include "game/Testing/FixedRewardAmount.h"
-#include "game/Testing/TestPersistenceContext.h"
+#include "game/FoundationTesting/FixedRewardAmount.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include "game/HeroCards/CardsPlayerHero.h"
 #include "game/Rewards/SpellCardRewardAmount.h"
 #include "game/Rewards/UnitCardRewardAmount.h"
-#include "game/Testing/OwnedSpellCardsStub.h"
-#include "game/Testing/PlayerHeroesStub.h"
-#include "game/Testing/TestPersistenceContext.h"
+#include "game/RecordsTesting/OwnedSpellCardsStub.h"
+#include "game/ProfileTesting/PlayerHeroesStub.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

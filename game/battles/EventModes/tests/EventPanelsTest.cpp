@@ -2,7 +2,7 @@
 // their opponents, the selected day, the paid unlocks of past days, the tower's floors, the
 // festival's tiles and the finished event.
 #include "EventModesFixture.h"
-#include "game/Testing/GateCondition.h"
+#include "game/RecordsTesting/GateCondition.h"
 
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/Transform.h"

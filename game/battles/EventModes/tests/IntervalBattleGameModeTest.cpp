@@ -10,9 +10,9 @@
 #include "game/EventModes/IntervalBattleGameMode.h"
 #include "game/EventModes/IntervalBattleGameModeDefinition.h"
 #include "game/Screens/Popups/CurrencyConfirmPopup.h"
-#include "game/Testing/FakeWallet.h"
-#include "game/Testing/ScreenHolderLocatorStub.h"
-#include "game/Testing/TestScreenStack.h"
+#include "game/ProfileTesting/FakeWallet.h"
+#include "game/ScreensTesting/ScreenHolderLocatorStub.h"
+#include "game/FoundationTesting/TestScreenStack.h"
 #include "game/TimedEvents/DateIntervalEventSchedule.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "game/PlayerSetup/IBattleContent.h"
 #include "game/Players/ZelvanPlayer.h"
 #include "game/Spells/DynamicHeroSpell.h"
-#include "game/Testing/GamePlayHeroStub.h"
+#include "game/CombatTesting/GamePlayHeroStub.h"
 #include "game/Units/UnitTemplate.h"
 
 #include <gmock/gmock.h>

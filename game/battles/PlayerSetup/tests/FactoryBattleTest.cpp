@@ -1,4 +1,4 @@
-#include "game/BattleTesting/GeneratorFixture.h"
+#include "game/SidesTesting/GeneratorFixture.h"
 #include "game/BattleTesting/PlayerSetupFakes.h"
 
 #include "engine/assets/TemplateRegistry.h"

@@ -8,9 +8,9 @@
 #include "game/SpellCards/ZelvanSpellCard.h"
 #include "game/Spells/DynamicHeroSpell.h"
 #include "game/Spells/SpellCard.h"
-#include "game/Testing/FakeHeroCards.h"
-#include "game/Testing/OwnedSpellCardsStub.h"
-#include "game/Testing/PlayerSetupFactoryStub.h"
+#include "game/ProfileTesting/FakeHeroCards.h"
+#include "game/RecordsTesting/OwnedSpellCardsStub.h"
+#include "game/BattleTesting/PlayerSetupFactoryStub.h"
 #include "game/UnitCards/UnitDynamicStats.h"
 #include "game/Units/UnitTemplate.h"
 

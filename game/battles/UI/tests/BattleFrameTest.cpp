@@ -1,4 +1,4 @@
-#include "game/BattleTesting/BattleSideFakes.h"
+#include "game/CombatTesting/BattleSideFakes.h"
 #include "game/BattleTesting/UiTestSupport.h"
 
 #include "engine/assets/Catalog.h"

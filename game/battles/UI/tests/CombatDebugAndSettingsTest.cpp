@@ -1,4 +1,4 @@
-#include "game/BattleTesting/BattleSideFakes.h"
+#include "game/CombatTesting/BattleSideFakes.h"
 #include "game/BattleTesting/UiTestSupport.h"
 
 #include "engine/async/TaskCompletionSource.h"
@@ -11,8 +11,8 @@
 #include "game/Combat/ICombatController.h"
 #include "game/Events/ChannelId.h"
 #include "game/Players/ZelvanPlayer.h"
-#include "game/Testing/FakeGameState.h"
-#include "game/Testing/FakePowerCalculator.h"
+#include "game/FoundationTesting/FakeGameState.h"
+#include "game/SidesTesting/FakePowerCalculator.h"
 #include "game/UI/AnimationUnitDead.h"
 #include "game/UI/CombatScreen/CombatDebugPanel.h"
 #include "game/UI/CombatScreen/DisloveEffect.h"

@@ -1,4 +1,4 @@
-#include "game/Testing/SampleBattle.h"
+#include "game/BattleTesting/SampleBattle.h"
 
 #include "engine/assets/BakedContent.h"
 

@@ -152,7 +152,7 @@ namespace UiTests
 } // namespace UiTests
 
 #include "game/Combat/Players/Hero.h"
-#include "game/Testing/GamePlayHeroStub.h"
+#include "game/CombatTesting/GamePlayHeroStub.h"
 #include "game/UI/HeroAvatarHeader.h"
 
 namespace UiTests

@@ -3,7 +3,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/LayoutRect.h"
 #include "game/Screens/UnitStatsPanel.h"
-#include "game/Testing/FakePowerCalculator.h"
+#include "game/SidesTesting/FakePowerCalculator.h"
 #include "game/UI/CombatScreen/UnitInfoPanel.h"
 #include "game/UI/CombatScreen/UnitTargettingPanel.h"
 #include "game/Units/UnitBuffsCollection.h"

@@ -4,7 +4,7 @@
 #include "engine/storage/Prefs.h"
 #include "framework/Core/Messages.h"
 #include "game/Events/ChannelId.h"
-#include "game/Testing/TestPersistenceContext.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

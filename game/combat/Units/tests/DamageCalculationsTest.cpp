@@ -1,4 +1,4 @@
-#include "game/BattleTesting/HeroFakes.h"
+#include "game/CombatTesting/HeroFakes.h"
 #include "game/CombatTesting/UnitTestSupport.h"
 
 #include "game/Units/ControlDebuffs.h"

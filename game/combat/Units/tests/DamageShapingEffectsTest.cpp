@@ -1,4 +1,4 @@
-#include "game/BattleTesting/BehaviourTestSupport.h"
+#include "game/CombatTesting/BehaviourTestSupport.h"
 
 #include "game/Combat/Grid/Cell.h"
 #include "game/Units/DamageBonusAttackEffects.h"

@@ -1,4 +1,4 @@
-#include "game/BattleTesting/CardBehaviourFixtures.h"
+#include "game/RecordsTesting/CardBehaviourFixtures.h"
 
 #include "game/Units/UnitAnimator.h"
 

@@ -1,4 +1,4 @@
-#include "game/BattleTesting/BehaviourTestSupport.h"
+#include "game/CombatTesting/BehaviourTestSupport.h"
 
 #include "game/Effects/EffectPools.h"
 #include "game/Effects/EffectPrefabServices.h"

@@ -1,4 +1,4 @@
-#include "game/BattleTesting/BehaviourTestSupport.h"
+#include "game/CombatTesting/BehaviourTestSupport.h"
 
 #include "game/Units/TriggerEffectDefense.h"
 #include "game/Units/UnitBehaviourTypes.h"

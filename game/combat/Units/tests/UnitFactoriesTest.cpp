@@ -1,4 +1,4 @@
-#include "game/BattleTesting/CardBehaviourFixtures.h"
+#include "game/RecordsTesting/CardBehaviourFixtures.h"
 
 #include "game/UnitCards/AbilityEffects.h"
 #include "game/Units/RangedAttack.h"

@@ -14,10 +14,10 @@
 #include "game/Competitions/LeaderboardHelper.h"
 #include "game/Events/ChannelId.h"
 #include "game/Settings/PlayerLeaderboardSettings.h"
-#include "game/Testing/FakeGameContext.h"
-#include "game/Testing/FakeGameState.h"
-#include "game/Testing/InMemoryBattleProgress.h"
-#include "game/Testing/PlayerDetailsStub.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/FoundationTesting/FakeGameState.h"
+#include "game/CombatTesting/InMemoryBattleProgress.h"
+#include "game/ProfileTesting/PlayerDetailsStub.h"
 #include "game/Timers/TimersManager.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "engine/storage/Prefs.h"
 #include "framework/Persistence/DataStorage/BasicDataStorage.h"
-#include "game/Testing/TestPersistenceContext.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "game/Analytics/AnalyticsService.h"
 #include "game/Events/ChannelId.h"
 #include "game/Settings/MapDefinition.h"
-#include "game/Testing/FakeGameContext.h"
+#include "game/FoundationTesting/FakeGameContext.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "framework/Commands/Conditions/Condition.h"
 #include "game/Conditions/ConditionDefinition.h"
 #include "game/Settings/AdventureMapPoolSettings.h"
-#include "game/Testing/FakeGameContext.h"
+#include "game/FoundationTesting/FakeGameContext.h"
 
 #include <gtest/gtest.h>
 

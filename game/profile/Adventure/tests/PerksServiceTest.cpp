@@ -4,8 +4,8 @@
 #include "engine/core/Random.h"
 #include "engine/storage/Prefs.h"
 #include "game/Rewards/PerksSettings.h"
-#include "game/Testing/TestPersistenceContext.h"
-#include "game/Testing/UnlockedFactionCards.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
+#include "game/RecordsTesting/UnlockedFactionCards.h"
 
 #include <gtest/gtest.h>
 

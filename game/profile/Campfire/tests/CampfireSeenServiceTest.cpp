@@ -1,7 +1,7 @@
 #include "game/Campfire/CampfireSeenService.h"
 
 #include "engine/storage/Prefs.h"
-#include "game/Testing/TestPersistenceContext.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "framework/Core/Messages.h"
 #include "framework/Testing/ManualClock.h"
 #include "game/Events/ChannelId.h"
-#include "game/Testing/TestPersistenceContext.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

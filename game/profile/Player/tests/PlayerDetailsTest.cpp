@@ -7,7 +7,7 @@
 #include "game/Arena/BattleProgressService.h"
 #include "game/Events/ChannelId.h"
 #include "game/Rewards/ProfileAvatarSettings.h"
-#include "game/Testing/TestPersistenceContext.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

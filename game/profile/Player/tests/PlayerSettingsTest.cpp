@@ -19,7 +19,7 @@
 #include "game/Firebase/FirebaseBoothstrap.h"
 #include "game/Player/MapAlterations.h"
 #include "game/Settings/SettingsManager.h"
-#include "game/Testing/TestPersistenceContext.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Testing/UnitCardServiceStub.h"
+#include "game/RecordsTesting/UnitCardServiceStub.h"
 #include "game/UnitCards/UnitCard.h"
 #include "game/UnitCards/UnitDynamicStats.h"
 #include "game/UnitCards/ZelvanUnitTemplate.h"

@@ -7,7 +7,7 @@
 #include "game/PlayerArmy/IPlayerArmy.h"
 #include "game/PlayerArmy/PlayerArmyHealingSubservice.h"
 #include "game/PlayerArmy/PlayerArmyService.h"
-#include "game/Testing/FakeWallet.h"
+#include "game/ProfileTesting/FakeWallet.h"
 
 using namespace HealingTesting;
 using Scripts::Runtime::Currencies::CurrencyChange;

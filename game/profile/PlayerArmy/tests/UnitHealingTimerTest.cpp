@@ -2,7 +2,7 @@
 #include "game/PlayerArmy/UnitsHealthTimersSystem.h"
 
 #include "framework/Testing/ManualClock.h"
-#include "game/Testing/TestPersistenceContext.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 #include "game/Timers/ZelvanTimeComponentsManager.h"
 #include "game/UnitCards/UnitCard.h"
 #include "game/UnitCards/ZelvanUnitTemplate.h"

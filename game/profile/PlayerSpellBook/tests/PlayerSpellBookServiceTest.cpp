@@ -5,7 +5,7 @@
 #include "game/Events/ChannelId.h"
 #include "game/SpellCards/IZelvanSpellCardService.h"
 
-#include "game/Testing/OwnedSpellCardsStub.h"
+#include "game/RecordsTesting/OwnedSpellCardsStub.h"
 
 #include <gtest/gtest.h>
 

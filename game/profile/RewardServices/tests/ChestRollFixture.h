@@ -6,8 +6,8 @@
 #include "game/RewardServices/RankRewardsService.h"
 #include "game/Rewards/IRewardAmountServiceFactory.h"
 #include "game/Rewards/RewardHelper.h"
-#include "game/Testing/PlayerArmyStub.h"
-#include "game/Testing/UnitTemplateStub.h"
+#include "game/ProfileTesting/PlayerArmyStub.h"
+#include "game/CombatTesting/UnitTemplateStub.h"
 
 #include <memory>
 #include <stdexcept>

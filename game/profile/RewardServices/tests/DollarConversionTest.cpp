@@ -2,7 +2,7 @@
 
 #include "framework/Currencies/GameCurrency.h"
 #include "game/RewardServices/DollarConversionService.h"
-#include "game/Testing/InMemoryBattleProgress.h"
+#include "game/CombatTesting/InMemoryBattleProgress.h"
 
 #include <gtest/gtest.h>
 

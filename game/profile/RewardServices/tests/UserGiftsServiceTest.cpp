@@ -10,7 +10,7 @@
 #include "game/Events/ChannelId.h"
 #include "game/Events/RewardsAcquiredArgs.h"
 #include "game/Settings/CurrencySettings.h"
-#include "game/Testing/TestPersistenceContext.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

@@ -10,11 +10,11 @@
 #include "game/Products/RankRewards.h"
 #include "game/Rewards/IRewardChestDefinitions.h"
 #include "game/Rewards/ZelvanRewardChestReference.h"
-#include "game/Testing/ChestRollsRecorder.h"
-#include "game/Testing/FakeCompetitions.h"
-#include "game/Testing/FakeConfiguration.h"
-#include "game/Testing/FakeGameContext.h"
-#include "game/Testing/InMemoryBattleProgress.h"
+#include "game/RecordsTesting/ChestRollsRecorder.h"
+#include "game/RecordsTesting/FakeCompetitions.h"
+#include "game/RecordsTesting/FakeConfiguration.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/CombatTesting/InMemoryBattleProgress.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "game/Conditions/ConditionTypes.h"
 #include "game/Conditions/IsInArenaRange.h"
 #include "game/Conditions/WeekOfYearModuloConditionDefinition.h"
-#include "game/Testing/InMemoryBattleProgress.h"
+#include "game/CombatTesting/InMemoryBattleProgress.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "framework/Core/DependencyDescriptor.h"
 #include "game/Rewards/UnitCardRewardAmount.h"
-#include "game/Testing/FakeGameContext.h"
-#include "game/Testing/InMemoryBattleProgress.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/CombatTesting/InMemoryBattleProgress.h"
 #include "game/UnitCards/UnitCard.h"
 
 #include <gtest/gtest.h>

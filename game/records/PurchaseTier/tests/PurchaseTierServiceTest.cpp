@@ -3,8 +3,8 @@
 #include "engine/async/TaskCompletionSource.h"
 #include "game/Settings/PurchaseTierSettings.h"
 #include "game/Shop/ZelvanShopDataService.h"
-#include "game/Testing/FakePurchaser.h"
-#include "game/Testing/TestPersistenceContext.h"
+#include "game/FoundationTesting/FakePurchaser.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Shop/ShopProduct.h"
 #include "game/PurchaseTier/PurchaseTierService.h"
-#include "game/Testing/TestPersistenceContext.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

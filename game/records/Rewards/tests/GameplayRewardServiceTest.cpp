@@ -5,10 +5,10 @@
 #include "game/Notifications/MiniNotificationsService.h"
 #include "game/Rewards/TimedRewards/DailyRewardDefinition.h"
 #include "game/Rewards/TimedRewards/GameplayRewardDefinition.h"
-#include "game/Testing/FakeConfiguration.h"
-#include "game/Testing/FakeGameContext.h"
-#include "game/Testing/FakeRemoteConfig.h"
-#include "game/Testing/TestPersistenceContext.h"
+#include "game/RecordsTesting/FakeConfiguration.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/ServicesTesting/FakeRemoteConfig.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,10 @@
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Currencies/GameCurrency.h"
 #include "framework/Testing/ManualClock.h"
-#include "game/Testing/FakeConfiguration.h"
-#include "game/Testing/FakeGameContext.h"
-#include "game/Testing/FakeRemoteConfig.h"
-#include "game/Testing/TestPersistenceContext.h"
+#include "game/RecordsTesting/FakeConfiguration.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/ServicesTesting/FakeRemoteConfig.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "game/Combat/GameResult.h"
 #include "game/Combat/IUnitTemplate.h"
 #include "game/Rewards/ZelvanRewardChest.h"
-#include "game/Testing/InMemoryBattleProgress.h"
-#include "game/Testing/UnitTemplateStub.h"
+#include "game/CombatTesting/InMemoryBattleProgress.h"
+#include "game/CombatTesting/UnitTemplateStub.h"
 #include "game/Units/UnitStats.h"
 
 #include <memory>

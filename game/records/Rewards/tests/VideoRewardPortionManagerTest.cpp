@@ -6,9 +6,9 @@
 #include "framework/Testing/ManualClock.h"
 #include "game/Rewards/IRewardChestDefinitions.h"
 #include "game/Rewards/ZelvanRewardChestReference.h"
-#include "game/Testing/FakeConfiguration.h"
-#include "game/Testing/FakeGameContext.h"
-#include "game/Testing/TestPersistenceContext.h"
+#include "game/RecordsTesting/FakeConfiguration.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 #include "game/Timers/ZelvanTimeComponentsManager.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Testing/ManualClock.h"
-#include "game/Testing/FakeGameContext.h"
-#include "game/Testing/TestPersistenceContext.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 #include "game/Timers/ZelvanTimeComponentsManager.h"
 
 #include <gtest/gtest.h>

@@ -6,9 +6,9 @@
 #include "framework/MetaCards/GameCardRarity.h"
 #include "framework/MetaCards/IGameCardUpgrade.h"
 #include "game/SpellCards/ZelvanSpellCard.h"
-#include "game/Testing/InMemoryBattleProgress.h"
-#include "game/Testing/OwnedSpellCardsStub.h"
-#include "game/Testing/UnitCardServiceStub.h"
+#include "game/CombatTesting/InMemoryBattleProgress.h"
+#include "game/RecordsTesting/OwnedSpellCardsStub.h"
+#include "game/RecordsTesting/UnitCardServiceStub.h"
 #include "game/UnitCards/UnitCard.h"
 #include "game/UnitCards/ZelvanUnitCard.h"
 

@@ -5,7 +5,7 @@
 #include "game/Shop/ShopCardOfferCounting.h"
 #include "game/Shop/ShopCardOfferPricing.h"
 #include "game/Shop/ShopCardOfferSelectors.h"
-#include "game/Testing/FakeGameContext.h"
+#include "game/FoundationTesting/FakeGameContext.h"
 
 #include <gtest/gtest.h>
 

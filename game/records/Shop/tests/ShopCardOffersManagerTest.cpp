@@ -18,8 +18,8 @@
 #include "game/Shop/ShopCardOfferSelectors.h"
 #include "game/Shop/ShopCardOfferTypes.h"
 #include "game/Shop/ShopCardOffersDefinition.h"
-#include "game/Testing/FakeGameContext.h"
-#include "game/Testing/GateCondition.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/RecordsTesting/GateCondition.h"
 #include "game/Timers/TimersManager.h"
 
 #include <gtest/gtest.h>

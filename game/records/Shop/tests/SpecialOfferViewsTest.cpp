@@ -13,7 +13,7 @@
 #include "game/Shop/SingleProductSpecialOfferPrefab.h"
 #include "game/Shop/SpecialOfferWithPrefab.h"
 #include "game/Shop/ZelvanSpecialOfferPanel.h"
-#include "game/Testing/SpecialOfferFakes.h"
+#include "game/RecordsTesting/SpecialOfferFakes.h"
 
 #include <gtest/gtest.h>
 

@@ -16,8 +16,8 @@
 #include "framework/Addressables/AddressableManager.h"
 #include "game/Shop/SpecialOfferWithPrefab.h"
 #include "game/Shop/VideoOfferShopPrefab.h"
-#include "game/Testing/FakeGameContext.h"
-#include "game/Testing/VideoOfferViewAsset.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/RecordsTesting/VideoOfferViewAsset.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include "game/Shop/ISpecialOfferPopupView.h"
 #include "game/Shop/IVideoOfferPrepareService.h"
 #include "game/Shop/SpecialOfferWithPrefab.h"
-#include "game/Testing/FakeGameContext.h"
+#include "game/FoundationTesting/FakeGameContext.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/testing/LocalHttpServer.h"
 #include "framework/Testing/ManualClock.h"
-#include "game/Testing/TestPersistenceContext.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 #include "tools/devserver/ExchangeRates.h"
 
 #include <gtest/gtest.h>

@@ -5,10 +5,10 @@
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Core/DependencyDescriptor.h"
 #include "framework/Shop/StandardPurchaser.h"
-#include "game/Testing/FakeConnectivity.h"
-#include "game/Testing/FakeGameContext.h"
-#include "game/Testing/FakePurchaser.h"
-#include "game/Testing/FakeRemoteConfig.h"
+#include "game/FoundationTesting/FakeConnectivity.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/FoundationTesting/FakePurchaser.h"
+#include "game/ServicesTesting/FakeRemoteConfig.h"
 
 #include <gtest/gtest.h>
 

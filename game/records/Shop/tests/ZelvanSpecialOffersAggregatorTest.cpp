@@ -7,7 +7,7 @@
 #include "game/Data/IGameStateDataService.h"
 #include "game/Shop/IZelvanSpecialOffersScheduler.h"
 #include "game/Shop/SpecialOfferWithPrefab.h"
-#include "game/Testing/TestPersistenceContext.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "game/Events/ChannelId.h"
 #include "game/Events/PremiumGateUnlockEventArgs.h"
 #include "game/Events/ProfileEventArgs.h"
-#include "game/Testing/FakeAdventureService.h"
+#include "game/ProfileTesting/FakeAdventureService.h"
 
 #include <utility>
 

@@ -10,7 +10,7 @@
 #include "game/Shop/ZelvanShopDataService.h"
 #include "game/SpecialOffers/SchedulableSpecialOfferSetting.h"
 #include "game/SpecialOffers/SpecialOffersCatalogue.h"
-#include "game/Testing/TestPersistenceContext.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "game/Shop/ZelvanShopDataService.h"
 #include "game/SpecialOffers/SpecialOffersAuthoringChecks.h"
 #include "game/SpecialOffers/TimeBasedSpecialOfferSchedulers.h"
-#include "game/Testing/CompetitionsServiceStub.h"
+#include "game/RecordsTesting/CompetitionsServiceStub.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include "SchedulerFixtures.h"
 
 #include "engine/log/Log.h"
-#include "game/Testing/FakeTimedEvents.h"
+#include "game/ScreensTesting/FakeTimedEvents.h"
 #include "game/TimedEvents/TimedEventSettings.h"
 #include "game/TimedEvents/TimedEventSpecialOfferScheduler.h"
 

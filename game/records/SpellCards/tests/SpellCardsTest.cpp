@@ -9,7 +9,7 @@
 #include "game/Configuration/ScriptableConfiguration.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/ProfileEventArgs.h"
-#include "game/Testing/TestPersistenceContext.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "game/ChestSlots/ChestFillBar.h"
 
-#include "game/Testing/ServiceWorld.h"
+#include "game/ScreensTesting/ServiceWorld.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"

@@ -1,6 +1,6 @@
 #include "game/ChestSlots/ChestSlotPrefab.h"
 
-#include "game/Testing/ServiceWorld.h"
+#include "game/ScreensTesting/ServiceWorld.h"
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/testing/HeadlessRuntime.h"

@@ -1,6 +1,6 @@
 #include "game/ChestSlots/ZelvanChestSlotPanel.h"
 
-#include "game/Testing/ServiceWorld.h"
+#include "game/ScreensTesting/ServiceWorld.h"
 
 #include "engine/testing/HeadlessRuntime.h"
 #include "game/Notifications/LocalNotificationService.h"

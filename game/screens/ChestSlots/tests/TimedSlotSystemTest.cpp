@@ -1,6 +1,6 @@
 #include "game/ChestSlots/TimedSlotSystem.h"
 
-#include "game/Testing/SlotsWorld.h"
+#include "game/ScreensTesting/SlotsWorld.h"
 
 #include <gtest/gtest.h>
 

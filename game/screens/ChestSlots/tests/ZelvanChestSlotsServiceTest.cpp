@@ -1,6 +1,6 @@
 #include "game/ChestSlots/ZelvanChestSlotsService.h"
 
-#include "game/Testing/ServiceWorld.h"
+#include "game/ScreensTesting/ServiceWorld.h"
 
 #include "engine/log/Log.h"
 

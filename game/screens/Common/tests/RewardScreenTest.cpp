@@ -27,8 +27,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
-#include "game/Testing/NoInputBlocker.h"
-#include "game/Testing/ReportingExceptionsHandler.h"
+#include "game/FoundationTesting/NoInputBlocker.h"
+#include "game/FoundationTesting/ReportingExceptionsHandler.h"
 
 #include <gtest/gtest.h>
 

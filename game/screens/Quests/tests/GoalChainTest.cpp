@@ -10,10 +10,10 @@
 #include "game/Quests/GoalViews.h"
 #include "game/Quests/ZelvanGoalSystem.h"
 #include "game/Rewards/ZelvanRewardChest.h"
-#include "game/Testing/ChestRollsRecorder.h"
-#include "game/Testing/FakeRemoteConfig.h"
-#include "game/Testing/InMemoryBattleProgress.h"
-#include "game/Testing/TestPersistenceContext.h"
+#include "game/RecordsTesting/ChestRollsRecorder.h"
+#include "game/ServicesTesting/FakeRemoteConfig.h"
+#include "game/CombatTesting/InMemoryBattleProgress.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,8 @@
 #include "game/Quests/GoalConditions/CardUseGoalConditions.h"
 #include "game/Quests/GoalConditions/ProgressGoalConditions.h"
 #include "game/Quests/GoalConditions/StatsGoalConditions.h"
-#include "game/Testing/FakeGameContext.h"
-#include "game/Testing/InMemoryBattleProgress.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/CombatTesting/InMemoryBattleProgress.h"
 #include "game/UnitCards/UnitCardsRepositoryService.h"
 
 #include <gtest/gtest.h>

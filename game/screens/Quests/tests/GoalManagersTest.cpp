@@ -9,7 +9,7 @@
 #include "framework/Testing/ManualClock.h"
 #include "game/Quests/DailyGoalsManager.h"
 #include "game/Quests/MultipleGoalManager.h"
-#include "game/Testing/TestPersistenceContext.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 #include "game/Timers/ZelvanTimeComponentsManager.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "game/Quests/ZelvanGoal.h"
 #include "game/Quests/ZelvanGoalSettings.h"
-#include "game/Testing/FakeQuestSystems.h"
+#include "game/ScreensTesting/FakeQuestSystems.h"
 
 #include <memory>
 #include <string>

@@ -13,9 +13,9 @@
 #include "game/Rewards/IZelvanRewardService.h"
 #include "game/Rewards/RankRewardsDefinition.h"
 #include "game/Rewards/ZelvanRewardChest.h"
-#include "game/Testing/FakeGameContext.h"
-#include "game/Testing/FakeQuestSystems.h"
-#include "game/Testing/InMemoryBattleProgress.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/ScreensTesting/FakeQuestSystems.h"
+#include "game/CombatTesting/InMemoryBattleProgress.h"
 
 #include <gtest/gtest.h>
 

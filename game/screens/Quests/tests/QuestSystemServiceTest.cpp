@@ -8,8 +8,8 @@
 #include "game/Events/QuestFinishedArgs.h"
 #include "game/Quests/GoalConditions/ProgressGoalConditions.h"
 #include "game/Quests/ZelvanQuestSystemService.h"
-#include "game/Testing/FakeRemoteConfig.h"
-#include "game/Testing/TestPersistenceContext.h"
+#include "game/ServicesTesting/FakeRemoteConfig.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

@@ -7,10 +7,10 @@
 #include "engine/ui/AlphaGroup.h"
 #include "game/Campfire/ICampfireSeenService.h"
 #include "game/Screens/Popups/CharacterDialogPopup.h"
-#include "game/Testing/FakeGameContext.h"
-#include "game/Testing/ScreenHolderLocatorStub.h"
-#include "game/Testing/SettingsRegistryLoad.h"
-#include "game/Testing/TestScreenStack.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/ScreensTesting/ScreenHolderLocatorStub.h"
+#include "game/RecordsTesting/SettingsRegistryLoad.h"
+#include "game/FoundationTesting/TestScreenStack.h"
 
 #include <gtest/gtest.h>
 

@@ -16,8 +16,8 @@
 #include "game/Screens/UnitCardHealthPanel.h"
 #include "game/Screens/UnitLevelPanel.h"
 #include "game/Screens/UnitUpgradePanel.h"
-#include "game/Testing/FakeGameContext.h"
-#include "game/Testing/FakeWallet.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/ProfileTesting/FakeWallet.h"
 #include "game/UnitCards/UnitCard.h"
 #include "game/UnitCards/ZelvanUnitCard.h"
 

@@ -29,13 +29,13 @@
 #include "game/Rewards/Views/RewardPrefab.h"
 #include "game/Rewards/Views/RewardPrefabService.h"
 #include "game/Screens/TemplateLayout.h"
-#include "game/Testing/FakeGameContext.h"
-#include "game/Testing/FakeWallet.h"
-#include "game/Testing/UnitCardServiceStub.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/ProfileTesting/FakeWallet.h"
+#include "game/RecordsTesting/UnitCardServiceStub.h"
 #include "game/UnitCards/UnitCard.h"
 #include "game/UnitCards/ZelvanUnitCard.h"
 
-#include "game/Testing/OwnedUnitCard.h"
+#include "game/RecordsTesting/OwnedUnitCard.h"
 
 #include <gtest/gtest.h>
 

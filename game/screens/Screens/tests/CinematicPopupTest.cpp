@@ -1,4 +1,4 @@
-#include "game/ScreensTesting/HolderFixture.h"
+#include "game/ShellTesting/HolderFixture.h"
 
 #include "engine/audio/VideoClip.h"
 #include "engine/core/MathCs.h"
@@ -13,7 +13,7 @@
 #include "game/Events/ChannelId.h"
 #include "game/Screens/Popups/CinematicPopup.h"
 #include "game/Screens/TemplateLayout.h"
-#include "game/Testing/FakePlayerSettings.h"
+#include "game/ProfileTesting/FakePlayerSettings.h"
 
 #include <cmath>
 #include <memory>

@@ -16,8 +16,8 @@
 #include "game/Players/ZelvanPlayer.h"
 #include "game/Rewards/CardRewardAmount.h"
 #include "game/Rewards/ZelvanRewardChest.h"
-#include "game/Testing/GamePlayHeroStub.h"
-#include "game/Testing/PlayerHeroesStub.h"
+#include "game/CombatTesting/GamePlayHeroStub.h"
+#include "game/ProfileTesting/PlayerHeroesStub.h"
 
 #include <gtest/gtest.h>
 

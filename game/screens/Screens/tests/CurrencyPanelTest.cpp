@@ -15,8 +15,8 @@
 #include "game/Screens/CurrencyDisplay.h"
 #include "game/Screens/Rewards/RewardHelper.h"
 #include "game/Screens/ZelvanScreenHolder.h"
-#include "game/Testing/FakeGameContext.h"
-#include "game/Testing/FakeWallet.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/ProfileTesting/FakeWallet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/ScreensTesting/HolderFixture.h"
+#include "game/ShellTesting/HolderFixture.h"
 
 #include "engine/assets/SpriteAsset.h"
 #include "engine/render/Sprite.h"

@@ -13,13 +13,13 @@
 #include "game/Rewards/HeroRewardAmount.h"
 #include "game/Rewards/UnitCardRewardAmount.h"
 #include "game/Rewards/UpgradeCardRewardAmount.h"
-#include "game/Testing/FakeGameContext.h"
-#include "game/Testing/PlayerHeroesStub.h"
-#include "game/Testing/UnitCardServiceStub.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/ProfileTesting/PlayerHeroesStub.h"
+#include "game/RecordsTesting/UnitCardServiceStub.h"
 #include "game/UnitCards/UnitCard.h"
 #include "game/UnitCards/ZelvanUnitCard.h"
 
-#include "game/Testing/OwnedUnitCard.h"
+#include "game/RecordsTesting/OwnedUnitCard.h"
 
 #include <gtest/gtest.h>
 

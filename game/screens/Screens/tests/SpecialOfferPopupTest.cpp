@@ -15,9 +15,9 @@
 #include "framework/Components/SoundEffect.h"
 #include "framework/SpecialOffers/SpecialOfferPrefab.h"
 #include "game/Shop/SpecialOfferWithPrefab.h"
-#include "game/Testing/FakeGameContext.h"
-#include "game/Testing/SpecialOfferFakes.h"
-#include "game/Testing/TestScreenStack.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/RecordsTesting/SpecialOfferFakes.h"
+#include "game/FoundationTesting/TestScreenStack.h"
 
 #include <gtest/gtest.h>
 

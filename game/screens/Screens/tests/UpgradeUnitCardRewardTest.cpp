@@ -5,8 +5,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "game/Rewards/UpgradeCardRewardAmount.h"
-#include "game/Testing/FakePowerCalculator.h"
-#include "game/Testing/UnitCardServiceStub.h"
+#include "game/SidesTesting/FakePowerCalculator.h"
+#include "game/RecordsTesting/UnitCardServiceStub.h"
 #include "game/UnitCards/UnitCard.h"
 #include "game/Units/UnitTemplate.h"
 

@@ -1,4 +1,4 @@
-#include "game/ScreensTesting/HolderFixture.h"
+#include "game/ShellTesting/HolderFixture.h"
 
 #include "game/Screens/GenericZelvanPopup.h"
 

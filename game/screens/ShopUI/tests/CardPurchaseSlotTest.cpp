@@ -1,4 +1,4 @@
-#include "game/Testing/OfferFakes.h"
+#include "game/RecordsTesting/OfferFakes.h"
 
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/SpriteAsset.h"

@@ -5,7 +5,7 @@
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Core/Helpers/DateTimeHelper.h"
 #include "game/Analytics/ZelvanCrossPromoItem.h"
-#include "game/Testing/OfferFakes.h"
+#include "game/RecordsTesting/OfferFakes.h"
 
 #include <gtest/gtest.h>
 

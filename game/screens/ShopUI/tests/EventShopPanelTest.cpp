@@ -1,4 +1,4 @@
-#include "game/Testing/OfferFakes.h"
+#include "game/RecordsTesting/OfferFakes.h"
 
 #include "engine/assets/DataAsset.h"
 #include "engine/core/SceneObject.h"
@@ -12,11 +12,11 @@
 #include "game/ShopUI/EventShopPanel.h"
 #include "game/ShopUI/SchopItemDetailPopup.h"
 #include "game/ShopUI/ShowCondition.h"
-#include "game/Testing/AnsweringBuyAction.h"
-#include "game/Testing/FakeGameContext.h"
-#include "game/Testing/FakeWallet.h"
-#include "game/Testing/ScreenHolderLocatorStub.h"
-#include "game/Testing/TestScreenStack.h"
+#include "game/FoundationTesting/AnsweringBuyAction.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/ProfileTesting/FakeWallet.h"
+#include "game/ScreensTesting/ScreenHolderLocatorStub.h"
+#include "game/FoundationTesting/TestScreenStack.h"
 
 #include <gtest/gtest.h>
 

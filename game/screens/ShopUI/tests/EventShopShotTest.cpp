@@ -1,4 +1,4 @@
-#include "game/Testing/OfferFakes.h"
+#include "game/RecordsTesting/OfferFakes.h"
 
 #include "engine/assets/DataAsset.h"
 #include "engine/core/SceneObject.h"
@@ -16,10 +16,10 @@
 #include "game/Shop/ShopCardOffersDefinition.h"
 #include "game/ShopUI/EventShopPanel.h"
 #include "game/ShopUI/ShopTemplates.h"
-#include "game/Testing/FakeGameContext.h"
-#include "game/Testing/FakeWallet.h"
-#include "game/Testing/ScreenHolderLocatorStub.h"
-#include "game/Testing/TestScreenStack.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/ProfileTesting/FakeWallet.h"
+#include "game/ScreensTesting/ScreenHolderLocatorStub.h"
+#include "game/FoundationTesting/TestScreenStack.h"
 
 #include <gtest/gtest.h>
 

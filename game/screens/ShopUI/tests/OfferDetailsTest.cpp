@@ -1,4 +1,4 @@
-#include "game/Testing/OfferFakes.h"
+#include "game/RecordsTesting/OfferFakes.h"
 
 #include "engine/assets/DataAsset.h"
 #include "engine/core/SceneObject.h"
@@ -9,11 +9,11 @@
 #include "game/Rewards/ZelvanRewardChestReference.h"
 #include "game/Shop/ShopCardOffer.h"
 #include "game/ShopUI/OfferDetails.h"
-#include "game/Testing/ChestRollsRecorder.h"
-#include "game/Testing/FakeConfiguration.h"
-#include "game/Testing/FakeGameContext.h"
-#include "game/Testing/FakeWallet.h"
-#include "game/Testing/InMemoryBattleProgress.h"
+#include "game/RecordsTesting/ChestRollsRecorder.h"
+#include "game/RecordsTesting/FakeConfiguration.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/ProfileTesting/FakeWallet.h"
+#include "game/CombatTesting/InMemoryBattleProgress.h"
 
 #include <gtest/gtest.h>
 

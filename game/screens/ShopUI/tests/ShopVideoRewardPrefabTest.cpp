@@ -1,4 +1,4 @@
-#include "game/Testing/OfferFakes.h"
+#include "game/RecordsTesting/OfferFakes.h"
 
 #include "engine/assets/DataAsset.h"
 #include "engine/core/SceneObject.h"
@@ -17,13 +17,13 @@
 #include "game/Runtime/AdEventRequest.h"
 #include "game/Screens/GenericZelvanPopup.h"
 #include "game/ShopUI/ShopVideoRewardPrefab.h"
-#include "game/Testing/ChestRollsRecorder.h"
-#include "game/Testing/FakeCompetitions.h"
-#include "game/Testing/FakeGameContext.h"
-#include "game/Testing/InMemoryBattleProgress.h"
-#include "game/Testing/NoTimersManager.h"
-#include "game/Testing/ScreenHolderLocatorStub.h"
-#include "game/Testing/TestScreenStack.h"
+#include "game/RecordsTesting/ChestRollsRecorder.h"
+#include "game/RecordsTesting/FakeCompetitions.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/CombatTesting/InMemoryBattleProgress.h"
+#include "game/ServicesTesting/NoTimersManager.h"
+#include "game/ScreensTesting/ScreenHolderLocatorStub.h"
+#include "game/FoundationTesting/TestScreenStack.h"
 
 #include <gtest/gtest.h>
 

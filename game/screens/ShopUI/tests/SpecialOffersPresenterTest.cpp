@@ -1,11 +1,11 @@
-#include "game/Testing/OfferFakes.h"
+#include "game/RecordsTesting/OfferFakes.h"
 
 #include "engine/assets/DataAsset.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "game/Shop/ZelvanSpecialOfferPanel.h"
 #include "game/ShopUI/SpecialOffersPresenter.h"
-#include "game/Testing/FakeGameContext.h"
+#include "game/FoundationTesting/FakeGameContext.h"
 
 #include <gtest/gtest.h>
 
@@ -213,8 +213,8 @@ TEST_F(SpecialOffersPresenterTest, BeforeAnyShowThePlacementIsUnknown)
 }
 
 #include "game/ShopUI/SchopItemDetailPopup.h"
-#include "game/Testing/ScreenHolderLocatorStub.h"
-#include "game/Testing/TestScreenStack.h"
+#include "game/ScreensTesting/ScreenHolderLocatorStub.h"
+#include "game/FoundationTesting/TestScreenStack.h"
 
 class ShopScreenVisibleResolverTest : public ::testing::Test
 {

@@ -11,9 +11,9 @@
 #include "engine/core/Transform.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/ui/LayoutRect.h"
-#include "game/Testing/FakeGameContext.h"
-#include "game/Testing/FakeTimedEvents.h"
-#include "game/Testing/TestScreenStack.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/ScreensTesting/FakeTimedEvents.h"
+#include "game/FoundationTesting/TestScreenStack.h"
 
 #include <gtest/gtest.h>
 

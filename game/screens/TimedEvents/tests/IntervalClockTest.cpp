@@ -1,6 +1,6 @@
 // The interval clock of interval modes, and the ranged tier table the modes share.
 #include "framework/Testing/ManualClock.h"
-#include "game/Testing/FakeTimedEvents.h"
+#include "game/ScreensTesting/FakeTimedEvents.h"
 #include "game/TimedEvents/GameModes/IntervalBasedGameMode.h"
 #include "game/TimedEvents/GameModes/RangeBasedSettings.h"
 

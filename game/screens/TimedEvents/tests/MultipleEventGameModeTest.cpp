@@ -1,12 +1,12 @@
 // An event made of sub-events: which sub-events run, what each is handed from the parent's record,
 // what is saved, and playing the selected one.
-#include "game/Testing/GateCondition.h"
+#include "game/RecordsTesting/GateCondition.h"
 
 #include "engine/reflect/FieldJson.h"
 #include "engine/reflect/FormatError.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Testing/ManualClock.h"
-#include "game/Testing/FakeGameContext.h"
+#include "game/FoundationTesting/FakeGameContext.h"
 #include "game/TimedEvents/DateIntervalEventSchedule.h"
 #include "game/TimedEvents/GameModes/EventGameBase.h"
 #include "game/TimedEvents/GameModes/MultipleEventGameMode.h"

@@ -1,8 +1,8 @@
 #include "game/Backend/FeatureFlagsService.h"
 
 #include "game/Backend/IFeatureFlagsChangeListener.h"
-#include "game/Testing/FakeGameContext.h"
-#include "game/Testing/FakeGameStateData.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/FoundationTesting/FakeGameStateData.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -14,10 +14,10 @@
 #include "game/Firebase/ICloudSaveFacts.h"
 #include "game/Screens/GenericZelvanPopup.h"
 #include "game/SignIn/PlayerIdentityService.h"
-#include "game/Testing/FakeGameContext.h"
-#include "game/Testing/FakePlayerSettings.h"
-#include "game/Testing/ScreenHolderLocatorStub.h"
-#include "game/Testing/TestScreenStack.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/ProfileTesting/FakePlayerSettings.h"
+#include "game/ScreensTesting/ScreenHolderLocatorStub.h"
+#include "game/FoundationTesting/TestScreenStack.h"
 #include "tools/devserver/Routes.h"
 
 #include <gtest/gtest.h>

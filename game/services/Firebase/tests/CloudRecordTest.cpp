@@ -8,7 +8,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/testing/TestPrefs.h"
 #include "game/Firebase/ICloudSaveFacts.h"
-#include "game/Testing/FakeGameContext.h"
+#include "game/FoundationTesting/FakeGameContext.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -8,7 +8,7 @@
 #include "framework/Persistence/Migration/PersitenceManagerWithMigration.h"
 #include "framework/Persistence/PlayerPrefsPersistenceService.h"
 #include "game/Firebase/PersistentObjectBase.h"
-#include "game/Testing/FakeGameContext.h"
+#include "game/FoundationTesting/FakeGameContext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "game/Timers/BaseManagedTimersSystem.h"
 
 #include "framework/Testing/ManualClock.h"
-#include "game/Testing/FakeGameContext.h"
+#include "game/FoundationTesting/FakeGameContext.h"
 #include "game/Timers/BasicManagedTimer.h"
 
 #include <gtest/gtest.h>

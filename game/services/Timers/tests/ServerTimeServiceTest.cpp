@@ -4,7 +4,7 @@
 #include "engine/testing/TestPrefs.h"
 #include "framework/Core/Services/PrioritizedDependencyManager.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
-#include "game/Testing/FakeConnectivity.h"
+#include "game/FoundationTesting/FakeConnectivity.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "framework/Core/Helpers/StringHelper.h"
 #include "framework/Testing/ManualClock.h"
-#include "game/Testing/TestPersistenceContext.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 #include "game/Timers/BasicManagedTimer.h"
 
 #include <gtest/gtest.h>

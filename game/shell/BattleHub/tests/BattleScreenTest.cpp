@@ -1,8 +1,8 @@
-#include "game/ScreensTesting/HolderFixture.h"
-#include "game/Testing/ServiceWorld.h"
+#include "game/ShellTesting/HolderFixture.h"
+#include "game/ScreensTesting/ServiceWorld.h"
 
 #include "game/Screens/GenericZelvanPopup.h"
-#include "game/Testing/FakePlayerSettings.h"
+#include "game/ProfileTesting/FakePlayerSettings.h"
 
 #include "engine/assets/Catalog.h"
 #include "engine/storage/Prefs.h"
@@ -97,16 +97,16 @@ TEST_F(BattleScreenTest, TheBackKeyOverAPopupOnTheHubOnlyClosesThePopup)
 #include "game/Events/ChannelId.h"
 #include "game/Rewards/CardRewardAmount.h"
 #include "game/Rewards/ZelvanRewardChest.h"
-#include "game/Testing/FakeConfiguration.h"
-#include "game/Testing/FakeGameState.h"
-#include "game/Testing/FakeRemoteConfig.h"
-#include "game/Testing/InMemoryBattleProgress.h"
-#include "game/Testing/PlayerDetailsStub.h"
+#include "game/RecordsTesting/FakeConfiguration.h"
+#include "game/FoundationTesting/FakeGameState.h"
+#include "game/ServicesTesting/FakeRemoteConfig.h"
+#include "game/CombatTesting/InMemoryBattleProgress.h"
+#include "game/ProfileTesting/PlayerDetailsStub.h"
 
 #include "game/BattleHub/Navigation/NavigationPanel.h"
 #include "game/BattleHub/PlayerPanel.h"
 #include "game/Map/MapScreen.h"
-#include "game/Testing/GameplayRewardsStub.h"
+#include "game/RecordsTesting/GameplayRewardsStub.h"
 #include "game/Utils/NestedComponent.h"
 #include <tuple>
 

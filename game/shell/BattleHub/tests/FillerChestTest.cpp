@@ -1,6 +1,6 @@
 #include "game/BattleHub/FillerChest.h"
 
-#include "game/Testing/ServiceWorld.h"
+#include "game/ScreensTesting/ServiceWorld.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
@@ -12,7 +12,7 @@
 #include "game/Combat/GameResult.h"
 #include "game/Competitions/ICompetitionsService.h"
 #include "game/Notifications/LocalNotificationService.h"
-#include "game/Testing/CompetitionsServiceStub.h"
+#include "game/RecordsTesting/CompetitionsServiceStub.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -16,12 +16,12 @@
 #include "game/Rewards/IZelvanRewardService.h"
 #include "game/Rewards/RankRewardsDefinition.h"
 #include "game/Rewards/ZelvanRewardChest.h"
-#include "game/Testing/FakeCompetitions.h"
-#include "game/Testing/FakeGameContext.h"
-#include "game/Testing/FakeQuestSystems.h"
-#include "game/Testing/FixedRewardAmount.h"
-#include "game/Testing/InMemoryBattleProgress.h"
-#include "game/Testing/TestScreenStack.h"
+#include "game/RecordsTesting/FakeCompetitions.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/ScreensTesting/FakeQuestSystems.h"
+#include "game/FoundationTesting/FixedRewardAmount.h"
+#include "game/CombatTesting/InMemoryBattleProgress.h"
+#include "game/FoundationTesting/TestScreenStack.h"
 
 #include <gtest/gtest.h>
 

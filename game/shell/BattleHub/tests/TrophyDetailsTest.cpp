@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "game/Arena/BattleProgressState.h"
-#include "game/Testing/PlayerDetailsStub.h"
+#include "game/ProfileTesting/PlayerDetailsStub.h"
 
 #include <gtest/gtest.h>
 

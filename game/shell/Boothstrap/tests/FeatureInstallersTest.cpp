@@ -37,7 +37,7 @@
 #include "game/Shop/ShopServices.h"
 #include "game/Shop/ZelvanShopDataService.h"
 #include "game/Shop/ZelvanSpecialOffersAggregator.h"
-#include "game/Testing/FakeTimedEvents.h"
+#include "game/ScreensTesting/FakeTimedEvents.h"
 #include "game/TimedEvents/GameModes/MultipleEventGameMode.h"
 #include "game/TimedEvents/TimedEventSettings.h"
 #include "game/TimedEvents/TimedEventsSystem.h"

@@ -1,8 +1,8 @@
 #include "CardScreensFixture.h"
-#include "game/Testing/OwnedUnitCard.h"
+#include "game/RecordsTesting/OwnedUnitCard.h"
 
 #include "game/CardScreens/CardInfoPopup.h"
-#include "game/Testing/UnitCardServiceStub.h"
+#include "game/RecordsTesting/UnitCardServiceStub.h"
 #include "game/UnitCards/UnitCard.h"
 
 #include <gmock/gmock.h>

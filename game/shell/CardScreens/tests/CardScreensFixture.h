@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ScreensTesting/HolderFixture.h"
+#include "game/ShellTesting/HolderFixture.h"
 
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/ui/LayoutRect.h"
@@ -13,10 +13,10 @@
 #include "game/PlayerArmy/UnitHealingTimer.h"
 #include "game/Screens/TooltipPanel.h"
 #include "game/ShopScreen/ShopScreen.h"
-#include "game/Testing/FakePowerCalculator.h"
-#include "game/Testing/PlayerArmyHealingStub.h"
-#include "game/Testing/PlayerArmyStub.h"
-#include "game/Testing/PlayerHeroesStub.h"
+#include "game/SidesTesting/FakePowerCalculator.h"
+#include "game/ProfileTesting/PlayerArmyHealingStub.h"
+#include "game/ProfileTesting/PlayerArmyStub.h"
+#include "game/ProfileTesting/PlayerHeroesStub.h"
 #include "game/Units/CardUnitStack.h"
 #include "game/Units/UnitTemplate.h"
 

@@ -6,8 +6,8 @@
 #include "game/CardScreens/CardInfoPopup.h"
 #include "game/Cards/ZelvanCardUpgrade.h"
 #include "game/ShopScreen/ShopScreen.h"
-#include "game/Testing/FakeWallet.h"
-#include "game/Testing/UnitCardServiceStub.h"
+#include "game/ProfileTesting/FakeWallet.h"
+#include "game/RecordsTesting/UnitCardServiceStub.h"
 #include "game/UnitCards/UnitCard.h"
 #include "game/Units/UnitCardAbility.h"
 

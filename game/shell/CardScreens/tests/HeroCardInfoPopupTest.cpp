@@ -7,7 +7,7 @@
 #include "game/Cards/ZelvanCardUpgrade.h"
 #include "game/Combat/Players/HeroAbility.h"
 #include "game/ShopScreen/ShopScreen.h"
-#include "game/Testing/FakeWallet.h"
+#include "game/ProfileTesting/FakeWallet.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

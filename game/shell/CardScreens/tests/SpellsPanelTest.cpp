@@ -9,8 +9,8 @@
 #include "game/Cards/ZelvanCardUpgrade.h"
 #include "game/PlayerSpellBook/IPlayerSpellBook.h"
 #include "game/ShopScreen/ShopScreen.h"
-#include "game/Testing/FakeWallet.h"
-#include "game/Testing/OwnedSpellCardsStub.h"
+#include "game/ProfileTesting/FakeWallet.h"
+#include "game/RecordsTesting/OwnedSpellCardsStub.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -18,8 +18,8 @@
 #include "game/Commands/TutorialCommands/CommandCategories.h"
 #include "game/Commands/TutorialCommands/MapIntroTutorialCommand.h"
 #include "game/Rewards/TimedRewards/GameplayRewardService.h"
-#include "game/Testing/FakeConfiguration.h"
-#include "game/Testing/PlayerDetailsStub.h"
+#include "game/RecordsTesting/FakeConfiguration.h"
+#include "game/ProfileTesting/PlayerDetailsStub.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

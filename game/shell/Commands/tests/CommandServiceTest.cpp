@@ -30,9 +30,9 @@
 #include "game/Events/RewardsAcquiredArgs.h"
 #include "game/Map/MapScreen.h"
 #include "game/Settings/CampaignMapSettingsCollection.h"
-#include "game/Testing/FakeTimedEvents.h"
-#include "game/Testing/InMemoryBattleProgress.h"
-#include "game/Testing/ScreenHolderLocatorStub.h"
+#include "game/ScreensTesting/FakeTimedEvents.h"
+#include "game/CombatTesting/InMemoryBattleProgress.h"
+#include "game/ScreensTesting/ScreenHolderLocatorStub.h"
 #include "game/TimedEvents/TimedEventsSystem.h"
 #include "game/Tracking/AppUpdate.h"
 

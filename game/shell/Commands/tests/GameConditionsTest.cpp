@@ -10,7 +10,7 @@
 #include "FakeVersions.h"
 #include "framework/Core/DependencyLocator.h"
 #include "framework/Testing/ManualClock.h"
-#include "game/Testing/FakeGameStateData.h"
+#include "game/FoundationTesting/FakeGameStateData.h"
 #include "game/Tracking/VersionUpdateService.h"
 
 #include <gtest/gtest.h>

@@ -23,14 +23,14 @@
 #include "game/Events/ProfileEventArgs.h"
 #include "game/Rewards/TimedRewards/GameplayRewardService.h"
 #include "game/Settings/CampaignPowerCalculations.h"
-#include "game/Testing/FakeConfiguration.h"
-#include "game/Testing/FakeMapDataManager.h"
-#include "game/Testing/GameplayRewardsStub.h"
-#include "game/Testing/InMemoryBattleProgress.h"
-#include "game/Testing/PlayerArmyStub.h"
-#include "game/Testing/PlayerDetailsStub.h"
-#include "game/Testing/ScreenHolderLocatorStub.h"
-#include "game/Testing/TestPersistenceContext.h"
+#include "game/RecordsTesting/FakeConfiguration.h"
+#include "game/WorldmapTesting/FakeMapDataManager.h"
+#include "game/RecordsTesting/GameplayRewardsStub.h"
+#include "game/CombatTesting/InMemoryBattleProgress.h"
+#include "game/ProfileTesting/PlayerArmyStub.h"
+#include "game/ProfileTesting/PlayerDetailsStub.h"
+#include "game/ScreensTesting/ScreenHolderLocatorStub.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "game/Combat/CombatMessageArgs.h"
 #include "game/Commands/Commands/NoInternetCommand.h"
 #include "game/Events/ChannelId.h"
-#include "game/Testing/FakeConnectivity.h"
+#include "game/FoundationTesting/FakeConnectivity.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "game/PurchaseTier/PurchaseTierService.h"
 #include "game/Shop/IVideoOfferPrepareService.h"
 #include "game/Shop/IZelvanSpecialOffersAggregator.h"
-#include "game/Testing/SpecialOfferFakes.h"
+#include "game/RecordsTesting/SpecialOfferFakes.h"
 
 #include <memory>
 #include <string>

@@ -18,9 +18,9 @@
 #include "game/Competitions/ICompetitionsService.h"
 #include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Settings/CampaignMapSettingsCollection.h"
-#include "game/Testing/FakeCompetitions.h"
-#include "game/Testing/FakeCrossPromo.h"
-#include "game/Testing/FakeTimedEvents.h"
+#include "game/RecordsTesting/FakeCompetitions.h"
+#include "game/ServicesTesting/FakeCrossPromo.h"
+#include "game/ScreensTesting/FakeTimedEvents.h"
 #include "game/TimedEvents/TimedEventsSystem.h"
 
 #include <gmock/gmock.h>

@@ -10,7 +10,7 @@
 #include "game/Shop/IVideoOfferPrepareService.h"
 #include "game/Shop/SpecialOfferWithPrefab.h"
 #include "game/Shop/VideoOfferShopPrefab.h"
-#include "game/Testing/VideoOfferViewAsset.h"
+#include "game/RecordsTesting/VideoOfferViewAsset.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -18,8 +18,8 @@
 #include "game/Rewards/ScriptableRewardAmountServiceFactory.h"
 #include "game/Rewards/UnitCardRewardAmount.h"
 #include "game/Screens/DungeonFinishClaimScreen.h"
-#include "game/Testing/FakeWallet.h"
-#include "game/Testing/UnitCardServiceStub.h"
+#include "game/ProfileTesting/FakeWallet.h"
+#include "game/RecordsTesting/UnitCardServiceStub.h"
 #include "game/UnitCards/UnitCard.h"
 
 #include <gmock/gmock.h>

@@ -14,8 +14,8 @@
 #include "game/Rewards/IRewardChestDefinitions.h"
 #include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Rewards/ZelvanRewardChestReference.h"
-#include "game/Testing/FakeCrossPromo.h"
-#include "game/Testing/RewardChestDefinitionsStub.h"
+#include "game/ServicesTesting/FakeCrossPromo.h"
+#include "game/RecordsTesting/RewardChestDefinitionsStub.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

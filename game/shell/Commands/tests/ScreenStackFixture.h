@@ -9,13 +9,13 @@
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
 #include "game/Screens/Popups/ChestRewardPopup.h"
 #include "game/Screens/Popups/ChestRewardPopupTemplate.h"
-#include "game/Testing/ChestRollsRecorder.h"
-#include "game/Testing/FakeConfiguration.h"
-#include "game/Testing/FakeGameStateData.h"
-#include "game/Testing/FixedRewardAmount.h"
-#include "game/Testing/InMemoryBattleProgress.h"
-#include "game/Testing/ScreenHolderLocatorStub.h"
-#include "game/Testing/TestScreenStack.h"
+#include "game/RecordsTesting/ChestRollsRecorder.h"
+#include "game/RecordsTesting/FakeConfiguration.h"
+#include "game/FoundationTesting/FakeGameStateData.h"
+#include "game/FoundationTesting/FixedRewardAmount.h"
+#include "game/CombatTesting/InMemoryBattleProgress.h"
+#include "game/ScreensTesting/ScreenHolderLocatorStub.h"
+#include "game/FoundationTesting/TestScreenStack.h"
 
 #include <gtest/gtest.h>
 

@@ -12,9 +12,9 @@
 #include "game/Firebase/IFirebaseDBService.h"
 #include "game/Rewards/IOfferWallRewardService.h"
 #include "game/Shop/ZelvanSpecialOffersAggregator.h"
-#include "game/Testing/FakeCrossPromo.h"
-#include "game/Testing/FakePlayerSettings.h"
-#include "game/Testing/FakeRemoteConfig.h"
+#include "game/ServicesTesting/FakeCrossPromo.h"
+#include "game/ProfileTesting/FakePlayerSettings.h"
+#include "game/ServicesTesting/FakeRemoteConfig.h"
 
 #include <gtest/gtest.h>
 

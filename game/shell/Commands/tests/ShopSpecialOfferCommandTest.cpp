@@ -7,7 +7,7 @@
 #include "framework/MetaRewards/Amounts/CurrencyRewardAmount.h"
 #include "framework/Shop/StandardPurchaser.h"
 #include "game/Screens/Popups/SpecialOfferPopup.h"
-#include "game/Testing/RewardChestDefinitionsStub.h"
+#include "game/RecordsTesting/RewardChestDefinitionsStub.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

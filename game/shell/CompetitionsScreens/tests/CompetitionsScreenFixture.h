@@ -7,10 +7,10 @@
 #include "game/Analytics/IGameStatsTrackingService.h"
 #include "game/Backend/IGameBackendConnectionService.h"
 #include "game/CompetitionsScreens/CompetitionsScreen.h"
-#include "game/Testing/CompetitionsServiceStub.h"
-#include "game/Testing/FakeGameContext.h"
-#include "game/Testing/InMemoryBattleProgress.h"
-#include "game/Testing/PlayerDetailsStub.h"
+#include "game/RecordsTesting/CompetitionsServiceStub.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/CombatTesting/InMemoryBattleProgress.h"
+#include "game/ProfileTesting/PlayerDetailsStub.h"
 
 #include <gtest/gtest.h>
 

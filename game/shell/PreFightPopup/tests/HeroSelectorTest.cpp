@@ -11,7 +11,7 @@
 #include "game/CombatModificators/CombatModificatorView.h"
 #include "game/CombatModificators/CombatModifiersPanel.h"
 #include "game/Heroes/Fraction.h"
-#include "game/Testing/PlayerHeroesStub.h"
+#include "game/ProfileTesting/PlayerHeroesStub.h"
 #include "game/Units/UnitTemplateConstrains.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "game/Testing/OfferFakes.h"
+#include "game/RecordsTesting/OfferFakes.h"
 
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/TemplateRegistry.h"
@@ -17,15 +17,15 @@
 #include "game/ShopScreen/ShopScreenContent.h"
 #include "game/ShopUI/CrossPromoOfferPanel.h"
 #include "game/ShopUI/SchopItemDetailPopup.h"
-#include "game/Testing/AnsweringBuyAction.h"
-#include "game/Testing/FakeAdventureService.h"
-#include "game/Testing/FakeCrossPromo.h"
-#include "game/Testing/FakeGameContext.h"
-#include "game/Testing/FakeWallet.h"
-#include "game/Testing/InMemoryBattleProgress.h"
-#include "game/Testing/NoTimersManager.h"
-#include "game/Testing/ScreenHolderLocatorStub.h"
-#include "game/Testing/TestScreenStack.h"
+#include "game/FoundationTesting/AnsweringBuyAction.h"
+#include "game/ProfileTesting/FakeAdventureService.h"
+#include "game/ServicesTesting/FakeCrossPromo.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/ProfileTesting/FakeWallet.h"
+#include "game/CombatTesting/InMemoryBattleProgress.h"
+#include "game/ServicesTesting/NoTimersManager.h"
+#include "game/ScreensTesting/ScreenHolderLocatorStub.h"
+#include "game/FoundationTesting/TestScreenStack.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "AiFakes.h"
-#include "game/Testing/InMemoryBattleProgress.h"
+#include "game/CombatTesting/InMemoryBattleProgress.h"
 
 #include "engine/async/Awaiters.h"
 #include "engine/async/CancellationTokenSource.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/BattleTesting/PlayersFakes.h"
+#include "game/SidesTesting/PlayersFakes.h"
 #include "game/CombatTesting/UnitTestSupport.h"
 
 #include "game/AbilityEffects/UnitAbilityDefenseEffectBase.h"

@@ -1,11 +1,11 @@
 #include "DefenseEffectsTestSupport.h"
-#include "game/BattleTesting/BehaviourTestSupport.h"
+#include "game/CombatTesting/BehaviourTestSupport.h"
 
 #include "game/AbilityEffects/RebirthAfterDeathDefenseEffect.h"
 #include "game/AbilityEffects/ResistanceDefenseEffects.h"
 #include "game/AbilityEffects/StrikeBackDefenseEffects.h"
 #include "game/Combat/IUnitGenerator.h"
-#include "game/Testing/SpellStub.h"
+#include "game/CombatTesting/SpellStub.h"
 #include "game/Units/BasicDefense.h"
 #include "game/Units/UnitBuffTemplate.h"
 

@@ -10,7 +10,7 @@
 #include "game/Spells/HeroSpell.h"
 #include "game/Spells/ITargetedSpell.h"
 #include "game/Spells/SpellContext.h"
-#include "game/Testing/UnitCardServiceStub.h"
+#include "game/RecordsTesting/UnitCardServiceStub.h"
 #include "game/UnitCards/UnitCard.h"
 
 #include <gtest/gtest.h>

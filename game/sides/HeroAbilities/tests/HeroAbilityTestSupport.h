@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/BattleTesting/PlayersFakes.h"
+#include "game/SidesTesting/PlayersFakes.h"
 
 #include "engine/l10n/Localization.h"
 #include "game/Combat/BattleContext.h"

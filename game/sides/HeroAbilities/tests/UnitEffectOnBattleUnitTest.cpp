@@ -1,4 +1,4 @@
-#include "game/BattleTesting/CardBehaviourFixtures.h"
+#include "game/RecordsTesting/CardBehaviourFixtures.h"
 #include "game/CombatTesting/UnitTestSupport.h"
 
 #include "game/HeroAbilities/AddUnitEffectHeroAbility.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/CombatTesting/CombatFakes.h"
-#include "game/Testing/GamePlayHeroStub.h"
+#include "game/CombatTesting/GamePlayHeroStub.h"
 
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/async/TaskCompletionSource.h"

@@ -1,4 +1,4 @@
-#include "game/BattleTesting/PlayersFakes.h"
+#include "game/SidesTesting/PlayersFakes.h"
 
 #include "engine/render/Sprite.h"
 #include "game/Heroes/Fraction.h"

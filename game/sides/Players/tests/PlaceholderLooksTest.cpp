@@ -1,4 +1,4 @@
-#include "game/BattleTesting/GeneratorFixture.h"
+#include "game/SidesTesting/GeneratorFixture.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/Catalog.h"

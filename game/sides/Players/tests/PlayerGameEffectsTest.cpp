@@ -1,4 +1,4 @@
-#include "game/BattleTesting/PlayersFakes.h"
+#include "game/SidesTesting/PlayersFakes.h"
 
 #include "engine/assets/DataAssetTypes.h"
 #include "engine/async/TaskCompletionSource.h"

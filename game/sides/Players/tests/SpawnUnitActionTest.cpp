@@ -1,4 +1,4 @@
-#include "game/BattleTesting/PlayersFakes.h"
+#include "game/SidesTesting/PlayersFakes.h"
 
 #include "engine/core/Random.h"
 #include "engine/log/Log.h"

@@ -1,4 +1,4 @@
-#include "game/BattleTesting/GeneratorFixture.h"
+#include "game/SidesTesting/GeneratorFixture.h"
 
 #include "engine/log/Log.h"
 #include "game/Combat/Grid/Obstacle.h"

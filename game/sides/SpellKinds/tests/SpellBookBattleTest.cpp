@@ -1,6 +1,6 @@
 #include "ShippedContent.h"
 #include "SpellKindsTestSupport.h"
-#include "game/BattleTesting/PlayersFakes.h"
+#include "game/SidesTesting/PlayersFakes.h"
 
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/runtime/Time.h"

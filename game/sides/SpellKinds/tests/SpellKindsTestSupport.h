@@ -13,7 +13,7 @@
 #include "game/Spells/ISpell.h"
 #include "game/Spells/SpellCardStats.h"
 #include "game/Spells/SpellContext.h"
-#include "game/Testing/UnitCardServiceStub.h"
+#include "game/RecordsTesting/UnitCardServiceStub.h"
 #include "game/Units/IUnitDefense.h"
 
 #include <memory>

@@ -5,7 +5,7 @@
 #include "game/AdventureScreens/FinishAdventureBehaviour.h"
 #include "game/AdventureScreens/ReceivePerkBehaviour.h"
 #include "game/Interaction/PickupResult.h"
-#include "game/Testing/FakeRemoteConfig.h"
+#include "game/ServicesTesting/FakeRemoteConfig.h"
 
 using namespace AdventureScreensTests;
 using Scripts::Runtime::AdventureScreens::AdventureButton;

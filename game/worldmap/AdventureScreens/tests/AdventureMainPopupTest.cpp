@@ -5,7 +5,7 @@
 #include "engine/ui/AlphaGroup.h"
 #include "framework/Settings/BaseSettingsManager.h"
 #include "game/Rewards/PerksSettings.h"
-#include "game/Testing/SettingsRegistryLoad.h"
+#include "game/RecordsTesting/SettingsRegistryLoad.h"
 #include "game/Units/UnitTemplateConstrains.h"
 
 #include <cmath>

@@ -12,12 +12,12 @@
 #include "game/Shop/ShopCardOffer.h"
 #include "game/ShopUI/SchopItemDetailPopup.h"
 #include "game/ShopUI/ShopTemplates.h"
-#include "game/Testing/AnsweringBuyAction.h"
-#include "game/Testing/FakeAdventureService.h"
-#include "game/Testing/FakeGameContext.h"
-#include "game/Testing/FakeWallet.h"
-#include "game/Testing/PlayerHeroesStub.h"
-#include "game/Testing/TestScreenStack.h"
+#include "game/FoundationTesting/AnsweringBuyAction.h"
+#include "game/ProfileTesting/FakeAdventureService.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/ProfileTesting/FakeWallet.h"
+#include "game/ProfileTesting/PlayerHeroesStub.h"
+#include "game/FoundationTesting/TestScreenStack.h"
 
 #include <gtest/gtest.h>
 

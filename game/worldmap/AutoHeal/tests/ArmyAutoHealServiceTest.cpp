@@ -4,8 +4,8 @@
 #include "engine/async/TaskCompletionSource.h"
 #include "game/AutoHeal/DummyBuyAction.h"
 #include "game/Settings/AutoHealSettings.h"
-#include "game/Testing/FakePurchaser.h"
-#include "game/Testing/TestPersistenceContext.h"
+#include "game/FoundationTesting/FakePurchaser.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "game/Currencies/CurrencyReasons.h"
 #include "game/Settings/CurrencySettings.h"
 #include "game/Settings/MapMovementPointsSettings.h"
-#include "game/Testing/TestPersistenceContext.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

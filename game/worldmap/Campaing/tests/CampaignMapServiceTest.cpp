@@ -11,13 +11,13 @@
 #include "game/Map/Interactables/MapInteractablesSettings.h"
 #include "game/Map/MapScreen.h"
 #include "game/Map/MapSettings.h"
-#include "game/Testing/FakeMapDataManager.h"
-#include "game/Testing/FakeRemoteConfig.h"
-#include "game/Testing/PlayerArmyHealingStub.h"
-#include "game/Testing/PlayerArmyStub.h"
-#include "game/Testing/ScreenHolderLocatorStub.h"
-#include "game/Testing/TestPersistenceContext.h"
-#include "game/Testing/TestScreenStack.h"
+#include "game/WorldmapTesting/FakeMapDataManager.h"
+#include "game/ServicesTesting/FakeRemoteConfig.h"
+#include "game/ProfileTesting/PlayerArmyHealingStub.h"
+#include "game/ProfileTesting/PlayerArmyStub.h"
+#include "game/ScreensTesting/ScreenHolderLocatorStub.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
+#include "game/FoundationTesting/TestScreenStack.h"
 
 #include <map>
 #include <memory>

@@ -7,10 +7,10 @@
 #include "game/Campaing/ICampaignMapService.h"
 #include "game/Interaction/InteractionResult.h"
 #include "game/Settings/CampaignMapSettingsCollection.h"
-#include "game/Testing/MapServiceStub.h"
-#include "game/Testing/ScreenHolderLocatorStub.h"
-#include "game/Testing/TestPersistenceContext.h"
-#include "game/Testing/TestScreenStack.h"
+#include "game/WorldmapTesting/MapServiceStub.h"
+#include "game/ScreensTesting/ScreenHolderLocatorStub.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
+#include "game/FoundationTesting/TestScreenStack.h"
 
 #include <algorithm>
 #include <memory>

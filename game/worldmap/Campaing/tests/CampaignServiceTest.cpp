@@ -4,8 +4,8 @@
 #include "framework/Core/Messages.h"
 #include "game/Events/ChannelId.h"
 #include "game/Settings/CampaignMapSettingsCollection.h"
-#include "game/Testing/MapServiceStub.h"
-#include "game/Testing/TestPersistenceContext.h"
+#include "game/WorldmapTesting/MapServiceStub.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 
 #include <algorithm>
 #include <map>

@@ -3,7 +3,7 @@
 #include "engine/reflect/Json.h"
 #include "game/Settings/MapsSettingsFolder.h"
 #include "game/Settings/SettingsManager.h"
-#include "game/Testing/SettingsRegistryLoad.h"
+#include "game/RecordsTesting/SettingsRegistryLoad.h"
 
 #include <cstdint>
 #include <string>

@@ -4,7 +4,7 @@
 #include "engine/testing/HeadlessRuntime.h"
 #include "game/Campaing/ICampaignService.h"
 #include "game/Interaction/IInteractionResult.h"
-#include "game/Testing/FakeGameContext.h"
+#include "game/FoundationTesting/FakeGameContext.h"
 
 #include <gtest/gtest.h>
 

@@ -13,11 +13,11 @@
 #include "game/Map/MapInstance.h"
 #include "game/Map/MapSettings.h"
 #include "game/Screens/Popups/CinematicPopup.h"
-#include "game/Testing/FakeGameContext.h"
-#include "game/Testing/MapServiceStub.h"
-#include "game/Testing/ScreenHolderLocatorStub.h"
-#include "game/Testing/SettingsRegistryLoad.h"
-#include "game/Testing/TestScreenStack.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/WorldmapTesting/MapServiceStub.h"
+#include "game/ScreensTesting/ScreenHolderLocatorStub.h"
+#include "game/RecordsTesting/SettingsRegistryLoad.h"
+#include "game/FoundationTesting/TestScreenStack.h"
 
 #include <gtest/gtest.h>
 

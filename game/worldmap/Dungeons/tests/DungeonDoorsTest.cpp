@@ -14,9 +14,9 @@
 #include "game/Map/MapScreen.h"
 #include "game/Screens/DungeonMainScreen.h"
 #include "game/Settings/DungeonSettings.h"
-#include "game/Testing/DungeonServiceStub.h"
-#include "game/Testing/ScreenHolderLocatorStub.h"
-#include "game/Testing/TestScreenStack.h"
+#include "game/WorldmapTesting/DungeonServiceStub.h"
+#include "game/ScreensTesting/ScreenHolderLocatorStub.h"
+#include "game/FoundationTesting/TestScreenStack.h"
 
 #include <gtest/gtest.h>
 

@@ -17,13 +17,13 @@
 #include "game/Rewards/UpgradeCardRewardsDefinition.h"
 #include "game/Settings/DungeonSettingsCollection.h"
 #include "game/Settings/SettingsManager.h"
-#include "game/Testing/ChestRollsRecorder.h"
-#include "game/Testing/FakeWallet.h"
-#include "game/Testing/InMemoryBattleProgress.h"
-#include "game/Testing/MapServiceStub.h"
-#include "game/Testing/RecordingCommands.h"
-#include "game/Testing/ScreenHolderLocatorStub.h"
-#include "game/Testing/TestPersistenceContext.h"
+#include "game/RecordsTesting/ChestRollsRecorder.h"
+#include "game/ProfileTesting/FakeWallet.h"
+#include "game/CombatTesting/InMemoryBattleProgress.h"
+#include "game/WorldmapTesting/MapServiceStub.h"
+#include "game/FoundationTesting/RecordingCommands.h"
+#include "game/ScreensTesting/ScreenHolderLocatorStub.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

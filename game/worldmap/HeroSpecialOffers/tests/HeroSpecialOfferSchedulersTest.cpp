@@ -8,9 +8,9 @@
 #include "game/Cards/GameCardCatalogue.h"
 #include "game/HeroCards/IHeroCardsService.h"
 #include "game/SpecialOffers/SpecialOffersCatalogue.h"
-#include "game/Testing/InMemoryBattleProgress.h"
-#include "game/Testing/PlayerHeroesStub.h"
-#include "game/Testing/TestPersistenceContext.h"
+#include "game/CombatTesting/InMemoryBattleProgress.h"
+#include "game/ProfileTesting/PlayerHeroesStub.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

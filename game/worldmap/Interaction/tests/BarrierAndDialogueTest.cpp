@@ -10,11 +10,11 @@
 #include "game/Screens/Popups/CharacterDialogDefinition.h"
 #include "game/Screens/Popups/CharacterDialogPopup.h"
 #include "game/Screens/Popups/CurrencyConfirmPopup.h"
-#include "game/Testing/FakeGameContext.h"
-#include "game/Testing/FakeWallet.h"
-#include "game/Testing/ScreenHolderLocatorStub.h"
-#include "game/Testing/SettingsRegistryLoad.h"
-#include "game/Testing/TestScreenStack.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/ProfileTesting/FakeWallet.h"
+#include "game/ScreensTesting/ScreenHolderLocatorStub.h"
+#include "game/RecordsTesting/SettingsRegistryLoad.h"
+#include "game/FoundationTesting/TestScreenStack.h"
 
 #include <gtest/gtest.h>
 

@@ -12,9 +12,9 @@
 #include "game/Interaction/MapInteractableObject.h"
 #include "game/Interaction/PickupResult.h"
 #include "game/Screens/MainScreen.h"
-#include "game/Testing/FakeGameContext.h"
-#include "game/Testing/ScreenHolderLocatorStub.h"
-#include "game/Testing/TestScreenStack.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/ScreensTesting/ScreenHolderLocatorStub.h"
+#include "game/FoundationTesting/TestScreenStack.h"
 
 #include <gtest/gtest.h>
 

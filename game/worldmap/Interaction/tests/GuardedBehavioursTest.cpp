@@ -29,7 +29,7 @@
 #include "game/Settings/MapDefinition.h"
 #include "game/SpellCards/SpellCardsRepositoryScriptableService.h"
 #include "game/Spells/SpellCard.h"
-#include "game/Testing/FakeTutorialManager.h"
+#include "game/FoundationTesting/FakeTutorialManager.h"
 
 #include <gtest/gtest.h>
 

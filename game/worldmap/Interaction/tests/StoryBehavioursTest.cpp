@@ -21,10 +21,10 @@
 #include "engine/assets/Catalog.h"
 #include "engine/audio/VideoClip.h"
 #include "game/Settings/MapDefinition.h"
-#include "game/Testing/FakeGameContext.h"
-#include "game/Testing/ScreenHolderLocatorStub.h"
-#include "game/Testing/SettingsRegistryLoad.h"
-#include "game/Testing/TestScreenStack.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/ScreensTesting/ScreenHolderLocatorStub.h"
+#include "game/RecordsTesting/SettingsRegistryLoad.h"
+#include "game/FoundationTesting/TestScreenStack.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/world2d/Grid.h"
 #include "game/Interaction/MapInteractableObject.h"
-#include "game/Testing/FakeGameContext.h"
+#include "game/FoundationTesting/FakeGameContext.h"
 
 #include <gtest/gtest.h>
 

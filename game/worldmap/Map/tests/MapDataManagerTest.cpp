@@ -2,7 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/reflect/FieldJson.h"
-#include "game/Testing/TestPersistenceContext.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

@@ -15,9 +15,9 @@
 #include "game/Players/UnitBuffCombatModificator.h"
 #include "game/Runtime/AdEventRequest.h"
 #include "game/Settings/MapDefinition.h"
-#include "game/Testing/FakeGameContext.h"
-#include "game/Testing/FakePerksService.h"
-#include "game/Testing/TestPersistenceContext.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/ProfileTesting/FakePerksService.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

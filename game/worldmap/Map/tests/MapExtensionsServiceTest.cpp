@@ -7,7 +7,7 @@
 #include "game/Interaction/HeroSetup.h"
 #include "game/Map/MapInstance.h"
 #include "game/Settings/MapDefinition.h"
-#include "game/Testing/TestPersistenceContext.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "engine/assets/Catalog.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
-#include "game/Testing/TestPersistenceContext.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

@@ -27,8 +27,8 @@
 #include "game/Map/ZelvanWorldMap.h"
 #include "game/Settings/MapsSettingsFolder.h"
 #include "game/Settings/SettingsManager.h"
-#include "game/Testing/FakeMapDataManager.h"
-#include "game/Testing/SettingsRegistryLoad.h"
+#include "game/WorldmapTesting/FakeMapDataManager.h"
+#include "game/RecordsTesting/SettingsRegistryLoad.h"
 
 #include <filesystem>
 #include <functional>

@@ -14,8 +14,8 @@
 #include "game/Interaction/IPickupItem.h"
 #include "game/Map/FogOfWar/FogOfWarMapService.h"
 #include "game/Rewards/ZelvanRewardChest.h"
-#include "game/Testing/ChestRollsRecorder.h"
-#include "game/Testing/FakeWallet.h"
+#include "game/RecordsTesting/ChestRollsRecorder.h"
+#include "game/ProfileTesting/FakeWallet.h"
 
 #include <gtest/gtest.h>
 

@@ -24,11 +24,11 @@
 #include "game/Map/ZelvanWorldMap.h"
 #include "game/Screens/ZelvanScreenHolder.h"
 #include "game/Settings/SettingsManager.h"
-#include "game/Testing/FakeWallet.h"
-#include "game/Testing/MapServiceStub.h"
+#include "game/ProfileTesting/FakeWallet.h"
+#include "game/WorldmapTesting/MapServiceStub.h"
 
 #include "ScriptedInput.h"
-#include "game/Testing/SettingsRegistryLoad.h"
+#include "game/RecordsTesting/SettingsRegistryLoad.h"
 
 #include <gtest/gtest.h>
 

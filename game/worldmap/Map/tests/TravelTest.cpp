@@ -13,7 +13,7 @@
 #include "game/Map/PlayerShipVisualSwapper.h"
 #include "game/Map/PlayerSounds.h"
 #include "game/Map/Travel/HarborBehaviour.h"
-#include "game/Testing/MapServiceStub.h"
+#include "game/WorldmapTesting/MapServiceStub.h"
 
 #include <gtest/gtest.h>
 

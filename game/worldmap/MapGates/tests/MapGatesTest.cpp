@@ -21,12 +21,12 @@
 #include "game/MapPromotions/IMapPromotionService.h"
 #include "game/Screens/Popups/CurrencyConfirmPopup.h"
 #include "game/Screens/Popups/GatePopups.h"
-#include "game/Testing/FakeGameContext.h"
-#include "game/Testing/FakeRemoteConfig.h"
-#include "game/Testing/FakeWallet.h"
-#include "game/Testing/MapServiceStub.h"
-#include "game/Testing/ScreenHolderLocatorStub.h"
-#include "game/Testing/TestScreenStack.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/ServicesTesting/FakeRemoteConfig.h"
+#include "game/ProfileTesting/FakeWallet.h"
+#include "game/WorldmapTesting/MapServiceStub.h"
+#include "game/ScreensTesting/ScreenHolderLocatorStub.h"
+#include "game/FoundationTesting/TestScreenStack.h"
 
 #include <gtest/gtest.h>
 

@@ -10,9 +10,9 @@
 #include "game/Settings/DungeonSettingsCollection.h"
 #include "game/Settings/MapPromotionSettingsCollection.h"
 #include "game/Settings/SettingsManager.h"
-#include "game/Testing/FakeWallet.h"
-#include "game/Testing/RecordingCommands.h"
-#include "game/Testing/TestPersistenceContext.h"
+#include "game/ProfileTesting/FakeWallet.h"
+#include "game/FoundationTesting/RecordingCommands.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "engine/storage/Prefs.h"
 #include "framework/Testing/ManualClock.h"
 #include "game/Map/IMerchantButton.h"
-#include "game/Testing/TestPersistenceContext.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 #include "game/Timers/ITimer.h"
 #include "game/Timers/TimersManager.h"
 

@@ -5,9 +5,9 @@
 #include "engine/storage/Prefs.h"
 #include "game/HeroCards/HeroesSettingCollection.h"
 #include "game/PlayerArmy/PlayerArmyService.h"
-#include "game/Testing/FakeConfiguration.h"
-#include "game/Testing/InMemoryBattleProgress.h"
-#include "game/Testing/TestPersistenceContext.h"
+#include "game/RecordsTesting/FakeConfiguration.h"
+#include "game/CombatTesting/InMemoryBattleProgress.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 #include "game/UnitCards/IZelvanUnitCardService.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "game/AI/Brains/AiBrainSetup.h"
+#include "game/Combat/IPlayerBrain.h"
+#include "game/PlayerSetup/IPlayerLeaderBoardService.h"
+#include "game/SidesTesting/FakePowerCalculator.h"
+#include "game/ProfileTesting/FakeSpellBook.h"
+#include "game/CombatTesting/IdleBrain.h"
+#include "game/ProfileTesting/PlayerDetailsStub.h"
+#include "game/ProfileTesting/PlayerHeroesStub.h"
+#include "game/RecordsTesting/UnitCardServiceStub.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace PlayerSetupTests
+{
+    namespace HexCore = External_Assets::HexCombat::Scripts::Core;
+    namespace CardUnits = Scripts::Runtime::Cards::Units;
+    using Scripts::Cards::CardsPlayerHero;
+
+    // The selected hero and the army slots of the best rank.
+    using FakeHeroes = Scripts::Testing::PlayerHeroesStub;
+
+    class FakeDetails final : public Scripts::Testing::PlayerDetailsStub
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeDetails, Scripts::Testing::PlayerDetailsStub);
+        FakeDetails() { Name = "Ilsa"; }
+    };
+
+    using Scripts::Testing::FakeSpellBook;
+
+    // An army's score is 100 per creature of the hero's army.
+    inline Scripts::Testing::FakePowerCalculator HundredPerCreature()
+    {
+        Scripts::Testing::FakePowerCalculator power;
+        power.ArmyScore = [](HexCore::IPlayerHero* player)
+        {
+            int64_t score = 0;
+            const auto* hero = dynamic_cast<const CardsPlayerHero*>(player);
+            if (hero != nullptr && hero->Units != nullptr)
+                for (const auto& stack : hero->Units->Army())
+                    score += 100 * stack->Count();
+            return score;
+        };
+        return power;
+    }
+
+    class FakeLeaderBoard final : public Scripts::Runtime::PlayerSetup::IPlayerLeaderBoardService
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeLeaderBoard, Scripts::Runtime::PlayerSetup::IPlayerLeaderBoardService);
+        std::string Next = "Leaguer";
+        int Asked = 0;
+        std::string GetRandomOpponentName() override
+        {
+            ++Asked;
+            return Next;
+        }
+        Scripts::Runtime::Timers::ITimer* LeaderBoardTimer() const override { return nullptr; }
+        Scripts::Runtime::Leaderboard::PlayerLeaderboard* LeaderBoard() const override { return nullptr; }
+        void RegenerateLeaderBoard() override {}
+    };
+
+    // Hands out the brains it made, in order.
+    class CountingBrainSetup final : public Engine::DataAssetOf<CountingBrainSetup, Scripts::AI::Brains::AiBrainSetup>
+    {
+    public:
+        std::function<std::shared_ptr<HexCore::IPlayerBrain>()> Make;
+        std::vector<std::shared_ptr<HexCore::IPlayerBrain>> Made;
+        std::shared_ptr<HexCore::IPlayerBrain> GetAIBrain(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override
+        {
+            Made.push_back(Make());
+            return Made.back();
+        }
+    };
+
+    // The player's current templates by card id; an unknown id gets none.
+    class FakeUnitCards final : public Scripts::Testing::UnitCardServiceStub
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeUnitCards, Scripts::Testing::UnitCardServiceStub);
+        std::map<int32_t, std::shared_ptr<IUnitTemplate>> Current;
+
+        std::shared_ptr<IUnitTemplate> GetPlayerUnitTemplate(int32_t id) override
+        {
+            const auto found = Current.find(id);
+            return found != Current.end() ? found->second : nullptr;
+        }
+        std::shared_ptr<IUnitTemplate> CreateUnitTemplate(int32_t id, int32_t, int32_t) override
+        {
+            return GetPlayerUnitTemplate(id);
+        }
+    };
+
+    using NumberedBrain = Scripts::Testing::IdleBrain;
+} // namespace PlayerSetupTests
