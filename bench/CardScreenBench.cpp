@@ -1,4 +1,5 @@
-// links: zelvan_card_screens zelvan_battle_hub zelvan_screens zelvan_prefabs zelvan_foundation_testing zelvan_profile_testing zelvan_records_testing zelvan_sides_testing zelvan_hero_cards
+// links: zelvan_card_screens zelvan_battle_hub zelvan_screens zelvan_prefabs zelvan_hero_cards
+// links: zelvan_foundation_testing zelvan_profile_testing zelvan_records_testing zelvan_sides_testing
 // links: zelvan_player_army zelvan_units zelvan_combat zelvan_ai engine_testing engine_core engine_ui engine_assets
 // links: korvel_core korvel_screens zelvan_unit_cards zelvan_cards
 //
@@ -11,13 +12,13 @@
 #include "game/CardScreens/CardManagmentScreen.h"
 #include "game/CardScreens/CardScreensContent.h"
 #include "game/Combat/Players/Hero.h"
-#include "game/HeroCards/CardsPlayerHero.h"
 #include "game/FoundationTesting/FakeGameContext.h"
-#include "game/SidesTesting/FakePowerCalculator.h"
+#include "game/HeroCards/CardsPlayerHero.h"
 #include "game/ProfileTesting/PlayerArmyHealingStub.h"
 #include "game/ProfileTesting/PlayerArmyStub.h"
 #include "game/ProfileTesting/PlayerHeroesStub.h"
 #include "game/RecordsTesting/UnitCardServiceStub.h"
+#include "game/SidesTesting/FakePowerCalculator.h"
 #include "game/UnitCards/UnitCard.h"
 #include "game/Units/CardUnitStack.h"
 #include "game/Units/UnitTemplate.h"

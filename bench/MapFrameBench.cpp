@@ -1,6 +1,6 @@
-// links: zelvan_map zelvan_settings zelvan_firebase zelvan_foundation_testing engine_testing engine_storage engine_world2d
-// links: engine_assets engine_render engine_runtime korvel_addressables korvel_core zelvan_input zelvan_battle
-// links: zelvan_interaction zelvan_boothstrap
+// links: zelvan_map zelvan_settings zelvan_firebase zelvan_foundation_testing engine_testing engine_storage
+// engine_world2d links: engine_assets engine_render engine_runtime korvel_addressables korvel_core zelvan_input
+// zelvan_battle links: zelvan_interaction zelvan_boothstrap
 
 // One frame of the loaded tutorial map: the map service's tick (the hero's position saved
 // through the map records, the fog, the detector and the scene root) while the hero walks
@@ -30,6 +30,8 @@
 #include "framework/Core/DependencyDescriptor.h"
 #include "framework/Core/ITimeService.h"
 #include "game/Boothstrap/GameContent.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 #include "game/Input/VeyraInputService.h"
 #include "game/Interaction/MapInteractableObject.h"
 #include "game/Interaction/MapInteractableObjectVisual.h"
@@ -41,8 +43,6 @@
 #include "game/Map/MapContent.h"
 #include "game/Map/MapService.h"
 #include "game/Settings/MapDefinition.h"
-#include "game/FoundationTesting/FakeGameContext.h"
-#include "game/FoundationTesting/TestPersistenceContext.h"
 
 #include <benchmark/benchmark.h>
 

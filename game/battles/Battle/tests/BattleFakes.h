@@ -5,8 +5,8 @@
 #include "game/Battle/IBattleScreens.h"
 #include "game/Battle/ICombatScreenRunner.h"
 #include "game/Battle/IPreFightPrompt.h"
-#include "game/ProfileTesting/FakeWallet.h"
 #include "game/BattleTesting/PlayerSetupFactoryStub.h"
+#include "game/ProfileTesting/FakeWallet.h"
 #include "game/UI/IBattleGroundService.h"
 #include "game/UI/IScreenEffects.h"
 

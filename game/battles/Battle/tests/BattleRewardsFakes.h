@@ -5,12 +5,12 @@
 #include "game/ChestSlots/IZelvanChestSlotsService.h"
 #include "game/Combat/GameResult.h"
 #include "game/Competitions/ICompetitionsService.h"
+#include "game/RecordsTesting/CompetitionsServiceStub.h"
 #include "game/Rewards/BattleRewardConfig.h"
 #include "game/Rewards/IRewardChestDefinitions.h"
 #include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Rewards/ZelvanRewardChestReference.h"
 #include "game/ScreensTesting/ChestSlotsServiceStub.h"
-#include "game/RecordsTesting/CompetitionsServiceStub.h"
 
 #include <map>
 #include <memory>

@@ -6,15 +6,15 @@
 #include "game/Battle/BattleRewards.h"
 #include "game/Battle/BattleRules.h"
 #include "game/Battle/BattleService.h"
+#include "game/CombatTesting/InMemoryBattleProgress.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/RewardsAcquiredArgs.h"
 #include "game/OpponentGeneration/IOpponentGeneratorService.h"
+#include "game/ProfileTesting/PlayerDetailsStub.h"
+#include "game/RecordsTesting/ChestRollsRecorder.h"
 #include "game/Rewards/ChestRewardsSetup.h"
 #include "game/Rewards/CurrencyRewardSetup.h"
 #include "game/Rewards/UnitCardRewardAmount.h"
-#include "game/RecordsTesting/ChestRollsRecorder.h"
-#include "game/CombatTesting/InMemoryBattleProgress.h"
-#include "game/ProfileTesting/PlayerDetailsStub.h"
 
 #include <gtest/gtest.h>
 

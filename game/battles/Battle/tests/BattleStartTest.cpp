@@ -1,8 +1,8 @@
 #include "game/Battle/BattleStart.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "game/Combat/GameResult.h"
-#include "game/PlayerSetup/CardZelvanPlayerSetup.h"
 #include "game/CombatTesting/InMemoryBattleProgress.h"
+#include "game/PlayerSetup/CardZelvanPlayerSetup.h"
 #include "game/UI/IBattleGroundService.h"
 #include "game/UI/IScreenEffects.h"
 

@@ -6,9 +6,9 @@
 #include "framework/Core/Randomization/IRandom.h"
 #include "game/Challenges/ChallengeTypes.h"
 #include "game/Conditions/ConditionDefinition.h"
-#include "game/RewardServices/ISerializedRewardFactory.h"
 #include "game/FoundationTesting/FixedRewardAmount.h"
 #include "game/RecordsTesting/SettingsRegistryLoad.h"
+#include "game/RewardServices/ISerializedRewardFactory.h"
 
 #include <map>
 #include <memory>

@@ -7,9 +7,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "game/Challenges/IChallenge.h"
-#include "game/Rewards/Views/RewardPrefab.h"
 #include "game/FoundationTesting/FixedRewardAmount.h"
 #include "game/FoundationTesting/TestPersistenceContext.h"
+#include "game/Rewards/Views/RewardPrefab.h"
 
 #include <gtest/gtest.h>
 

@@ -4,12 +4,12 @@
 #include "framework/Core/Messages.h"
 #include "game/Challenges/Data/CurrentChallengeData.h"
 #include "game/Events/ChannelId.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 #include "game/HeroCards/CardsPlayerHero.h"
+#include "game/ProfileTesting/PlayerHeroesStub.h"
+#include "game/RecordsTesting/OwnedSpellCardsStub.h"
 #include "game/Rewards/SpellCardRewardAmount.h"
 #include "game/Rewards/UnitCardRewardAmount.h"
-#include "game/RecordsTesting/OwnedSpellCardsStub.h"
-#include "game/ProfileTesting/PlayerHeroesStub.h"
-#include "game/FoundationTesting/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

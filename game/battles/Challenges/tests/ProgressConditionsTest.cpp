@@ -2,9 +2,9 @@
 
 #include "framework/Core/DependencyLocator.h"
 #include "game/Map/Data/MapData.h"
+#include "game/RecordsTesting/SettingsRegistryLoad.h"
 #include "game/WorldmapTesting/DungeonServiceStub.h"
 #include "game/WorldmapTesting/FakeMapDataManager.h"
-#include "game/RecordsTesting/SettingsRegistryLoad.h"
 
 #include <gtest/gtest.h>
 

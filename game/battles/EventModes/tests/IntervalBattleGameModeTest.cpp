@@ -9,10 +9,10 @@
 #include "framework/Currencies/GameCurrency.h"
 #include "game/EventModes/IntervalBattleGameMode.h"
 #include "game/EventModes/IntervalBattleGameModeDefinition.h"
-#include "game/Screens/Popups/CurrencyConfirmPopup.h"
-#include "game/ProfileTesting/FakeWallet.h"
-#include "game/ScreensTesting/ScreenHolderLocatorStub.h"
 #include "game/FoundationTesting/TestScreenStack.h"
+#include "game/ProfileTesting/FakeWallet.h"
+#include "game/Screens/Popups/CurrencyConfirmPopup.h"
+#include "game/ScreensTesting/ScreenHolderLocatorStub.h"
 #include "game/TimedEvents/DateIntervalEventSchedule.h"
 
 #include <gtest/gtest.h>

@@ -21,18 +21,18 @@
 #include "game/EventModes/Visuals/EventPanelsContent.h"
 #include "game/EventModes/Visuals/MapPanels.h"
 #include "game/Events/ChannelId.h"
+#include "game/FoundationTesting/TestScreenStack.h"
 #include "game/Map/IPlayerMapMovementPointsService.h"
 #include "game/Map/Interactables/MapInteractablesSettings.h"
 #include "game/Map/MapScreen.h"
 #include "game/Map/MapSettings.h"
-#include "game/Screens/CurrencyPanel.h"
 #include "game/ProfileTesting/FakeWallet.h"
-#include "game/WorldmapTesting/MapServiceStub.h"
-#include "game/ScreensTesting/ScreenHolderLocatorStub.h"
 #include "game/RecordsTesting/SettingsRegistryLoad.h"
-#include "game/FoundationTesting/TestScreenStack.h"
+#include "game/Screens/CurrencyPanel.h"
+#include "game/ScreensTesting/ScreenHolderLocatorStub.h"
 #include "game/TimedEvents/DateIntervalEventSchedule.h"
 #include "game/TimedEvents/Visuals/TimedEventPopup.h"
+#include "game/WorldmapTesting/MapServiceStub.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include "game/Combat/IPlayerHero.h"
 #include "game/Combat/Players/Hero.h"
 #include "game/Combat/Players/HeroProperties.h"
+#include "game/CombatTesting/GamePlayHeroStub.h"
 #include "game/PlayerSetup/IBattleContent.h"
 #include "game/Players/ZelvanPlayer.h"
 #include "game/Spells/DynamicHeroSpell.h"
-#include "game/CombatTesting/GamePlayHeroStub.h"
 #include "game/Units/UnitTemplate.h"
 
 #include <gmock/gmock.h>

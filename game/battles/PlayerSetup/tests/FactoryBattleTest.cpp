@@ -1,5 +1,5 @@
-#include "game/SidesTesting/GeneratorFixture.h"
 #include "game/BattleTesting/PlayerSetupFakes.h"
+#include "game/SidesTesting/GeneratorFixture.h"
 
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/MathCs.h"

@@ -1,5 +1,5 @@
-#include "game/CombatTesting/BattleSideFakes.h"
 #include "game/BattleTesting/UiTestSupport.h"
+#include "game/CombatTesting/BattleSideFakes.h"
 
 #include "engine/assets/Catalog.h"
 #include "engine/assets/TextAsset.h"

@@ -1,5 +1,5 @@
-#include "game/CombatTesting/BattleSideFakes.h"
 #include "game/BattleTesting/UiTestSupport.h"
+#include "game/CombatTesting/BattleSideFakes.h"
 
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/runtime/Time.h"
@@ -10,8 +10,8 @@
 #include "game/AI/NodeTree/TavrelBehaviourBrain.h"
 #include "game/Combat/ICombatController.h"
 #include "game/Events/ChannelId.h"
-#include "game/Players/ZelvanPlayer.h"
 #include "game/FoundationTesting/FakeGameState.h"
+#include "game/Players/ZelvanPlayer.h"
 #include "game/SidesTesting/FakePowerCalculator.h"
 #include "game/UI/AnimationUnitDead.h"
 #include "game/UI/CombatScreen/CombatDebugPanel.h"

@@ -1,5 +1,5 @@
-#include "game/CombatTesting/BattleSideFakes.h"
 #include "game/BattleTesting/UiTestSupport.h"
+#include "game/CombatTesting/BattleSideFakes.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"

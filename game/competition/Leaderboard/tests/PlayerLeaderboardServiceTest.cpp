@@ -10,14 +10,14 @@
 #include "framework/Persistence/Migration/PersitenceManagerWithMigration.h"
 #include "framework/Persistence/PlayerPrefsPersistenceService.h"
 #include "framework/Testing/ManualClock.h"
+#include "game/CombatTesting/InMemoryBattleProgress.h"
 #include "game/Competitions/LeaderboardFinishedArgs.h"
 #include "game/Competitions/LeaderboardHelper.h"
 #include "game/Events/ChannelId.h"
-#include "game/Settings/PlayerLeaderboardSettings.h"
 #include "game/FoundationTesting/FakeGameContext.h"
 #include "game/FoundationTesting/FakeGameState.h"
-#include "game/CombatTesting/InMemoryBattleProgress.h"
 #include "game/ProfileTesting/PlayerDetailsStub.h"
+#include "game/Settings/PlayerLeaderboardSettings.h"
 #include "game/Timers/TimersManager.h"
 
 #include <gtest/gtest.h>

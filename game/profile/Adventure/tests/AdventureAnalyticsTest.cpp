@@ -4,8 +4,8 @@
 #include "framework/Currencies/GameCurrency.h"
 #include "game/Analytics/AnalyticsService.h"
 #include "game/Events/ChannelId.h"
-#include "game/Settings/MapDefinition.h"
 #include "game/FoundationTesting/FakeGameContext.h"
+#include "game/Settings/MapDefinition.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "engine/core/Random.h"
 #include "framework/Commands/Conditions/Condition.h"
 #include "game/Conditions/ConditionDefinition.h"
-#include "game/Settings/AdventureMapPoolSettings.h"
 #include "game/FoundationTesting/FakeGameContext.h"
+#include "game/Settings/AdventureMapPoolSettings.h"
 
 #include <gtest/gtest.h>
 

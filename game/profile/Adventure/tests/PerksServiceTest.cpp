@@ -3,9 +3,9 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/core/Random.h"
 #include "engine/storage/Prefs.h"
-#include "game/Rewards/PerksSettings.h"
 #include "game/FoundationTesting/TestPersistenceContext.h"
 #include "game/RecordsTesting/UnlockedFactionCards.h"
+#include "game/Rewards/PerksSettings.h"
 
 #include <gtest/gtest.h>
 

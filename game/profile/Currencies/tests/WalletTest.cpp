@@ -10,8 +10,8 @@
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Core/Messages.h"
 #include "game/Events/ChannelId.h"
-#include "game/ProfileTesting/PlayerDetailsStub.h"
 #include "game/FoundationTesting/TestPersistenceContext.h"
+#include "game/ProfileTesting/PlayerDetailsStub.h"
 
 #include <gtest/gtest.h>
 

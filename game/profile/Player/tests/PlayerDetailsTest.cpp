@@ -6,8 +6,8 @@
 #include "game/Arena/ArenaRankConfiguration.h"
 #include "game/Arena/BattleProgressService.h"
 #include "game/Events/ChannelId.h"
-#include "game/Rewards/ProfileAvatarSettings.h"
 #include "game/FoundationTesting/TestPersistenceContext.h"
+#include "game/Rewards/ProfileAvatarSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -17,9 +17,9 @@
 #include "game/BoothstrapCore/GameRestart.h"
 #include "game/Events/ChannelId.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 #include "game/Player/MapAlterations.h"
 #include "game/Settings/SettingsManager.h"
-#include "game/FoundationTesting/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "engine/log/Log.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/HeadlessRuntime.h"
-#include "game/Rewards/ProfileAvatarSettings.h"
 #include "game/FoundationTesting/TestPersistenceContext.h"
+#include "game/Rewards/ProfileAvatarSettings.h"
 
 #include <gtest/gtest.h>
 

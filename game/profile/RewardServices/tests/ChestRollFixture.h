@@ -3,11 +3,11 @@
 #include "RewardServicesFakes.h"
 
 #include "framework/MetaRewards/Amounts/CurrencyRewardAmount.h"
+#include "game/CombatTesting/UnitTemplateStub.h"
+#include "game/ProfileTesting/PlayerArmyStub.h"
 #include "game/RewardServices/RankRewardsService.h"
 #include "game/Rewards/IRewardAmountServiceFactory.h"
 #include "game/Rewards/RewardHelper.h"
-#include "game/ProfileTesting/PlayerArmyStub.h"
-#include "game/CombatTesting/UnitTemplateStub.h"
 
 #include <memory>
 #include <stdexcept>

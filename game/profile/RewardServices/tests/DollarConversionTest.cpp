@@ -1,8 +1,8 @@
 #include "RewardServicesFakes.h"
 
 #include "framework/Currencies/GameCurrency.h"
-#include "game/RewardServices/DollarConversionService.h"
 #include "game/CombatTesting/InMemoryBattleProgress.h"
+#include "game/RewardServices/DollarConversionService.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include "framework/MetaRewards/Amounts/CurrencyRewardAmount.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/RewardsAcquiredArgs.h"
-#include "game/Settings/CurrencySettings.h"
 #include "game/FoundationTesting/TestPersistenceContext.h"
+#include "game/Settings/CurrencySettings.h"
 
 #include <gtest/gtest.h>
 

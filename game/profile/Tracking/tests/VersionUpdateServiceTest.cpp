@@ -4,8 +4,8 @@
 #include "engine/storage/Prefs.h"
 #include "framework/Core/Messages.h"
 #include "game/Events/ChannelId.h"
-#include "game/ProfileTesting/FakeGameSession.h"
 #include "game/FoundationTesting/TestPersistenceContext.h"
+#include "game/ProfileTesting/FakeGameSession.h"
 #include "game/Tracking/AppUpdate.h"
 
 #include <gtest/gtest.h>

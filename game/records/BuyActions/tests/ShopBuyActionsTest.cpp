@@ -5,16 +5,16 @@
 #include "framework/MetaRewards/Amounts/CurrencyRewardAmount.h"
 #include "framework/MetaRewards/RewardChest/RewardChest.h"
 #include "framework/Shop/ShopProduct.h"
+#include "game/CombatTesting/InMemoryBattleProgress.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/RewardsAcquiredArgs.h"
+#include "game/FoundationTesting/FakeGameContext.h"
 #include "game/Products/RankRewards.h"
-#include "game/Rewards/IRewardChestDefinitions.h"
-#include "game/Rewards/ZelvanRewardChestReference.h"
 #include "game/RecordsTesting/ChestRollsRecorder.h"
 #include "game/RecordsTesting/FakeCompetitions.h"
 #include "game/RecordsTesting/FakeConfiguration.h"
-#include "game/FoundationTesting/FakeGameContext.h"
-#include "game/CombatTesting/InMemoryBattleProgress.h"
+#include "game/Rewards/IRewardChestDefinitions.h"
+#include "game/Rewards/ZelvanRewardChestReference.h"
 
 #include <gtest/gtest.h>
 

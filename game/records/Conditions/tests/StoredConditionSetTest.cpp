@@ -3,12 +3,12 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "framework/Core/DependencyLocator.h"
 #include "framework/Testing/ManualClock.h"
+#include "game/CombatTesting/InMemoryBattleProgress.h"
 #include "game/Conditions/CompositeConditionDefinition.h"
 #include "game/Conditions/ConditionCollection.h"
 #include "game/Conditions/ConditionTypes.h"
 #include "game/Conditions/IsInArenaRange.h"
 #include "game/Conditions/WeekOfYearModuloConditionDefinition.h"
-#include "game/CombatTesting/InMemoryBattleProgress.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "game/Products/RankedShopProducts.h"
 
 #include "framework/Core/DependencyDescriptor.h"
-#include "game/Rewards/UnitCardRewardAmount.h"
-#include "game/FoundationTesting/FakeGameContext.h"
 #include "game/CombatTesting/InMemoryBattleProgress.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/Rewards/UnitCardRewardAmount.h"
 #include "game/UnitCards/UnitCard.h"
 
 #include <gtest/gtest.h>

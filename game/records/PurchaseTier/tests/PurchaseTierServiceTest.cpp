@@ -1,10 +1,10 @@
 #include "game/PurchaseTier/PurchaseTierService.h"
 
 #include "engine/async/TaskCompletionSource.h"
-#include "game/Settings/PurchaseTierSettings.h"
-#include "game/Shop/ZelvanShopDataService.h"
 #include "game/FoundationTesting/FakePurchaser.h"
 #include "game/FoundationTesting/TestPersistenceContext.h"
+#include "game/Settings/PurchaseTierSettings.h"
+#include "game/Shop/ZelvanShopDataService.h"
 
 #include <gtest/gtest.h>
 

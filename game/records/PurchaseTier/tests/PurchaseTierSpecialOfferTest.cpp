@@ -6,8 +6,8 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Shop/ShopProduct.h"
-#include "game/PurchaseTier/PurchaseTierService.h"
 #include "game/FoundationTesting/TestPersistenceContext.h"
+#include "game/PurchaseTier/PurchaseTierService.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 
 #include "engine/storage/Prefs.h"
 #include "framework/Testing/ManualClock.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 #include "game/Notifications/MiniNotificationsService.h"
+#include "game/RecordsTesting/FakeConfiguration.h"
 #include "game/Rewards/TimedRewards/DailyRewardDefinition.h"
 #include "game/Rewards/TimedRewards/GameplayRewardDefinition.h"
-#include "game/RecordsTesting/FakeConfiguration.h"
-#include "game/FoundationTesting/FakeGameContext.h"
 #include "game/ServicesTesting/FakeRemoteConfig.h"
-#include "game/FoundationTesting/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "game/Rewards/OfferWallRewardService.h"
 
 #include "engine/storage/Prefs.h"
-#include "game/Runtime/AdEventRequest.h"
 #include "game/FoundationTesting/TestPersistenceContext.h"
+#include "game/Runtime/AdEventRequest.h"
 
 #include <gtest/gtest.h>
 

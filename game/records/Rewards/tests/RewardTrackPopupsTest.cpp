@@ -6,10 +6,10 @@
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Currencies/GameCurrency.h"
 #include "framework/Testing/ManualClock.h"
-#include "game/RecordsTesting/FakeConfiguration.h"
 #include "game/FoundationTesting/FakeGameContext.h"
-#include "game/ServicesTesting/FakeRemoteConfig.h"
 #include "game/FoundationTesting/TestPersistenceContext.h"
+#include "game/RecordsTesting/FakeConfiguration.h"
+#include "game/ServicesTesting/FakeRemoteConfig.h"
 
 #include <gtest/gtest.h>
 

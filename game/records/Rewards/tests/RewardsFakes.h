@@ -4,9 +4,9 @@
 #include "framework/MetaRewards/RewardChest/RewardChestType.h"
 #include "game/Combat/GameResult.h"
 #include "game/Combat/IUnitTemplate.h"
-#include "game/Rewards/ZelvanRewardChest.h"
 #include "game/CombatTesting/InMemoryBattleProgress.h"
 #include "game/CombatTesting/UnitTemplateStub.h"
+#include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Units/UnitStats.h"
 
 #include <memory>

@@ -4,11 +4,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Testing/ManualClock.h"
-#include "game/Rewards/IRewardChestDefinitions.h"
-#include "game/Rewards/ZelvanRewardChestReference.h"
-#include "game/RecordsTesting/FakeConfiguration.h"
 #include "game/FoundationTesting/FakeGameContext.h"
 #include "game/FoundationTesting/TestPersistenceContext.h"
+#include "game/RecordsTesting/FakeConfiguration.h"
+#include "game/Rewards/IRewardChestDefinitions.h"
+#include "game/Rewards/ZelvanRewardChestReference.h"
 #include "game/Timers/ZelvanTimeComponentsManager.h"
 
 #include <gtest/gtest.h>

@@ -5,10 +5,10 @@
 #include "framework/Currencies/GameCurrency.h"
 #include "framework/MetaCards/GameCardRarity.h"
 #include "framework/MetaCards/IGameCardUpgrade.h"
-#include "game/SpellCards/ZelvanSpellCard.h"
 #include "game/CombatTesting/InMemoryBattleProgress.h"
 #include "game/RecordsTesting/OwnedSpellCardsStub.h"
 #include "game/RecordsTesting/UnitCardServiceStub.h"
+#include "game/SpellCards/ZelvanSpellCard.h"
 #include "game/UnitCards/UnitCard.h"
 #include "game/UnitCards/ZelvanUnitCard.h"
 

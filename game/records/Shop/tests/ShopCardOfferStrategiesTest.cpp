@@ -2,10 +2,10 @@
 
 #include "engine/log/Log.h"
 #include "framework/Core/DependencyDescriptor.h"
+#include "game/FoundationTesting/FakeGameContext.h"
 #include "game/Shop/ShopCardOfferCounting.h"
 #include "game/Shop/ShopCardOfferPricing.h"
 #include "game/Shop/ShopCardOfferSelectors.h"
-#include "game/FoundationTesting/FakeGameContext.h"
 
 #include <gtest/gtest.h>
 

@@ -13,13 +13,13 @@
 #include "framework/Persistence/PlayerPrefsPersistenceService.h"
 #include "framework/Testing/ManualClock.h"
 #include "game/Events/ChannelId.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/RecordsTesting/GateCondition.h"
 #include "game/Shop/ShopCardOfferCounting.h"
 #include "game/Shop/ShopCardOfferPricing.h"
 #include "game/Shop/ShopCardOfferSelectors.h"
 #include "game/Shop/ShopCardOfferTypes.h"
 #include "game/Shop/ShopCardOffersDefinition.h"
-#include "game/FoundationTesting/FakeGameContext.h"
-#include "game/RecordsTesting/GateCondition.h"
 #include "game/Timers/TimersManager.h"
 
 #include <gtest/gtest.h>

@@ -7,13 +7,13 @@
 #include "framework/Shop/ShopProduct.h"
 #include "framework/SpecialOffers/SpecialOfferMonoTemplate.h"
 #include "game/Products/RankRewards.h"
+#include "game/RecordsTesting/SpecialOfferFakes.h"
 #include "game/Rewards/CardRewardAmount.h"
 #include "game/Rewards/HeroRewardAmount.h"
 #include "game/Shop/MultipleSpecialOfferPrefab.h"
 #include "game/Shop/SingleProductSpecialOfferPrefab.h"
 #include "game/Shop/SpecialOfferWithPrefab.h"
 #include "game/Shop/ZelvanSpecialOfferPanel.h"
-#include "game/RecordsTesting/SpecialOfferFakes.h"
 
 #include <gtest/gtest.h>
 

@@ -14,10 +14,10 @@
 #include "engine/render/Screen.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Addressables/AddressableManager.h"
-#include "game/Shop/SpecialOfferWithPrefab.h"
-#include "game/Shop/VideoOfferShopPrefab.h"
 #include "game/FoundationTesting/FakeGameContext.h"
 #include "game/RecordsTesting/VideoOfferViewAsset.h"
+#include "game/Shop/SpecialOfferWithPrefab.h"
+#include "game/Shop/VideoOfferShopPrefab.h"
 
 #include <gtest/gtest.h>
 

@@ -11,10 +11,10 @@
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/AlphaGroup.h"
+#include "game/FoundationTesting/FakeGameContext.h"
 #include "game/Shop/ISpecialOfferPopupView.h"
 #include "game/Shop/IVideoOfferPrepareService.h"
 #include "game/Shop/SpecialOfferWithPrefab.h"
-#include "game/FoundationTesting/FakeGameContext.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include "framework/Shop/ShopProduct.h"
 #include "framework/Testing/ManualClock.h"
 #include "game/Data/IGameStateDataService.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 #include "game/Shop/IZelvanSpecialOffersScheduler.h"
 #include "game/Shop/SpecialOfferWithPrefab.h"
-#include "game/FoundationTesting/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

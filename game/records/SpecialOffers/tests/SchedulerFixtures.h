@@ -6,11 +6,11 @@
 #include "framework/Shop/ShopProduct.h"
 #include "framework/SpecialOffers/ISpecialOffer.h"
 #include "framework/Testing/ManualClock.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 #include "game/Shop/SpecialOfferWithPrefab.h"
 #include "game/Shop/ZelvanShopDataService.h"
 #include "game/SpecialOffers/SchedulableSpecialOfferSetting.h"
 #include "game/SpecialOffers/SpecialOffersCatalogue.h"
-#include "game/FoundationTesting/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 
 #include "engine/core/Random.h"
 #include "engine/storage/Prefs.h"
+#include "game/RecordsTesting/CompetitionsServiceStub.h"
 #include "game/Shop/ZelvanShopDataService.h"
 #include "game/SpecialOffers/SpecialOffersAuthoringChecks.h"
 #include "game/SpecialOffers/TimeBasedSpecialOfferSchedulers.h"
-#include "game/RecordsTesting/CompetitionsServiceStub.h"
 
 #include <functional>
 

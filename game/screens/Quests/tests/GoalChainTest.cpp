@@ -5,15 +5,15 @@
 #include "engine/storage/Prefs.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Core/Messages.h"
+#include "game/CombatTesting/InMemoryBattleProgress.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/RewardsAcquiredArgs.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 #include "game/Quests/GoalViews.h"
 #include "game/Quests/ZelvanGoalSystem.h"
-#include "game/Rewards/ZelvanRewardChest.h"
 #include "game/RecordsTesting/ChestRollsRecorder.h"
+#include "game/Rewards/ZelvanRewardChest.h"
 #include "game/ServicesTesting/FakeRemoteConfig.h"
-#include "game/CombatTesting/InMemoryBattleProgress.h"
-#include "game/FoundationTesting/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

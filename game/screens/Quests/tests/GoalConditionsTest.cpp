@@ -8,11 +8,11 @@
 #include "framework/Settings/SettingsTypes.h"
 #include "game/Analytics/IGameStatsTrackingService.h"
 #include "game/Cards/GameCardCatalogue.h"
+#include "game/CombatTesting/InMemoryBattleProgress.h"
+#include "game/FoundationTesting/FakeGameContext.h"
 #include "game/Quests/GoalConditions/CardUseGoalConditions.h"
 #include "game/Quests/GoalConditions/ProgressGoalConditions.h"
 #include "game/Quests/GoalConditions/StatsGoalConditions.h"
-#include "game/FoundationTesting/FakeGameContext.h"
-#include "game/CombatTesting/InMemoryBattleProgress.h"
 #include "game/UnitCards/UnitCardsRepositoryService.h"
 
 #include <gtest/gtest.h>

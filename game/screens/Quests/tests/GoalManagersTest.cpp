@@ -7,9 +7,9 @@
 #include "framework/Goals/Goal.h"
 #include "framework/Persistence/Migration/PersitenceManagerWithMigration.h"
 #include "framework/Testing/ManualClock.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 #include "game/Quests/DailyGoalsManager.h"
 #include "game/Quests/MultipleGoalManager.h"
-#include "game/FoundationTesting/TestPersistenceContext.h"
 #include "game/Timers/ZelvanTimeComponentsManager.h"
 
 #include <gtest/gtest.h>

@@ -9,13 +9,13 @@
 #include "framework/MetaRewards/RewardChest/RewardChest.h"
 #include "framework/MetaRewards/RewardChest/RewardChestType.h"
 #include "framework/MetaRewards/RewardType.h"
+#include "game/CombatTesting/InMemoryBattleProgress.h"
+#include "game/FoundationTesting/FakeGameContext.h"
 #include "game/Quests/QuestSystemPanel.h"
 #include "game/Rewards/IZelvanRewardService.h"
 #include "game/Rewards/RankRewardsDefinition.h"
 #include "game/Rewards/ZelvanRewardChest.h"
-#include "game/FoundationTesting/FakeGameContext.h"
 #include "game/ScreensTesting/FakeQuestSystems.h"
-#include "game/CombatTesting/InMemoryBattleProgress.h"
 
 #include <gtest/gtest.h>
 

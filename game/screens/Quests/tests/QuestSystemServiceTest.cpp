@@ -6,10 +6,10 @@
 #include "framework/Testing/ManualClock.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/QuestFinishedArgs.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 #include "game/Quests/GoalConditions/ProgressGoalConditions.h"
 #include "game/Quests/ZelvanQuestSystemService.h"
 #include "game/ServicesTesting/FakeRemoteConfig.h"
-#include "game/FoundationTesting/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

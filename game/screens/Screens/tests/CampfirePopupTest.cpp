@@ -6,11 +6,11 @@
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/ui/AlphaGroup.h"
 #include "game/Campfire/ICampfireSeenService.h"
-#include "game/Screens/Popups/CharacterDialogPopup.h"
 #include "game/FoundationTesting/FakeGameContext.h"
-#include "game/ScreensTesting/ScreenHolderLocatorStub.h"
-#include "game/RecordsTesting/SettingsRegistryLoad.h"
 #include "game/FoundationTesting/TestScreenStack.h"
+#include "game/RecordsTesting/SettingsRegistryLoad.h"
+#include "game/Screens/Popups/CharacterDialogPopup.h"
+#include "game/ScreensTesting/ScreenHolderLocatorStub.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,9 @@
 #include "game/Cards/ZelvanCardUpgrade.h"
 #include "game/Combat/Players/Hero.h"
 #include "game/Events/ChannelId.h"
+#include "game/FoundationTesting/FakeGameContext.h"
 #include "game/HeroCards/CardsPlayerHero.h"
+#include "game/ProfileTesting/FakeWallet.h"
 #include "game/Screens/CardUpgradeDetail.h"
 #include "game/Screens/CostsPanel.h"
 #include "game/Screens/CurrenciesDetail.h"
@@ -16,8 +18,6 @@
 #include "game/Screens/UnitCardHealthPanel.h"
 #include "game/Screens/UnitLevelPanel.h"
 #include "game/Screens/UnitUpgradePanel.h"
-#include "game/FoundationTesting/FakeGameContext.h"
-#include "game/ProfileTesting/FakeWallet.h"
 #include "game/UnitCards/UnitCard.h"
 #include "game/UnitCards/ZelvanUnitCard.h"
 

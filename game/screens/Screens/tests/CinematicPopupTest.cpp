@@ -11,9 +11,9 @@
 #include "framework/Addressables/AddressableManager.h"
 #include "framework/Core/Messages.h"
 #include "game/Events/ChannelId.h"
+#include "game/ProfileTesting/FakePlayerSettings.h"
 #include "game/Screens/Popups/CinematicPopup.h"
 #include "game/Screens/TemplateLayout.h"
-#include "game/ProfileTesting/FakePlayerSettings.h"
 
 #include <cmath>
 #include <memory>

@@ -12,12 +12,12 @@
 #include "game/Cards/GameCard.h"
 #include "game/Cards/ZelvanCardUpgrade.h"
 #include "game/Combat/GameResult.h"
+#include "game/CombatTesting/GamePlayHeroStub.h"
 #include "game/Events/ChannelId.h"
 #include "game/Players/ZelvanPlayer.h"
+#include "game/ProfileTesting/PlayerHeroesStub.h"
 #include "game/Rewards/CardRewardAmount.h"
 #include "game/Rewards/ZelvanRewardChest.h"
-#include "game/CombatTesting/GamePlayHeroStub.h"
-#include "game/ProfileTesting/PlayerHeroesStub.h"
 
 #include <gtest/gtest.h>
 

@@ -12,11 +12,11 @@
 #include "engine/ui/LayoutRect.h"
 #include "framework/Core/Messages.h"
 #include "game/Events/ChannelId.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/ProfileTesting/FakeWallet.h"
 #include "game/Screens/CurrencyDisplay.h"
 #include "game/Screens/Rewards/RewardHelper.h"
 #include "game/Screens/ZelvanScreenHolder.h"
-#include "game/FoundationTesting/FakeGameContext.h"
-#include "game/ProfileTesting/FakeWallet.h"
 
 #include <gtest/gtest.h>
 

@@ -14,10 +14,10 @@
 #include "framework/Addressables/AddressableManager.h"
 #include "framework/Components/SoundEffect.h"
 #include "framework/SpecialOffers/SpecialOfferPrefab.h"
-#include "game/Shop/SpecialOfferWithPrefab.h"
 #include "game/FoundationTesting/FakeGameContext.h"
-#include "game/RecordsTesting/SpecialOfferFakes.h"
 #include "game/FoundationTesting/TestScreenStack.h"
+#include "game/RecordsTesting/SpecialOfferFakes.h"
+#include "game/Shop/SpecialOfferWithPrefab.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "game/RecordsTesting/UnitCardServiceStub.h"
 #include "game/Rewards/UpgradeCardRewardAmount.h"
 #include "game/SidesTesting/FakePowerCalculator.h"
-#include "game/RecordsTesting/UnitCardServiceStub.h"
 #include "game/UnitCards/UnitCard.h"
 #include "game/Units/UnitTemplate.h"
 

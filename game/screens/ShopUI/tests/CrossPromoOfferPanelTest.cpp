@@ -3,9 +3,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Testing/ManualClock.h"
-#include "game/ServicesTesting/FakeCrossPromo.h"
 #include "game/FoundationTesting/FakeGameContext.h"
 #include "game/RecordsTesting/OfferFakes.h"
+#include "game/ServicesTesting/FakeCrossPromo.h"
 
 #include <gtest/gtest.h>
 

@@ -6,17 +6,17 @@
 #include "framework/Currencies/GameCurrency.h"
 #include "framework/Shop/BuyActions.h"
 #include "game/Currencies/CurrencyReasons.h"
+#include "game/FoundationTesting/AnsweringBuyAction.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/FoundationTesting/TestScreenStack.h"
+#include "game/ProfileTesting/FakeWallet.h"
+#include "game/ScreensTesting/ScreenHolderLocatorStub.h"
 #include "game/Shop/IShopCardOffersService.h"
 #include "game/Shop/ShopCardOffer.h"
 #include "game/Shop/ShopCardOffersDefinition.h"
 #include "game/ShopUI/EventShopPanel.h"
 #include "game/ShopUI/SchopItemDetailPopup.h"
 #include "game/ShopUI/ShowCondition.h"
-#include "game/FoundationTesting/AnsweringBuyAction.h"
-#include "game/FoundationTesting/FakeGameContext.h"
-#include "game/ProfileTesting/FakeWallet.h"
-#include "game/ScreensTesting/ScreenHolderLocatorStub.h"
-#include "game/FoundationTesting/TestScreenStack.h"
 
 #include <gtest/gtest.h>
 

@@ -10,16 +10,16 @@
 #include "framework/Currencies/GameCurrency.h"
 #include "framework/Screens/ScreenView.h"
 #include "framework/Shop/BuyActions.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/FoundationTesting/TestScreenStack.h"
+#include "game/ProfileTesting/FakeWallet.h"
 #include "game/Screens/TemplateLayout.h"
+#include "game/ScreensTesting/ScreenHolderLocatorStub.h"
 #include "game/Shop/IShopCardOffersService.h"
 #include "game/Shop/ShopCardOffer.h"
 #include "game/Shop/ShopCardOffersDefinition.h"
 #include "game/ShopUI/EventShopPanel.h"
 #include "game/ShopUI/ShopTemplates.h"
-#include "game/FoundationTesting/FakeGameContext.h"
-#include "game/ProfileTesting/FakeWallet.h"
-#include "game/ScreensTesting/ScreenHolderLocatorStub.h"
-#include "game/FoundationTesting/TestScreenStack.h"
 
 #include <gtest/gtest.h>
 

@@ -4,16 +4,16 @@
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Currencies/GameCurrency.h"
+#include "game/CombatTesting/InMemoryBattleProgress.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/ProfileTesting/FakeWallet.h"
+#include "game/RecordsTesting/ChestRollsRecorder.h"
+#include "game/RecordsTesting/FakeConfiguration.h"
 #include "game/Rewards/IRewardChestDefinitions.h"
 #include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Rewards/ZelvanRewardChestReference.h"
 #include "game/Shop/ShopCardOffer.h"
 #include "game/ShopUI/OfferDetails.h"
-#include "game/RecordsTesting/ChestRollsRecorder.h"
-#include "game/RecordsTesting/FakeConfiguration.h"
-#include "game/FoundationTesting/FakeGameContext.h"
-#include "game/ProfileTesting/FakeWallet.h"
-#include "game/CombatTesting/InMemoryBattleProgress.h"
 
 #include <gtest/gtest.h>
 

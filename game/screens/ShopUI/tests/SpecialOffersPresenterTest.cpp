@@ -3,9 +3,9 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "game/FoundationTesting/FakeGameContext.h"
 #include "game/Shop/ZelvanSpecialOfferPanel.h"
 #include "game/ShopUI/SpecialOffersPresenter.h"
-#include "game/FoundationTesting/FakeGameContext.h"
 
 #include <gtest/gtest.h>
 
@@ -212,9 +212,9 @@ TEST_F(SpecialOffersPresenterTest, BeforeAnyShowThePlacementIsUnknown)
     shop.DeInitialize();
 }
 
-#include "game/ShopUI/SchopItemDetailPopup.h"
-#include "game/ScreensTesting/ScreenHolderLocatorStub.h"
 #include "game/FoundationTesting/TestScreenStack.h"
+#include "game/ScreensTesting/ScreenHolderLocatorStub.h"
+#include "game/ShopUI/SchopItemDetailPopup.h"
 
 class ShopScreenVisibleResolverTest : public ::testing::Test
 {

@@ -12,8 +12,8 @@
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/ui/LayoutRect.h"
 #include "game/FoundationTesting/FakeGameContext.h"
-#include "game/ScreensTesting/FakeTimedEvents.h"
 #include "game/FoundationTesting/TestScreenStack.h"
+#include "game/ScreensTesting/FakeTimedEvents.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include "framework/Core/DependencyDescriptor.h"
 #include "framework/Testing/ManualClock.h"
-#include "game/ServicesTesting/FakeBackendService.h"
 #include "game/FoundationTesting/FakeConnectivity.h"
 #include "game/FoundationTesting/FakeGameContext.h"
+#include "game/ServicesTesting/FakeBackendService.h"
 
 #include <vector>
 

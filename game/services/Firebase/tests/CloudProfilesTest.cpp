@@ -12,12 +12,12 @@
 #include "game/Firebase/CloudSaveSettings.h"
 #include "game/Firebase/FirebaseService.h"
 #include "game/Firebase/ICloudSaveFacts.h"
-#include "game/Screens/GenericZelvanPopup.h"
-#include "game/SignIn/PlayerIdentityService.h"
 #include "game/FoundationTesting/FakeGameContext.h"
-#include "game/ProfileTesting/FakePlayerSettings.h"
-#include "game/ScreensTesting/ScreenHolderLocatorStub.h"
 #include "game/FoundationTesting/TestScreenStack.h"
+#include "game/ProfileTesting/FakePlayerSettings.h"
+#include "game/Screens/GenericZelvanPopup.h"
+#include "game/ScreensTesting/ScreenHolderLocatorStub.h"
+#include "game/SignIn/PlayerIdentityService.h"
 #include "tools/devserver/Routes.h"
 
 #include <gtest/gtest.h>

@@ -10,18 +10,18 @@
 #include "framework/Core/Messages.h"
 #include "framework/MetaRewards/RewardChest/RewardChest.h"
 #include "game/BattleHub/Popups/QuestsPopupTemplate.h"
+#include "game/CombatTesting/InMemoryBattleProgress.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/ProfileEventArgs.h"
 #include "game/Events/RewardsAcquiredArgs.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/FoundationTesting/FixedRewardAmount.h"
+#include "game/FoundationTesting/TestScreenStack.h"
+#include "game/RecordsTesting/FakeCompetitions.h"
 #include "game/Rewards/IZelvanRewardService.h"
 #include "game/Rewards/RankRewardsDefinition.h"
 #include "game/Rewards/ZelvanRewardChest.h"
-#include "game/RecordsTesting/FakeCompetitions.h"
-#include "game/FoundationTesting/FakeGameContext.h"
 #include "game/ScreensTesting/FakeQuestSystems.h"
-#include "game/FoundationTesting/FixedRewardAmount.h"
-#include "game/CombatTesting/InMemoryBattleProgress.h"
-#include "game/FoundationTesting/TestScreenStack.h"
 
 #include <gtest/gtest.h>
 

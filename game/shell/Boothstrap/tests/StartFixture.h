@@ -26,8 +26,8 @@
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/BoothstrapCore/ServiceComponents.h"
 #include "game/BoothstrapCore/StandIns.h"
-#include "game/FoundationTesting/FakeTutorialManager.h"
 #include "game/CombatTesting/InMemoryBattleProgress.h"
+#include "game/FoundationTesting/FakeTutorialManager.h"
 #include "tools/devserver/Routes.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "framework/Testing/ManualClock.h"
 #include "game/CardScreens/UnitArmyDragPanel.h"
 #include "game/Heroes/Fraction.h"
-#include "game/ServicesTesting/NoTimersManager.h"
 #include "game/RecordsTesting/UnitCardServiceStub.h"
+#include "game/ServicesTesting/NoTimersManager.h"
 #include "game/UnitCards/UnitCard.h"
 
 #include <gmock/gmock.h>

@@ -5,9 +5,9 @@
 #include "framework/Localization/TextReference.h"
 #include "game/CardScreens/CardInfoPopup.h"
 #include "game/Cards/ZelvanCardUpgrade.h"
-#include "game/ShopScreen/ShopScreen.h"
 #include "game/ProfileTesting/FakeWallet.h"
 #include "game/RecordsTesting/UnitCardServiceStub.h"
+#include "game/ShopScreen/ShopScreen.h"
 #include "game/UnitCards/UnitCard.h"
 #include "game/Units/UnitCardAbility.h"
 

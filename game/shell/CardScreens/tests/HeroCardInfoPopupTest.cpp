@@ -6,8 +6,8 @@
 #include "game/CardScreens/RankUpHeroReaction.h"
 #include "game/Cards/ZelvanCardUpgrade.h"
 #include "game/Combat/Players/HeroAbility.h"
-#include "game/ShopScreen/ShopScreen.h"
 #include "game/ProfileTesting/FakeWallet.h"
+#include "game/ShopScreen/ShopScreen.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

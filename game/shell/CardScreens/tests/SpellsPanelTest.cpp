@@ -8,9 +8,9 @@
 #include "game/CardScreens/SpellsPanel.h"
 #include "game/Cards/ZelvanCardUpgrade.h"
 #include "game/PlayerSpellBook/IPlayerSpellBook.h"
-#include "game/ShopScreen/ShopScreen.h"
 #include "game/ProfileTesting/FakeWallet.h"
 #include "game/RecordsTesting/OwnedSpellCardsStub.h"
+#include "game/ShopScreen/ShopScreen.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

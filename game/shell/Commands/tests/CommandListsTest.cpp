@@ -17,9 +17,9 @@
 #include "game/Commands/ScreenCommands/ShowRateUsPopupCommand.h"
 #include "game/Commands/TutorialCommands/CommandCategories.h"
 #include "game/Commands/TutorialCommands/MapIntroTutorialCommand.h"
-#include "game/Rewards/TimedRewards/GameplayRewardService.h"
-#include "game/RecordsTesting/FakeConfiguration.h"
 #include "game/ProfileTesting/PlayerDetailsStub.h"
+#include "game/RecordsTesting/FakeConfiguration.h"
+#include "game/Rewards/TimedRewards/GameplayRewardService.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

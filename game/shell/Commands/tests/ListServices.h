@@ -6,15 +6,15 @@
 #include "framework/Core/IService.h"
 #include "framework/Core/Services/IDependencyManager.h"
 #include "framework/Testing/ManualClock.h"
-#include "game/ProfileTesting/FakeAdventureService.h"
-#include "game/RecordsTesting/FakeCompetitions.h"
-#include "game/ServicesTesting/FakeCrossPromo.h"
+#include "game/CombatTesting/InMemoryBattleProgress.h"
 #include "game/FoundationTesting/FakeGameStateData.h"
-#include "game/WorldmapTesting/FakeMapDataManager.h"
+#include "game/ProfileTesting/FakeAdventureService.h"
 #include "game/ProfileTesting/FakeSpellBook.h"
 #include "game/ProfileTesting/FakeWallet.h"
-#include "game/CombatTesting/InMemoryBattleProgress.h"
+#include "game/RecordsTesting/FakeCompetitions.h"
 #include "game/ScreensTesting/ScreenHolderLocatorStub.h"
+#include "game/ServicesTesting/FakeCrossPromo.h"
+#include "game/WorldmapTesting/FakeMapDataManager.h"
 
 #include <vector>
 

@@ -3,9 +3,9 @@
 #include "engine/async/Task.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "game/PurchaseTier/PurchaseTierService.h"
+#include "game/RecordsTesting/SpecialOfferFakes.h"
 #include "game/Shop/IVideoOfferPrepareService.h"
 #include "game/Shop/IZelvanSpecialOffersAggregator.h"
-#include "game/RecordsTesting/SpecialOfferFakes.h"
 
 #include <memory>
 #include <string>

@@ -16,11 +16,11 @@
 #include "framework/MetaRewards/RewardChest/RewardChest.h"
 #include "game/Commands/Conditions/RewardKeyConditions.h"
 #include "game/Competitions/ICompetitionsService.h"
-#include "game/Rewards/ZelvanRewardChest.h"
-#include "game/Settings/CampaignMapSettingsCollection.h"
 #include "game/RecordsTesting/FakeCompetitions.h"
-#include "game/ServicesTesting/FakeCrossPromo.h"
+#include "game/Rewards/ZelvanRewardChest.h"
 #include "game/ScreensTesting/FakeTimedEvents.h"
+#include "game/ServicesTesting/FakeCrossPromo.h"
+#include "game/Settings/CampaignMapSettingsCollection.h"
 #include "game/TimedEvents/TimedEventsSystem.h"
 
 #include <gmock/gmock.h>

@@ -7,10 +7,10 @@
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Addressables/AddressableManager.h"
 #include "framework/Core/DependencyLocator.h"
+#include "game/RecordsTesting/VideoOfferViewAsset.h"
 #include "game/Shop/IVideoOfferPrepareService.h"
 #include "game/Shop/SpecialOfferWithPrefab.h"
 #include "game/Shop/VideoOfferShopPrefab.h"
-#include "game/RecordsTesting/VideoOfferViewAsset.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

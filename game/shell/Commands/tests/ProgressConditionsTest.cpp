@@ -11,19 +11,19 @@
 #include "game/Campaing/ICampaignService.h"
 #include "game/Cards/ZelvanCardUpgrade.h"
 #include "game/ChestSlots/IZelvanChestSlotsService.h"
+#include "game/CombatTesting/InMemoryBattleProgress.h"
 #include "game/Dungeons/IDungeonService.h"
 #include "game/HeroCards/CardsPlayerHero.h"
-#include "game/Settings/MapsSettingsFolder.h"
-#include "game/WorldmapTesting/FakeMapDataManager.h"
 #include "game/ProfileTesting/FakeSpellBook.h"
 #include "game/ProfileTesting/FakeWallet.h"
-#include "game/CombatTesting/InMemoryBattleProgress.h"
-#include "game/WorldmapTesting/MapServiceStub.h"
 #include "game/ProfileTesting/PlayerArmyHealingStub.h"
 #include "game/ProfileTesting/PlayerArmyStub.h"
 #include "game/ProfileTesting/PlayerHeroesStub.h"
 #include "game/RecordsTesting/SettingsRegistryLoad.h"
+#include "game/Settings/MapsSettingsFolder.h"
 #include "game/UnitCards/ZelvanUnitCard.h"
+#include "game/WorldmapTesting/FakeMapDataManager.h"
+#include "game/WorldmapTesting/MapServiceStub.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,8 @@
 #include "framework/MetaRewards/Amounts/CurrencyRewardAmount.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/RewardsAcquiredArgs.h"
+#include "game/ProfileTesting/FakeWallet.h"
+#include "game/RecordsTesting/UnitCardServiceStub.h"
 #include "game/RewardServices/CurrencyAmountRewardService.h"
 #include "game/RewardServices/UnitCardRewardAmountService.h"
 #include "game/Rewards/CardRewardAmount.h"
@@ -18,8 +20,6 @@
 #include "game/Rewards/ScriptableRewardAmountServiceFactory.h"
 #include "game/Rewards/UnitCardRewardAmount.h"
 #include "game/Screens/DungeonFinishClaimScreen.h"
-#include "game/ProfileTesting/FakeWallet.h"
-#include "game/RecordsTesting/UnitCardServiceStub.h"
 #include "game/UnitCards/UnitCard.h"
 
 #include <gmock/gmock.h>

@@ -9,13 +9,13 @@
 #include "framework/MetaRewards/Amounts/CurrencyRewardAmount.h"
 #include "framework/MetaRewards/RewardChest/RewardChest.h"
 #include "game/Events/ChannelId.h"
+#include "game/RecordsTesting/RewardChestDefinitionsStub.h"
 #include "game/Rewards/IRewardAmountService.h"
 #include "game/Rewards/IRewardAmountServiceFactory.h"
 #include "game/Rewards/IRewardChestDefinitions.h"
 #include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Rewards/ZelvanRewardChestReference.h"
 #include "game/ServicesTesting/FakeCrossPromo.h"
-#include "game/RecordsTesting/RewardChestDefinitionsStub.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

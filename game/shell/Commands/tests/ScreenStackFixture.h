@@ -7,15 +7,15 @@
 #include "engine/ui/Button.h"
 #include "framework/Core/DependencyLocator.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
-#include "game/Screens/Popups/ChestRewardPopup.h"
-#include "game/Screens/Popups/ChestRewardPopupTemplate.h"
-#include "game/RecordsTesting/ChestRollsRecorder.h"
-#include "game/RecordsTesting/FakeConfiguration.h"
+#include "game/CombatTesting/InMemoryBattleProgress.h"
 #include "game/FoundationTesting/FakeGameStateData.h"
 #include "game/FoundationTesting/FixedRewardAmount.h"
-#include "game/CombatTesting/InMemoryBattleProgress.h"
-#include "game/ScreensTesting/ScreenHolderLocatorStub.h"
 #include "game/FoundationTesting/TestScreenStack.h"
+#include "game/RecordsTesting/ChestRollsRecorder.h"
+#include "game/RecordsTesting/FakeConfiguration.h"
+#include "game/Screens/Popups/ChestRewardPopup.h"
+#include "game/Screens/Popups/ChestRewardPopupTemplate.h"
+#include "game/ScreensTesting/ScreenHolderLocatorStub.h"
 
 #include <gtest/gtest.h>
 

@@ -10,11 +10,11 @@
 #include "game/Analytics/IZelvanRateUsService.h"
 #include "game/Commands/ScreenCommands/RewardsAcquiredProvider.h"
 #include "game/Firebase/IFirebaseDBService.h"
-#include "game/Rewards/IOfferWallRewardService.h"
-#include "game/Shop/ZelvanSpecialOffersAggregator.h"
-#include "game/ServicesTesting/FakeCrossPromo.h"
 #include "game/ProfileTesting/FakePlayerSettings.h"
+#include "game/Rewards/IOfferWallRewardService.h"
+#include "game/ServicesTesting/FakeCrossPromo.h"
 #include "game/ServicesTesting/FakeRemoteConfig.h"
+#include "game/Shop/ZelvanSpecialOffersAggregator.h"
 
 #include <gtest/gtest.h>
 

@@ -6,11 +6,11 @@
 #include "framework/Testing/ManualClock.h"
 #include "game/Analytics/IGameStatsTrackingService.h"
 #include "game/Backend/IGameBackendConnectionService.h"
-#include "game/CompetitionsScreens/CompetitionsScreen.h"
-#include "game/RecordsTesting/CompetitionsServiceStub.h"
-#include "game/FoundationTesting/FakeGameContext.h"
 #include "game/CombatTesting/InMemoryBattleProgress.h"
+#include "game/CompetitionsScreens/CompetitionsScreen.h"
+#include "game/FoundationTesting/FakeGameContext.h"
 #include "game/ProfileTesting/PlayerDetailsStub.h"
+#include "game/RecordsTesting/CompetitionsServiceStub.h"
 
 #include <gtest/gtest.h>
 

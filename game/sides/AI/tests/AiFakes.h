@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/CombatTesting/GamePlayHeroStub.h"
 #include "game/CombatTesting/GridTestSupport.h"
 #include "game/SidesTesting/FakePowerCalculator.h"
-#include "game/CombatTesting/GamePlayHeroStub.h"
 
 #include "framework/MetaCards/GameCardType.h"
 #include "game/AI/Harness/HarnessGameContext.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/SidesTesting/PlayersFakes.h"
 #include "game/CombatTesting/UnitTestSupport.h"
+#include "game/SidesTesting/PlayersFakes.h"
 
 #include "game/AbilityEffects/UnitAbilityDefenseEffectBase.h"
 #include "game/Players/ZelvanPlayer.h"

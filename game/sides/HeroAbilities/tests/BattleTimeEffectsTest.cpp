@@ -7,10 +7,10 @@
 #include "game/Combat/Players/MergeHelper.h"
 #include "game/HeroAbilities/CastSpellHeroAbilityEffect.h"
 #include "game/HeroAbilities/UnitBringingHeroAbilityEffects.h"
+#include "game/RecordsTesting/UnitCardServiceStub.h"
 #include "game/Spells/HeroSpell.h"
 #include "game/Spells/ITargetedSpell.h"
 #include "game/Spells/SpellContext.h"
-#include "game/RecordsTesting/UnitCardServiceStub.h"
 #include "game/UnitCards/UnitCard.h"
 
 #include <gtest/gtest.h>

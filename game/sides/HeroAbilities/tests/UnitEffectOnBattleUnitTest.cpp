@@ -1,5 +1,5 @@
-#include "game/RecordsTesting/CardBehaviourFixtures.h"
 #include "game/CombatTesting/UnitTestSupport.h"
+#include "game/RecordsTesting/CardBehaviourFixtures.h"
 
 #include "game/HeroAbilities/AddUnitEffectHeroAbility.h"
 #include "game/Units/BasicAttack.h"

@@ -9,11 +9,11 @@
 #include "framework/Core/DependencyLocator.h"
 #include "game/Combat/IUnitGenerator.h"
 #include "game/Effects/UnitEffectPrefab.h"
+#include "game/RecordsTesting/UnitCardServiceStub.h"
 #include "game/SpellKinds/SpellUnits.h"
 #include "game/Spells/ISpell.h"
 #include "game/Spells/SpellCardStats.h"
 #include "game/Spells/SpellContext.h"
-#include "game/RecordsTesting/UnitCardServiceStub.h"
 #include "game/Units/IUnitDefense.h"
 
 #include <memory>

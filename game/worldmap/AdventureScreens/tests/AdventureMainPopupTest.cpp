@@ -4,8 +4,8 @@
 #include "engine/core/ColorHsv.h"
 #include "engine/ui/AlphaGroup.h"
 #include "framework/Settings/BaseSettingsManager.h"
-#include "game/Rewards/PerksSettings.h"
 #include "game/RecordsTesting/SettingsRegistryLoad.h"
+#include "game/Rewards/PerksSettings.h"
 #include "game/Units/UnitTemplateConstrains.h"
 
 #include <cmath>

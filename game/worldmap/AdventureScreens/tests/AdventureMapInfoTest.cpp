@@ -4,8 +4,8 @@
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/ui/Text.h"
 #include "game/AdventureScreens/AdventureMapInfoPopup.h"
-#include "game/ProfileTesting/FakeAdventureService.h"
 #include "game/FoundationTesting/TestPersistenceContext.h"
+#include "game/ProfileTesting/FakeAdventureService.h"
 #include "game/Timers/ITimer.h"
 #include "game/Units/UnitStatType.h"
 

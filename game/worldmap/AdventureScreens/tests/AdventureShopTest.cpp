@@ -7,17 +7,17 @@
 #include "game/Adventure/AdventureHeroPurchasedEventArgs.h"
 #include "game/AdventureScreens/AdventureShopPopup.h"
 #include "game/Events/ChannelId.h"
+#include "game/FoundationTesting/AnsweringBuyAction.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/FoundationTesting/TestScreenStack.h"
 #include "game/HeroCards/CardsPlayerHero.h"
+#include "game/ProfileTesting/FakeAdventureService.h"
+#include "game/ProfileTesting/FakeWallet.h"
+#include "game/ProfileTesting/PlayerHeroesStub.h"
 #include "game/Shop/IShopCardOffersService.h"
 #include "game/Shop/ShopCardOffer.h"
 #include "game/ShopUI/SchopItemDetailPopup.h"
 #include "game/ShopUI/ShopTemplates.h"
-#include "game/FoundationTesting/AnsweringBuyAction.h"
-#include "game/ProfileTesting/FakeAdventureService.h"
-#include "game/FoundationTesting/FakeGameContext.h"
-#include "game/ProfileTesting/FakeWallet.h"
-#include "game/ProfileTesting/PlayerHeroesStub.h"
-#include "game/FoundationTesting/TestScreenStack.h"
 
 #include <gtest/gtest.h>
 

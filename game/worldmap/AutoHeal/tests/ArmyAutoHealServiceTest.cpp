@@ -3,9 +3,9 @@
 #include "MapEconomyFakes.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "game/AutoHeal/DummyBuyAction.h"
-#include "game/Settings/AutoHealSettings.h"
 #include "game/FoundationTesting/FakePurchaser.h"
 #include "game/FoundationTesting/TestPersistenceContext.h"
+#include "game/Settings/AutoHealSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "framework/Testing/ManualClock.h"
 #include "game/Currencies/ICurrencyInventory.h"
-#include "game/ScreensTesting/FakeTimedEvents.h"
 #include "game/ProfileTesting/FakeWallet.h"
+#include "game/ScreensTesting/FakeTimedEvents.h"
 #include "game/TimedEvents/TimedEventsSystem.h"
 
 #include <map>

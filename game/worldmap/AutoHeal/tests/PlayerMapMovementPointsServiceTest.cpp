@@ -3,9 +3,9 @@
 #include "MapEconomyFakes.h"
 #include "engine/log/Log.h"
 #include "game/Currencies/CurrencyReasons.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 #include "game/Settings/CurrencySettings.h"
 #include "game/Settings/MapMovementPointsSettings.h"
-#include "game/FoundationTesting/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

@@ -8,16 +8,16 @@
 #include "engine/ui/LayoutRect.h"
 #include "framework/Addressables/AddressableManager.h"
 #include "game/Campaing/CampaignService.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
+#include "game/FoundationTesting/TestScreenStack.h"
 #include "game/Map/Interactables/MapInteractablesSettings.h"
 #include "game/Map/MapScreen.h"
 #include "game/Map/MapSettings.h"
-#include "game/WorldmapTesting/FakeMapDataManager.h"
-#include "game/ServicesTesting/FakeRemoteConfig.h"
 #include "game/ProfileTesting/PlayerArmyHealingStub.h"
 #include "game/ProfileTesting/PlayerArmyStub.h"
 #include "game/ScreensTesting/ScreenHolderLocatorStub.h"
-#include "game/FoundationTesting/TestPersistenceContext.h"
-#include "game/FoundationTesting/TestScreenStack.h"
+#include "game/ServicesTesting/FakeRemoteConfig.h"
+#include "game/WorldmapTesting/FakeMapDataManager.h"
 
 #include <map>
 #include <memory>

@@ -5,12 +5,12 @@
 #include "game/Campaing/CampaignService.h"
 #include "game/Campaing/ChangeMapBehaviour.h"
 #include "game/Campaing/ICampaignMapService.h"
-#include "game/Interaction/InteractionResult.h"
-#include "game/Settings/CampaignMapSettingsCollection.h"
-#include "game/WorldmapTesting/MapServiceStub.h"
-#include "game/ScreensTesting/ScreenHolderLocatorStub.h"
 #include "game/FoundationTesting/TestPersistenceContext.h"
 #include "game/FoundationTesting/TestScreenStack.h"
+#include "game/Interaction/InteractionResult.h"
+#include "game/ScreensTesting/ScreenHolderLocatorStub.h"
+#include "game/Settings/CampaignMapSettingsCollection.h"
+#include "game/WorldmapTesting/MapServiceStub.h"
 
 #include <algorithm>
 #include <memory>

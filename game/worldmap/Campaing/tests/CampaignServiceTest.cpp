@@ -3,9 +3,9 @@
 #include "engine/storage/Prefs.h"
 #include "framework/Core/Messages.h"
 #include "game/Events/ChannelId.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 #include "game/Settings/CampaignMapSettingsCollection.h"
 #include "game/WorldmapTesting/MapServiceStub.h"
-#include "game/FoundationTesting/TestPersistenceContext.h"
 
 #include <algorithm>
 #include <map>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/reflect/Json.h"
+#include "game/RecordsTesting/SettingsRegistryLoad.h"
 #include "game/Settings/MapsSettingsFolder.h"
 #include "game/Settings/SettingsManager.h"
-#include "game/RecordsTesting/SettingsRegistryLoad.h"
 
 #include <cstdint>
 #include <string>

@@ -3,8 +3,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "game/Campaing/ICampaignService.h"
-#include "game/Interaction/IInteractionResult.h"
 #include "game/FoundationTesting/FakeGameContext.h"
+#include "game/Interaction/IInteractionResult.h"
 
 #include <gtest/gtest.h>
 

@@ -10,14 +10,14 @@
 #include "game/Campaing/ICampaignService.h"
 #include "game/Campaing/MapInfoContent.h"
 #include "game/Campaing/PlayMapCinematicButton.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/FoundationTesting/TestScreenStack.h"
 #include "game/Map/MapInstance.h"
 #include "game/Map/MapSettings.h"
-#include "game/Screens/Popups/CinematicPopup.h"
-#include "game/FoundationTesting/FakeGameContext.h"
-#include "game/WorldmapTesting/MapServiceStub.h"
-#include "game/ScreensTesting/ScreenHolderLocatorStub.h"
 #include "game/RecordsTesting/SettingsRegistryLoad.h"
-#include "game/FoundationTesting/TestScreenStack.h"
+#include "game/Screens/Popups/CinematicPopup.h"
+#include "game/ScreensTesting/ScreenHolderLocatorStub.h"
+#include "game/WorldmapTesting/MapServiceStub.h"
 
 #include <gtest/gtest.h>
 

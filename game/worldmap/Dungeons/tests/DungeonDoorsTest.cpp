@@ -9,14 +9,14 @@
 #include "game/Dungeons/Interaction/DungeonEntranceInteractionBehaviour.h"
 #include "game/Dungeons/Interaction/ShowDungeonScreenBehaviour.h"
 #include "game/Dungeons/Screens/DungeonEnterScreen.h"
+#include "game/FoundationTesting/TestScreenStack.h"
 #include "game/Interaction/IInteractionResult.h"
 #include "game/Interaction/MapInteractableObject.h"
 #include "game/Map/MapScreen.h"
 #include "game/Screens/DungeonMainScreen.h"
+#include "game/ScreensTesting/ScreenHolderLocatorStub.h"
 #include "game/Settings/DungeonSettings.h"
 #include "game/WorldmapTesting/DungeonServiceStub.h"
-#include "game/ScreensTesting/ScreenHolderLocatorStub.h"
-#include "game/FoundationTesting/TestScreenStack.h"
 
 #include <gtest/gtest.h>
 

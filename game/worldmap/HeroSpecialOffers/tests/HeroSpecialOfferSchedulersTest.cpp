@@ -6,11 +6,11 @@
 #include "framework/Shop/ShopProduct.h"
 #include "framework/Testing/ManualClock.h"
 #include "game/Cards/GameCardCatalogue.h"
-#include "game/HeroCards/IHeroCardsService.h"
-#include "game/SpecialOffers/SpecialOffersCatalogue.h"
 #include "game/CombatTesting/InMemoryBattleProgress.h"
-#include "game/ProfileTesting/PlayerHeroesStub.h"
 #include "game/FoundationTesting/TestPersistenceContext.h"
+#include "game/HeroCards/IHeroCardsService.h"
+#include "game/ProfileTesting/PlayerHeroesStub.h"
+#include "game/SpecialOffers/SpecialOffersCatalogue.h"
 
 #include <gtest/gtest.h>
 

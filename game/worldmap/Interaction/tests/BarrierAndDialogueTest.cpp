@@ -4,17 +4,17 @@
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/ui/AlphaGroup.h"
 #include "framework/Currencies/GameCurrency.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/FoundationTesting/TestScreenStack.h"
 #include "game/Interaction/Behaviours/CharacterDialogTriggerBehaviour.h"
 #include "game/Interaction/Behaviours/CurrencyBarrierBehaviour.h"
 #include "game/Interaction/PickupResult.h"
+#include "game/ProfileTesting/FakeWallet.h"
+#include "game/RecordsTesting/SettingsRegistryLoad.h"
 #include "game/Screens/Popups/CharacterDialogDefinition.h"
 #include "game/Screens/Popups/CharacterDialogPopup.h"
 #include "game/Screens/Popups/CurrencyConfirmPopup.h"
-#include "game/FoundationTesting/FakeGameContext.h"
-#include "game/ProfileTesting/FakeWallet.h"
 #include "game/ScreensTesting/ScreenHolderLocatorStub.h"
-#include "game/RecordsTesting/SettingsRegistryLoad.h"
-#include "game/FoundationTesting/TestScreenStack.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/ui/AlphaGroup.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/FoundationTesting/TestScreenStack.h"
 #include "game/Interaction/Behaviours/CastleRepairedAfterBehaviour.h"
 #include "game/Interaction/Behaviours/CurrencyBarrierBehaviour.h"
 #include "game/Interaction/Behaviours/ShowMainScreenInteractionBehaviour.h"
@@ -12,9 +14,7 @@
 #include "game/Interaction/MapInteractableObject.h"
 #include "game/Interaction/PickupResult.h"
 #include "game/Screens/MainScreen.h"
-#include "game/FoundationTesting/FakeGameContext.h"
 #include "game/ScreensTesting/ScreenHolderLocatorStub.h"
-#include "game/FoundationTesting/TestScreenStack.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include "game/Events/ObjectPickupArgs.h"
 #include "game/Events/ProfileEventArgs.h"
 #include "game/Events/RewardsAcquiredArgs.h"
+#include "game/FoundationTesting/FakeTutorialManager.h"
 #include "game/Interaction/Behaviours/EnterTriggerMessageInteractionBehaviour.h"
 #include "game/Interaction/Behaviours/OpenChestBehaviour.h"
 #include "game/Interaction/Behaviours/PickupInteractionBehaviour.h"
@@ -29,7 +30,6 @@
 #include "game/Settings/MapDefinition.h"
 #include "game/SpellCards/SpellCardsRepositoryScriptableService.h"
 #include "game/Spells/SpellCard.h"
-#include "game/FoundationTesting/FakeTutorialManager.h"
 
 #include <gtest/gtest.h>
 

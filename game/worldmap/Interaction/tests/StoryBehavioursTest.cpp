@@ -20,11 +20,11 @@
 
 #include "engine/assets/Catalog.h"
 #include "engine/audio/VideoClip.h"
-#include "game/Settings/MapDefinition.h"
 #include "game/FoundationTesting/FakeGameContext.h"
-#include "game/ScreensTesting/ScreenHolderLocatorStub.h"
-#include "game/RecordsTesting/SettingsRegistryLoad.h"
 #include "game/FoundationTesting/TestScreenStack.h"
+#include "game/RecordsTesting/SettingsRegistryLoad.h"
+#include "game/ScreensTesting/ScreenHolderLocatorStub.h"
+#include "game/Settings/MapDefinition.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "engine/render/Screen.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/world2d/Grid.h"
-#include "game/Interaction/MapInteractableObject.h"
 #include "game/FoundationTesting/FakeGameContext.h"
+#include "game/Interaction/MapInteractableObject.h"
 
 #include <gtest/gtest.h>
 

@@ -14,6 +14,8 @@
 #include "game/CombatModificators/CombatModificatorView.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/ObjectPickupArgs.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 #include "game/Interaction/BattleSetup.h"
 #include "game/Interaction/HeroSetup.h"
 #include "game/Interaction/PickableItem.h"
@@ -21,8 +23,6 @@
 #include "game/Players/UnitBuffCombatModificator.h"
 #include "game/Runtime/AdEventRequest.h"
 #include "game/Settings/MapDefinition.h"
-#include "game/FoundationTesting/FakeGameContext.h"
-#include "game/FoundationTesting/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

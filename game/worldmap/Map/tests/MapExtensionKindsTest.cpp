@@ -8,16 +8,16 @@
 #include "game/Combat/BattleEnvironmentSetup.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/ObjectPickupArgs.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 #include "game/Interaction/BattleSetup.h"
 #include "game/Interaction/HeroSetup.h"
 #include "game/Interaction/PickableItem.h"
 #include "game/Interaction/PickableItemType.h"
 #include "game/Players/UnitBuffCombatModificator.h"
+#include "game/ProfileTesting/FakePerksService.h"
 #include "game/Runtime/AdEventRequest.h"
 #include "game/Settings/MapDefinition.h"
-#include "game/FoundationTesting/FakeGameContext.h"
-#include "game/ProfileTesting/FakePerksService.h"
-#include "game/FoundationTesting/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

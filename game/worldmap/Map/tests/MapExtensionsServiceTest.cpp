@@ -3,11 +3,11 @@
 #include "framework/Core/Messages.h"
 #include "game/Combat/BattleEnvironmentSetup.h"
 #include "game/Events/ChannelId.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 #include "game/Interaction/BattleSetup.h"
 #include "game/Interaction/HeroSetup.h"
 #include "game/Map/MapInstance.h"
 #include "game/Settings/MapDefinition.h"
-#include "game/FoundationTesting/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

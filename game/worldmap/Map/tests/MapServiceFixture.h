@@ -25,10 +25,10 @@
 #include "game/Map/Interactables/MapInteractables.h"
 #include "game/Map/MapService.h"
 #include "game/Map/ZelvanWorldMap.h"
+#include "game/RecordsTesting/SettingsRegistryLoad.h"
 #include "game/Settings/MapsSettingsFolder.h"
 #include "game/Settings/SettingsManager.h"
 #include "game/WorldmapTesting/FakeMapDataManager.h"
-#include "game/RecordsTesting/SettingsRegistryLoad.h"
 
 #include <filesystem>
 #include <functional>

@@ -13,9 +13,9 @@
 #include "game/Interaction/CurrencyPickableItemType.h"
 #include "game/Interaction/IPickupItem.h"
 #include "game/Map/FogOfWar/FogOfWarMapService.h"
-#include "game/Rewards/ZelvanRewardChest.h"
-#include "game/RecordsTesting/ChestRollsRecorder.h"
 #include "game/ProfileTesting/FakeWallet.h"
+#include "game/RecordsTesting/ChestRollsRecorder.h"
+#include "game/Rewards/ZelvanRewardChest.h"
 
 #include <gtest/gtest.h>
 

@@ -22,9 +22,9 @@
 #include "game/Map/IWorldMapMovement.h"
 #include "game/Map/MapContent.h"
 #include "game/Map/ZelvanWorldMap.h"
+#include "game/ProfileTesting/FakeWallet.h"
 #include "game/Screens/ZelvanScreenHolder.h"
 #include "game/Settings/SettingsManager.h"
-#include "game/ProfileTesting/FakeWallet.h"
 #include "game/WorldmapTesting/MapServiceStub.h"
 
 #include "ScriptedInput.h"

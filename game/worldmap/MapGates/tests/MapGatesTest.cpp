@@ -9,6 +9,8 @@
 #include "framework/Core/Messages.h"
 #include "framework/Currencies/GameCurrency.h"
 #include "game/Events/ChannelId.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/FoundationTesting/TestScreenStack.h"
 #include "game/Interaction/IPingable.h"
 #include "game/Interaction/InteractionResultsCollection.h"
 #include "game/Interaction/MapInteractableObject.h"
@@ -19,14 +21,12 @@
 #include "game/MapGates/QuestGateBehaviour.h"
 #include "game/MapGates/VipGateBehaviour.h"
 #include "game/MapPromotions/IMapPromotionService.h"
+#include "game/ProfileTesting/FakeWallet.h"
 #include "game/Screens/Popups/CurrencyConfirmPopup.h"
 #include "game/Screens/Popups/GatePopups.h"
-#include "game/FoundationTesting/FakeGameContext.h"
-#include "game/ServicesTesting/FakeRemoteConfig.h"
-#include "game/ProfileTesting/FakeWallet.h"
-#include "game/WorldmapTesting/MapServiceStub.h"
 #include "game/ScreensTesting/ScreenHolderLocatorStub.h"
-#include "game/FoundationTesting/TestScreenStack.h"
+#include "game/ServicesTesting/FakeRemoteConfig.h"
+#include "game/WorldmapTesting/MapServiceStub.h"
 
 #include <gtest/gtest.h>
 

@@ -5,14 +5,14 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/storage/Prefs.h"
 #include "framework/Settings/SettingsAssets.h"
+#include "game/FoundationTesting/RecordingCommands.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
+#include "game/ProfileTesting/FakeWallet.h"
 #include "game/Rewards/UpgradeCardRewardAmount.h"
 #include "game/Rewards/UpgradeCardRewardPreview.h"
 #include "game/Settings/DungeonSettingsCollection.h"
 #include "game/Settings/MapPromotionSettingsCollection.h"
 #include "game/Settings/SettingsManager.h"
-#include "game/ProfileTesting/FakeWallet.h"
-#include "game/FoundationTesting/RecordingCommands.h"
-#include "game/FoundationTesting/TestPersistenceContext.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "engine/storage/Prefs.h"
 #include "framework/Testing/ManualClock.h"
-#include "game/Map/IMerchantButton.h"
 #include "game/FoundationTesting/TestPersistenceContext.h"
+#include "game/Map/IMerchantButton.h"
 #include "game/Timers/ITimer.h"
 #include "game/Timers/TimersManager.h"
 

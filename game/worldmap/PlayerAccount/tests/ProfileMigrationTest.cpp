@@ -3,11 +3,11 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/Prefs.h"
+#include "game/CombatTesting/InMemoryBattleProgress.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
 #include "game/HeroCards/HeroesSettingCollection.h"
 #include "game/PlayerArmy/PlayerArmyService.h"
 #include "game/RecordsTesting/FakeConfiguration.h"
-#include "game/CombatTesting/InMemoryBattleProgress.h"
-#include "game/FoundationTesting/TestPersistenceContext.h"
 #include "game/UnitCards/IZelvanUnitCardService.h"
 
 #include <gtest/gtest.h>

@@ -3,13 +3,13 @@
 #include "engine/core/Event.h"
 #include "game/AI/Brains/AiBrainSetup.h"
 #include "game/Combat/IPlayerBrain.h"
-#include "game/PlayerSetup/IPlayerLeaderBoardService.h"
-#include "game/SidesTesting/FakePowerCalculator.h"
-#include "game/ProfileTesting/FakeSpellBook.h"
 #include "game/CombatTesting/IdleBrain.h"
+#include "game/PlayerSetup/IPlayerLeaderBoardService.h"
+#include "game/ProfileTesting/FakeSpellBook.h"
 #include "game/ProfileTesting/PlayerDetailsStub.h"
 #include "game/ProfileTesting/PlayerHeroesStub.h"
 #include "game/RecordsTesting/UnitCardServiceStub.h"
+#include "game/SidesTesting/FakePowerCalculator.h"
 
 #include <cstdint>
 #include <functional>

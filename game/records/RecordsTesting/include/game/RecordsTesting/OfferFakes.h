@@ -8,13 +8,13 @@
 #include "framework/Shop/IPurchaser.h"
 #include "framework/Shop/ShopProduct.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/RecordsTesting/SpecialOfferFakes.h"
 #include "game/Rewards/TimedRewards/IVideoRewardsService.h"
 #include "game/Rewards/TimedRewards/VideoRewardWithDelayPortion.h"
 #include "game/Shop/IShopCardOffersService.h"
 #include "game/Shop/ISpecialOfferWithPrefab.h"
 #include "game/Shop/IZelvanSpecialOffersAggregator.h"
 #include "game/Shop/ShopCardOffer.h"
-#include "game/RecordsTesting/SpecialOfferFakes.h"
 
 #include <map>
 #include <memory>

@@ -16,12 +16,12 @@
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/BoothstrapCore/IZelvanGameState.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/FoundationTesting/RecordingCommands.h"
 #include "game/Screens/ScreenHolderLocator.h"
 #include "game/Screens/ZelvanScreenHolder.h"
 #include "game/Settings/ScreenSettings.h"
 #include "game/Settings/SettingsManager.h"
-#include "game/FoundationTesting/FakeGameContext.h"
-#include "game/FoundationTesting/RecordingCommands.h"
 
 #include "engine/input/InputInjector.h"
 

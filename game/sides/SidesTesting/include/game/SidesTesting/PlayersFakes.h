@@ -4,11 +4,11 @@
 
 #include "game/Combat/IPlayerHero.h"
 #include "game/Combat/Players/BasePlayerHero.h"
+#include "game/CombatTesting/SpellStub.h"
 #include "game/Players/HeroAbilityEffectBase.h"
 #include "game/Players/ZelvanPlayer.h"
 #include "game/Spells/DynamicHeroSpell.h"
 #include "game/Spells/SpellContext.h"
-#include "game/CombatTesting/SpellStub.h"
 
 #include <functional>
 #include <memory>
