@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "framework/Helpers/StringHelperFormatting.h"
 #include "framework/Logging/LoggingConfiguration.h"
-#include "game/Competitions/PlayerLeaderboard.h"
+#include "game/Leaderboard/PlayerLeaderboard.h"
 #include "game/PlayerSetup/IPlayerLeaderBoardService.h"
 
 #include <string>

@@ -5,8 +5,8 @@
 #include "engine/testing/LayoutCheck.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRect.h"
-#include "game/Competitions/PlayerLeaderboard.h"
 #include "game/Leaderboard/LeaderboardTemplates.h"
+#include "game/Leaderboard/PlayerLeaderboard.h"
 #include "game/PlayerSetup/IPlayerLeaderBoardService.h"
 #include "game/Screens/TemplateLayout.h"
 

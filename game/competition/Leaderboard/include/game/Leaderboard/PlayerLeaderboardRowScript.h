@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ScriptableAssets/GraphicLookups.h"
 #include "framework/Scrolling/Infinity/InfinityBaseItem.h"
-#include "game/Competitions/PlayerLeaderboardScore.h"
+#include "game/Leaderboard/PlayerLeaderboardScore.h"
 
 #include <memory>
 

@@ -4,8 +4,8 @@
 #include "engine/text/TimeSpan.h"
 #include "framework/Core/IStarteable.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
-#include "game/Competitions/PlayerLeaderboard.h"
 #include "game/Firebase/PersistentObjectBase.h"
+#include "game/Leaderboard/PlayerLeaderboard.h"
 #include "game/PlayerSetup/IPlayerLeaderBoardService.h"
 
 #include <cstdint>

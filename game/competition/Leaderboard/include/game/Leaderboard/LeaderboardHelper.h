@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Competitions/LeaderboardLeague.h"
-#include "game/Competitions/PlayerLeaderboardScore.h"
+#include "game/Leaderboard/LeaderboardLeague.h"
+#include "game/Leaderboard/PlayerLeaderboardScore.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/Competitions/LeaderboardConstants.h"
+#include "game/Leaderboard/LeaderboardConstants.h"
 
 #include <limits>
 

@@ -3,9 +3,9 @@
 #include "engine/core/Vector2.h"
 #include "engine/reflect/Describe.h"
 #include "framework/Persistence/IPersistentData.h"
-#include "game/Competitions/LeaderboardLeague.h"
-#include "game/Competitions/LeaderboardMove.h"
-#include "game/Competitions/PlayerLeaderboardScore.h"
+#include "game/Leaderboard/LeaderboardLeague.h"
+#include "game/Leaderboard/LeaderboardMove.h"
+#include "game/Leaderboard/PlayerLeaderboardScore.h"
 
 #include <cstdint>
 #include <memory>

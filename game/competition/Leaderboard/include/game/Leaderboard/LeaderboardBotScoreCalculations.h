@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Competitions/LeaderboardLeague.h"
-#include "game/Competitions/PlayerLeaderboard.h"
+#include "game/Leaderboard/LeaderboardLeague.h"
+#include "game/Leaderboard/PlayerLeaderboard.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Random.h"
-#include "game/Competitions/LeaderboardHelper.h"
-#include "game/Competitions/PlayerLeaderboard.h"
+#include "game/Leaderboard/LeaderboardHelper.h"
+#include "game/Leaderboard/PlayerLeaderboard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/reflect/Describe.h"
-#include "game/Competitions/LeaderboardMove.h"
+#include "game/Leaderboard/LeaderboardMove.h"
 
 #include <cstdint>
 #include <memory>

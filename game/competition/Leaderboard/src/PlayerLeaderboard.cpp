@@ -1,9 +1,9 @@
-#include "game/Competitions/PlayerLeaderboard.h"
+#include "game/Leaderboard/PlayerLeaderboard.h"
 
 #include "engine/core/MathCs.h"
 #include "engine/core/Random.h"
-#include "game/Competitions/LeaderboardConstants.h"
-#include "game/Competitions/LeaderboardHelper.h"
+#include "game/Leaderboard/LeaderboardConstants.h"
+#include "game/Leaderboard/LeaderboardHelper.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,8 +1,8 @@
 #include "LeaderboardFixture.h"
 
 #include "engine/reflect/FieldJson.h"
-#include "game/Competitions/LeaderboardBotScoreCalculations.h"
-#include "game/Competitions/LeaderboardConstants.h"
+#include "game/Leaderboard/LeaderboardBotScoreCalculations.h"
+#include "game/Leaderboard/LeaderboardConstants.h"
 
 #include <algorithm>
 #include <set>

@@ -1,4 +1,4 @@
-#include "game/Competitions/PlayerLeaderboardScore.h"
+#include "game/Leaderboard/PlayerLeaderboardScore.h"
 
 #include "engine/core/Random.h"
 #include "framework/Core/Helpers/StringHelper.h"

@@ -1,4 +1,4 @@
-#include "game/Competitions/LeaderboardPerformance.h"
+#include "game/Leaderboard/LeaderboardPerformance.h"
 
 #include "engine/core/MathCs.h"
 #include "engine/core/Random.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Competitions/LeaderboardPerformance.h"
+#include "game/Leaderboard/LeaderboardPerformance.h"
 
 namespace Scripts::Runtime::Leaderboard
 {

@@ -1,4 +1,4 @@
-#include "game/Competitions/LeaderboardHelper.h"
+#include "game/Leaderboard/LeaderboardHelper.h"
 
 #include "engine/core/Random.h"
 

@@ -1,9 +1,9 @@
-#include "game/Competitions/LeaderboardBotScoreCalculations.h"
+#include "game/Leaderboard/LeaderboardBotScoreCalculations.h"
 
 #include "engine/core/MathCs.h"
 #include "engine/core/Random.h"
 #include "framework/Logging/LoggingConfiguration.h"
-#include "game/Competitions/LeaderboardConstants.h"
+#include "game/Leaderboard/LeaderboardConstants.h"
 
 #include <algorithm>
 #include <cstdlib>
