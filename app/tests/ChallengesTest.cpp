@@ -11,7 +11,7 @@
 #include "game/Events/ChannelId.h"
 #include "game/Notifications/LocalNotificationService.h"
 #include "game/Notifications/NotificationsHelper.h"
-#include "game/Screens/Popups/ChestRewardPopup.h"
+#include "game/Popups/ChestRewardPopup.h"
 
 #include <nlohmann/json.hpp>
 

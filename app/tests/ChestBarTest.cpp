@@ -9,7 +9,7 @@
 #include "game/Events/ChannelId.h"
 #include "game/Events/RewardsAcquiredArgs.h"
 #include "game/Notifications/NotificationsHelper.h"
-#include "game/Screens/Popups/ChestRewardPopup.h"
+#include "game/Popups/ChestRewardPopup.h"
 #include "game/Settings/CurrencySettings.h"
 #include "game/Settings/SettingsManager.h"
 

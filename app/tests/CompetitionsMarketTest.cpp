@@ -4,7 +4,7 @@
 #include "game/CompetitionsMarket/CompetitionsMarketScreen.h"
 #include "game/CompetitionsMarket/CompetitionsMarketService.h"
 #include "game/Currencies/ICurrencyInventory.h"
-#include "game/Screens/Popups/ChestRewardPopup.h"
+#include "game/Popups/ChestRewardPopup.h"
 #include "game/ShopUI/SchopItemDetailPopup.h"
 
 using namespace AppTests;

@@ -5,9 +5,9 @@
 #include "game/Interaction/Behaviours/ShowMainScreenInteractionBehaviour.h"
 #include "game/Interaction/IMapInteractable.h"
 #include "game/Map/Interactables/IMapInteractables.h"
+#include "game/Popups/CharacterDialogPopup.h"
+#include "game/Popups/CurrencyConfirmPopup.h"
 #include "game/PreFightPopup/PreFightPopup.h"
-#include "game/Screens/Popups/CharacterDialogPopup.h"
-#include "game/Screens/Popups/CurrencyConfirmPopup.h"
 
 using namespace AppTests;
 

@@ -8,7 +8,7 @@
 #include "game/Interaction/IMapInteractable.h"
 #include "game/Interaction/MapInteractableObject.h"
 #include "game/Map/Interactables/IMapInteractables.h"
-#include "game/Screens/Popups/ChestRewardPopup.h"
+#include "game/Popups/ChestRewardPopup.h"
 
 using namespace AppTests;
 

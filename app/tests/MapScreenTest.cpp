@@ -10,7 +10,7 @@
 #include "game/Map/MapScreen/MapProgress.h"
 #include "game/Map/MapScreen/MiniMapView.h"
 #include "game/Map/MapScreen/PickupView.h"
-#include "game/Screens/Popups/CinematicPopup.h"
+#include "game/Popups/CinematicPopup.h"
 
 using namespace AppTests;
 

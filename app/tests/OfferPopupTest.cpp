@@ -1,6 +1,6 @@
 #include "AppTestSupport.h"
 
-#include "game/Screens/Popups/SpecialOfferPopup.h"
+#include "game/Popups/SpecialOfferPopup.h"
 #include "game/Shop/IVideoOfferPrepareService.h"
 #include "game/Shop/VideoOfferShopPrefab.h"
 #include "game/Shop/ZelvanSpecialOfferPanel.h"

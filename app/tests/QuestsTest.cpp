@@ -3,7 +3,7 @@
 #include "game/Arena/IBattleProgressService.h"
 #include "game/BattleHub/Popups/QuestsPopup.h"
 #include "game/Currencies/ICurrencyInventory.h"
-#include "game/Screens/Popups/ChestRewardPopup.h"
+#include "game/Popups/ChestRewardPopup.h"
 #include "game/Settings/CurrencySettings.h"
 #include "game/Settings/SettingsManager.h"
 

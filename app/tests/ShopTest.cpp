@@ -5,7 +5,7 @@
 #include "game/Currencies/ICurrencyInventory.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/RewardsAcquiredArgs.h"
-#include "game/Screens/Popups/ChestRewardPopup.h"
+#include "game/Popups/ChestRewardPopup.h"
 #include "game/Settings/CurrencySettings.h"
 #include "game/Settings/SettingsManager.h"
 #include "game/Shop/IZelvanSpecialOffersAggregator.h"

@@ -4,7 +4,7 @@
 #include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Screens/IScreenHolder.h"
 #include "game/Map/MapScreen.h"
-#include "game/Screens/CombatFinishedPopup.h"
+#include "game/Popups/CombatFinishedPopup.h"
 #include "game/Screens/IScreenHolderLocator.h"
 #include "game/UI/CombatScreen/CombatScreen.h"
 

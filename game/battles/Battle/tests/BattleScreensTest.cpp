@@ -4,9 +4,9 @@
 #include "game/Battle/CombatScreenRunner.h"
 #include "game/Battle/IPreFightPrompt.h"
 #include "game/Map/MapScreen.h"
+#include "game/Popups/CombatFinishedPopup.h"
 #include "game/Rewards/CurrencyRewardSetup.h"
 #include "game/Rewards/RewardsSetupCollection.h"
-#include "game/Screens/CombatFinishedPopup.h"
 #include "game/ScreensTesting/ScreenHolderLocatorStub.h"
 
 // The battle's screens on a real screen stack with the real combat screen, over a combat core

@@ -10,8 +10,8 @@
 #include "game/EventModes/IntervalBattleGameMode.h"
 #include "game/EventModes/IntervalBattleGameModeDefinition.h"
 #include "game/FoundationTesting/TestScreenStack.h"
+#include "game/Popups/CurrencyConfirmPopup.h"
 #include "game/ProfileTesting/FakeWallet.h"
-#include "game/Screens/Popups/CurrencyConfirmPopup.h"
 #include "game/ScreensTesting/ScreenHolderLocatorStub.h"
 #include "game/TimedEvents/DateIntervalEventSchedule.h"
 

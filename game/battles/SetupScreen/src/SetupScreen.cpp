@@ -15,7 +15,7 @@
 #include "game/PlayerSetup/BattleDescription.h"
 #include "game/PlayerSetup/BattleSetupBuilder.h"
 #include "game/Players/ZelvanPlayer.h"
-#include "game/Screens/CombatFinishedPopup.h"
+#include "game/Popups/CombatFinishedPopup.h"
 #include "game/UI/CombatScreen/CombatScreen.h"
 #include "game/UnitCards/IZelvanUnitCardService.h"
 

@@ -5,7 +5,7 @@
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/CloudProfiles/ProfilePopup.h"
 #include "game/Player/IPlayerSettingsService.h"
-#include "game/Screens/GenericZelvanPopup.h"
+#include "game/Popups/GenericZelvanPopup.h"
 #include "game/Screens/IScreenHolderLocator.h"
 
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #include "game/ShellTesting/HolderFixture.h"
 
-#include "game/Screens/GenericZelvanPopup.h"
+#include "game/Popups/GenericZelvanPopup.h"
 
 using namespace HolderTesting;
 

@@ -15,6 +15,7 @@
 #include "game/Events/CurrencyBoughtEventArgs.h"
 #include "game/Events/ProfileEventArgs.h"
 #include "game/Events/RewardsAcquiredArgs.h"
+#include "game/Popups/GenericZelvanPopup.h"
 #include "game/RemoteConfig/ZelvanRemoteConfigService.h"
 #include "game/RewardServices/RankRewardsLookup.h"
 #include "game/Rewards/IZelvanRewardService.h"
@@ -22,7 +23,6 @@
 #include "game/Rewards/TimedRewards/VideoRewardWithDelayPortion.h"
 #include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Runtime/AdEventRequest.h"
-#include "game/Screens/GenericZelvanPopup.h"
 #include "game/Screens/IScreenHolderLocator.h"
 
 namespace Scripts::UI::Shop

@@ -5,8 +5,8 @@
 #include "framework/Shop/IPurchaser.h"
 #include "framework/Shop/ShopProduct.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/Popups/ChestRewardPopup.h"
 #include "game/Screens/IScreenHolderLocator.h"
-#include "game/Screens/Popups/ChestRewardPopup.h"
 #include "game/Shop/IZelvanSpecialOffersAggregator.h"
 #include "game/ShopUI/SchopItemDetailPopup.h"
 

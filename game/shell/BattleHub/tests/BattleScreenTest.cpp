@@ -1,8 +1,8 @@
 #include "game/ScreensTesting/ServiceWorld.h"
 #include "game/ShellTesting/HolderFixture.h"
 
+#include "game/Popups/GenericZelvanPopup.h"
 #include "game/ProfileTesting/FakePlayerSettings.h"
-#include "game/Screens/GenericZelvanPopup.h"
 
 #include "engine/assets/Catalog.h"
 #include "engine/storage/Prefs.h"

@@ -4,11 +4,11 @@
 #include "framework/MetaRewards/RewardChest/RewardChest.h"
 #include "framework/Screens/IScreenHolder.h"
 #include "game/BoothstrapCore/IZelvanConfiguration.h"
+#include "game/Popups/ChestRewardPopup.h"
+#include "game/Popups/DungeonFinishClaimScreen.h"
 #include "game/Rewards/IRewardChestDefinitions.h"
 #include "game/Rewards/ZelvanRewardChest.h"
-#include "game/Screens/DungeonFinishClaimScreen.h"
 #include "game/Screens/IScreenHolderLocator.h"
-#include "game/Screens/Popups/ChestRewardPopup.h"
 
 #include <functional>
 #include <stdexcept>

@@ -34,7 +34,7 @@
 #include "game/Events/ProfileEventArgs.h"
 #include "game/Events/RewardsAcquiredArgs.h"
 #include "game/Map/MapScreen.h"
-#include "game/Screens/CombatFinishedPopup.h"
+#include "game/Popups/CombatFinishedPopup.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -29,7 +29,7 @@
 #include "game/Commands/ScreenCommands/ShowRateUsPopupCommand.h"
 #include "game/Commands/ScreenCommands/ShowScreenCommand.h"
 #include "game/Map/MapScreen.h"
-#include "game/Screens/Popups/SignInInfoPopup.h"
+#include "game/Popups/SignInInfoPopup.h"
 
 #include <string>
 

@@ -9,9 +9,9 @@
 #include "game/Commands/CommandService.h"
 #include "game/MapPromotions/IMapPromotionService.h"
 #include "game/MapPromotions/MapPromotionData.h"
+#include "game/Popups/DungeonFinishClaimScreen.h"
 #include "game/Rewards/UpgradeCardRewardAmount.h"
 #include "game/Rewards/UpgradeCardRewardsDefinition.h"
-#include "game/Screens/DungeonFinishClaimScreen.h"
 #include "game/Settings/MapPromotionSettings.h"
 #include "game/UnitCards/UnitCard.h"
 

@@ -4,9 +4,9 @@
 #include "engine/async/UnobservedErrors.h"
 #include "engine/runtime/Application.h"
 #include "framework/Localization/LocalizedTermId.h"
+#include "game/Popups/LargeUpdatePopup.h"
+#include "game/Popups/MigrationGenericPopup.h"
 #include "game/Rewards/ZelvanRewardChest.h"
-#include "game/Screens/Popups/LargeUpdatePopup.h"
-#include "game/Screens/Popups/MigrationGenericPopup.h"
 #include "game/Settings/UpdateVersionSettings.h"
 
 #include <gtest/gtest.h>

@@ -10,6 +10,7 @@
 #include "framework/MetaRewards/Amounts/CurrencyRewardAmount.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/RewardsAcquiredArgs.h"
+#include "game/Popups/DungeonFinishClaimScreen.h"
 #include "game/ProfileTesting/FakeWallet.h"
 #include "game/RecordsTesting/UnitCardServiceStub.h"
 #include "game/RewardServices/CurrencyAmountRewardService.h"
@@ -19,7 +20,6 @@
 #include "game/Rewards/RewardHelper.h"
 #include "game/Rewards/ScriptableRewardAmountServiceFactory.h"
 #include "game/Rewards/UnitCardRewardAmount.h"
-#include "game/Screens/DungeonFinishClaimScreen.h"
 #include "game/UnitCards/UnitCard.h"
 
 #include <gmock/gmock.h>

@@ -11,10 +11,10 @@
 #include "game/FoundationTesting/FakeGameStateData.h"
 #include "game/FoundationTesting/FixedRewardAmount.h"
 #include "game/FoundationTesting/TestScreenStack.h"
+#include "game/Popups/ChestRewardPopup.h"
+#include "game/Popups/ChestRewardPopupTemplate.h"
 #include "game/RecordsTesting/ChestRollsRecorder.h"
 #include "game/RecordsTesting/FakeConfiguration.h"
-#include "game/Screens/Popups/ChestRewardPopup.h"
-#include "game/Screens/Popups/ChestRewardPopupTemplate.h"
 #include "game/ScreensTesting/ScreenHolderLocatorStub.h"
 
 #include <gtest/gtest.h>

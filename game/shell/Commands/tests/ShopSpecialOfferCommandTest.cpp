@@ -6,8 +6,8 @@
 #include "framework/Currencies/GameCurrency.h"
 #include "framework/MetaRewards/Amounts/CurrencyRewardAmount.h"
 #include "framework/Shop/StandardPurchaser.h"
+#include "game/Popups/SpecialOfferPopup.h"
 #include "game/RecordsTesting/RewardChestDefinitionsStub.h"
-#include "game/Screens/Popups/SpecialOfferPopup.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

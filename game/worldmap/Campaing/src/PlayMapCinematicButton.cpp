@@ -3,7 +3,7 @@
 #include "framework/Screens/IScreenHolder.h"
 #include "game/AssetDelivery/ZelvanAssetDeliveryService.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
-#include "game/Screens/Popups/CinematicPopup.h"
+#include "game/Popups/CinematicPopup.h"
 #include "game/Settings/MapCinematicsSettingsCollection.h"
 #include "game/Settings/SettingsManager.h"
 

@@ -14,8 +14,8 @@
 #include "game/FoundationTesting/TestScreenStack.h"
 #include "game/Map/MapInstance.h"
 #include "game/Map/MapSettings.h"
+#include "game/Popups/CinematicPopup.h"
 #include "game/RecordsTesting/SettingsRegistryLoad.h"
-#include "game/Screens/Popups/CinematicPopup.h"
 #include "game/ScreensTesting/ScreenHolderLocatorStub.h"
 #include "game/WorldmapTesting/MapServiceStub.h"
 

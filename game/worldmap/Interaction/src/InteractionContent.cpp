@@ -25,8 +25,8 @@
 #include "game/Interaction/CurrencyPickableItemType.h"
 #include "game/Interaction/MapInteractableObject.h"
 #include "game/Interaction/MapInteractableTrigger.h"
+#include "game/Popups/CharacterDialogDefinition.h"
 #include "game/Rewards/ZelvanRewardChest.h"
-#include "game/Screens/Popups/CharacterDialogDefinition.h"
 
 #include <functional>
 #include <memory>

@@ -9,11 +9,11 @@
 #include "game/Interaction/Behaviours/CharacterDialogTriggerBehaviour.h"
 #include "game/Interaction/Behaviours/CurrencyBarrierBehaviour.h"
 #include "game/Interaction/PickupResult.h"
+#include "game/Popups/CharacterDialogDefinition.h"
+#include "game/Popups/CharacterDialogPopup.h"
+#include "game/Popups/CurrencyConfirmPopup.h"
 #include "game/ProfileTesting/FakeWallet.h"
 #include "game/RecordsTesting/SettingsRegistryLoad.h"
-#include "game/Screens/Popups/CharacterDialogDefinition.h"
-#include "game/Screens/Popups/CharacterDialogPopup.h"
-#include "game/Screens/Popups/CurrencyConfirmPopup.h"
 #include "game/ScreensTesting/ScreenHolderLocatorStub.h"
 
 #include <gtest/gtest.h>

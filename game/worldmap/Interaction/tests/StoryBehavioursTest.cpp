@@ -14,9 +14,9 @@
 #include "game/Interaction/IInteractionMap.h"
 #include "game/Interaction/InteractionResult.h"
 #include "game/Interaction/PickupResult.h"
-#include "game/Screens/Popups/CampfirePopup.h"
-#include "game/Screens/Popups/CharacterDialogPopup.h"
-#include "game/Screens/Popups/CinematicPopup.h"
+#include "game/Popups/CampfirePopup.h"
+#include "game/Popups/CharacterDialogPopup.h"
+#include "game/Popups/CinematicPopup.h"
 
 #include "engine/assets/Catalog.h"
 #include "engine/audio/VideoClip.h"

@@ -10,10 +10,10 @@
 #include "game/Interaction/PickupResult.h"
 #include "game/Map/IMapService.h"
 #include "game/MapGates/VipZoneRevealTriggerBehaviour.h"
+#include "game/Popups/CurrencyConfirmPopup.h"
+#include "game/Popups/GatePopups.h"
 #include "game/RemoteConfig/ZelvanRemoteConfigService.h"
 #include "game/Screens/IScreenHolderLocator.h"
-#include "game/Screens/Popups/CurrencyConfirmPopup.h"
-#include "game/Screens/Popups/GatePopups.h"
 
 #include <optional>
 #include <stdexcept>

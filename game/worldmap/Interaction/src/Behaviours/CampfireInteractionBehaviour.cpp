@@ -3,8 +3,8 @@
 #include "framework/Screens/IScreenHolder.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Interaction/InteractionResult.h"
+#include "game/Popups/CampfirePopup.h"
 #include "game/Screens/IScreenHolderLocator.h"
-#include "game/Screens/Popups/CampfirePopup.h"
 
 #include <stdexcept>
 

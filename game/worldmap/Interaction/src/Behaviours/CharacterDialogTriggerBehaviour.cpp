@@ -3,9 +3,9 @@
 #include "framework/Screens/IScreenHolder.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Interaction/InteractionResult.h"
+#include "game/Popups/CharacterDialogDefinition.h"
+#include "game/Popups/DialogueSegmentPlayer.h"
 #include "game/Screens/IScreenHolderLocator.h"
-#include "game/Screens/Popups/CharacterDialogDefinition.h"
-#include "game/Screens/Popups/DialogueSegmentPlayer.h"
 
 #include <stdexcept>
 #include <utility>

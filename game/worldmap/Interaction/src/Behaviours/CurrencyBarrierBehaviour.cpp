@@ -5,8 +5,8 @@
 #include "game/Currencies/ICurrencyInventory.h"
 #include "game/Interaction/InteractionResult.h"
 #include "game/Interaction/PickupResult.h"
+#include "game/Popups/CurrencyConfirmPopup.h"
 #include "game/Screens/IScreenHolderLocator.h"
-#include "game/Screens/Popups/CurrencyConfirmPopup.h"
 
 #include <stdexcept>
 

@@ -12,12 +12,12 @@
 #include "game/Events/RewardsAcquiredArgs.h"
 #include "game/FoundationTesting/FakeGameContext.h"
 #include "game/Notifications/NotificationsHelper.h"
+#include "game/Popups/ChestUnlockPopup.h"
 #include "game/RecordsTesting/ChestRollsRecorder.h"
 #include "game/RecordsTesting/FakeConfiguration.h"
 #include "game/Rewards/IRewardChestDefinitions.h"
 #include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Rewards/ZelvanRewardChestReference.h"
-#include "game/Screens/Popups/ChestUnlockPopup.h"
 #include "game/ScreensTesting/ScreenHolderLocatorStub.h"
 #include "game/Settings/ArenaChestsSettings.h"
 

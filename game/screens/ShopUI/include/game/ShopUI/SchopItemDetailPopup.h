@@ -4,7 +4,7 @@
 #include "framework/Currencies/CurrencyChange.h"
 #include "framework/Shop/ShopProduct.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
-#include "game/Screens/Popups/DataPopup.h"
+#include "game/Popups/DataPopup.h"
 #include "game/ShopUI/OfferDetails.h"
 
 #include <memory>

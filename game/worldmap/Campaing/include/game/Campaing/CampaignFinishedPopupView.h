@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "framework/Core/IInitializable.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
-#include "game/Screens/Popups/CampaingFinishedPopup.h"
+#include "game/Popups/CampaingFinishedPopup.h"
 
 #include <cstdint>
 

@@ -9,7 +9,7 @@
 #include "game/Interaction/Behaviours/BaseInteractionBehaviour.h"
 #include "game/Interaction/MapInteractableObject.h"
 #include "game/MapGates/VipZoneRevealTriggerBehaviour.h"
-#include "game/Screens/Popups/CurrencyConfirmScreenData.h"
+#include "game/Popups/CurrencyConfirmScreenData.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Commands/ScreenCommands/ShowScreenCommand.h"
-#include "game/Screens/Popups/SpecialOfferPopup.h"
+#include "game/Popups/SpecialOfferPopup.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Commands/ScreenCommands/ShowScreenCommand.h"
-#include "game/Screens/Popups/CampaingFinishedPopup.h"
+#include "game/Popups/CampaingFinishedPopup.h"
 
 #include <utility>
 

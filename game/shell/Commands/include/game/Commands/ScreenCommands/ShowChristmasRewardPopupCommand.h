@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Commands/ScreenCommands/ShowHolidayGiftCommand.h"
-#include "game/Screens/Popups/ChristmasRewardPopup.h"
+#include "game/Popups/ChristmasRewardPopup.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Commands/ScreenCommands/ShowScreenCommand.h"
-#include "game/Screens/Popups/CompetitionFinishedPopup.h"
+#include "game/Popups/CompetitionFinishedPopup.h"
 
 namespace Scripts::Runtime::Competitions
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Commands/ScreenCommands/ShowScreenCommand.h"
-#include "game/Screens/Popups/CrossPromoOfferPopup.h"
+#include "game/Popups/CrossPromoOfferPopup.h"
 
 namespace Scripts::Runtime::Analytics
 {

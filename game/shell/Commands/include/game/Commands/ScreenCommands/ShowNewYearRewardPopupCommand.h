@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Commands/ScreenCommands/ShowHolidayGiftCommand.h"
-#include "game/Screens/Popups/NewYearRewardPopup.h"
+#include "game/Popups/NewYearRewardPopup.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Commands/ScreenCommands/ShowScreenCommand.h"
-#include "game/Screens/Popups/OfferwallRewardPopup.h"
+#include "game/Popups/OfferwallRewardPopup.h"
 
 #include <utility>
 

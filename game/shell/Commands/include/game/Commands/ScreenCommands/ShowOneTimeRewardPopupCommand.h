@@ -4,10 +4,10 @@
 #include "game/BoothstrapCore/IZelvanConfiguration.h"
 #include "game/Commands/ScreenCommands/ShowScreenCommand.h"
 #include "game/Data/IGameStateDataService.h"
+#include "game/Popups/ChestRewardPopup.h"
 #include "game/Rewards/IRewardChestDefinitions.h"
 #include "game/Rewards/IZelvanRewardService.h"
 #include "game/Rewards/ZelvanRewardChest.h"
-#include "game/Screens/Popups/ChestRewardPopup.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Commands/ScreenCommands/ShowScreenCommand.h"
-#include "game/Screens/Popups/RateUsPopup.h"
+#include "game/Popups/RateUsPopup.h"
 
 #include <utility>
 

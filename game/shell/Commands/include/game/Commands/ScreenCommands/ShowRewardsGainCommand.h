@@ -2,8 +2,8 @@
 
 #include "game/Commands/ScreenCommands/ShowScreenCommand.h"
 #include "game/Events/RewardsAcquiredArgs.h"
-#include "game/Screens/Popups/ChestRewardPopup.h"
-#include "game/Screens/Popups/ChestRewardScreenData.h"
+#include "game/Popups/ChestRewardPopup.h"
+#include "game/Popups/ChestRewardScreenData.h"
 
 #include <optional>
 

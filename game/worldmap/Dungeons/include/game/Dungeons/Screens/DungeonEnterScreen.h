@@ -5,7 +5,7 @@
 #include "framework/Core/IInitializable.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Dungeons/DungeonData.h"
-#include "game/Screens/Popups/DataPopup.h"
+#include "game/Popups/DataPopup.h"
 
 #include <memory>
 

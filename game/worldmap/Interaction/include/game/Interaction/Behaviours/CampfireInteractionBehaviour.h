@@ -6,7 +6,7 @@
 #include "framework/Localization/LocalizedTermId.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/Interaction/IInteractionBehaviour.h"
-#include "game/Screens/Popups/CampfirePopupData.h"
+#include "game/Popups/CampfirePopupData.h"
 #include "game/Utils/AuthoringAttributes.h"
 
 #include <vector>

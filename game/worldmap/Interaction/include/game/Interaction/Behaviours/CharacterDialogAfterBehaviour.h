@@ -3,7 +3,7 @@
 #include "engine/core/TypeInfo.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/Interaction/Behaviours/ConditionalAfterBehaviour.h"
-#include "game/Screens/Popups/CharacterDialogData.h"
+#include "game/Popups/CharacterDialogData.h"
 #include "game/Utils/AuthoringAttributes.h"
 
 #include <memory>

@@ -4,7 +4,7 @@
 #include "engine/core/TypeInfo.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/Interaction/IInteractionBehaviour.h"
-#include "game/Screens/Popups/CharacterDialogData.h"
+#include "game/Popups/CharacterDialogData.h"
 #include "game/Utils/AuthoringAttributes.h"
 
 #include <memory>

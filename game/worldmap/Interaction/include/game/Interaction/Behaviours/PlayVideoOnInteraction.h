@@ -5,7 +5,7 @@
 #include "engine/core/TypeInfo.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/Interaction/IInteractionBehaviour.h"
-#include "game/Screens/Popups/CinematicPopup.h"
+#include "game/Popups/CinematicPopup.h"
 #include "game/Settings/MapCinematicsSettings.h"
 
 #include <vector>
