@@ -1,4 +1,5 @@
-#include "BattleFakes.h"
+#include "BattleRewardsFakes.h"
+#include "BattleServiceFakes.h"
 #include "game/SidesTesting/GeneratorFixture.h"
 
 #include "engine/assets/TemplateRegistry.h"
@@ -15,12 +16,9 @@
 #include "game/Combat/CombatMessageArgs.h"
 #include "game/Combat/CombatStateMachine.h"
 #include "game/Combat/GameResult.h"
-#include "game/CombatTesting/InMemoryBattleProgress.h"
 #include "game/Events/ChannelId.h"
 #include "game/HeroCards/GamePlayHero.h"
-#include "game/OpponentGeneration/IOpponentGeneratorService.h"
 #include "game/PlayerSetup/PlayerSetupFactory.h"
-#include "game/Rewards/BattleRewardConfig.h"
 #include "game/UnitCards/UnitAttackTypeFactory.h"
 #include "game/UnitCards/UnitBattleTypes.h"
 #include "game/UnitCards/UnitCard.h"
@@ -98,29 +96,6 @@ namespace
         Engine::TaskCompletionSource<std::shared_ptr<BattleStatistics>> m_Statistics;
     };
 
-    // The arena's opponent: a hero with a fixed army.
-    class FixedOpponent final : public Scripts::AI::Opponents::IOpponentGeneratorService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FixedOpponent, Scripts::AI::Opponents::IOpponentGeneratorService);
-        using GeneratedOpponent = Scripts::AI::Opponents::GeneratedOpponent;
-        GeneratedOpponent Opponent;
-        void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
-        void DeInitialize() override {}
-        GeneratedOpponent GetMeOpponent(Korvel::Framework::Core::Randomization::IRandom*) override { return Opponent; }
-        GeneratedOpponent GetMeOpponent(const Scripts::AI::Opponents::OpponentGenerationSetup&,
-                                        Korvel::Framework::Core::Randomization::IRandom*,
-                                        const Core::BattleEnvironmentSetup*) override
-        {
-            return Opponent;
-        }
-        GeneratedOpponent CreateArmyOpponent(const Scripts::Runtime::Interaction::BattleSetup&,
-                                             const Scripts::Runtime::Interaction::HeroSetup&) override
-        {
-            return Opponent;
-        }
-    };
-
     using Kind = PlayersTests::UnitKind;
 
     constexpr Kind Swordsman{"Swordsman", 1, 12.0f, 3, 4.0f, {2.0f, 4.0f}};
@@ -133,7 +108,9 @@ namespace
         std::string Text;
     };
 
-    class ArenaBattle
+    // The battle service over its fakes, but for the real side factory and the controller
+    // standing in for the combat screen.
+    class ArenaBattle : BattleServiceFakes, BattleRewardSettings
     {
     public:
         explicit ArenaBattle(int32_t seed)
@@ -163,8 +140,8 @@ namespace
                 {ServiceComponents::Descriptor(&m_Heroes), ServiceComponents::Descriptor(&m_Details),
                  ServiceComponents::Descriptor(&m_Power), ServiceComponents::Descriptor(&m_SpellBook),
                  ServiceComponents::Descriptor(&m_Cards), ServiceComponents::Descriptor(&m_LeaderBoard)});
-            m_Factory.DefaultPlayerAutoFightBrain = std::make_shared<Scripts::AI::Brains::OldAiSetup>();
-            m_Factory.Initialize(m_Context);
+            m_SetupFactory.DefaultPlayerAutoFightBrain = std::make_shared<Scripts::AI::Brains::OldAiSetup>();
+            m_SetupFactory.Initialize(m_Context);
             m_Controller.Initialize(m_Context);
             m_Effects.FadeIn.TrySetResult();
             m_Screens.Hidden.TrySetResult();
@@ -244,48 +221,11 @@ namespace
             return stack;
         }
 
-        static std::shared_ptr<GameCurrency> MakeCurrency(int id)
-        {
-            auto currency = std::make_shared<GameCurrency>();
-            currency->SetId(id);
-            return currency;
-        }
-
-        static std::shared_ptr<Scripts::Runtime::Arena::ArenaRankConfiguration> Ranks()
-        {
-            auto ranks = std::make_shared<Scripts::Runtime::Arena::ArenaRankConfiguration>();
-            ranks->RanksDefinition.push_back({});
-            ranks->RanksDefinition.back().Rank = 3;
-            ranks->RanksDefinition.back().WinRate = 30;
-            ranks->RanksDefinition.back().LoseRate = 20;
-            return ranks;
-        }
-
-        Scripts::Runtime::Rewards::BattleRewardConfig Config()
-        {
-            Scripts::Runtime::Rewards::BattleRewardConfig config;
-            config.HeroExperience = m_Xp;
-            config.Score = m_Trophies;
-            config.ArenaProgressConfig = m_Ranks;
-            return config;
-        }
-
         Scripts::Runtime::Battle::BattleService::Neighbours Neighbours()
         {
-            Scripts::Runtime::Battle::BattleService::Neighbours n;
-            n.SetupFactory = &m_Factory;
-            n.Opponents = &m_Opponents;
-            n.Progress = &m_Progress;
-            n.BattleGround = &m_Ground;
-            n.Currencies = &m_Wallet;
-            n.Effects = &m_Effects;
-            n.Heroes = &m_Heroes;
-            n.Power = &m_Power;
-            n.Prompt = &m_Prompt;
+            auto n = ServiceNeighbours();
+            n.SetupFactory = &m_SetupFactory;
             n.Combat = &m_Screen;
-            n.Screens = &m_Screens;
-            n.Arenas = [this](int) { return m_Arena; };
-            n.Caption = [] { return std::string("caption"); };
             m_Details.PlayerScore = 100;
             n.Rewards.Details = &m_Details;
             n.Rewards.Ranks = m_Ranks.get();
@@ -296,30 +236,15 @@ namespace
 
         PlayersTests::GeneratorBattle m_Battle;
         std::vector<std::shared_ptr<Scripts::Cards::UnitCard>> m_UnitCards;
-        FakeHeroes m_Heroes;
         PlayerSetupTests::FakeDetails m_Details;
-        Scripts::Testing::FakePowerCalculator m_Power = HundredPerCreature();
         PlayerSetupTests::FakeSpellBook m_SpellBook;
         PlayerSetupTests::FakeUnitCards m_Cards;
         PlayerSetupTests::FakeLeaderBoard m_LeaderBoard;
         Scripts::Runtime::Boothstrap::ServiceContainerGameContext m_Context;
-        Scripts::Runtime::PlayerSetup::PlayerSetupFactory m_Factory;
+        Scripts::Runtime::PlayerSetup::PlayerSetupFactory m_SetupFactory;
         Core::CombatStateMachine m_Controller{m_Battle.Grid, m_Battle.Generator, m_Battle.Generator,
                                               Core::CombatTimingSettings{0, 0, 0, 0, 0, 0}};
-        FixedOpponent m_Opponents;
-        Steps m_Steps;
-        FakeBattleGround m_Ground{m_Steps};
-        FakeWallet m_Wallet;
-        FakePrompt m_Prompt{m_Steps};
-        FakeEffects m_Effects{m_Steps};
-        FakeScreens m_Screens{m_Steps};
-        ControllerScreen m_Screen{m_Controller, m_Factory};
-        Scripts::Testing::InMemoryBattleProgress m_Progress;
-        std::shared_ptr<Core::BattleEnvironmentSetup> m_Arena = std::make_shared<Core::BattleEnvironmentSetup>();
-        std::shared_ptr<GameCurrency> m_Xp = MakeCurrency(7);
-        std::shared_ptr<GameCurrency> m_Trophies = MakeCurrency(8);
-        std::shared_ptr<Scripts::Runtime::Arena::ArenaRankConfiguration> m_Ranks = Ranks();
-        Scripts::Runtime::Rewards::BattleRewardConfig m_Config = Config();
+        ControllerScreen m_Screen{m_Controller, m_SetupFactory};
         Scripts::Runtime::Battle::BattleService m_Service{Neighbours()};
         Outcome m_Outcome;
     };

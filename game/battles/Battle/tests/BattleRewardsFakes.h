@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/Currencies/GameCurrency.h"
 #include "framework/MetaRewards/Interfaces/IRewardAmount.h"
 #include "game/Arena/ArenaRankConfiguration.h"
 #include "game/ChestSlots/IZelvanChestSlotsService.h"
@@ -21,9 +22,43 @@
 namespace BattleTesting
 {
     namespace Core = External_Assets::HexCombat::Scripts::Core;
+    using Korvel::Framework::Currencies::GameCurrency;
     using Korvel::Framework::MetaRewards::RewardChest::RewardChest;
     using Scripts::Runtime::Competitions::CompetitionType;
     using Scripts::Runtime::Rewards::ZelvanRewardChest;
+
+    inline std::shared_ptr<GameCurrency> MakeCurrency(int id)
+    {
+        auto currency = std::make_shared<GameCurrency>();
+        currency->SetId(id);
+        return currency;
+    }
+
+    // What battles pay in: experience (currency 7), trophies (8) and competition points (9).
+    // Rank 3 wins 30 trophies and loses 20, down to its floor of 50.
+    class BattleRewardSettings
+    {
+    protected:
+        BattleRewardSettings()
+        {
+            m_Ranks->RanksDefinition.push_back({});
+            auto& rank = m_Ranks->RanksDefinition.back();
+            rank.Rank = 3;
+            rank.TrophiesFrom = 50;
+            rank.WinRate = 30;
+            rank.LoseRate = 20;
+            m_Config.HeroExperience = m_Xp;
+            m_Config.Score = m_Trophies;
+            m_Config.ArenaProgressConfig = m_Ranks;
+        }
+
+        std::shared_ptr<GameCurrency> m_Xp = MakeCurrency(7);
+        std::shared_ptr<GameCurrency> m_Trophies = MakeCurrency(8);
+        std::shared_ptr<GameCurrency> m_Points = MakeCurrency(9);
+        std::shared_ptr<Scripts::Runtime::Arena::ArenaRankConfiguration> m_Ranks =
+            std::make_shared<Scripts::Runtime::Arena::ArenaRankConfiguration>();
+        Scripts::Runtime::Rewards::BattleRewardConfig m_Config;
+    };
 
     inline std::shared_ptr<ZelvanRewardChest> MakeChest(int id)
     {

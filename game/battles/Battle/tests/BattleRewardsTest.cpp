@@ -1,15 +1,13 @@
-#include "BattleFakes.h"
 #include "BattleRewardsFakes.h"
+#include "BattleServiceFakes.h"
 
 #include "engine/log/Log.h"
 #include "framework/Core/Messages.h"
 #include "game/Battle/BattleRewards.h"
 #include "game/Battle/BattleRules.h"
 #include "game/Battle/BattleService.h"
-#include "game/CombatTesting/InMemoryBattleProgress.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/RewardsAcquiredArgs.h"
-#include "game/OpponentGeneration/IOpponentGeneratorService.h"
 #include "game/ProfileTesting/PlayerDetailsStub.h"
 #include "game/RecordsTesting/ChestRollsRecorder.h"
 #include "game/Rewards/ChestRewardsSetup.h"
@@ -31,13 +29,6 @@ namespace
     using Scripts::Runtime::Rewards::CurrencyRewardSetup;
     using Channels = Scripts::Runtime::Events::ChannelId;
 
-    std::shared_ptr<GameCurrency> Currency(int id)
-    {
-        auto currency = std::make_shared<GameCurrency>();
-        currency->SetId(id);
-        return currency;
-    }
-
     // The currency lines of the set-ups, as "currency value".
     std::vector<std::string> Lines(const BattleRewards::RewardSetups& setups)
     {
@@ -58,26 +49,12 @@ namespace
         return stats;
     }
 
-    constexpr int Xp = 7;
-    constexpr int Trophies = 8;
-    constexpr int Points = 9;
-
-    class BattleRewardsTest : public ::testing::Test
+    // The rewards stand on the battle service's fakes, so that the grant tests below build the
+    // service over the same progress.
+    class BattleRewardsTest : public ::testing::Test, protected BattleServiceFakes, protected BattleRewardSettings
     {
     protected:
-        BattleRewardsTest()
-        {
-            m_Ranks->RanksDefinition.push_back({});
-            auto& rank = m_Ranks->RanksDefinition.back();
-            rank.Rank = 3;
-            rank.TrophiesFrom = 50;
-            rank.WinRate = 30;
-            rank.LoseRate = 20;
-            m_Config.HeroExperience = m_Xp;
-            m_Config.Score = m_Trophies;
-            m_Config.ArenaProgressConfig = m_Ranks;
-            m_Progress.State.ArenaProgres.ArenaRank = 3;
-        }
+        BattleRewardsTest() { m_Progress.State.ArenaProgres.ArenaRank = 3; }
 
         BattleRewards Rewards()
         {
@@ -95,13 +72,6 @@ namespace
             return BattleRewards(n);
         }
 
-        std::shared_ptr<GameCurrency> m_Xp = Currency(Xp);
-        std::shared_ptr<GameCurrency> m_Trophies = Currency(Trophies);
-        std::shared_ptr<GameCurrency> m_Points = Currency(Points);
-        std::shared_ptr<Scripts::Runtime::Arena::ArenaRankConfiguration> m_Ranks =
-            std::make_shared<Scripts::Runtime::Arena::ArenaRankConfiguration>();
-        Scripts::Runtime::Rewards::BattleRewardConfig m_Config;
-        Scripts::Testing::InMemoryBattleProgress m_Progress;
         Scripts::Testing::PlayerDetailsStub m_Details;
         FakeChests m_Chests;
         FakeSlots m_Slots;
@@ -309,19 +279,7 @@ namespace
 
         Scripts::Runtime::Battle::BattleService::Neighbours Neighbours()
         {
-            Scripts::Runtime::Battle::BattleService::Neighbours n;
-            n.SetupFactory = &m_Factory;
-            n.Opponents = &m_Opponents;
-            n.Progress = &m_Progress;
-            n.BattleGround = &m_Ground;
-            n.Currencies = &m_Wallet;
-            n.Effects = &m_Effects;
-            n.Heroes = &m_Heroes;
-            n.Power = &m_Power;
-            n.Prompt = &m_Prompt;
-            n.Combat = &m_Combat;
-            n.Screens = &m_Screens;
-            n.Arenas = [](int) { return std::make_shared<Core::BattleEnvironmentSetup>(); };
+            auto n = ServiceNeighbours();
             n.Rewards.Details = &m_Details;
             n.Rewards.Ranks = m_Ranks.get();
             n.Rewards.Config = &m_Config;
@@ -334,38 +292,6 @@ namespace
             return n;
         }
 
-        class NoOpponents final : public Scripts::AI::Opponents::IOpponentGeneratorService
-        {
-        public:
-            ENGINE_DECLARE_BASES(NoOpponents, Scripts::AI::Opponents::IOpponentGeneratorService);
-            using GeneratedOpponent = Scripts::AI::Opponents::GeneratedOpponent;
-            void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
-            void DeInitialize() override {}
-            GeneratedOpponent GetMeOpponent(Korvel::Framework::Core::Randomization::IRandom*) override { return {}; }
-            GeneratedOpponent GetMeOpponent(const Scripts::AI::Opponents::OpponentGenerationSetup&,
-                                            Korvel::Framework::Core::Randomization::IRandom*,
-                                            const Core::BattleEnvironmentSetup*) override
-            {
-                return {};
-            }
-            GeneratedOpponent CreateArmyOpponent(const Scripts::Runtime::Interaction::BattleSetup&,
-                                                 const Scripts::Runtime::Interaction::HeroSetup&) override
-            {
-                return {};
-            }
-        };
-
-        Steps m_Steps;
-        FakeFactory m_Factory;
-        NoOpponents m_Opponents;
-        FakeBattleGround m_Ground{m_Steps};
-        FakeWallet m_Wallet;
-        FakeEffects m_Effects{m_Steps};
-        FakeHeroes m_Heroes;
-        Scripts::Testing::FakePowerCalculator m_Power = HundredPerCreature();
-        FakePrompt m_Prompt{m_Steps};
-        FakeCombat m_Combat{m_Steps};
-        FakeScreens m_Screens{m_Steps};
         Scripts::Testing::ChestRollsRecorder m_Rolls;
         Scripts::Runtime::Battle::BattleService m_Service{Neighbours()};
         std::vector<std::string> m_Heard;

@@ -2,16 +2,14 @@
 #include "engine/async/TaskCompletionSource.h"
 #include "framework/Core/Messages.h"
 #include "game/Combat/GameResult.h"
-#include "game/CombatTesting/InMemoryBattleProgress.h"
 #include "game/Currencies/ICurrencyInventory.h"
 #include "game/Events/ChannelId.h"
-#include "game/OpponentGeneration/IOpponentGeneratorService.h"
 #include "game/PlayerSetup/IPlayerSetupFactory.h"
 #include "game/UI/IBattleGroundService.h"
 #include "game/UI/IScreenEffects.h"
 #include "game/Units/CardUnitStack.h"
 
-#include "BattleFakes.h"
+#include "BattleServiceFakes.h"
 #include "engine/log/Log.h"
 #include "game/BoothstrapCore/ServiceComponents.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
@@ -36,36 +34,7 @@ namespace
     using Scripts::Runtime::Currencies::Reason;
     using Scripts::Runtime::PlayerSetup::CardZelvanPlayerSetup;
 
-    class FakeOpponents final : public Scripts::AI::Opponents::IOpponentGeneratorService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeOpponents, Scripts::AI::Opponents::IOpponentGeneratorService);
-        using GeneratedOpponent = Scripts::AI::Opponents::GeneratedOpponent;
-        void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
-        void DeInitialize() override {}
-        GeneratedOpponent GetMeOpponent(Korvel::Framework::Core::Randomization::IRandom*) override
-        {
-            ++Generated;
-            return {};
-        }
-        GeneratedOpponent GetMeOpponent(const Scripts::AI::Opponents::OpponentGenerationSetup&,
-                                        Korvel::Framework::Core::Randomization::IRandom*,
-                                        const Core::BattleEnvironmentSetup*) override
-        {
-            return {};
-        }
-        GeneratedOpponent CreateArmyOpponent(const Scripts::Runtime::Interaction::BattleSetup&,
-                                             const Scripts::Runtime::Interaction::HeroSetup&) override
-        {
-            ++ArmyOpponents;
-            return {};
-        }
-
-        int Generated = 0;
-        int ArmyOpponents = 0;
-    };
-
-    class BattleServiceTest : public ::testing::Test
+    class BattleServiceTest : public ::testing::Test, protected BattleServiceFakes
     {
     protected:
         void SetUp() override
@@ -99,46 +68,16 @@ namespace
             m_Factory.Player->Units = list;
         }
 
-        Steps m_Steps;
-        FakeFactory m_Factory;
-        FakeBattleGround m_Ground{m_Steps};
-        FakeWallet m_Wallet;
-        FakePrompt m_Prompt{m_Steps};
-        FakeEffects m_Effects{m_Steps};
-        FakeCombat m_Combat{m_Steps};
-        FakeScreens m_Screens{m_Steps};
-        FakeOpponents m_Opponents;
         GameCurrency m_Gems;
-        Scripts::Testing::InMemoryBattleProgress m_Progress;
-        std::vector<int> m_ArenaRanks;
-        std::shared_ptr<Core::BattleEnvironmentSetup> m_Arena = std::make_shared<Core::BattleEnvironmentSetup>();
-        FakeHeroes m_Heroes;
-        Scripts::Testing::FakePowerCalculator m_Power = HundredPerCreature();
         Scripts::Runtime::Battle::BattleService m_Service{Neighbours()};
 
         Scripts::Runtime::Battle::BattleService::Neighbours Neighbours()
         {
-            Scripts::Runtime::Battle::BattleService::Neighbours n;
-            n.SetupFactory = &m_Factory;
-            n.Opponents = &m_Opponents;
-            n.Progress = &m_Progress;
-            n.BattleGround = &m_Ground;
-            n.Currencies = &m_Wallet;
-            n.Effects = &m_Effects;
-            n.Heroes = &m_Heroes;
-            n.Power = &m_Power;
-            n.Prompt = &m_Prompt;
-            n.Combat = &m_Combat;
-            n.Screens = &m_Screens;
-            n.Arenas = [this](int rank)
-            {
-                m_ArenaRanks.push_back(rank);
-                return m_Arena;
-            };
+            auto n = ServiceNeighbours();
             n.Bribe = {&m_Gems, 30};
-            n.Caption = [] { return std::string("caption"); };
             return n;
         }
+
         bool m_PublishedWon = false;
         int m_PublishedRank = -1;
     };
