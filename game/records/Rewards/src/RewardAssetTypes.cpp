@@ -22,8 +22,6 @@
 #include "game/Rewards/TimedRewards/VideoRewardsManager.h"
 #include "game/Rewards/UnlockCard_ZelvanRewardChest.h"
 #include "game/Rewards/UpgradeCardRewardsDefinition.h"
-#include "game/Rewards/Views/RewardPrefabService.h"
-#include "game/Rewards/Views/RewardPreviewPrefabs.h"
 #include "game/Rewards/ZelvanReward.h"
 #include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Rewards/ZelvanRewardChestCatalogue.h"
@@ -55,8 +53,6 @@ namespace Scripts::Runtime::Rewards
         RegisterRewardAmountClasses();
         Engine::DataAssetTypes::Register<ScriptableRewardAmountServiceFactory>("ScriptableRewardAmountServiceFactory");
         Boothstrap::ServiceComponents::Register<ScriptableRewardAmountServiceFactory>();
-        Engine::DataAssetTypes::Register<Views::RewardPrefabService>("RewardPrefabService");
-        Engine::DataAssetTypes::Register<Views::RewardPreviewPrefabs>("RewardPreviewPrefabs");
         Engine::DataAssetTypes::Register<Notifications::MiniNotificationType>("MiniNotificationType");
         Engine::DataAssetTypes::Register<TimedRewards::DailyRewardDefinition>("DailyRewardDefinition");
         Engine::DataAssetTypes::Register<TimedRewards::GameplayRewardDefinition>("GameplayRewardDefinition");

@@ -1,5 +1,5 @@
 #include "game/Popups/CombatFinishedPopup.h"
-#include "game/Screens/Rewards/BattleRewardsPanelTemplate.h"
+#include "game/RewardScreens/BattleRewardsPanelTemplate.h"
 
 #include "engine/audio/SilentBackend.h"
 #include "engine/audio/SoundManager.h"

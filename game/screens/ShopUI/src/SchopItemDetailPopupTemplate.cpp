@@ -1,4 +1,4 @@
-#include "game/Screens/Rewards/RewardInfoTemplate.h"
+#include "game/RewardScreens/RewardInfoTemplate.h"
 #include "game/Screens/TemplateButton.h"
 #include "game/Screens/TemplateLayout.h"
 #include "game/ShopUI/SchopItemDetailPopup.h"

@@ -17,13 +17,13 @@
 #include "game/Events/ProfileEventArgs.h"
 #include "game/Events/RewardsAcquiredArgs.h"
 #include "game/RemoteConfig/ZelvanRemoteConfigService.h"
+#include "game/RewardScreens/RewardInfoPanel.h"
 #include "game/RewardServices/RankRewardsLookup.h"
 #include "game/Rewards/IRewardChestDefinitions.h"
 #include "game/Rewards/IZelvanRewardService.h"
 #include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Rewards/ZelvanRewardChestReference.h"
 #include "game/Screens/ITooltipService.h"
-#include "game/Screens/Rewards/RewardInfoPanel.h"
 
 namespace Scripts::Runtime::ChestSlots
 {

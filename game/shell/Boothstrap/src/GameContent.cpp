@@ -86,6 +86,7 @@
 #include "game/Products/RankedShopProducts.h"
 #include "game/PurchaseTier/PurchaseTierSpecialOfferWithPrefab.h"
 #include "game/Quests/QuestTypes.h"
+#include "game/RewardScreens/RewardScreenTypes.h"
 #include "game/RewardServices/RewardServiceTypes.h"
 #include "game/Rewards/RewardAssetTypes.h"
 #include "game/Rewards/ZelvanCurrency.h"
@@ -406,6 +407,7 @@ namespace Scripts::Runtime::Boothstrap
         Engine::DataAssetTypes::Register<Player::PlayerDetailsSettings>("PlayerDetailsSettings");
         Engine::DataAssetTypes::Register<Currencies::CurrencyType>("CurrencyType");
         Rewards::RegisterRewardAssetTypes();
+        Rewards::RegisterRewardScreenTypes();
         Rewards::RegisterRewardServiceTypes();
         Engine::DataAssetTypes::Register<Settings::PlayerLeaderboardSettings>("PlayerLeaderboardSettings");
         Engine::DataAssetTypes::Register<Leaderboard::ArenaLeadearboardRewardsConfig>("ArenaLeadearboardRewardsConfig");

@@ -14,7 +14,7 @@
 #include "game/PreFightPopup/PreFightPopup.h"
 #include "game/Prefabs/UnitArmyCardPanel.h"
 #include "game/Prefabs/UnitCardSelector.h"
-#include "game/Screens/Rewards/BattleRewardsPanelTemplate.h"
+#include "game/RewardScreens/BattleRewardsPanelTemplate.h"
 #include "game/Screens/TemplateLayout.h"
 
 #include <string>

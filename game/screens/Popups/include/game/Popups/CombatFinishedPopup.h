@@ -9,9 +9,9 @@
 #include "framework/Screens/ScreenView.h"
 #include "game/Analytics/BattleStatistics.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
+#include "game/RewardScreens/BattleRewardsPanel.h"
 #include "game/Rewards/IRewardsTarget.h"
 #include "game/Screens/ArmyPanel.h"
-#include "game/Screens/BattleRewardsPanel.h"
 #include "game/Screens/HeroHeader.h"
 #include "game/Screens/HeroLevelDetails.h"
 

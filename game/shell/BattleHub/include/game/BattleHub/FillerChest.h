@@ -11,7 +11,7 @@
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/ChestSlots/ChestFillBar.h"
 #include "game/Firebase/MigrationMonoPersistentObject.h"
-#include "game/Screens/Rewards/RewardInfoPanel.h"
+#include "game/RewardScreens/RewardInfoPanel.h"
 
 #include <cstdint>
 #include <memory>

@@ -23,8 +23,8 @@
 #include "game/PreFightPopup/HeroSelector.h"
 #include "game/Prefabs/HeroArmyCardsPanel.h"
 #include "game/Prefabs/UnitCardSelector.h"
+#include "game/RewardScreens/BattleRewardsPanel.h"
 #include "game/Screens/ArmyPanel.h"
-#include "game/Screens/BattleRewardsPanel.h"
 #include "game/Screens/HeroCardPrefab.h"
 
 #include <memory>
