@@ -3,8 +3,8 @@
 #include "engine/assets/Catalog.h"
 #include "engine/reflect/Json.h"
 #include "engine/runtime/Runtime.h"
+#include "game/SpecialOffers/DefinitionSettings.h"
 #include "game/SpecialOffers/SpecialOffersAuthoringChecks.h"
-#include "game/SpecialOffers/TimeBasedSpecialOfferSchedulers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,12 @@
 #include "game/SpecialOffers/SpecialOfferAssetTypes.h"
 
+#include "TimeBasedSpecialOfferTypes.h"
+
 #include "engine/assets/DataAssetTypes.h"
 #include "engine/assets/SceneDocument.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/BoothstrapCore/ServiceComponents.h"
 #include "game/SpecialOffers/SpecialOffersCatalogue.h"
-#include "game/SpecialOffers/TimeBasedSpecialOfferSchedulers.h"
 #include "game/SpecialOffers/ZelvanSpecialOffersManagers.h"
 
 namespace Scripts::Runtime::Shop::SpecialOffers

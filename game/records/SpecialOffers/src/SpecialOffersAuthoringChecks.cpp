@@ -1,7 +1,7 @@
 #include "game/SpecialOffers/SpecialOffersAuthoringChecks.h"
 
 #include "framework/Logging/LoggingConfiguration.h"
-#include "game/SpecialOffers/TimeBasedSpecialOfferSchedulers.h"
+#include "game/SpecialOffers/DefinitionSettings.h"
 
 #include <algorithm>
 #include <array>

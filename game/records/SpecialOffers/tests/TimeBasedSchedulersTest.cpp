@@ -4,8 +4,16 @@
 #include "engine/storage/Prefs.h"
 #include "game/RecordsTesting/CompetitionsServiceStub.h"
 #include "game/Shop/ZelvanShopDataService.h"
+#include "game/SpecialOffers/CompetitionsMonthlyOffersScheduler.h"
+#include "game/SpecialOffers/CompetitionsTypeOffersScheduler.h"
+#include "game/SpecialOffers/CompetitionsWeeklyOffersScheduler.h"
+#include "game/SpecialOffers/CyclicalMultipleSpecialOfferScheduler.h"
+#include "game/SpecialOffers/CyclicalSingleSpecialOfferScheduler.h"
+#include "game/SpecialOffers/DefinitionSettings.h"
+#include "game/SpecialOffers/MultipleSpecialOfferScheduler.h"
+#include "game/SpecialOffers/PaymentRangeSpecialOfferScheduler.h"
+#include "game/SpecialOffers/SingleSpecialOfferScheduler.h"
 #include "game/SpecialOffers/SpecialOffersAuthoringChecks.h"
-#include "game/SpecialOffers/TimeBasedSpecialOfferSchedulers.h"
 
 #include <functional>
 

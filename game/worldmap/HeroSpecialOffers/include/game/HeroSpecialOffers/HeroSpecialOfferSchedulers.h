@@ -4,7 +4,8 @@
 #include "engine/core/TypeInfo.h"
 #include "engine/reflect/Describe.h"
 #include "game/Combat/Players/HeroCardReference.h"
-#include "game/SpecialOffers/TimeBasedSpecialOfferSchedulers.h"
+#include "game/Shop/SpecialOfferWithPrefab.h"
+#include "game/SpecialOffers/DaysSinceLastOfferScheduler.h"
 
 #include <array>
 #include <cstdint>

@@ -3,8 +3,8 @@
 #include "framework/Core/Messages.h"
 #include "game/Events/ChannelId.h"
 #include "game/Map/MapInstance.h"
+#include "game/SpecialOffers/DefinitionSettings.h"
 #include "game/SpecialOffers/SpecialOffersScheduler.h"
-#include "game/SpecialOffers/TimeBasedSpecialOfferSchedulers.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/reflect/Describe.h"
+#include "game/EventSpecialOffers/DungeonClassOfferScheduler.h"
+#include "game/Settings/DungeonClass.h"
+#include "game/SpecialOffers/DefinitionSettings.h"
+
+#include <cstdint>
+
+namespace Scripts::Runtime::Shop::SpecialOffers
+{
+    struct PromotionGateOfferDefinition : DungeonClassOfferDefinition
+    {
+    };
+
+    class PromotionGateSpecialOfferPayload final : public DungeonClassOfferPayload
+    {
+    };
+
+    class PromotionGateSpecialOfferSettings final
+        : public Engine::DataAssetOf<
+              PromotionGateSpecialOfferSettings,
+              DungeonClassOfferSettings<PromotionGateOfferDefinition, PromotionGateSpecialOfferPayload>>
+    {
+    public:
+        ENGINE_DECLARE_BASES(PromotionGateSpecialOfferSettings, SchedulableSpecialOfferSetting);
+    };
+
+    // The class's bundle when a promotion gate opens.
+    class PromotionGateSpecialOfferScheduler final
+        : public Engine::DataAssetOf<
+              PromotionGateSpecialOfferScheduler,
+              DungeonClassOfferScheduler<PromotionGateSpecialOfferSettings, PromotionGateSpecialOfferPayload>>
+    {
+    public:
+        void HandlePromotionGateOpened(int32_t mapPromotionId, Map::DungeonClass dungeonClass)
+        {
+            HandleClass(mapPromotionId, dungeonClass);
+        }
+
+    protected:
+        void OnInitialize(Boothstrap::IZelvanGameContext& context, PromotionGateSpecialOfferPayload& payload) override;
+        void OnDeinitialize() override;
+    };
+} // namespace Scripts::Runtime::Shop::SpecialOffers
+
+template <>
+constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Shop::SpecialOffers::PromotionGateOfferDefinition>()
+{
+    return Scripts::Runtime::Shop::SpecialOffers::detail::DescribeClassOfferDefinition<
+        Scripts::Runtime::Shop::SpecialOffers::PromotionGateOfferDefinition>("PromotionGateOfferDefinition");
+}
+
+template <>
+constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Shop::SpecialOffers::PromotionGateSpecialOfferPayload>()
+{
+    return Scripts::Runtime::Shop::SpecialOffers::detail::DescribeClassOfferPayload<
+        Scripts::Runtime::Shop::SpecialOffers::PromotionGateSpecialOfferPayload>("PromotionGateSpecialOfferPayload");
+}
+
+template <>
+constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Shop::SpecialOffers::PromotionGateSpecialOfferSettings>()
+{
+    return Scripts::Runtime::Shop::SpecialOffers::detail::DescribeSettings<
+        Scripts::Runtime::Shop::SpecialOffers::PromotionGateSpecialOfferSettings>("PromotionGateSpecialOfferSettings");
+}
+
+template <>
+constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Shop::SpecialOffers::PromotionGateSpecialOfferScheduler>()
+{
+    using T = Scripts::Runtime::Shop::SpecialOffers::PromotionGateSpecialOfferScheduler;
+    return Record<T>("PromotionGateSpecialOfferScheduler")
+        .Base<Scripts::Runtime::Shop::SpecialOffers::SpecialOfferScheduler>()
+        .Field("m_Conditions", &T::m_Conditions);
+}

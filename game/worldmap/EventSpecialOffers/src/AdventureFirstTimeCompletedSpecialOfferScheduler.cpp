@@ -1,0 +1,42 @@
+#include "game/EventSpecialOffers/AdventureFirstTimeCompletedSpecialOfferScheduler.h"
+
+#include "framework/Core/Messages.h"
+#include "game/Events/ChannelId.h"
+
+namespace Scripts::Runtime::Shop::SpecialOffers
+{
+    using Korvel::Framework::Core::Messages;
+    using Runtime::Events::ChannelId;
+
+    void AdventureFirstTimeCompletedSpecialOfferScheduler::OnInitializing(Boothstrap::IZelvanGameContext&,
+                                                                          SpecialOfferPayload&)
+    {
+        Messages::Subscribe(ChannelId::Map::ADVENTURE_CASTLE_DEFEATED,
+                            {this, &AdventureFirstTimeCompletedSpecialOfferScheduler::HandleAdventureCompleted});
+    }
+
+    void AdventureFirstTimeCompletedSpecialOfferScheduler::OnDeinitializing()
+    {
+        Messages::Unsubscribe(ChannelId::Map::ADVENTURE_CASTLE_DEFEATED,
+                              {this, &AdventureFirstTimeCompletedSpecialOfferScheduler::HandleAdventureCompleted});
+    }
+
+    void AdventureFirstTimeCompletedSpecialOfferScheduler::HandleAdventureCompleted()
+    {
+        if (PersistentData() != nullptr && !PersistentData()->OfferShown)
+            m_ShowOffer = true;
+    }
+
+    bool AdventureFirstTimeCompletedSpecialOfferScheduler::OnShouldAddOffer(const SpecialOfferPayload&,
+                                                                            Engine::DateTime,
+                                                                            const ISpecialOfferConditions&,
+                                                                            const SpecialOfferList&)
+    {
+        AdventureFirstTimeCompletedData* data = PersistentData();
+        if (!m_ShowOffer || data == nullptr || data->OfferShown)
+            return false;
+        data->OfferShown = true;
+        SaveData();
+        return true;
+    }
+} // namespace Scripts::Runtime::Shop::SpecialOffers
