@@ -64,7 +64,7 @@
 #include "game/Effects/EffectPrefabServices.h"
 #include "game/EventModes/EventModeTypes.h"
 #include "game/EventModes/Visuals/EventPanelsContent.h"
-#include "game/EventSpecialOffers/EventSpecialOfferSchedulers.h"
+#include "game/EventSpecialOffers/EventSpecialOfferTypes.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
 #include "game/HeroAbilities/HeroAbilityTypes.h"
 #include "game/HeroCards/HeroCardTypes.h"
