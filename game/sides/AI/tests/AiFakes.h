@@ -1,7 +1,10 @@
 #pragma once
 
+#include "game/CombatTesting/BattleSideStub.h"
 #include "game/CombatTesting/GamePlayHeroStub.h"
 #include "game/CombatTesting/GridTestSupport.h"
+#include "game/CombatTesting/UnitAttackStub.h"
+#include "game/CombatTesting/UnitStub.h"
 #include "game/SidesTesting/FakePowerCalculator.h"
 
 #include "framework/MetaCards/GameCardType.h"
@@ -198,62 +201,29 @@ namespace AiTests
         Core::IUnitArmyBase* Units() override { return Army.get(); }
     };
 
-    class FakeSide final : public Core::IZelvanPlayer
+    class FakeSide final : public Scripts::Testing::BattleSideStub
     {
     public:
-        explicit FakeSide(int number) : Number(number) {}
-        int Number;
+        explicit FakeSide(int number) : BattleSideStub(number) {}
         FakeHero Hero;
         bool CastAllowed = true;
         bool CastThisTurn = false;
         std::vector<const Spells::DynamicHeroSpell*> Spent;
 
-        void OnUpdate() override {}
-        int PlayerNumber() const override { return Number; }
-        void SetPlayerNumber(int number) override { Number = number; }
         Core::IGamePlayHero* PlayerHero() const override { return const_cast<FakeHero*>(&Hero); }
-        Core::IPlayerBrain* PlayerBrain() const override { return nullptr; }
-        std::string PlayerName() const override { return "side " + std::to_string(Number); }
         bool SpellCastThisTurn() const override { return CastThisTurn; }
-        void SetSpellCastThisTurn(bool) override {}
         bool CanCast() const override { return CastAllowed; }
-        const std::vector<std::shared_ptr<Core::IHeroAbilityEffect>>& HeroAbilities() const override { return m_None; }
-        Engine::Event<IZelvanPlayer*, const Spells::DynamicHeroSpell*>& OnSpellCast() override { return m_OnCast; }
-        Engine::Task<void> OnStartCombat(BattleContext&, Engine::CancellationToken) override { return {}; }
-        Engine::Task<void> OnEndCombat(BattleContext&, Engine::CancellationToken) override { return {}; }
-        Engine::Task<void> OnTurnStart(BattleContext&, Engine::CancellationToken) override { return {}; }
-        Engine::Task<void> OnTurnEnd(BattleContext&, Engine::CancellationToken) override { return {}; }
-        Engine::Task<void> OnBeforeUnitPlayAsync(BattleContext&, IUnit*, Engine::CancellationToken) override
-        {
-            return {};
-        }
-        Engine::Task<void> OnAfterUnitPlayAsync(BattleContext&, IUnit*, Engine::CancellationToken) override
-        {
-            return {};
-        }
-        Engine::Task<void> OnUnitAttackAsync(BattleContext&, IUnit*, IUnit*, Core::AttackResultPtr) override
-        {
-            return {};
-        }
-        void OnUnitDied(BattleContext&, IUnit*) override {}
         void SpellCast(const Spells::DynamicHeroSpell* spell) override
         {
             Spent.push_back(spell);
             CastThisTurn = true;
         }
-        void SwapBrain(BattleContext&, std::shared_ptr<Core::IPlayerBrain>) override {}
-        Engine::Task<void> Play(BattleContext&, Engine::CancellationToken) override { return {}; }
-        void ApplyHeroBuffs(IUnit*) override {}
-
-    private:
-        std::vector<std::shared_ptr<Core::IHeroAbilityEffect>> m_None;
-        Engine::Event<IZelvanPlayer*, const Spells::DynamicHeroSpell*> m_OnCast;
     };
 
     // ---- units -------------------------------------------------------------------------
 
     // An attack whose reach and preview a test decides.
-    class FakeAttack final : public Units::IUnitAttack
+    class FakeAttack final : public Scripts::Testing::UnitAttackStub
     {
     public:
         using ReachTest = std::function<bool(IUnit* attacker, IUnit* target, Cell* attackerCell, Cell* defenderCell,
@@ -262,16 +232,8 @@ namespace AiTests
         std::function<Core::AttackPreview(IUnit* target)> Preview;
         bool IsRanged = false;
 
-        std::string Description() const override { return {}; }
-        std::string Name() const override { return "attack"; }
         bool NeedPositioning() const override { return !IsRanged; }
         bool Ranged() const override { return IsRanged; }
-        Units::IDamageCalculator* DamageCalculator() const override { return nullptr; }
-        bool IsInAttackRange(BattleContext&, IUnit*, IUnit*, Cell*) override { return false; }
-        float GetDamageModifier(BattleContext&, IUnit*, IUnit*, bool) override { return 1.0f; }
-        void Target(BattleContext&, IUnit*, IUnit*) override {}
-        Core::AttackResultPtr GetAttackResult(BattleContext&, IUnit*, IUnit*, bool) override { return nullptr; }
-        bool CanAttack(BattleContext&, IUnit*) override { return true; }
         bool IsUnitReachableForAttack(BattleContext&, IUnit* myself, IUnit* target, Cell* attackerCell,
                                       Cell* defenderCell, const CellList& reachable) override
         {
@@ -281,28 +243,14 @@ namespace AiTests
         {
             return Reach(myself, target, myself->FrontCell(), target->FrontCell(), reachable);
         }
-        CellList GetAttackPositions(BattleContext&, IUnit*, IUnit*, const CellList&, Cell*) override { return {}; }
-        bool CanAttackTargetFrom(BattleContext&, IUnit*, IUnit*, Cell*) override { return false; }
         Core::AttackPreview GetAttackPreview(BattleContext&, IUnit*, IUnit* target) override { return Preview(target); }
-        Engine::Task<Core::AttackResultPtr> Attack(BattleContext&, IUnit*, IUnit*, Engine::CancellationToken) override
-        {
-            return Engine::Task<Core::AttackResultPtr>::FromResult(nullptr);
-        }
-        Engine::Task<Core::AttackResultPtr> CounterAttack(BattleContext&, IUnit*, IUnit*,
-                                                          Engine::CancellationToken) override
-        {
-            return Engine::Task<Core::AttackResultPtr>::FromResult(nullptr);
-        }
-        void UnitMoved(BattleContext&, IUnit*, const CellList&) override {}
-        Engine::Task<void> OnUnitEnteredBattle(BattleContext&, IUnit*) override { return {}; }
-        Engine::Task<void> OnUnitStartToPlay(BattleContext&, IUnit*, Engine::CancellationToken) override { return {}; }
-        void SetEnabled(bool) override {}
     };
 
     // Lets the fake movement place the fake unit it moves.
-    class FakeUnitBase : public IUnit
+    class FakeUnitBase : public Scripts::Testing::UnitStub
     {
     public:
+        using UnitStub::UnitStub;
         virtual void PlaceOn(Cell* cell) = 0;
     };
 
@@ -360,14 +308,8 @@ namespace AiTests
     class FakeUnit final : public FakeUnitBase
     {
     public:
-        FakeUnit(std::string name, int playerNumber) : m_Name(std::move(name)), m_PlayerNumber(playerNumber)
-        {
-            static int s_NextId = 1;
-            m_InstanceId = s_NextId++;
-        }
+        using FakeUnitBase::FakeUnitBase;
 
-        CellList Cells;
-        Core::UnitOrientation Facing = Core::UnitOrientation::RightFacing;
         const Units::UnitType* Kind = nullptr;
         PlainStack StackState;
         int Health = 10;
@@ -407,37 +349,27 @@ namespace AiTests
         // IUnitController
         bool CanMove() const override { return Movable; }
         bool CanPass() const override { return PassAllowed; }
-        bool IsMoving() const override { return false; }
-        void SetIsMoving(bool) override {}
         CellList GetAvailableDestinations(BattleContext&) override { return Destinations; }
         CellList FindPath(Cell* destination) override { return PathTo(destination); }
-        void SetFrontCell(const CellList&, Cell* cell) override { Cells = {cell}; }
-        CellList GetCellsToOccupy(const CellList&, Cell* cell) override { return {cell}; }
-        void SetUnitOrientation(Core::UnitOrientation orientation) override { Facing = orientation; }
         bool IsUnitReachableForAttack(IUnit* other, const CellList& reachable, Cell*) override
         {
             return ReachableForAttack && ReachableForAttack(other, reachable);
         }
-        bool IsCellMovableTo(Cell*) override { return true; }
         Engine::Task<void> Move(Cell* destination, CellList, Engine::CancellationToken) override
         {
             MovedTo.push_back(destination);
             StandOn({destination});
             return {};
         }
-        void OnUnitMoved(Cell*, Cell*, const CellList&, bool) override {}
 
         // IUnitCombat
         bool CanAttack() const override { return AttackAllowed; }
-        bool IsAttacking() const override { return false; }
-        void SetIsAttacking(bool) override {}
         bool CanAttackTargetFrom(IUnit* target, Cell* from) override { return AttackFrom(target, from); }
         CellList GetAttackPositions(IUnit*, const CellList&) override { return AttackPositions; }
         bool CanAttackTarget(IUnit* target) override
         {
             return AttackableNow.count(target) > 0 || AttackFrom(target, FrontCell());
         }
-        Engine::Task<void> Defend(IUnit*, Core::AttackResultPtr, Engine::CancellationToken) override { return {}; }
         Engine::Task<Core::AttackResultPtr> DealDamage(IUnit* target, Engine::CancellationToken) override
         {
             Struck.push_back(target);
@@ -447,101 +379,24 @@ namespace AiTests
                 return Strike(target);
             return Engine::Task<Core::AttackResultPtr>::FromResult(std::make_shared<Core::AttackResult>());
         }
-        Engine::Task<void> Die(Core::AttackResultPtr) override { return {}; }
-        void Hit(IUnit*, Core::AttackResultPtr) override {}
-        void TargetUnit(const Core::AttackPreview&) override {}
-        void UnTargetUnit() override {}
-        void SetAsPossibleTarget(Core::TargetType) override {}
-
-        // IUnitEvents
-        Engine::Event<IUnit*>& UnitClicked() override { return m_Clicked; }
-        Engine::Event<IUnit*, const Core::AttackEventArgs&>& UnitHit() override { return m_Hit; }
-        Engine::Event<IUnit*, const Core::UnitDiedEventArgs&>& UnitDestroyed() override { return m_Destroyed; }
-        Engine::Event<IUnit*, const Core::MovementEventArgs&>& UnitMoved() override { return m_Moved; }
-        Engine::Event<IUnit*, const Core::TargetPreviewArgs&>& UnitTargeted() override { return m_Targeted; }
-        Engine::Event<IUnit*, const Core::UnitCombatEffectEventArgs&>& CombatEffectTriggered() override
-        {
-            return m_Effect;
-        }
-        Engine::Event<IUnit*>& UnitUnTargeted() override { return m_UnTargeted; }
 
         // IUnitDetails
-        std::string Name() const override { return m_Name; }
         int CurrentHealth() const override { return Health; }
         int MaxHealth() const override { return FullHealth; }
-        int ActionPoints() const override { return 1; }
-        void SetActionPoints(int) override {}
         int MovementPoints() const override { return Points; }
         void SetMovementPoints(int points) override { Points = points; }
-        int DefensePoints() const override { return 1; }
-        void SetDefensePoints(int) override {}
-        Cell* FrontCell() const override { return Cells.empty() ? nullptr : Cells.front(); }
-        const CellList& OccupiedCells() const override { return Cells; }
-        int PlayerNumber() const override { return m_PlayerNumber; }
-        void SetPlayerNumber(int playerNumber) override { m_PlayerNumber = playerNumber; }
-        bool Alive() const override { return StackState.Creatures > 0; }
-        bool Passed() const override { return false; }
-        bool PlayedThisTurn() const override { return false; }
-        Core::UnitOrientation Orientation() const override { return Facing; }
-        std::string Identification() const override { return m_Name + " player " + std::to_string(m_PlayerNumber); }
-
-        // IUnitActions
-        void OnTurnStart(bool) override {}
-        void OnTurnEnd() override {}
-        Engine::Task<void> OnUnitStartedPlay(Engine::CancellationToken) override { return {}; }
-        void OnUnitSelected() override {}
-        void OnUnitDeselected() override {}
-        Engine::Task<void> OnUnitFinishedPlay(bool, Engine::CancellationToken) override { return {}; }
-        void OnUnitPassed() override {}
-        void OnUnitAttacking(IUnit*) override {}
-        void OnUnitAttackFinished(IUnit*) override {}
-        void OnUnitFinishAfter() override {}
-
-        // IMonoUnit
-        Engine::Component* MonoObject() const override { return nullptr; }
-        Engine::Transform* UnitGraphicRoot() const override { return nullptr; }
-        Engine::Component* UnitGraphic() const override { return nullptr; }
-        std::shared_ptr<Units::UnitState> State() const override { return nullptr; }
-        void SetState(std::shared_ptr<Units::UnitState>) override {}
 
         // IUnit
-        int InstanceUniqueId() const override { return m_InstanceId; }
         Units::UnitStats& UnitStats() override { return m_Stats; }
         int UnitLevel() const override { return Level; }
         const Units::UnitType* UnitType() const override { return Kind; }
-        std::shared_ptr<Core::IUnitTemplate> Template() const override { return StackState.Template; }
         Core::IUnitStack* Stack() const override { return const_cast<PlainStack*>(&StackState); }
-        const Scripts::Runtime::Heroes::Fraction* Fraction() const override { return nullptr; }
-        Units::UnitBuffsCollection* BuffsCollection() const override { return nullptr; }
-        float Initiative() const override { return 1.0f; }
         Units::IUnitAttack* Attack() const override { return AttackPart; }
         Units::IUnitMovement* Movement() const override { return MovementPart; }
-        Units::IUnitDefense* Defense() const override { return nullptr; }
-        Engine::Task<void> InitializeAsync(BattleContext&, Engine::CancellationToken) override { return {}; }
-        Engine::Task<void> BattleStarted(BattleContext&, Engine::CancellationToken) override { return {}; }
-        void BattleFinished(BattleContext&) override {}
-        bool AddBuff(std::shared_ptr<Core::IUnitBuff>, bool) override { return true; }
-        void RemoveBuff(Core::IUnitBuff*) override {}
-        void OnUnitCombatEffect(const std::string&, Engine::Color) override {}
-        float SpellResistance(const Spells::ISpell*) const override { return 0.0f; }
-        Core::UnitCombat* GetCasualties() const override { return nullptr; }
-        void Resurrect(int) override {}
-        void Heal(int) override {}
         void SetHealth(int amount) override { Health = amount; }
-        bool IsLookingAt(Cell*) const override { return true; }
 
     private:
-        std::string m_Name;
-        int m_PlayerNumber;
-        int m_InstanceId;
         Units::UnitStats m_Stats;
-        Engine::Event<IUnit*> m_Clicked;
-        Engine::Event<IUnit*, const Core::AttackEventArgs&> m_Hit;
-        Engine::Event<IUnit*, const Core::UnitDiedEventArgs&> m_Destroyed;
-        Engine::Event<IUnit*, const Core::MovementEventArgs&> m_Moved;
-        Engine::Event<IUnit*, const Core::TargetPreviewArgs&> m_Targeted;
-        Engine::Event<IUnit*, const Core::UnitCombatEffectEventArgs&> m_Effect;
-        Engine::Event<IUnit*> m_UnTargeted;
     };
 
     // ---- services and the battle ---------------------------------------------------------

@@ -13,7 +13,7 @@ namespace PlayerInputTests
             Hero.Mana -= spell->ManaCost();
         CastThisTurn = true;
         Casts.push_back(spell);
-        m_OnSpellCast.Invoke(this, spell);
+        OnSpellCast().Invoke(this, spell);
     }
 
     InputBattle::InputBattle()

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "game/CombatTesting/BattleSideStub.h"
 #include "game/CombatTesting/CombatFakes.h"
 #include "game/CombatTesting/GamePlayHeroStub.h"
+#include "game/CombatTesting/UnitAttackStub.h"
+#include "game/CombatTesting/UnitStub.h"
 
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/async/TaskCompletionSource.h"
@@ -83,29 +86,15 @@ namespace PlayerInputTests
     };
 
     // The attack of an input unit: only what the input states ask of it.
-    class FakeAttack final : public ::Scripts::Runtime::Units::IUnitAttack
+    class FakeAttack final : public Scripts::Testing::UnitAttackStub
     {
     public:
         bool Positioning = true;
         int Previews = 0;
 
-        std::string Description() const override { return ""; }
         std::string Name() const override { return "strike"; }
         bool NeedPositioning() const override { return Positioning; }
         bool Ranged() const override { return !Positioning; }
-        ::Scripts::Runtime::Units::IDamageCalculator* DamageCalculator() const override { return nullptr; }
-        bool IsInAttackRange(BattleContext&, IUnit*, IUnit*, Cell*) override { return false; }
-        float GetDamageModifier(BattleContext&, IUnit*, IUnit*, bool) override { return 1.0f; }
-        void Target(BattleContext&, IUnit*, IUnit*) override {}
-        AttackResultPtr GetAttackResult(BattleContext&, IUnit*, IUnit*, bool) override { return nullptr; }
-        bool CanAttack(BattleContext&, IUnit*) override { return true; }
-        bool IsUnitReachableForAttack(BattleContext&, IUnit*, IUnit*, Cell*, Cell*, const CellList&) override
-        {
-            return false;
-        }
-        bool IsUnitReachableForAttack(BattleContext&, IUnit*, IUnit*, const CellList&) override { return false; }
-        CellList GetAttackPositions(BattleContext&, IUnit*, IUnit*, const CellList&, Cell*) override { return {}; }
-        bool CanAttackTargetFrom(BattleContext&, IUnit*, IUnit*, Cell*) override { return false; }
         AttackPreview GetAttackPreview(BattleContext&, IUnit*, IUnit*) override
         {
             ++Previews;
@@ -113,31 +102,18 @@ namespace PlayerInputTests
             preview.Resistance = 0.5f;
             return preview;
         }
-        Engine::Task<AttackResultPtr> Attack(BattleContext&, IUnit*, IUnit*, Engine::CancellationToken) override
-        {
-            return Engine::Task<AttackResultPtr>::FromResult(nullptr);
-        }
-        Engine::Task<AttackResultPtr> CounterAttack(BattleContext&, IUnit*, IUnit*, Engine::CancellationToken) override
-        {
-            return Engine::Task<AttackResultPtr>::FromResult(nullptr);
-        }
-        void UnitMoved(BattleContext&, IUnit*, const CellList&) override {}
-        Engine::Task<void> OnUnitEnteredBattle(BattleContext&, IUnit*) override { return {}; }
-        Engine::Task<void> OnUnitStartToPlay(BattleContext&, IUnit*, Engine::CancellationToken) override { return {}; }
-        void SetEnabled(bool) override {}
     };
 
     // A battle unit whose reach, targets and attack positions a test sets; it records what
     // the input states ask of it. A move or a strike can be held open or made to fail.
-    class InputUnit final : public IUnit
+    class InputUnit final : public Scripts::Testing::UnitStub
     {
     public:
         InputUnit(std::string name, int playerNumber, Cell* front)
-            : m_Name(std::move(name)), m_PlayerNumber(playerNumber),
-              m_Stack(
-                  std::make_shared<CombatTests::FakeStack>(std::make_shared<CombatTests::FakeTemplate>(1, m_Name), 3))
+            : UnitStub(name, playerNumber),
+              m_Stack(std::make_shared<CombatTests::FakeStack>(std::make_shared<CombatTests::FakeTemplate>(1, name), 3))
         {
-            m_Cells = {front};
+            Cells = {front};
         }
 
         // Set up by the tests.
@@ -166,31 +142,21 @@ namespace PlayerInputTests
         std::vector<std::pair<Cell*, CellList>> MoveCalls;
 
         bool CanMove() const override { return Moves; }
-        bool CanPass() const override { return true; }
-        bool IsMoving() const override { return false; }
-        void SetIsMoving(bool) override {}
         CellList GetAvailableDestinations(BattleContext&) override { return Moves ? Destinations : CellList{}; }
         // A path of the destination alone.
         CellList FindPath(Cell* destination) override { return {destination}; }
-        void SetFrontCell(const CellList&, Cell* cell) override { m_Cells = {cell}; }
-        CellList GetCellsToOccupy(const CellList&, Cell* cell) override { return {cell}; }
-        void SetUnitOrientation(UnitOrientation) override {}
         bool IsUnitReachableForAttack(IUnit* other, const CellList&, Cell*) override { return Reachable.count(other); }
-        bool IsCellMovableTo(Cell*) override { return true; }
         Engine::Task<void> Move(Cell* destination, CellList path, Engine::CancellationToken) override
         {
             MoveCalls.push_back({destination, path});
             if (!FailMove.empty())
                 return Engine::Task<void>::FromException(std::make_exception_ptr(std::runtime_error(FailMove)));
             MovedTo.push_back(destination);
-            m_Cells = {destination};
+            Cells = {destination};
             return HoldMove != nullptr ? HoldMove->GetTask() : Engine::Task<void>{};
         }
-        void OnUnitMoved(Cell*, Cell*, const CellList&, bool) override {}
 
         bool CanAttack() const override { return Attacks; }
-        bool IsAttacking() const override { return false; }
-        void SetIsAttacking(bool) override {}
         bool CanAttackTargetFrom(IUnit* other, Cell*) override { return InStrikeRange.count(other); }
         CellList GetAttackPositions(IUnit* other, const CellList&) override
         {
@@ -198,7 +164,6 @@ namespace PlayerInputTests
             return found != AttackPositions.end() ? found->second : CellList{};
         }
         bool CanAttackTarget(IUnit* target) override { return InStrikeRange.count(target); }
-        Engine::Task<void> Defend(IUnit*, AttackResultPtr, Engine::CancellationToken) override { return {}; }
         Engine::Task<AttackResultPtr> DealDamage(IUnit* other, Engine::CancellationToken) override
         {
             Struck.push_back(other);
@@ -211,80 +176,15 @@ namespace PlayerInputTests
                 return Engine::Task<AttackResultPtr>::FromResult(result);
             return After(HoldStrike, result);
         }
-        Engine::Task<void> Die(AttackResultPtr) override { return {}; }
-        void Hit(IUnit*, AttackResultPtr) override {}
         void TargetUnit(const AttackPreview&) override { ++Targeted; }
         void UnTargetUnit() override { ++UnTargeted; }
         void SetAsPossibleTarget(TargetType type) override { PossibleTarget = type; }
 
-        Engine::Event<IUnit*>& UnitClicked() override { return m_Clicked; }
-        Engine::Event<IUnit*, const AttackEventArgs&>& UnitHit() override { return m_Hit; }
-        Engine::Event<IUnit*, const UnitDiedEventArgs&>& UnitDestroyed() override { return m_Destroyed; }
-        Engine::Event<IUnit*, const MovementEventArgs&>& UnitMoved() override { return m_Moved; }
-        Engine::Event<IUnit*, const TargetPreviewArgs&>& UnitTargeted() override { return m_TargetedEvent; }
-        Engine::Event<IUnit*, const UnitCombatEffectEventArgs&>& CombatEffectTriggered() override { return m_Effect; }
-        Engine::Event<IUnit*>& UnitUnTargeted() override { return m_UnTargetedEvent; }
-
-        std::string Name() const override { return m_Name; }
-        int CurrentHealth() const override { return 10; }
-        int MaxHealth() const override { return 10; }
-        int ActionPoints() const override { return 1; }
-        void SetActionPoints(int) override {}
-        int MovementPoints() const override { return 1; }
-        void SetMovementPoints(int) override {}
-        int DefensePoints() const override { return 1; }
-        void SetDefensePoints(int) override {}
-        Cell* FrontCell() const override { return m_Cells.front(); }
-        const CellList& OccupiedCells() const override { return m_Cells; }
-        int PlayerNumber() const override { return m_PlayerNumber; }
-        void SetPlayerNumber(int playerNumber) override { m_PlayerNumber = playerNumber; }
-        bool Alive() const override { return m_Stack->Count() > 0; }
-        bool Passed() const override { return false; }
-        bool PlayedThisTurn() const override { return false; }
-        UnitOrientation Orientation() const override { return UnitOrientation::RightFacing; }
-        std::string Identification() const override { return m_Name + " player " + std::to_string(m_PlayerNumber); }
-
-        void OnTurnStart(bool) override {}
-        void OnTurnEnd() override {}
-        Engine::Task<void> OnUnitStartedPlay(Engine::CancellationToken) override { return {}; }
         void OnUnitSelected() override { ++Selected; }
         void OnUnitDeselected() override { ++Deselected; }
-        Engine::Task<void> OnUnitFinishedPlay(bool, Engine::CancellationToken) override { return {}; }
-        void OnUnitPassed() override {}
-        void OnUnitAttacking(IUnit*) override {}
-        void OnUnitAttackFinished(IUnit*) override {}
-        void OnUnitFinishAfter() override {}
 
-        Engine::Component* MonoObject() const override { return nullptr; }
-        Engine::Transform* UnitGraphicRoot() const override { return nullptr; }
-        Engine::Component* UnitGraphic() const override { return nullptr; }
-        std::shared_ptr<::Scripts::Runtime::Units::UnitState> State() const override { return nullptr; }
-        void SetState(std::shared_ptr<::Scripts::Runtime::Units::UnitState>) override {}
-
-        int InstanceUniqueId() const override { return 1; }
-        ::Scripts::Runtime::Units::UnitStats& UnitStats() override { throw std::logic_error("no stats"); }
-        int UnitLevel() const override { return 1; }
-        const ::Scripts::Runtime::Units::UnitType* UnitType() const override { return nullptr; }
-        std::shared_ptr<IUnitTemplate> Template() const override { return m_Stack->UnitTemplate(); }
         IUnitStack* Stack() const override { return m_Stack.get(); }
-        const ::Scripts::Runtime::Heroes::Fraction* Fraction() const override { return nullptr; }
-        ::Scripts::Runtime::Units::UnitBuffsCollection* BuffsCollection() const override { return nullptr; }
-        float Initiative() const override { return 1.0f; }
         ::Scripts::Runtime::Units::IUnitAttack* Attack() const override { return &Strike; }
-        ::Scripts::Runtime::Units::IUnitMovement* Movement() const override { return nullptr; }
-        ::Scripts::Runtime::Units::IUnitDefense* Defense() const override { return nullptr; }
-        Engine::Task<void> InitializeAsync(BattleContext&, Engine::CancellationToken) override { return {}; }
-        Engine::Task<void> BattleStarted(BattleContext&, Engine::CancellationToken) override { return {}; }
-        void BattleFinished(BattleContext&) override {}
-        bool AddBuff(std::shared_ptr<IUnitBuff>, bool) override { return true; }
-        void RemoveBuff(IUnitBuff*) override {}
-        void OnUnitCombatEffect(const std::string&, Engine::Color) override {}
-        float SpellResistance(const ::Scripts::Runtime::Spells::ISpell*) const override { return 0; }
-        UnitCombat* GetCasualties() const override { return nullptr; }
-        void Resurrect(int) override {}
-        void Heal(int) override {}
-        void SetHealth(int) override {}
-        bool IsLookingAt(Cell*) const override { return true; }
 
         void Kill() { m_Stack->SetCount(0); }
 
@@ -296,17 +196,7 @@ namespace PlayerInputTests
             co_return result;
         }
 
-        std::string m_Name;
-        int m_PlayerNumber;
         std::shared_ptr<CombatTests::FakeStack> m_Stack;
-        CellList m_Cells;
-        Engine::Event<IUnit*> m_Clicked;
-        Engine::Event<IUnit*, const AttackEventArgs&> m_Hit;
-        Engine::Event<IUnit*, const UnitDiedEventArgs&> m_Destroyed;
-        Engine::Event<IUnit*, const MovementEventArgs&> m_Moved;
-        Engine::Event<IUnit*, const TargetPreviewArgs&> m_TargetedEvent;
-        Engine::Event<IUnit*, const UnitCombatEffectEventArgs&> m_Effect;
-        Engine::Event<IUnit*> m_UnTargetedEvent;
     };
 
     // The hero of the playing side: only its mana counts here.
@@ -322,52 +212,21 @@ namespace PlayerInputTests
 
     // The human side: casting follows the once-per-turn rule and the hero's mana; a cast is
     // paid as the real side pays it.
-    class InputSide final : public IZelvanPlayer
+    class InputSide final : public Scripts::Testing::BattleSideStub
     {
     public:
-        explicit InputSide(int number) : m_Number(number) {}
+        explicit InputSide(int number) : BattleSideStub(number) {}
 
         ManaHero Hero;
         bool CastThisTurn = false;
         std::vector<const ::Scripts::Runtime::Spells::DynamicHeroSpell*> Casts;
 
-        void OnUpdate() override {}
-        int PlayerNumber() const override { return m_Number; }
-        void SetPlayerNumber(int number) override { m_Number = number; }
         IGamePlayHero* PlayerHero() const override { return const_cast<ManaHero*>(&Hero); }
-        IPlayerBrain* PlayerBrain() const override { return nullptr; }
-        std::string PlayerName() const override { return "Player " + std::to_string(m_Number); }
+        std::string PlayerName() const override { return "Player " + std::to_string(Number); }
         bool SpellCastThisTurn() const override { return CastThisTurn; }
         void SetSpellCastThisTurn(bool cast) override { CastThisTurn = cast; }
         bool CanCast() const override { return !CastThisTurn && Hero.Mana > 0; }
-        const std::vector<std::shared_ptr<IHeroAbilityEffect>>& HeroAbilities() const override { return m_None; }
-        Engine::Event<IZelvanPlayer*, const ::Scripts::Runtime::Spells::DynamicHeroSpell*>& OnSpellCast() override
-        {
-            return m_OnSpellCast;
-        }
-        Engine::Task<void> OnStartCombat(BattleContext&, Engine::CancellationToken) override { return {}; }
-        Engine::Task<void> OnEndCombat(BattleContext&, Engine::CancellationToken) override { return {}; }
-        Engine::Task<void> OnTurnStart(BattleContext&, Engine::CancellationToken) override { return {}; }
-        Engine::Task<void> OnTurnEnd(BattleContext&, Engine::CancellationToken) override { return {}; }
-        Engine::Task<void> OnBeforeUnitPlayAsync(BattleContext&, IUnit*, Engine::CancellationToken) override
-        {
-            return {};
-        }
-        Engine::Task<void> OnAfterUnitPlayAsync(BattleContext&, IUnit*, Engine::CancellationToken) override
-        {
-            return {};
-        }
-        Engine::Task<void> OnUnitAttackAsync(BattleContext&, IUnit*, IUnit*, AttackResultPtr) override { return {}; }
-        void OnUnitDied(BattleContext&, IUnit*) override {}
         void SpellCast(const ::Scripts::Runtime::Spells::DynamicHeroSpell* spell) override;
-        void SwapBrain(BattleContext&, std::shared_ptr<IPlayerBrain>) override {}
-        Engine::Task<void> Play(BattleContext&, Engine::CancellationToken) override { return {}; }
-        void ApplyHeroBuffs(IUnit*) override {}
-
-    private:
-        int m_Number;
-        std::vector<std::shared_ptr<IHeroAbilityEffect>> m_None;
-        Engine::Event<IZelvanPlayer*, const ::Scripts::Runtime::Spells::DynamicHeroSpell*> m_OnSpellCast;
     };
 
     // One battle for the brain: a 6 x 4 grid of marked cells, the human side 0 and side 1,

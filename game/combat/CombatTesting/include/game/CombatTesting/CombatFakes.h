@@ -14,7 +14,9 @@
 #include "game/Combat/IUnitGenerator.h"
 #include "game/Combat/IZelvanPlayer.h"
 #include "game/Combat/Players/BasePlayerSetup.h"
+#include "game/CombatTesting/BattleSideStub.h"
 #include "game/CombatTesting/GridTestSupport.h"
+#include "game/CombatTesting/UnitStub.h"
 
 #include <algorithm>
 #include <functional>
@@ -31,15 +33,13 @@ namespace CombatTests
 
     // A battle unit reduced to what the combat core relies on: a stack of creatures, the
     // pass rule, hit and death with their events.
-    class FakeUnit final : public IUnit
+    class FakeUnit final : public ::Scripts::Testing::UnitStub
     {
     public:
         FakeUnit(std::string name, int playerNumber, float initiative, int count, CallLog* log = nullptr)
-            : m_Name(std::move(name)), m_PlayerNumber(playerNumber), m_Initiative(initiative),
-              m_Stack(std::make_shared<FakeStack>(std::make_shared<FakeTemplate>(1, m_Name), count)), m_Log(log)
+            : UnitStub(name, playerNumber), m_Initiative(initiative),
+              m_Stack(std::make_shared<FakeStack>(std::make_shared<FakeTemplate>(1, name), count)), m_Log(log)
         {
-            static int s_NextId = 1;
-            m_InstanceId = s_NextId++;
         }
 
         // Takes creatures off the stack like a hit does, and dies when none is left.
@@ -58,42 +58,20 @@ namespace CombatTests
         int BattleFinishedCalls = 0;
 
         // IUnitController
-        bool CanMove() const override { return Alive(); }
         bool CanPass() const override { return !Moved && !m_Passed; }
-        bool IsMoving() const override { return false; }
-        void SetIsMoving(bool) override {}
-        CellList GetAvailableDestinations(BattleContext&) override { return {}; }
-        CellList FindPath(Grid::Cell*) override { return {}; }
-        void SetFrontCell(const CellList&, Grid::Cell* cell) override { m_Cells = {cell}; }
-        CellList GetCellsToOccupy(const CellList&, Grid::Cell* cell) override { return {cell}; }
-        void SetUnitOrientation(UnitOrientation orientation) override { m_Orientation = orientation; }
-        bool IsUnitReachableForAttack(IUnit*, const CellList&, Grid::Cell*) override { return true; }
-        bool IsCellMovableTo(Grid::Cell*) override { return true; }
         Engine::Task<void> Move(Grid::Cell*, CellList, Engine::CancellationToken) override
         {
             Moved = true;
             return {};
         }
-        void OnUnitMoved(Grid::Cell*, Grid::Cell*, const CellList&, bool) override {}
 
         // IUnitCombat
-        bool CanAttack() const override { return Alive(); }
-        bool IsAttacking() const override { return false; }
-        void SetIsAttacking(bool) override {}
-        bool CanAttackTargetFrom(IUnit*, Grid::Cell*) override { return true; }
-        CellList GetAttackPositions(IUnit*, const CellList&) override { return {}; }
-        bool CanAttackTarget(IUnit*) override { return true; }
-        Engine::Task<void> Defend(IUnit*, AttackResultPtr, Engine::CancellationToken) override { return {}; }
-        Engine::Task<AttackResultPtr> DealDamage(IUnit*, Engine::CancellationToken) override
-        {
-            return Engine::Task<AttackResultPtr>::FromResult(std::make_shared<AttackResult>());
-        }
         Engine::Task<void> Die(AttackResultPtr result) override
         {
             if (result != nullptr)
                 result->TargetKilled = true;
             Record("Die");
-            m_UnitDestroyed.Invoke(this, UnitDiedEventArgs{result});
+            UnitDestroyed().Invoke(this, UnitDiedEventArgs{result});
             return {};
         }
         void Hit(IUnit* attacker, AttackResultPtr result) override
@@ -101,43 +79,12 @@ namespace CombatTests
             const int dead = result != nullptr ? result->StackDead : 0;
             const int count = m_Stack->Count();
             m_Stack->SetCount(count - std::clamp(dead, 0, count));
-            m_UnitHit.Invoke(this, AttackEventArgs{attacker, this, result});
+            UnitHit().Invoke(this, AttackEventArgs{attacker, this, result});
         }
-        void TargetUnit(const AttackPreview&) override {}
-        void UnTargetUnit() override {}
-        void SetAsPossibleTarget(TargetType) override {}
-
-        // IUnitEvents
-        Engine::Event<IUnit*>& UnitClicked() override { return m_UnitClicked; }
-        Engine::Event<IUnit*, const AttackEventArgs&>& UnitHit() override { return m_UnitHit; }
-        Engine::Event<IUnit*, const UnitDiedEventArgs&>& UnitDestroyed() override { return m_UnitDestroyed; }
-        Engine::Event<IUnit*, const MovementEventArgs&>& UnitMoved() override { return m_UnitMoved; }
-        Engine::Event<IUnit*, const TargetPreviewArgs&>& UnitTargeted() override { return m_UnitTargeted; }
-        Engine::Event<IUnit*, const UnitCombatEffectEventArgs&>& CombatEffectTriggered() override
-        {
-            return m_CombatEffect;
-        }
-        Engine::Event<IUnit*>& UnitUnTargeted() override { return m_UnitUnTargeted; }
 
         // IUnitDetails
-        std::string Name() const override { return m_Name; }
-        int CurrentHealth() const override { return 10; }
-        int MaxHealth() const override { return 10; }
-        int ActionPoints() const override { return 1; }
-        void SetActionPoints(int) override {}
         int MovementPoints() const override { return Moved ? 0 : 1; }
-        void SetMovementPoints(int) override {}
-        int DefensePoints() const override { return 1; }
-        void SetDefensePoints(int) override {}
-        Grid::Cell* FrontCell() const override { return m_Cells.empty() ? nullptr : m_Cells.front(); }
-        const CellList& OccupiedCells() const override { return m_Cells; }
-        int PlayerNumber() const override { return m_PlayerNumber; }
-        void SetPlayerNumber(int playerNumber) override { m_PlayerNumber = playerNumber; }
-        bool Alive() const override { return m_Stack->Count() > 0; }
         bool Passed() const override { return m_Passed; }
-        bool PlayedThisTurn() const override { return false; }
-        UnitOrientation Orientation() const override { return m_Orientation; }
-        std::string Identification() const override { return m_Name + " player " + std::to_string(m_PlayerNumber); }
 
         // IUnitActions
         void OnTurnStart(bool extraTurn) override
@@ -153,7 +100,6 @@ namespace CombatTests
                 TakeLosses(m_Stack->Count());
             return {};
         }
-        void OnUnitSelected() override {}
         void OnUnitDeselected() override { Record("OnUnitDeselected"); }
         Engine::Task<void> OnUnitFinishedPlay(bool turnEnd, Engine::CancellationToken) override
         {
@@ -166,32 +112,11 @@ namespace CombatTests
             m_Passed = true;
             Record("OnUnitPassed");
         }
-        void OnUnitAttacking(IUnit*) override {}
-        void OnUnitAttackFinished(IUnit*) override {}
         void OnUnitFinishAfter() override { Record("OnUnitFinishAfter"); }
 
-        // IMonoUnit
-        Engine::Component* MonoObject() const override { return nullptr; }
-        Engine::Transform* UnitGraphicRoot() const override { return nullptr; }
-        Engine::Component* UnitGraphic() const override { return nullptr; }
-
-        // ICurrentState
-        std::shared_ptr<::Scripts::Runtime::Units::UnitState> State() const override { return nullptr; }
-        void SetState(std::shared_ptr<::Scripts::Runtime::Units::UnitState>) override {}
-
         // IUnit
-        int InstanceUniqueId() const override { return m_InstanceId; }
-        ::Scripts::Runtime::Units::UnitStats& UnitStats() override { throw std::logic_error("no stats in this fake"); }
-        int UnitLevel() const override { return 1; }
-        const ::Scripts::Runtime::Units::UnitType* UnitType() const override { return nullptr; }
-        std::shared_ptr<IUnitTemplate> Template() const override { return m_Stack->UnitTemplate(); }
         IUnitStack* Stack() const override { return m_Stack.get(); }
-        const ::Scripts::Runtime::Heroes::Fraction* Fraction() const override { return nullptr; }
-        ::Scripts::Runtime::Units::UnitBuffsCollection* BuffsCollection() const override { return nullptr; }
         float Initiative() const override { return m_Initiative; }
-        ::Scripts::Runtime::Units::IUnitAttack* Attack() const override { return nullptr; }
-        ::Scripts::Runtime::Units::IUnitMovement* Movement() const override { return nullptr; }
-        ::Scripts::Runtime::Units::IUnitDefense* Defense() const override { return nullptr; }
         Engine::Task<void> InitializeAsync(BattleContext&, Engine::CancellationToken) override
         {
             Record("InitializeAsync");
@@ -211,17 +136,12 @@ namespace CombatTests
             Buffs.push_back(std::move(buff));
             return true;
         }
-        void RemoveBuff(IUnitBuff*) override {}
         void OnUnitCombatEffect(const std::string& caption, Engine::Color color) override
         {
-            m_CombatEffect.Invoke(this, UnitCombatEffectEventArgs{this, caption, color});
+            CombatEffectTriggered().Invoke(this, UnitCombatEffectEventArgs{this, caption, color});
         }
         float SpellResistance(const ::Scripts::Runtime::Spells::ISpell*) const override { return Alive() ? 0 : 100; }
-        UnitCombat* GetCasualties() const override { return nullptr; }
         void Resurrect(int count) override { m_Stack->SetCount(m_Stack->Count() + count); }
-        void Heal(int) override {}
-        void SetHealth(int) override {}
-        bool IsLookingAt(Grid::Cell*) const override { return true; }
 
         bool DieWhenStartingPlay = false;
         bool FailInitialize = false;
@@ -234,25 +154,13 @@ namespace CombatTests
         void Record(const std::string& what)
         {
             if (m_Log != nullptr)
-                m_Log->push_back(m_Name + ": " + what);
+                m_Log->push_back(Name() + ": " + what);
         }
 
-        std::string m_Name;
-        int m_PlayerNumber;
         float m_Initiative;
         std::shared_ptr<FakeStack> m_Stack;
         CallLog* m_Log;
-        int m_InstanceId;
         bool m_Passed = false;
-        UnitOrientation m_Orientation = UnitOrientation::RightFacing;
-        CellList m_Cells;
-        Engine::Event<IUnit*> m_UnitClicked;
-        Engine::Event<IUnit*, const AttackEventArgs&> m_UnitHit;
-        Engine::Event<IUnit*, const UnitDiedEventArgs&> m_UnitDestroyed;
-        Engine::Event<IUnit*, const MovementEventArgs&> m_UnitMoved;
-        Engine::Event<IUnit*, const TargetPreviewArgs&> m_UnitTargeted;
-        Engine::Event<IUnit*, const UnitCombatEffectEventArgs&> m_CombatEffect;
-        Engine::Event<IUnit*> m_UnitUnTargeted;
     };
 
     // A brain that plays each unit by running the next step of its script (the last step
@@ -296,11 +204,11 @@ namespace CombatTests
 
     // A battle side that forwards its play to its brain and records its hooks. A hook can
     // be held open with a completion source to keep the machine in a phase.
-    class FakePlayer final : public IZelvanPlayer
+    class FakePlayer final : public ::Scripts::Testing::BattleSideStub
     {
     public:
         FakePlayer(int playerNumber, std::shared_ptr<IPlayerBrain> brain, CallLog* log = nullptr)
-            : m_PlayerNumber(playerNumber), m_Brain(std::move(brain)), m_Log(log)
+            : BattleSideStub(playerNumber), m_Brain(std::move(brain)), m_Log(log)
         {
         }
 
@@ -322,19 +230,7 @@ namespace CombatTests
                 m_Brain->OnUpdate();
         }
 
-        int PlayerNumber() const override { return m_PlayerNumber; }
-        void SetPlayerNumber(int playerNumber) override { m_PlayerNumber = playerNumber; }
-        IGamePlayHero* PlayerHero() const override { return nullptr; }
         IPlayerBrain* PlayerBrain() const override { return m_Brain.get(); }
-        std::string PlayerName() const override { return "side " + std::to_string(m_PlayerNumber); }
-        bool SpellCastThisTurn() const override { return false; }
-        void SetSpellCastThisTurn(bool) override {}
-        bool CanCast() const override { return false; }
-        const std::vector<std::shared_ptr<IHeroAbilityEffect>>& HeroAbilities() const override { return m_None; }
-        Engine::Event<IZelvanPlayer*, const ::Scripts::Runtime::Spells::DynamicHeroSpell*>& OnSpellCast() override
-        {
-            return m_OnSpellCast;
-        }
 
         Engine::Task<void> OnStartCombat(BattleContext& context, Engine::CancellationToken) override
         {
@@ -372,11 +268,10 @@ namespace CombatTests
         {
             return Held(HoldAfterPlay);
         }
-        Engine::Task<void> OnUnitAttackAsync(BattleContext&, IUnit*, IUnit*, AttackResultPtr) override { return {}; }
         void OnUnitDied(BattleContext&, IUnit* unit) override { Record("OnUnitDied " + unit->Name()); }
         void SpellCast(const ::Scripts::Runtime::Spells::DynamicHeroSpell* spell) override
         {
-            m_OnSpellCast.Invoke(this, spell);
+            OnSpellCast().Invoke(this, spell);
         }
         void SwapBrain(BattleContext& context, std::shared_ptr<IPlayerBrain> brain) override
         {
@@ -387,7 +282,7 @@ namespace CombatTests
             SwappedIn.push_back(brain);
             if (m_Brain != nullptr)
             {
-                m_Brain->SetPlayer(m_PlayerNumber);
+                m_Brain->SetPlayer(Number);
                 m_Brain->InitializeBattle(context);
             }
         }
@@ -395,7 +290,6 @@ namespace CombatTests
         {
             return m_Brain != nullptr ? m_Brain->PlayAsync(context, token) : Engine::Task<void>{};
         }
-        void ApplyHeroBuffs(IUnit*) override {}
 
     private:
         static Engine::Task<void> Held(const std::shared_ptr<Engine::TaskCompletionSource<void>>& hold)
@@ -405,14 +299,11 @@ namespace CombatTests
         void Record(const std::string& what)
         {
             if (m_Log != nullptr)
-                m_Log->push_back("side " + std::to_string(m_PlayerNumber) + ": " + what);
+                m_Log->push_back("side " + std::to_string(Number) + ": " + what);
         }
 
-        int m_PlayerNumber;
         std::shared_ptr<IPlayerBrain> m_Brain;
         CallLog* m_Log;
-        std::vector<std::shared_ptr<IHeroAbilityEffect>> m_None;
-        Engine::Event<IZelvanPlayer*, const ::Scripts::Runtime::Spells::DynamicHeroSpell*> m_OnSpellCast;
     };
 
     // The game context the controller and the sides are initialized with: an empty container.
