@@ -1,11 +1,11 @@
 #include "AppTestSupport.h"
 
 #include "engine/ui/Text.h"
+#include "game/CardWidgets/ArmyPanel.h"
 #include "game/Combat/GameResult.h"
 #include "game/Interaction/Behaviours/GuardableBaseInteractionBehaviour.h"
 #include "game/Interaction/IMapInteractable.h"
 #include "game/Map/Interactables/IMapInteractables.h"
-#include "game/Screens/ArmyPanel.h"
 
 using namespace AppTests;
 

@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "framework/Localization/TextReference.h"
 #include "game/BattleHub/ScreenContent.h"
-#include "game/Screens/GameCardHeader.h"
+#include "game/CardWidgets/GameCardHeader.h"
 #include "game/UI/CombatScreen/CombatScreenContent.h"
 
 using namespace CombatScreenTesting;

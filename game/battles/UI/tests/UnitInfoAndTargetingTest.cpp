@@ -2,7 +2,7 @@
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/LayoutRect.h"
-#include "game/Screens/UnitStatsPanel.h"
+#include "game/CardWidgets/UnitStatsPanel.h"
 #include "game/SidesTesting/FakePowerCalculator.h"
 #include "game/UI/CombatScreen/UnitInfoPanel.h"
 #include "game/UI/CombatScreen/UnitTargettingPanel.h"

@@ -1,7 +1,7 @@
 #include "game/Prefabs/StackFactionColour.h"
 
+#include "game/CardWidgets/ColorizeComponent.h"
 #include "game/Heroes/Fraction.h"
-#include "game/Screens/ColorizeComponent.h"
 #include "game/Units/CardUnitStack.h"
 
 namespace Scripts::UI::Prefabs

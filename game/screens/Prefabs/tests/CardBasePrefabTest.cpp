@@ -1,6 +1,6 @@
 #include "PrefabsTestSupport.h"
 
-#include "game/Screens/CardUpgradeDetail.h"
+#include "game/CardWidgets/CardUpgradeDetail.h"
 
 namespace PrefabsTests
 {

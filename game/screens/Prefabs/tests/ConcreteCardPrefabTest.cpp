@@ -1,7 +1,7 @@
 #include "PrefabsTestSupport.h"
 
 #include "framework/Visuals/DynamicMaterial.h"
-#include "game/Screens/RarityBasedComponents.h"
+#include "game/CardWidgets/RarityBasedComponents.h"
 
 namespace PrefabsTests
 {

@@ -25,12 +25,12 @@
 #include "game/CardScreens/LockedHeroCardPrefab.h"
 #include "game/CardScreens/SpellCardInfoPanel.h"
 #include "game/CardScreens/SpellsPanel.h"
-#include "game/Screens/CardDetail.h"
-#include "game/Screens/ColorizeComponent.h"
-#include "game/Screens/CurrencyChangeView.h"
+#include "game/CardWidgets/CardDetail.h"
+#include "game/CardWidgets/ColorizeComponent.h"
+#include "game/CardWidgets/CurrencyChangeView.h"
+#include "game/CardWidgets/UnitCardHealthPanel.h"
+#include "game/CardWidgets/UnitLevelPanel.h"
 #include "game/Screens/TemplateLayout.h"
-#include "game/Screens/UnitCardHealthPanel.h"
-#include "game/Screens/UnitLevelPanel.h"
 
 #include <string>
 #include <tuple>

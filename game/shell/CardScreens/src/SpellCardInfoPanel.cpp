@@ -3,8 +3,8 @@
 #include "engine/ui/Button.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/CardScreens/CardUpgradePurchase.h"
+#include "game/CardWidgets/UnitStatsPanel.h"
 #include "game/Currencies/ICurrencyInventory.h"
-#include "game/Screens/UnitStatsPanel.h"
 #include "game/Utils/FormatingExtensions.h"
 #include "game/Utils/IntExtensions.h"
 

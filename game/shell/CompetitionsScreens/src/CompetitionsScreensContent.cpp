@@ -14,10 +14,10 @@
 #include "game/BattleHub/Navigation/NavigationPanel.h"
 #include "game/BattleHub/ScreenContent.h"
 #include "game/CardScreens/CardScreenNavigation.h"
+#include "game/CardWidgets/ArmyPanel.h"
 #include "game/CompetitionsMarket/CompetitionsMarketScreen.h"
 #include "game/CompetitionsScreens/CompetitionsScreen.h"
 #include "game/CompetitionsScreens/CompetitionsScreenNavigation.h"
-#include "game/Screens/ArmyPanel.h"
 #include "game/Screens/TemplateButton.h"
 #include "game/Screens/TemplateLayout.h"
 

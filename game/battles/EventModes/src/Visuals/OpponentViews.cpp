@@ -4,10 +4,10 @@
 #include "engine/core/MathCs.h"
 #include "framework/Helpers/StringHelperFormatting.h"
 #include "framework/Screens/AnchoredPlacement.h"
+#include "game/CardWidgets/ArmyPanel.h"
+#include "game/CardWidgets/CurrencyChangeView.h"
+#include "game/CardWidgets/HeroHeader.h"
 #include "game/Rewards/ZelvanRewardChest.h"
-#include "game/Screens/ArmyPanel.h"
-#include "game/Screens/CurrencyChangeView.h"
-#include "game/Screens/HeroHeader.h"
 #include "game/Screens/VeyraEventToggle.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/ui/Image.h"
 #include "framework/Components/DragHandler.h"
-#include "game/Screens/UnitSlot.h"
+#include "game/CardWidgets/UnitSlot.h"
 #include "game/SetupScreen/PlayerUnitsSetupPanel.h"
 
 namespace Scripts::UI::SetupScreen

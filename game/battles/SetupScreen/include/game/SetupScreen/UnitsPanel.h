@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/Components/Panels/GenericItemPanel.h"
-#include "game/Screens/UnitSlot.h"
+#include "game/CardWidgets/UnitSlot.h"
 
 #include <memory>
 

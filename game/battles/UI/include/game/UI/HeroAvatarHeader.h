@@ -7,9 +7,9 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/CardWidgets/HeroHeader.h"
 #include "game/Combat/IPlayerHero.h"
 #include "game/Combat/IPlayerSetup.h"
-#include "game/Screens/HeroHeader.h"
 #include "game/UI/HeroInfoPanel.h"
 
 #include <optional>

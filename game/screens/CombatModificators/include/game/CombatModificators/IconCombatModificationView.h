@@ -4,8 +4,8 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "game/CardWidgets/GenericCaptionPanel.h"
 #include "game/Combat/ICombatModification.h"
-#include "game/Screens/GenericCaptionPanel.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/ObjectRef.h"
+#include "game/CardWidgets/ArmyPanel.h"
 #include "game/CombatModificators/CombatModifiersPanel.h"
-#include "game/Screens/ArmyPanel.h"
 
 namespace Scripts::UI::CombatModificators
 {

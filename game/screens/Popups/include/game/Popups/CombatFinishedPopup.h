@@ -9,11 +9,11 @@
 #include "framework/Screens/ScreenView.h"
 #include "game/Analytics/BattleStatistics.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
+#include "game/CardWidgets/ArmyPanel.h"
+#include "game/CardWidgets/HeroHeader.h"
+#include "game/CardWidgets/HeroLevelDetails.h"
 #include "game/RewardScreens/BattleRewardsPanel.h"
 #include "game/Rewards/IRewardsTarget.h"
-#include "game/Screens/ArmyPanel.h"
-#include "game/Screens/HeroHeader.h"
-#include "game/Screens/HeroLevelDetails.h"
 
 #include <string>
 #include <vector>

@@ -5,12 +5,12 @@
 #include "engine/ui/Graphic.h"
 #include "framework/Interfaces/IIdentificable.h"
 #include "framework/MetaCards/IGameCard.h"
+#include "game/CardWidgets/CardUpgradeDetail.h"
+#include "game/CardWidgets/GameCardHeader.h"
+#include "game/CardWidgets/SelectableCardPrefab.h"
+#include "game/CardWidgets/UnitLevelPanel.h"
 #include "game/Cards/GameCard.h"
 #include "game/Prefabs/IRaycaster.h"
-#include "game/Screens/CardUpgradeDetail.h"
-#include "game/Screens/GameCardHeader.h"
-#include "game/Screens/SelectableCardPrefab.h"
-#include "game/Screens/UnitLevelPanel.h"
 
 #include <cstdint>
 

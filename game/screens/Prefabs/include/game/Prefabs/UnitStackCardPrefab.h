@@ -5,11 +5,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/CardWidgets/ColorizeComponent.h"
+#include "game/CardWidgets/UnitCardHealthPanel.h"
 #include "game/PlayerArmy/IPlayerArmy.h"
 #include "game/Prefabs/ConcreteCardPrefab.h"
 #include "game/Prefabs/HealingTimerWatch.h"
-#include "game/Screens/ColorizeComponent.h"
-#include "game/Screens/UnitCardHealthPanel.h"
 
 #include <memory>
 #include <vector>

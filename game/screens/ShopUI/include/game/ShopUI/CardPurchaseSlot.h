@@ -9,8 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/Text.h"
-#include "game/Screens/GameCardHeader.h"
-#include "game/Screens/HeroHeader.h"
+#include "game/CardWidgets/GameCardHeader.h"
+#include "game/CardWidgets/HeroHeader.h"
 
 #include <memory>
 #include <vector>

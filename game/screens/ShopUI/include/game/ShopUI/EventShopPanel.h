@@ -10,7 +10,7 @@
 #include "framework/Shop/Views/ProductViews.h"
 #include "framework/SpecialOffers/ISpecialOffersSetting.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
-#include "game/Screens/CurrencyDisplay.h"
+#include "game/CardWidgets/CurrencyDisplay.h"
 #include "game/Shop/ZelvanSpecialOfferPanel.h"
 #include "game/ShopUI/CardPurchaseSlot.h"
 #include "game/ShopUI/SchopItemDetailPopup.h"

@@ -17,8 +17,8 @@
 #include "framework/MetaRewards/RewardChest/RewardChestType.h"
 #include "framework/Shop/ShopProduct.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
+#include "game/CardWidgets/CurrencyChangeView.h"
 #include "game/RewardScreens/RewardInfoPanel.h"
-#include "game/Screens/CurrencyChangeView.h"
 #include "game/ShopUI/CardPurchaseSlot.h"
 
 #include <memory>

@@ -4,8 +4,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Vector2.h"
 #include "framework/Shop/Views/ProductViews.h"
-#include "game/Screens/CurrencyChangeView.h"
-#include "game/Screens/CurrencyDisplay.h"
+#include "game/CardWidgets/CurrencyChangeView.h"
+#include "game/CardWidgets/CurrencyDisplay.h"
 #include "game/ShopUI/CardPurchaseSlot.h"
 #include "game/ShopUI/ZelvanProductTemplates.h"
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/CardScreens/AbilityLevelsPanel.h"
-#include "game/Screens/CostsPanel.h"
+#include "game/CardWidgets/CostsPanel.h"
 
 #include <cstdint>
 #include <optional>

@@ -5,7 +5,7 @@
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/CardScreens/HeroArmyUnitInfoPanel.h"
 #include "game/CardScreens/SpellCardInfoPanel.h"
-#include "game/Screens/CardDetail.h"
+#include "game/CardWidgets/CardDetail.h"
 
 #include <memory>
 

@@ -15,8 +15,8 @@
 #include "game/CardScreens/HeroModificationDetails.h"
 #include "game/CardScreens/HeroNotificationsWidget.h"
 #include "game/CardScreens/ScreenReaction.h"
-#include "game/Screens/AbilitiesPanel.h"
-#include "game/Screens/CardDetail.h"
+#include "game/CardWidgets/AbilitiesPanel.h"
+#include "game/CardWidgets/CardDetail.h"
 
 #include <memory>
 #include <vector>

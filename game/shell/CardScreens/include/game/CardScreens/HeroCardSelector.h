@@ -3,8 +3,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/ui/Text.h"
-#include "game/Screens/HeroHeader.h"
-#include "game/Screens/SelectableCardPrefab.h"
+#include "game/CardWidgets/HeroHeader.h"
+#include "game/CardWidgets/SelectableCardPrefab.h"
 
 namespace Scripts::Runtime::CardScreens
 {

@@ -4,8 +4,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/ObjectRef.h"
 #include "game/CardScreens/HeroStatsPanel.h"
-#include "game/Screens/ArmyPanel.h"
-#include "game/Screens/HeroHeader.h"
+#include "game/CardWidgets/ArmyPanel.h"
+#include "game/CardWidgets/HeroHeader.h"
 
 namespace Scripts::Runtime::CardScreens
 {

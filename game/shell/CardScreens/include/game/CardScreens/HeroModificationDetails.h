@@ -10,11 +10,11 @@
 #include "framework/Localization/LocalizedTermId.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/CardScreens/HeroLevelUpStatsPanel.h"
+#include "game/CardWidgets/HeroHeader.h"
+#include "game/CardWidgets/HeroLevelDetails.h"
+#include "game/CardWidgets/RankStars.h"
+#include "game/CardWidgets/UnitUpgradePanel.h"
 #include "game/Screens/AddressableImage.h"
-#include "game/Screens/HeroHeader.h"
-#include "game/Screens/HeroLevelDetails.h"
-#include "game/Screens/RankStars.h"
-#include "game/Screens/UnitUpgradePanel.h"
 
 #include <memory>
 

@@ -7,10 +7,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Components/Panels/GenericItemPanel.h"
+#include "game/CardWidgets/ArmyPanel.h"
 #include "game/Combat/ICombatModification.h"
 #include "game/Combat/IUnitTemplate.h"
 #include "game/CombatModificators/UnitTemplateStackDisplay.h"
-#include "game/Screens/ArmyPanel.h"
 #include "game/UI/CombatScreen/HeroSpellPrefab.h"
 
 #include <memory>

@@ -9,7 +9,7 @@
 #include "game/CardScreens/HeroCardSelector.h"
 #include "game/CardScreens/LockedCardsPanel.h"
 #include "game/CardScreens/PlayerHeroesPanel.h"
-#include "game/Screens/HeroCardPrefab.h"
+#include "game/CardWidgets/HeroCardPrefab.h"
 
 namespace Scripts::Cards
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/CardScreens/LockedCardPrefab.h"
-#include "game/Screens/HeroHeader.h"
+#include "game/CardWidgets/HeroHeader.h"
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transient.h"
-#include "game/Screens/HeroCardPrefab.h"
+#include "game/CardWidgets/HeroCardPrefab.h"
 
 #include <memory>
 #include <vector>

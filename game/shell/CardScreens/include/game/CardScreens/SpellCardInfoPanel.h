@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "framework/Components/SoundEffect.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
-#include "game/Screens/UnitUpgradePanel.h"
+#include "game/CardWidgets/UnitUpgradePanel.h"
 #include "game/SpellCards/ZelvanSpellCard.h"
 #include "game/Spells/DynamicHeroSpell.h"
 

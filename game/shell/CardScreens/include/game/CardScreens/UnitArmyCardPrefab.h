@@ -5,12 +5,12 @@
 #include "engine/core/Transient.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "game/CardWidgets/ColorizeComponent.h"
+#include "game/CardWidgets/SelectableCardPrefab.h"
+#include "game/CardWidgets/UnitCardHealthPanel.h"
 #include "game/PlayerArmy/IPlayerArmy.h"
 #include "game/Prefabs/HealingTimerWatch.h"
 #include "game/Prefabs/IRaycaster.h"
-#include "game/Screens/ColorizeComponent.h"
-#include "game/Screens/SelectableCardPrefab.h"
-#include "game/Screens/UnitCardHealthPanel.h"
 
 #include <memory>
 

@@ -12,8 +12,8 @@
 #include "framework/Animation/TweenAnimator.h"
 #include "framework/Screens/ScreenWidget.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
-#include "game/Screens/ArmyPanel.h"
-#include "game/Screens/HeroCardPrefab.h"
+#include "game/CardWidgets/ArmyPanel.h"
+#include "game/CardWidgets/HeroCardPrefab.h"
 
 #include <cstdint>
 #include <memory>

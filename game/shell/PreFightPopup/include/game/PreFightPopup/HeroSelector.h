@@ -3,9 +3,9 @@
 #include "engine/core/Event.h"
 #include "framework/Components/Panels/GenericRecyclablePrefabPanel.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
+#include "game/CardWidgets/HeroCardPrefab.h"
 #include "game/Combat/BattleEnvironmentSetup.h"
 #include "game/HeroCards/CardsPlayerHero.h"
-#include "game/Screens/HeroCardPrefab.h"
 
 #include <memory>
 #include <vector>

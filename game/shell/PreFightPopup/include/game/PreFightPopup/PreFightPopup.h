@@ -18,14 +18,14 @@
 #include "game/Battle/IPreFightPrompt.h"
 #include "game/Battle/PreFightScreenData.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
+#include "game/CardWidgets/ArmyPanel.h"
+#include "game/CardWidgets/HeroCardPrefab.h"
 #include "game/CombatModificators/CombatModifiersPanel.h"
 #include "game/PreFightPopup/ArmyHealingPanel.h"
 #include "game/PreFightPopup/HeroSelector.h"
 #include "game/Prefabs/HeroArmyCardsPanel.h"
 #include "game/Prefabs/UnitCardSelector.h"
 #include "game/RewardScreens/BattleRewardsPanel.h"
-#include "game/Screens/ArmyPanel.h"
-#include "game/Screens/HeroCardPrefab.h"
 
 #include <memory>
 #include <optional>

@@ -13,7 +13,7 @@
 #include "game/AdventureScreens/AdventureMapDetails.h"
 #include "game/AdventureScreens/PerksPanel.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
-#include "game/Screens/CurrencyChangeView.h"
+#include "game/CardWidgets/CurrencyChangeView.h"
 
 #include <cstdint>
 #include <memory>

@@ -11,10 +11,10 @@
 #include "framework/Localization/LocalizedTermId.h"
 #include "framework/MetaCards/GameCardRarity.h"
 #include "framework/Screens/AnchoredPlacement.h"
+#include "game/CardWidgets/GameCardHeader.h"
 #include "game/Challenges/Points/ChallengePointsSettingsTypes.h"
 #include "game/Challenges/Screen/ChallengeWidgets.h"
 #include "game/Common/RecyclablePrefabPanel.h"
-#include "game/Screens/GameCardHeader.h"
 #include "game/Spells/SpellCard.h"
 
 #include <cstdint>

@@ -13,9 +13,9 @@
 #include "framework/Scrolling/Infinity/DynamicInfinityScrollItem.h"
 #include "game/OpponentGeneration/GeneratedOpponent.h"
 
-#include "game/Screens/ArmyPanel.h"
-#include "game/Screens/CurrencyChangeView.h"
-#include "game/Screens/HeroHeader.h"
+#include "game/CardWidgets/ArmyPanel.h"
+#include "game/CardWidgets/CurrencyChangeView.h"
+#include "game/CardWidgets/HeroHeader.h"
 #include "game/Screens/VeyraEventToggle.h"
 
 #include <cstdint>

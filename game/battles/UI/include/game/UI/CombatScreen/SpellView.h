@@ -5,7 +5,7 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/Text.h"
-#include "game/Screens/GameCardHeader.h"
+#include "game/CardWidgets/GameCardHeader.h"
 #include "game/Spells/DynamicHeroSpell.h"
 #include "game/UI/CombatScreen/SpellAvailability.h"
 

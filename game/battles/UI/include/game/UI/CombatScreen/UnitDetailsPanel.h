@@ -5,9 +5,9 @@
 #include "engine/core/Transient.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/CardWidgets/UnitStatsPanel.h"
 #include "game/Combat/IUnitTemplate.h"
 #include "game/Screens/AddressableImage.h"
-#include "game/Screens/UnitStatsPanel.h"
 #include "game/Units/UnitStats.h"
 
 #include <memory>

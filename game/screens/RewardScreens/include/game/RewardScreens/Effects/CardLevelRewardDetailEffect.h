@@ -5,11 +5,11 @@
 #include "framework/Components/SoundEffect.h"
 #include "framework/MetaCards/IGameCard.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
+#include "game/CardWidgets/UnitLevelPanel.h"
 #include "game/RewardScreens/Details/RewardDetailEffectBase.h"
 #include "game/RewardScreens/Details/ScrollingNumberValueEffect.h"
 #include "game/RewardScreens/Details/TextAdditionFillBar.h"
 #include "game/Rewards/CardRewardAmount.h"
-#include "game/Screens/UnitLevelPanel.h"
 
 #include <memory>
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/ObjectRef.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
+#include "game/CardWidgets/RankStars.h"
 #include "game/RewardScreens/Details/RewardDetailEffectBase.h"
 #include "game/Rewards/HeroRewardAmount.h"
-#include "game/Screens/RankStars.h"
 
 #include <memory>
 

@@ -6,8 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
+#include "game/CardWidgets/UnitStatsPanel.h"
 #include "game/RewardScreens/Details/RewardDetailEffectBase.h"
-#include "game/Screens/UnitStatsPanel.h"
 #include "game/Units/UnitStats.h"
 
 #include <memory>

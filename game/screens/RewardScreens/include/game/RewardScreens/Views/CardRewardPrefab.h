@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/CardWidgets/GameCardHeader.h"
 #include "game/RewardScreens/Views/RarityColouring.h"
 #include "game/Rewards/Views/RewardPrefab.h"
-#include "game/Screens/GameCardHeader.h"
 
 namespace Scripts::Runtime::Screens::Rewards
 {

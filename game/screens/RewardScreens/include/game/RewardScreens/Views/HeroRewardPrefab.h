@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/ui/Text.h"
+#include "game/CardWidgets/HeroHeader.h"
 #include "game/RewardScreens/Views/RarityColouring.h"
 #include "game/Rewards/Views/RewardPrefab.h"
-#include "game/Screens/HeroHeader.h"
 
 namespace Scripts::Runtime::Screens::Rewards
 {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/core/ObjectRef.h"
+#include "game/CardWidgets/GameCardHeader.h"
+#include "game/CardWidgets/PromotionUpgradedAbilitiesPanel.h"
+#include "game/CardWidgets/UnitStatsPanel.h"
 #include "game/Rewards/Views/RewardPrefab.h"
-#include "game/Screens/GameCardHeader.h"
-#include "game/Screens/PromotionUpgradedAbilitiesPanel.h"
-#include "game/Screens/UnitStatsPanel.h"
 
 #include <memory>
 
