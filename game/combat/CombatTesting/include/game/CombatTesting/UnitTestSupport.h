@@ -16,6 +16,7 @@
 #include "game/Combat/GameResult.h"
 #include "game/Combat/Grid/Hexagon.h"
 #include "game/Combat/ICellHolder.h"
+#include "game/CombatTesting/UnitAttackStub.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -176,37 +177,19 @@ namespace UnitsTests
     };
 
     // An attack that records the calls and can be switched off.
-    class TestAttack final : public IUnitAttack
+    class TestAttack final : public Scripts::Testing::UnitAttackStub
     {
     public:
-        std::string Description() const override { return {}; }
         std::string Name() const override { return "test attack"; }
-        bool NeedPositioning() const override { return true; }
-        bool Ranged() const override { return false; }
         IDamageCalculator* DamageCalculator() const override { return Calculator.get(); }
         bool IsInAttackRange(BattleContext&, IUnit*, IUnit*, Cell*) override { return true; }
-        float GetDamageModifier(BattleContext&, IUnit*, IUnit*, bool) override { return 1.0f; }
-        void Target(BattleContext&, IUnit*, IUnit*) override {}
-        AttackResultPtr GetAttackResult(BattleContext&, IUnit*, IUnit*, bool) override { return nullptr; }
         bool CanAttack(BattleContext&, IUnit*) override { return Enabled; }
-        bool IsUnitReachableForAttack(BattleContext&, IUnit*, IUnit*, Cell*, Cell*, const CellList&) override
-        {
-            return false;
-        }
-        bool IsUnitReachableForAttack(BattleContext&, IUnit*, IUnit*, const CellList&) override { return false; }
-        CellList GetAttackPositions(BattleContext&, IUnit*, IUnit*, const CellList&, Cell*) override { return {}; }
-        bool CanAttackTargetFrom(BattleContext&, IUnit*, IUnit*, Cell*) override { return false; }
-        AttackPreview GetAttackPreview(BattleContext&, IUnit*, IUnit*) override { return {}; }
         Engine::Task<AttackResultPtr> Attack(BattleContext&, IUnit*, IUnit*, Engine::CancellationToken) override
         {
             ++Attacks;
             if (NextAttack)
                 return NextAttack();
             return Engine::Task<AttackResultPtr>::FromResult(std::make_shared<AttackResult>());
-        }
-        Engine::Task<AttackResultPtr> CounterAttack(BattleContext&, IUnit*, IUnit*, Engine::CancellationToken) override
-        {
-            return Engine::Task<AttackResultPtr>::FromResult(nullptr);
         }
         void UnitMoved(BattleContext&, IUnit*, const CellList&) override { ++MovesReported; }
         Engine::Task<void> OnUnitEnteredBattle(BattleContext&, IUnit*) override
