@@ -147,7 +147,7 @@ namespace PlayerSetupTests
                     std::shared_ptr<Units::BasicDefense>(std::make_shared<Units::RetaliationDefense>());
 
                 for (const Kind& kind : {Swordsman, Wolf, Wisp})
-                    m_Cards.Current[kind.Id] = Card(kind);
+                    m_Cards.Templates[kind.Id] = Card(kind);
 
                 m_Heroes.Selected = std::make_shared<CardsPlayerHero>(std::make_shared<HexCore::Players::Hero>());
                 m_Heroes.Selected->Units->Army() = {Stack(Swordsman, 8), Stack(Wolf, 6)};
@@ -182,7 +182,7 @@ namespace PlayerSetupTests
             std::shared_ptr<Units::CardUnitStack> Stack(const Kind& kind, int count)
             {
                 auto stack = std::make_shared<Units::CardUnitStack>();
-                stack->SetUnitTemplate(m_Cards.Current[kind.Id]);
+                stack->SetUnitTemplate(m_Cards.Templates[kind.Id]);
                 stack->SetCount(count);
                 stack->SetStartingCount(count);
                 stack->SetMaxCount(count);

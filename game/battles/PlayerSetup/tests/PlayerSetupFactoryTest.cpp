@@ -52,8 +52,8 @@ namespace PlayerSetupTests
             {
                 Heroes.Selected = std::make_shared<CardsPlayerHero>(std::make_shared<HexCore::Players::Hero>());
                 Heroes.Selected->Units->Army() = {Stack(Archer, 5), Stack(Knight, 2)};
-                Cards.Current[Archer->Id()] = ArcherNow;
-                Cards.Current[Knight->Id()] = KnightNow;
+                Cards.Templates[Archer->Id()] = ArcherNow;
+                Cards.Templates[Knight->Id()] = KnightNow;
                 SpellBook.Spells = {Spell(2), Spell(3)};
                 Brains->Make = [] { return std::make_shared<NumberedBrain>(); };
                 Factory.DefaultPlayerAutoFightBrain = Brains;

@@ -24,7 +24,7 @@
 #include "game/Players/ZelvanPlayer.h"
 #include "game/Popups/CombatFinishedPopup.h"
 #include "game/RecordsTesting/FakeConfiguration.h"
-#include "game/RecordsTesting/UnitCardServiceStub.h"
+#include "game/RecordsTesting/InMemoryUnitCards.h"
 #include "game/UI/CombatScreen/CombatScreen.h"
 #include "game/UnitCards/UnitCard.h"
 #include "game/Units/UnitTemplate.h"
@@ -52,22 +52,6 @@ namespace SetupScreenTests
     private:
         int m_Card;
         int m_Level;
-    };
-
-    class FakeUnitCards final : public Scripts::Testing::UnitCardServiceStub
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeUnitCards, Scripts::Testing::UnitCardServiceStub);
-
-        std::vector<UnitCardReference> All;
-        std::vector<std::pair<int32_t, int32_t>> Created;
-
-        std::shared_ptr<IUnitTemplate> CreateUnitTemplate(int32_t id, int32_t level, int32_t) override
-        {
-            Created.emplace_back(id, level);
-            return std::make_shared<CardUnit>(id, level);
-        }
-        const std::vector<UnitCardReference>& GetAllUnitCards() const override { return All; }
     };
 
     // A stack that only records what is shown and closed, in one list of steps.
@@ -131,6 +115,7 @@ namespace SetupScreenTests
         SetupScreenTest()
         {
             Scripts::UI::CombatScreen::CombatScreen::ResetStatics();
+            unitCards.MakeTemplate = [](int32_t id, int32_t level) { return std::make_shared<CardUnit>(id, level); };
             for (int id : {11, 12, 13})
             {
                 auto card = std::make_shared<Scripts::Cards::UnitCard>();
@@ -249,7 +234,7 @@ namespace SetupScreenTests
         Engine::Testing::HeadlessRuntime runtime;
         std::unique_ptr<Engine::Render::RenderPipeline> pipeline = std::make_unique<Engine::Render::RenderPipeline>(
             runtime.Get(), std::make_unique<Engine::Render::NullRenderer>(Engine::Render::SizeI{540, 960}));
-        FakeUnitCards unitCards;
+        Scripts::Testing::InMemoryUnitCards unitCards;
         Scripts::Runtime::Configuration::ArenaObjectRepository arenas;
         Scripts::Testing::FakeConfiguration configuration;
         std::shared_ptr<Core::Players::HeroChoser> choser;

@@ -1,4 +1,3 @@
-#include "FakeUnitCards.h"
 #include "HealingFixture.h"
 
 #include "framework/Core/Messages.h"
@@ -8,6 +7,7 @@
 #include "game/PlayerArmy/PlayerArmyHealingSubservice.h"
 #include "game/PlayerArmy/PlayerArmyService.h"
 #include "game/ProfileTesting/FakeWallet.h"
+#include "game/RecordsTesting/InMemoryUnitCards.h"
 
 using namespace HealingTesting;
 using Scripts::Runtime::Currencies::CurrencyChange;
@@ -140,15 +140,15 @@ namespace
     // count change recounts the timer.
     TEST_F(PlayerArmyHealingSubserviceTest, TheArmyStartsTheTimersOfItsDamagedStacksAndRecountsThemOnAChange)
     {
-        ArmyTesting::FakeUnitCards cards;
-        auto card = std::make_shared<ArmyTesting::TestUnitCard>();
+        Scripts::Testing::InMemoryUnitCards cards;
+        auto card = std::make_shared<Scripts::Cards::UnitCard>();
         card->SetId(1);
         card->SetName("Knight");
         card->SetLevelAtributes({Scripts::Runtime::Units::UnitStats{}});
         cards.Templates[1] = std::make_shared<Scripts::Runtime::Cards::Units::ZelvanUnitTemplate>(
             std::make_shared<Scripts::Runtime::Cards::Units::UnitDefinition>(),
             Scripts::Cards::UnitCardReference(std::shared_ptr<Scripts::Cards::UnitCard>(card)), 1);
-        cards.Owned[1] = 10;
+        cards.Own(1, 10);
         Scripts::Runtime::Configuration::HeroConfigurations heroes;
         std::vector<std::unique_ptr<Korvel::Framework::Persistence::IPersistenceManager>> managers;
         const auto open = [&]

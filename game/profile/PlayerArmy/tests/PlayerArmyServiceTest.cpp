@@ -2,11 +2,11 @@
 #include "game/CombatTesting/InMemoryBattleProgress.h"
 #include "game/SidesTesting/FakePowerCalculator.h"
 
-#include "FakeUnitCards.h"
 #include "game/Arena/IBattleProgressService.h"
 #include "game/Configuration/HeroConfigurations.h"
 #include "game/FoundationTesting/TestPersistenceContext.h"
 #include "game/Players/UnitBuffCombatModificator.h"
+#include "game/RecordsTesting/InMemoryUnitCards.h"
 #include "game/UnitCards/IZelvanUnitCardService.h"
 #include "game/UnitCards/UnitCard.h"
 #include "game/UnitCards/UnitDynamicStats.h"
@@ -26,9 +26,6 @@ using Scripts::Runtime::Units::CardUnitStack;
 
 namespace
 {
-    using ArmyTesting::FakeUnitCards;
-    using ArmyTesting::TestUnitCard;
-
     using FakeProgress = Scripts::Testing::InMemoryBattleProgress;
 
     class NamedCondition final : public Scripts::Runtime::Units::IUnitTemplateCondition
@@ -81,14 +78,14 @@ namespace
         {
             for (int32_t id : {1, 2, 3})
             {
-                auto card = std::make_shared<TestUnitCard>();
+                auto card = std::make_shared<Scripts::Cards::UnitCard>();
                 card->SetId(id);
                 card->SetName("Unit" + std::to_string(id));
                 card->SetLevelAtributes({Scripts::Runtime::Units::UnitStats{}});
                 cards.Templates[id] = std::make_shared<CardUnits::ZelvanUnitTemplate>(
                     std::make_shared<CardUnits::UnitDefinition>(),
                     Scripts::Cards::UnitCardReference(std::shared_ptr<Scripts::Cards::UnitCard>(card)), 1);
-                cards.Owned[id] = 10;
+                cards.Own(id, 10);
                 power.PerCreature[cards.Templates[id].get()] = static_cast<float>(40 - 10 * id);
             }
             // Each buff is worth 1000.
@@ -133,7 +130,7 @@ namespace
 
         Scripts::Runtime::Firebase::Testing::TestPersistenceContext context;
         std::vector<std::unique_ptr<Korvel::Framework::Persistence::IPersistenceManager>> persistence;
-        FakeUnitCards cards;
+        Scripts::Testing::InMemoryUnitCards cards;
         Scripts::Testing::FakePowerCalculator power;
         FakeProgress progress;
         Scripts::Runtime::Configuration::HeroConfigurations heroes;
@@ -218,7 +215,7 @@ namespace
         auto stack = Stack(2, 4);
         army->AddStack(stack);
         CardUnits::ZelvanUnitCard card;
-        auto definition = std::make_shared<TestUnitCard>();
+        auto definition = std::make_shared<Scripts::Cards::UnitCard>();
         definition->SetId(2);
         auto state = std::make_shared<CardUnits::UnitDynamicStats>();
         state->id = 2;
@@ -242,7 +239,7 @@ namespace
             army->AddStack(Stack(1, 7));
         }
         cards.Templates.erase(2);
-        cards.Owned[1] = 9;
+        cards.Own(1, 9);
         auto army = Open(&power);
         ASSERT_EQ(army->Army().Count(), 2);
         EXPECT_EQ(army->Army()[0]->UnitTemplate()->Id(), 3);

@@ -12,8 +12,8 @@
 #include "game/ProfileTesting/FakeWallet.h"
 #include "game/ProfileTesting/PlayerHeroesStub.h"
 #include "game/RecordsTesting/FakeUnitDatabase.h"
+#include "game/RecordsTesting/InMemoryUnitCards.h"
 #include "game/RecordsTesting/OwnedSpellCardsStub.h"
-#include "game/RecordsTesting/UnitCardServiceStub.h"
 #include "game/RewardServices/CardRewardAmountService.h"
 #include "game/RewardServices/CurrencyAmountRewardService.h"
 #include "game/RewardServices/HeroRewardService.h"
@@ -82,19 +82,7 @@ namespace RewardServicesTests
         return std::make_shared<WithRarity<Hero>>(id, rarity);
     }
 
-    // The unlocked unit cards a test lists; granted copies are written down.
-    class FakeUnitCards final : public Scripts::Testing::UnitCardServiceStub
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeUnitCards, UnitCardServiceStub);
-
-        std::vector<UnitCardReference> Unlocked;
-        std::vector<std::pair<int32_t, int32_t>> Added;
-
-        std::vector<UnitCardReference> GetUnlockedCards() override { return Unlocked; }
-        std::vector<UnitCardReference> GetUnlockedCards(int32_t) override { return Unlocked; }
-        void AddZelvanCard(int32_t card, int32_t count) override { Added.emplace_back(card, count); }
-    };
+    using FakeUnitCards = Scripts::Testing::InMemoryUnitCards;
 
     // The unlocked, owned and maxed spell cards a test lists; each owned card's top level takes
     // `MaxCards` copies.

@@ -6,7 +6,7 @@
 #include "game/CardScreens/CardInfoPopup.h"
 #include "game/Cards/ZelvanCardUpgrade.h"
 #include "game/ProfileTesting/FakeWallet.h"
-#include "game/RecordsTesting/UnitCardServiceStub.h"
+#include "game/RecordsTesting/InMemoryUnitCards.h"
 #include "game/ShopScreen/ShopScreen.h"
 #include "game/UnitCards/UnitCard.h"
 #include "game/Units/UnitCardAbility.h"
@@ -37,29 +37,20 @@ namespace CardScreensTesting
 
         constexpr int FramesPerSecond = 60;
 
-        // The unit cards the army's stacks hold; an upgrade takes the next level and spends the copies.
-        class FakeUnitCards final : public Scripts::Testing::UnitCardServiceStub
+        // The unit cards the army's stacks hold; an upgrade also spends the copies, and each is
+        // written down.
+        class FakeUnitCards final : public Scripts::Testing::InMemoryUnitCards
         {
         public:
-            ENGINE_DECLARE_BASES(FakeUnitCards, Scripts::Testing::UnitCardServiceStub);
+            ENGINE_DECLARE_BASES(FakeUnitCards, Scripts::Testing::InMemoryUnitCards);
 
-            std::vector<std::shared_ptr<ZelvanUnitCard>> Owned;
             std::vector<std::string> Upgrades;
 
-            using UnitCardServiceStub::GetZelvanCard;
-            using UnitCardServiceStub::UpgradeZelvanCard;
-
-            std::shared_ptr<ZelvanUnitCard> GetZelvanCard(int32_t id) override
-            {
-                for (const auto& card : Owned)
-                    if (card->Id() == id)
-                        return card;
-                return nullptr;
-            }
+            using InMemoryUnitCards::UpgradeZelvanCard;
             ZelvanUnitCard& UpgradeZelvanCard(ZelvanUnitCard& card) override
             {
                 Upgrades.push_back("upgrade " + std::to_string(card.Id()));
-                card.CurrentState()->SetLevel(card.CurrentState()->Level() + 1);
+                InMemoryUnitCards::UpgradeZelvanCard(card);
                 card.CurrentState()->SetCount(0);
                 return card;
             }
@@ -126,7 +117,7 @@ namespace CardScreensTesting
                 card.Stack->SetMaxCount(10);
                 card.Stack->SetCount(alive);
                 army.Cards.back() = card;
-                unitCards.Owned.push_back(owned);
+                unitCards.Owned[card.Id] = owned;
                 return card;
             }
 

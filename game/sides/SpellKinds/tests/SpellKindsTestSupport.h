@@ -9,7 +9,7 @@
 #include "framework/Core/DependencyLocator.h"
 #include "game/Combat/IUnitGenerator.h"
 #include "game/Effects/UnitEffectPrefab.h"
-#include "game/RecordsTesting/UnitCardServiceStub.h"
+#include "game/RecordsTesting/InMemoryUnitCards.h"
 #include "game/SpellKinds/SpellUnits.h"
 #include "game/Spells/ISpell.h"
 #include "game/Spells/SpellCardStats.h"
@@ -116,24 +116,20 @@ namespace SpellKindsTests
         TestUnitMaker m_Maker;
     };
 
-    // Hands out the unlocked cards a test gives and records the templates asked for.
-    class FakeUnitCards final : public Scripts::Testing::UnitCardServiceStub
+    // The unlocked cards a test gives; every card's template is a summoned unit of 1000 health.
+    class FakeUnitCards final : public Scripts::Testing::InMemoryUnitCards
     {
     public:
-        ENGINE_DECLARE_BASES(FakeUnitCards, Scripts::Testing::UnitCardServiceStub);
+        ENGINE_DECLARE_BASES(FakeUnitCards, Scripts::Testing::InMemoryUnitCards);
 
-        std::vector<UnitCardReference> Unlocked;
-        std::vector<std::pair<int32_t, int32_t>> Created;
-
-        std::shared_ptr<IUnitTemplate> CreateUnitTemplate(int32_t cardId, int32_t level, int32_t) override
+        FakeUnitCards()
         {
-            Created.emplace_back(cardId, level);
-            return std::make_shared<UnitsTests::TestTemplate>("summoned " + std::to_string(cardId),
-                                                              UnitsTests::MakeStats(1000.0f));
+            MakeTemplate = [](int32_t cardId, int32_t)
+            {
+                return std::make_shared<UnitsTests::TestTemplate>("summoned " + std::to_string(cardId),
+                                                                  UnitsTests::MakeStats(1000.0f));
+            };
         }
-        std::vector<UnitCardReference> GetUnlockedCards() override { return Unlocked; }
-        std::vector<UnitCardReference> GetUnlockedCards(int32_t) override { return Unlocked; }
-        const std::vector<UnitCardReference>& GetAllUnitCards() const override { return Unlocked; }
     };
 
     // A test battle of two sides with side 0 playing, units of 1000 health per creature.

@@ -8,12 +8,11 @@
 #include "game/ProfileTesting/FakeSpellBook.h"
 #include "game/ProfileTesting/PlayerDetailsStub.h"
 #include "game/ProfileTesting/PlayerHeroesStub.h"
-#include "game/RecordsTesting/UnitCardServiceStub.h"
+#include "game/RecordsTesting/InMemoryUnitCards.h"
 #include "game/SidesTesting/FakePowerCalculator.h"
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,23 +80,8 @@ namespace PlayerSetupTests
         }
     };
 
-    // The player's current templates by card id; an unknown id gets none.
-    class FakeUnitCards final : public Scripts::Testing::UnitCardServiceStub
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeUnitCards, Scripts::Testing::UnitCardServiceStub);
-        std::map<int32_t, std::shared_ptr<IUnitTemplate>> Current;
-
-        std::shared_ptr<IUnitTemplate> GetPlayerUnitTemplate(int32_t id) override
-        {
-            const auto found = Current.find(id);
-            return found != Current.end() ? found->second : nullptr;
-        }
-        std::shared_ptr<IUnitTemplate> CreateUnitTemplate(int32_t id, int32_t, int32_t) override
-        {
-            return GetPlayerUnitTemplate(id);
-        }
-    };
+    // The player's current templates by card id.
+    using FakeUnitCards = Scripts::Testing::InMemoryUnitCards;
 
     using NumberedBrain = Scripts::Testing::IdleBrain;
 } // namespace PlayerSetupTests
