@@ -2,7 +2,7 @@
 
 #include "engine/core/TypeInfo.h"
 #include "framework/Commands/Conditions/ConditionOperation.h"
-#include "game/Commands/Conditions/ConditionTopScreenView.h"
+#include "game/GameConditions/ConditionTopScreenView.h"
 
 #include <memory>
 #include <vector>

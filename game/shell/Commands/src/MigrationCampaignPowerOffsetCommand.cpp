@@ -2,7 +2,7 @@
 
 #include "MigrationSettings.h"
 #include "game/Campaing/CampaignMapService.h"
-#include "game/Commands/Conditions/RequiredService.h"
+#include "game/GameConditions/RequiredService.h"
 #include "game/PlayerArmy/IPlayerArmy.h"
 #include "game/Settings/CampaignPowerCalculations.h"
 #include "game/Settings/MapsSettingsFolder.h"

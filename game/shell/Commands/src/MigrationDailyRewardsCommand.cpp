@@ -1,6 +1,6 @@
 #include "game/Commands/Commands/MigrationDailyRewardsCommand.h"
 
-#include "game/Commands/Conditions/RequiredService.h"
+#include "game/GameConditions/RequiredService.h"
 #include "game/Rewards/TimedRewards/GameplayRewardService.h"
 
 #include <algorithm>

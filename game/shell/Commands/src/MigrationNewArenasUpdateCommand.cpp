@@ -3,10 +3,10 @@
 #include "framework/Core/Messages.h"
 #include "game/Arena/ArenaRankConfiguration.h"
 #include "game/BoothstrapCore/IZelvanConfiguration.h"
-#include "game/Commands/Conditions/RequiredService.h"
 #include "game/Configuration/ArenaConfiguration.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/ProfileEventArgs.h"
+#include "game/GameConditions/RequiredService.h"
 #include "game/Player/IPlayerDetails.h"
 
 #include <stdexcept>

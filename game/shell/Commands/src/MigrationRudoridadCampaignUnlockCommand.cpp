@@ -2,7 +2,7 @@
 
 #include "MigrationSettings.h"
 #include "game/Campaing/ICampaignService.h"
-#include "game/Commands/Conditions/RequiredService.h"
+#include "game/GameConditions/RequiredService.h"
 #include "game/Map/IMapService.h"
 #include "game/Settings/MapDefinition.h"
 

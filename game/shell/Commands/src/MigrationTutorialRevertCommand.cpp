@@ -1,7 +1,7 @@
 #include "game/Commands/Commands/MigrationTutorialRevertCommand.h"
 
 #include "game/BoothstrapCore/ITutorialManager.h"
-#include "game/Commands/Conditions/RequiredService.h"
+#include "game/GameConditions/RequiredService.h"
 #include "game/Map/Data/IMapDataManager.h"
 
 namespace Scripts::Runtime::Commands::Commands

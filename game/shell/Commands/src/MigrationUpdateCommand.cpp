@@ -1,8 +1,8 @@
 #include "game/Commands/Commands/MigrationUpdateCommand.h"
 
 #include "MigrationSettings.h"
-#include "game/Commands/Conditions/RequiredService.h"
 #include "game/Dungeons/DungeonService.h"
+#include "game/GameConditions/RequiredService.h"
 #include "game/Map/IMapService.h"
 #include "game/Map/MapState.h"
 #include "game/Settings/MapsSettingsFolder.h"

@@ -1,7 +1,7 @@
 #include "game/Commands/Commands/ReworkedMapProgressResetMigrationCommand.h"
 
 #include "engine/async/CancellationTokenSource.h"
-#include "game/Commands/Conditions/RequiredService.h"
+#include "game/GameConditions/RequiredService.h"
 #include "game/Map/IMapService.h"
 #include "game/Map/MapState.h"
 

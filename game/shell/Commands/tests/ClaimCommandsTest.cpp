@@ -3,7 +3,6 @@
 
 #include "FakeCommandServiceHost.h"
 #include "ListServices.h"
-#include "ScreenStackFixture.h"
 #include "framework/Core/Messages.h"
 #include "framework/MetaRewards/RewardChest/RewardChest.h"
 #include "game/Commands/CommandService.h"
@@ -12,6 +11,7 @@
 #include "game/Popups/DungeonFinishClaimScreen.h"
 #include "game/Rewards/UpgradeCardRewardAmount.h"
 #include "game/Rewards/UpgradeCardRewardsDefinition.h"
+#include "game/ScreensTesting/ScreenStackFixture.h"
 #include "game/Settings/MapPromotionSettings.h"
 #include "game/UnitCards/UnitCard.h"
 

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "FakeVersions.h"
-#include "OutsideServiceFakes.h"
-#include "ProgressFakes.h"
 #include "framework/Core/IService.h"
 #include "framework/Core/Services/IDependencyManager.h"
 #include "framework/Testing/ManualClock.h"
@@ -10,11 +7,14 @@
 #include "game/FoundationTesting/FakeGameStateData.h"
 #include "game/ProfileTesting/FakeAdventureService.h"
 #include "game/ProfileTesting/FakeSpellBook.h"
+#include "game/ProfileTesting/FakeVersions.h"
 #include "game/ProfileTesting/FakeWallet.h"
 #include "game/RecordsTesting/FakeCompetitions.h"
+#include "game/RecordsTesting/OutsideServiceFakes.h"
 #include "game/ScreensTesting/ScreenHolderLocatorStub.h"
 #include "game/ServicesTesting/FakeCrossPromo.h"
 #include "game/WorldmapTesting/FakeMapDataManager.h"
+#include "game/WorldmapTesting/ProgressFakes.h"
 
 #include <vector>
 

@@ -1,4 +1,3 @@
-#include "ProgressFakes.h"
 #include "engine/core/DescribeException.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
@@ -31,6 +30,7 @@
 #include "game/ScreensTesting/ScreenHolderLocatorStub.h"
 #include "game/Settings/CampaignPowerCalculations.h"
 #include "game/WorldmapTesting/FakeMapDataManager.h"
+#include "game/WorldmapTesting/ProgressFakes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

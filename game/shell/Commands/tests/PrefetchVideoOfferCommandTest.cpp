@@ -1,12 +1,12 @@
 #include "game/Commands/Commands/PrefetchVideoOfferCommand.h"
 
-#include "OutsideServiceFakes.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Addressables/AddressableManager.h"
 #include "framework/Core/DependencyLocator.h"
+#include "game/RecordsTesting/OutsideServiceFakes.h"
 #include "game/RecordsTesting/VideoOfferViewAsset.h"
 #include "game/Shop/IVideoOfferPrepareService.h"
 #include "game/Shop/SpecialOfferWithPrefab.h"

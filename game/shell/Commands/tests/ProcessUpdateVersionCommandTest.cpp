@@ -1,12 +1,12 @@
 #include "game/Commands/Commands/ProcessUpdateVersionCommand.h"
 
-#include "ScreenStackFixture.h"
 #include "engine/async/UnobservedErrors.h"
 #include "engine/runtime/Application.h"
 #include "framework/Localization/LocalizedTermId.h"
 #include "game/Popups/LargeUpdatePopup.h"
 #include "game/Popups/MigrationGenericPopup.h"
 #include "game/Rewards/ZelvanRewardChest.h"
+#include "game/ScreensTesting/ScreenStackFixture.h"
 #include "game/Settings/UpdateVersionSettings.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,6 @@
 
 #include "FakeCommandServiceHost.h"
 #include "ListServices.h"
-#include "ScreenStackFixture.h"
 #include "engine/core/Random.h"
 #include "framework/Core/Messages.h"
 #include "framework/Currencies/GameCurrency.h"
@@ -20,6 +19,7 @@
 #include "game/Rewards/RewardHelper.h"
 #include "game/Rewards/ScriptableRewardAmountServiceFactory.h"
 #include "game/Rewards/UnitCardRewardAmount.h"
+#include "game/ScreensTesting/ScreenStackFixture.h"
 #include "game/UnitCards/UnitCard.h"
 
 #include <gmock/gmock.h>

@@ -1,8 +1,7 @@
-#include "game/Commands/ScreenCommands/RewardsAcquiredProvider.h"
 #include "game/Commands/ScreenCommands/ShowCrossPromoRewardPopupCommand.h"
 #include "game/Commands/ScreenCommands/ShowRewardsGainCommand.h"
+#include "game/GameConditions/RewardsAcquiredProvider.h"
 
-#include "ScreenStackFixture.h"
 #include "framework/Commands/CommandProcessor.h"
 #include "framework/Core/Messages.h"
 #include "framework/Currencies/GameCurrency.h"
@@ -15,6 +14,7 @@
 #include "game/Rewards/IRewardChestDefinitions.h"
 #include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Rewards/ZelvanRewardChestReference.h"
+#include "game/ScreensTesting/ScreenStackFixture.h"
 #include "game/ServicesTesting/FakeCrossPromo.h"
 
 #include <gmock/gmock.h>

@@ -1,13 +1,13 @@
 #include "game/Commands/ScreenCommands/ShopSpecialOfferCommand.h"
 
 #include "OfferFakes.h"
-#include "ScreenStackFixture.h"
 #include "engine/platform/Store.h"
 #include "framework/Currencies/GameCurrency.h"
 #include "framework/MetaRewards/Amounts/CurrencyRewardAmount.h"
 #include "framework/Shop/StandardPurchaser.h"
 #include "game/Popups/SpecialOfferPopup.h"
 #include "game/RecordsTesting/RewardChestDefinitionsStub.h"
+#include "game/ScreensTesting/ScreenStackFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "game/Commands/ScreenCommands/ShowScreenCommand.h"
 #include "game/Commands/ScreenCommands/ShowOneTimeRewardPopupCommand.h"
 
-#include "ScreenStackFixture.h"
 #include "framework/MetaRewards/RewardChest/RewardChest.h"
+#include "game/ScreensTesting/ScreenStackFixture.h"
 #include "game/ShopScreen/ShopScreen.h"
 
 #include <gmock/gmock.h>

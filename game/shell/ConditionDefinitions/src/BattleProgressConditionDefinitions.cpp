@@ -1,6 +1,6 @@
 #include "game/ConditionDefinitions/BattleProgressConditionDefinitions.h"
 
-#include "game/Commands/Conditions/BattleProgressConditions.h"
+#include "game/GameConditions/BattleProgressConditions.h"
 
 namespace Scripts::Runtime::ConditionDefinitions
 {

@@ -1,8 +1,8 @@
 #include "game/ConditionDefinitions/DateConditionDefinitions.h"
 
-#include "game/Commands/Conditions/DayOfTheWeekCondition.h"
-#include "game/Commands/Conditions/IsAnyOfSpecificDates.h"
-#include "game/Commands/Conditions/IsSpecificDate.h"
+#include "game/GameConditions/DayOfTheWeekCondition.h"
+#include "game/GameConditions/IsAnyOfSpecificDates.h"
+#include "game/GameConditions/IsSpecificDate.h"
 
 namespace Scripts::Runtime::ConditionDefinitions
 {

@@ -1,8 +1,8 @@
 #include "game/ConditionDefinitions/GameModeConditionDefinitions.h"
 
-#include "game/Commands/Conditions/GameModeConditions.h"
-#include "game/Commands/Conditions/MapConditions.h"
 #include "game/EventModes/EventEnvironment.h"
+#include "game/GameConditions/GameModeConditions.h"
+#include "game/GameConditions/MapConditions.h"
 #include "game/Settings/MapDefinition.h"
 
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #include "game/ConditionDefinitions/OfferConditionDefinitions.h"
 
-#include "game/Commands/Conditions/RewardKeyConditions.h"
+#include "game/GameConditions/RewardKeyConditions.h"
 
 namespace Scripts::Runtime::ConditionDefinitions
 {

@@ -1,6 +1,6 @@
 #include "game/ConditionDefinitions/RemoteConfigConditionDefinitions.h"
 
-#include "game/Commands/Conditions/RemoteConfigConditions.h"
+#include "game/GameConditions/RemoteConfigConditions.h"
 
 namespace Scripts::Runtime::ConditionDefinitions
 {

@@ -1,6 +1,6 @@
 #include "game/ConditionDefinitions/WalletConditionDefinitions.h"
 
-#include "game/Commands/Conditions/WalletConditions.h"
+#include "game/GameConditions/WalletConditions.h"
 
 namespace Scripts::Runtime::ConditionDefinitions
 {

@@ -6,9 +6,9 @@
 #include "framework/Core/DependencyLocator.h"
 #include "game/BoothstrapCore/ICommandService.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
-#include "game/Commands/ScreenCommands/RewardsAcquiredProvider.h"
 #include "game/Commands/TutorialCommands/CommandCategories.h"
 #include "game/Events/ChannelTypes.h"
+#include "game/GameConditions/RewardsAcquiredProvider.h"
 #include "game/Tracking/AppUpdate.h"
 
 #include <deque>

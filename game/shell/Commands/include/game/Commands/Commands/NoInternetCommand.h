@@ -8,8 +8,8 @@
 #include "game/BoothstrapCore/INoInternetPrompter.h"
 #include "game/Commands/Commands/NoInternetPrompt.h"
 #include "game/Commands/Commands/NoInternetTexts.h"
-#include "game/Commands/Conditions/ConditionIsInternetReady.h"
 #include "game/Commands/TutorialCommands/CommandCategories.h"
+#include "game/GameConditions/ConditionIsInternetReady.h"
 
 #include <cstdint>
 #include <functional>

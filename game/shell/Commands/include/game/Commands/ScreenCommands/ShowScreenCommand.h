@@ -7,8 +7,8 @@
 #include "framework/Screens/IScreenHolder.h"
 #include "framework/Screens/ScreenId.h"
 #include "game/Commands/ScreenCommands/ScreenWait.h"
-#include "game/Commands/ShortTypeName.h"
 #include "game/Commands/TutorialCommands/CommandCategories.h"
+#include "game/GameConditions/ShortTypeName.h"
 #include "game/Screens/IScreenHolderLocator.h"
 
 #include <cstdint>

@@ -1,9 +1,9 @@
-#include "game/Commands/Conditions/IsSpecificDate.h"
+#include "game/GameConditions/IsSpecificDate.h"
 
-#include "game/Commands/Conditions/IsAnyOfSpecificDates.h"
+#include "game/GameConditions/IsAnyOfSpecificDates.h"
 
 #include "engine/text/TimeSpan.h"
-#include "game/Commands/Conditions/RequiredService.h"
+#include "game/GameConditions/RequiredService.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "game/Commands/Conditions/TutorialConditions.h"
+#include "game/GameConditions/TutorialConditions.h"
 
 #include "framework/TutorialManager/ITutorialDataStorage.h"
 #include "game/BoothstrapCore/ITutorialManager.h"
-#include "game/Commands/Conditions/RequiredService.h"
+#include "game/GameConditions/RequiredService.h"
 
 namespace Scripts::Runtime::Commands::Conditions
 {

@@ -2,7 +2,7 @@
 
 #include "framework/Commands/Conditions/Condition.h"
 #include "framework/Core/ITimeService.h"
-#include "game/Commands/Conditions/RequiredService.h"
+#include "game/GameConditions/RequiredService.h"
 
 #include <cstdint>
 

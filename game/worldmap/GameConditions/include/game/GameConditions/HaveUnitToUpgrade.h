@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Commands/Conditions/HaveUnitPredicateCondition.h"
+#include "game/GameConditions/HaveUnitPredicateCondition.h"
 
 namespace Scripts::Runtime::Currencies
 {

@@ -1,8 +1,8 @@
-#include "game/Commands/Conditions/BattleProgressConditions.h"
+#include "game/GameConditions/BattleProgressConditions.h"
 
 #include "game/Arena/IBattleProgressService.h"
-#include "game/Commands/Conditions/ConditionsExtensions.h"
-#include "game/Commands/Conditions/RequiredService.h"
+#include "game/GameConditions/ConditionsExtensions.h"
+#include "game/GameConditions/RequiredService.h"
 
 #include <algorithm>
 

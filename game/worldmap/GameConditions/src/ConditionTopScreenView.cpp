@@ -1,9 +1,9 @@
-#include "game/Commands/Conditions/ConditionTopScreenView.h"
+#include "game/GameConditions/ConditionTopScreenView.h"
 
 #include "framework/Screens/IScreen.h"
 #include "framework/Screens/IScreenHolder.h"
-#include "game/Commands/Conditions/RequiredService.h"
-#include "game/Commands/ShortTypeName.h"
+#include "game/GameConditions/RequiredService.h"
+#include "game/GameConditions/ShortTypeName.h"
 #include "game/Screens/IScreenHolderLocator.h"
 
 #include <algorithm>

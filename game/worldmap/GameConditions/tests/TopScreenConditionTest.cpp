@@ -1,10 +1,9 @@
-#include "game/Commands/Conditions/ConditionTopScreenView.h"
+#include "game/GameConditions/ConditionTopScreenView.h"
 
 #include "framework/Commands/Command.h"
 
-#include "ScreenStackFixture.h"
-#include "game/BattleHub/BattleScreen.h"
 #include "game/Map/MapScreen.h"
+#include "game/ScreensTesting/ScreenStackFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +15,11 @@ namespace TopScreenTesting
     using Scripts::Runtime::Commands::Conditions::ConditionTopScreenView;
 
     class Popup : public Korvel::Framework::Screens::ScreenView<Popup>
+    {
+    };
+
+    // Named as the hub is; the status shows a screen by its class name alone.
+    class BattleScreen : public Korvel::Framework::Screens::ScreenView<BattleScreen>
     {
     };
 
@@ -96,7 +100,7 @@ TEST_F(TopScreenConditionTest, AnEmptyStackOrNoHolderMeetsNoForm)
 TEST_F(TopScreenConditionTest, TheStatusNamesTheListedScreens)
 {
     ConditionTopScreenView condition(ConditionScreenType::Prerequisite,
-                                     {&Engine::TypeInfo::Of<Scripts::Runtime::Screens::BattleScreen>(),
+                                     {&Engine::TypeInfo::Of<TopScreenTesting::BattleScreen>(),
                                       &Engine::TypeInfo::Of<Scripts::Runtime::Screens::MapScreen>()});
     condition.SetContexts(locator);
     std::vector<Korvel::Framework::Conditions::ConditionInfo> status;

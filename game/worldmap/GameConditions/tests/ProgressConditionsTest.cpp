@@ -1,11 +1,10 @@
-#include "game/Commands/Conditions/ArmyConditions.h"
-#include "game/Commands/Conditions/BattleProgressConditions.h"
-#include "game/Commands/Conditions/HaveUnitToUpgrade.h"
-#include "game/Commands/Conditions/MapConditions.h"
-#include "game/Commands/Conditions/TutorialConditions.h"
-#include "game/Commands/Conditions/WalletConditions.h"
+#include "game/GameConditions/ArmyConditions.h"
+#include "game/GameConditions/BattleProgressConditions.h"
+#include "game/GameConditions/HaveUnitToUpgrade.h"
+#include "game/GameConditions/MapConditions.h"
+#include "game/GameConditions/TutorialConditions.h"
+#include "game/GameConditions/WalletConditions.h"
 
-#include "ProgressFakes.h"
 #include "framework/Core/DependencyLocator.h"
 #include "game/BoothstrapCore/ITutorialManager.h"
 #include "game/Campaing/ICampaignService.h"
@@ -24,6 +23,7 @@
 #include "game/UnitCards/ZelvanUnitCard.h"
 #include "game/WorldmapTesting/FakeMapDataManager.h"
 #include "game/WorldmapTesting/MapServiceStub.h"
+#include "game/WorldmapTesting/ProgressFakes.h"
 
 #include <gtest/gtest.h>
 

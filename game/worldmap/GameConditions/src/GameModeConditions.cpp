@@ -1,8 +1,8 @@
-#include "game/Commands/Conditions/GameModeConditions.h"
+#include "game/GameConditions/GameModeConditions.h"
 
 #include "game/Adventure/IAdventureService.h"
-#include "game/Commands/Conditions/RequiredService.h"
 #include "game/Competitions/ICompetitionsService.h"
+#include "game/GameConditions/RequiredService.h"
 #include "game/Map/IMapService.h"
 #include "game/Map/MapInstance.h"
 #include "game/Settings/MapDefinition.h"

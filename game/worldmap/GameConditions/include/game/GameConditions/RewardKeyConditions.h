@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/Commands/Conditions/Condition.h"
-#include "game/Commands/Conditions/RequiredService.h"
 #include "game/Data/IGameStateDataService.h"
+#include "game/GameConditions/RequiredService.h"
 
 #include <string>
 #include <utility>

@@ -1,8 +1,8 @@
-#include "game/Commands/Conditions/AppWasUpdated.h"
+#include "game/GameConditions/AppWasUpdated.h"
 
 #include "engine/reflect/Enum.h"
-#include "game/Commands/Conditions/ConditionsExtensions.h"
-#include "game/Commands/Conditions/RequiredService.h"
+#include "game/GameConditions/ConditionsExtensions.h"
+#include "game/GameConditions/RequiredService.h"
 #include "game/Tracking/VersionUpdateService.h"
 
 #include <string>

@@ -1,8 +1,8 @@
-#include "game/Commands/Conditions/OfferConditions.h"
+#include "game/GameConditions/OfferConditions.h"
 
 #include "framework/SpecialOffers/ISpecialOffersAggregator.h"
-#include "game/Commands/Conditions/RequiredService.h"
-#include "game/Commands/ScreenCommands/RewardsAcquiredProvider.h"
+#include "game/GameConditions/RequiredService.h"
+#include "game/GameConditions/RewardsAcquiredProvider.h"
 #include "game/Rewards/IOfferWallRewardService.h"
 
 namespace Scripts::Runtime::Commands::Conditions

@@ -1,9 +1,9 @@
-#include "game/Commands/Conditions/WalletConditions.h"
+#include "game/GameConditions/WalletConditions.h"
 
 #include "game/ChestSlots/IZelvanChestSlotsService.h"
-#include "game/Commands/Conditions/ConditionsExtensions.h"
-#include "game/Commands/Conditions/RequiredService.h"
 #include "game/Currencies/ICurrencyInventory.h"
+#include "game/GameConditions/ConditionsExtensions.h"
+#include "game/GameConditions/RequiredService.h"
 
 #include <stdexcept>
 

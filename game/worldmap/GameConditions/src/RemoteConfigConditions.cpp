@@ -1,6 +1,6 @@
-#include "game/Commands/Conditions/RemoteConfigConditions.h"
+#include "game/GameConditions/RemoteConfigConditions.h"
 
-#include "game/Commands/Conditions/RequiredService.h"
+#include "game/GameConditions/RequiredService.h"
 #include "game/RemoteConfig/ZelvanRemoteConfigService.h"
 
 namespace Scripts::Runtime::Commands::Conditions

@@ -1,8 +1,8 @@
-#include "game/Commands/Conditions/MapConditions.h"
+#include "game/GameConditions/MapConditions.h"
 
 #include "game/Campaing/ICampaignService.h"
-#include "game/Commands/Conditions/RequiredService.h"
 #include "game/Dungeons/IDungeonService.h"
+#include "game/GameConditions/RequiredService.h"
 #include "game/Map/Data/IMapDataManager.h"
 #include "game/Map/IMapService.h"
 #include "game/Settings/MapsSettingsFolder.h"

@@ -1,9 +1,9 @@
-#include "game/Commands/Conditions/OutsideServiceConditions.h"
+#include "game/GameConditions/OutsideServiceConditions.h"
 
 #include "game/Analytics/IZelvanCrossPromoService.h"
 #include "game/Analytics/IZelvanRateUsService.h"
-#include "game/Commands/Conditions/RequiredService.h"
 #include "game/Firebase/IFirebaseDBService.h"
+#include "game/GameConditions/RequiredService.h"
 #include "game/Player/IPlayerSettingsService.h"
 
 namespace Scripts::Runtime::Commands::Conditions

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Commands/Conditions/MonthDaysCondition.h"
+#include "game/GameConditions/MonthDaysCondition.h"
 
 namespace Scripts::Runtime::Commands::Conditions
 {

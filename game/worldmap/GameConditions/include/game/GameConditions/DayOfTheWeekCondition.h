@@ -3,7 +3,7 @@
 #include "engine/text/DateTime.h"
 #include "framework/Commands/Conditions/Condition.h"
 #include "framework/Core/ITimeService.h"
-#include "game/Commands/Conditions/RequiredService.h"
+#include "game/GameConditions/RequiredService.h"
 
 namespace Scripts::Runtime::Commands::Conditions
 {
