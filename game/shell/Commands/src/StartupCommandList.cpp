@@ -3,15 +3,8 @@
 #include "ConditionBuilders.h"
 #include "game/BattleHub/BattleScreen.h"
 #include "game/Commands/Commands/CheckOfferWallCreditsCommand.h"
-#include "game/Commands/Commands/FixTutorialDataForExistingProfileCommand.h"
-#include "game/Commands/Commands/MigrationCampaignPowerOffsetCommand.h"
-#include "game/Commands/Commands/MigrationDailyRewardsCommand.h"
-#include "game/Commands/Commands/MigrationNewArenasUpdateCommand.h"
-#include "game/Commands/Commands/MigrationRudoridadCampaignUnlockCommand.h"
-#include "game/Commands/Commands/MigrationTutorialRevertCommand.h"
 #include "game/Commands/Commands/NoInternetCommand.h"
 #include "game/Commands/Commands/PrefetchVideoOfferCommand.h"
-#include "game/Commands/Commands/ReworkedMapProgressResetMigrationCommand.h"
 #include "game/Commands/ScreenCommands/ShopSpecialOfferCommand.h"
 #include "game/Commands/ScreenCommands/ShowChristmasRewardPopupCommand.h"
 #include "game/Commands/ScreenCommands/ShowCrossPromoOfferCommand.h"
@@ -29,6 +22,13 @@
 #include "game/GameConditions/RewardKeyConditions.h"
 #include "game/GameConditions/TutorialConditions.h"
 #include "game/Map/MapScreen.h"
+#include "game/Migrations/FixTutorialDataForExistingProfileCommand.h"
+#include "game/Migrations/MigrationCampaignPowerOffsetCommand.h"
+#include "game/Migrations/MigrationDailyRewardsCommand.h"
+#include "game/Migrations/MigrationNewArenasUpdateCommand.h"
+#include "game/Migrations/MigrationRudoridadCampaignUnlockCommand.h"
+#include "game/Migrations/MigrationTutorialRevertCommand.h"
+#include "game/Migrations/ReworkedMapProgressResetMigrationCommand.h"
 #include "game/Popups/SignInInfoPopup.h"
 
 #include <string>
@@ -58,7 +58,7 @@ namespace Scripts::Runtime::Commands::TutorialCommands
         void AddMigrations(std::vector<std::shared_ptr<Command>>& list)
         {
             using namespace Commands;
-            const Categories pre{C::PreApplicationStart};
+            const MigrationCommand::Categories pre = CategoryKeys({C::PreApplicationStart});
             list.push_back(std::make_shared<FixTutorialDataForExistingProfileCommand>(2005, pre));
             list.push_back(
                 std::make_shared<MigrationNewArenasUpdateCommand>(1501, pre, std::make_shared<AppWasUpdated>(241)));

@@ -1,8 +1,8 @@
-#include "game/Commands/Commands/MigrationCampaignPowerOffsetCommand.h"
+#include "game/Migrations/MigrationCampaignPowerOffsetCommand.h"
 
 #include "MigrationSettings.h"
+#include "framework/Commands/RequiredService.h"
 #include "game/Campaing/CampaignMapService.h"
-#include "game/GameConditions/RequiredService.h"
 #include "game/PlayerArmy/IPlayerArmy.h"
 #include "game/Settings/CampaignPowerCalculations.h"
 #include "game/Settings/MapsSettingsFolder.h"
@@ -13,6 +13,8 @@
 
 namespace Scripts::Runtime::Commands::Commands
 {
+    using Korvel::Framework::Commands::RequiredService;
+
     namespace
     {
         constexpr const char* Name = "MigrationCampaignPowerOffsetCommand";
@@ -20,8 +22,8 @@ namespace Scripts::Runtime::Commands::Commands
 
     void MigrationCampaignPowerOffsetCommand::OnSetContexts(const Korvel::Framework::Commands::CommandLocator& locator)
     {
-        m_CampaignMaps = &Conditions::RequiredService<Campaing::ICampaignMapService>(locator, Name);
-        m_PlayerArmy = &Conditions::RequiredService<Player::IPlayerArmy>(locator, Name);
+        m_CampaignMaps = &RequiredService<Campaing::ICampaignMapService>(locator, Name);
+        m_PlayerArmy = &RequiredService<Player::IPlayerArmy>(locator, Name);
     }
 
     void MigrationCampaignPowerOffsetCommand::OnExecute()

@@ -1,29 +1,23 @@
-#include "game/Commands/Commands/FixTutorialDataForExistingProfileCommand.h"
+#include "game/Migrations/FixTutorialDataForExistingProfileCommand.h"
 
 #include "MigrationSettings.h"
+#include "framework/Commands/RequiredService.h"
 #include "game/Arena/IBattleProgressService.h"
 #include "game/BoothstrapCore/ITutorialManager.h"
 #include "game/Campaing/ICampaignService.h"
 #include "game/Dungeons/DungeonData.h"
 #include "game/Dungeons/IDungeonService.h"
-#include "game/GameConditions/RequiredService.h"
 #include "game/Map/Data/IMapDataManager.h"
 #include "game/Map/Data/MapData.h"
 #include "game/Screens/IScreenHolderLocator.h"
 
 namespace Scripts::Runtime::Commands::Commands
 {
-    using Conditions::RequiredService;
+    using Korvel::Framework::Commands::RequiredService;
 
     namespace
     {
         constexpr const char* Name = "FixTutorialDataForExistingProfileCommand";
-    }
-
-    FixTutorialDataForExistingProfileCommand::FixTutorialDataForExistingProfileCommand(
-        int32_t priority, const std::vector<TutorialCommands::CommandCategories>& categories)
-        : FixTutorialDataForExistingProfileCommand(priority, TutorialCommands::CategoryKeys(categories))
-    {
     }
 
     FixTutorialDataForExistingProfileCommand::FixTutorialDataForExistingProfileCommand(

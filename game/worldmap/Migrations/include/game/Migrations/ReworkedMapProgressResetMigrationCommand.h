@@ -2,7 +2,7 @@
 
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
-#include "game/Commands/Commands/MigrationCommand.h"
+#include "game/Migrations/MigrationCommand.h"
 
 #include <string>
 #include <vector>

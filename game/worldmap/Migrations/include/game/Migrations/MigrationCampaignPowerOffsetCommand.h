@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Commands/Commands/MigrationCommand.h"
+#include "game/Migrations/MigrationCommand.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
-#include "game/Commands/Commands/MigrationDailyRewardsCommand.h"
+#include "game/Migrations/MigrationDailyRewardsCommand.h"
 
-#include "game/GameConditions/RequiredService.h"
+#include "framework/Commands/RequiredService.h"
 #include "game/Rewards/TimedRewards/GameplayRewardService.h"
 
 #include <algorithm>
@@ -9,10 +9,12 @@
 
 namespace Scripts::Runtime::Commands::Commands
 {
+    using Korvel::Framework::Commands::RequiredService;
+
     void MigrationDailyRewardsCommand::OnSetContexts(const Korvel::Framework::Commands::CommandLocator& locator)
     {
-        m_GameplayRewards = &Conditions::RequiredService<Rewards::TimedRewards::IGameplayRewardService>(
-            locator, "MigrationDailyRewardsCommand");
+        m_GameplayRewards =
+            &RequiredService<Rewards::TimedRewards::IGameplayRewardService>(locator, "MigrationDailyRewardsCommand");
     }
 
     void MigrationDailyRewardsCommand::OnExecute()

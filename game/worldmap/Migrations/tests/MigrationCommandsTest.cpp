@@ -9,19 +9,19 @@
 #include "game/Arena/ArenaRankConfiguration.h"
 #include "game/Campaing/CampaignMapService.h"
 #include "game/CombatTesting/InMemoryBattleProgress.h"
-#include "game/Commands/Commands/FixTutorialDataForExistingProfileCommand.h"
-#include "game/Commands/Commands/MigrationCampaignPowerOffsetCommand.h"
-#include "game/Commands/Commands/MigrationDailyRewardsCommand.h"
-#include "game/Commands/Commands/MigrationNewArenasUpdateCommand.h"
-#include "game/Commands/Commands/MigrationRudoridadCampaignUnlockCommand.h"
-#include "game/Commands/Commands/MigrationTutorialRevertCommand.h"
-#include "game/Commands/Commands/MigrationUpdateCommand.h"
-#include "game/Commands/Commands/ReworkedMapProgressResetMigrationCommand.h"
 #include "game/Configuration/ArenaConfiguration.h"
 #include "game/Dungeons/DungeonService.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/ProfileEventArgs.h"
 #include "game/FoundationTesting/TestPersistenceContext.h"
+#include "game/Migrations/FixTutorialDataForExistingProfileCommand.h"
+#include "game/Migrations/MigrationCampaignPowerOffsetCommand.h"
+#include "game/Migrations/MigrationDailyRewardsCommand.h"
+#include "game/Migrations/MigrationNewArenasUpdateCommand.h"
+#include "game/Migrations/MigrationRudoridadCampaignUnlockCommand.h"
+#include "game/Migrations/MigrationTutorialRevertCommand.h"
+#include "game/Migrations/MigrationUpdateCommand.h"
+#include "game/Migrations/ReworkedMapProgressResetMigrationCommand.h"
 #include "game/ProfileTesting/PlayerArmyStub.h"
 #include "game/ProfileTesting/PlayerDetailsStub.h"
 #include "game/RecordsTesting/FakeConfiguration.h"
@@ -44,10 +44,10 @@ namespace MigrationTesting
 {
     using namespace Scripts::Runtime::Commands::Commands;
     using Korvel::Framework::Commands::Command;
-    using Scripts::Runtime::Commands::TutorialCommands::CommandCategories;
     using Scripts::Runtime::Map::Data::MapData;
 
-    const std::vector<CommandCategories> Pre{CommandCategories::PreApplicationStart};
+    // The category the start runs the repairs in.
+    const MigrationCommand::Categories Pre{Korvel::HashString("PreApplicationStart")};
 
     // A screen stack that only remembers what back navigation was last set to.
     class BackRecordingHolder final

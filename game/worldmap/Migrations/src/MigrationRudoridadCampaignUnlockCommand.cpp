@@ -1,8 +1,8 @@
-#include "game/Commands/Commands/MigrationRudoridadCampaignUnlockCommand.h"
+#include "game/Migrations/MigrationRudoridadCampaignUnlockCommand.h"
 
 #include "MigrationSettings.h"
+#include "framework/Commands/RequiredService.h"
 #include "game/Campaing/ICampaignService.h"
-#include "game/GameConditions/RequiredService.h"
 #include "game/Map/IMapService.h"
 #include "game/Settings/MapDefinition.h"
 
@@ -11,6 +11,8 @@
 
 namespace Scripts::Runtime::Commands::Commands
 {
+    using Korvel::Framework::Commands::RequiredService;
+
     namespace
     {
         constexpr const char* Name = "MigrationRudoridadCampaignUnlockCommand";
@@ -19,8 +21,8 @@ namespace Scripts::Runtime::Commands::Commands
     void MigrationRudoridadCampaignUnlockCommand::OnSetContexts(
         const Korvel::Framework::Commands::CommandLocator& locator)
     {
-        m_MapService = &Conditions::RequiredService<Map::IMapService>(locator, Name);
-        m_Campaigns = &Conditions::RequiredService<Campaing::ICampaignService>(locator, Name);
+        m_MapService = &RequiredService<Map::IMapService>(locator, Name);
+        m_Campaigns = &RequiredService<Campaing::ICampaignService>(locator, Name);
     }
 
     void MigrationRudoridadCampaignUnlockCommand::OnExecute()

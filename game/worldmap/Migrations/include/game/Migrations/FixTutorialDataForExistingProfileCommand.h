@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/Commands/Command.h"
-#include "game/Commands/TutorialCommands/CommandCategories.h"
+#include "framework/Commands/HashString.h"
 
 #include <cstdint>
 #include <optional>
@@ -40,8 +40,6 @@ namespace Scripts::Runtime::Commands::Commands
     class FixTutorialDataForExistingProfileCommand : public Korvel::Framework::Commands::Command
     {
     public:
-        FixTutorialDataForExistingProfileCommand(int32_t priority,
-                                                 const std::vector<TutorialCommands::CommandCategories>& categories);
         FixTutorialDataForExistingProfileCommand(int32_t priority, std::vector<Korvel::HashString> categories);
 
         std::string_view TypeName() const override { return "FixTutorialDataForExistingProfileCommand"; }

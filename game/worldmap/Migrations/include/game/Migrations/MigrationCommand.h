@@ -2,7 +2,7 @@
 
 #include "framework/Commands/Command.h"
 #include "framework/Commands/Conditions/Condition.h"
-#include "game/Commands/TutorialCommands/CommandCategories.h"
+#include "framework/Commands/HashString.h"
 
 #include <memory>
 #include <string>
@@ -15,11 +15,12 @@ namespace Scripts::Runtime::Commands::Commands
     class MigrationCommand : public Korvel::Framework::Commands::Command
     {
     public:
-        using Categories = std::vector<TutorialCommands::CommandCategories>;
+        // The keys of the command categories it runs in.
+        using Categories = std::vector<Korvel::HashString>;
         using ConditionPtr = std::shared_ptr<Korvel::Framework::Conditions::Condition>;
 
         MigrationCommand(int32_t priority, const Categories& categories, ConditionPtr condition)
-            : Command(priority, TutorialCommands::CategoryKeys(categories))
+            : Command(priority, categories)
         {
             m_Condition = std::move(condition);
         }

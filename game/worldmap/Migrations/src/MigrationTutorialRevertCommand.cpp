@@ -1,16 +1,17 @@
-#include "game/Commands/Commands/MigrationTutorialRevertCommand.h"
+#include "game/Migrations/MigrationTutorialRevertCommand.h"
 
+#include "framework/Commands/RequiredService.h"
 #include "game/BoothstrapCore/ITutorialManager.h"
-#include "game/GameConditions/RequiredService.h"
 #include "game/Map/Data/IMapDataManager.h"
 
 namespace Scripts::Runtime::Commands::Commands
 {
+    using Korvel::Framework::Commands::RequiredService;
+
     void MigrationTutorialRevertCommand::OnSetContexts(const Korvel::Framework::Commands::CommandLocator& locator)
     {
-        m_MapData = &Conditions::RequiredService<Map::Data::IMapDataManager>(locator, "MigrationTutorialRevertCommand");
-        m_Tutorials =
-            &Conditions::RequiredService<Tutorials::ITutorialManager>(locator, "MigrationTutorialRevertCommand");
+        m_MapData = &RequiredService<Map::Data::IMapDataManager>(locator, "MigrationTutorialRevertCommand");
+        m_Tutorials = &RequiredService<Tutorials::ITutorialManager>(locator, "MigrationTutorialRevertCommand");
     }
 
     void MigrationTutorialRevertCommand::OnExecute()

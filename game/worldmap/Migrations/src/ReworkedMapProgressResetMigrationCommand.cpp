@@ -1,7 +1,7 @@
-#include "game/Commands/Commands/ReworkedMapProgressResetMigrationCommand.h"
+#include "game/Migrations/ReworkedMapProgressResetMigrationCommand.h"
 
 #include "engine/async/CancellationTokenSource.h"
-#include "game/GameConditions/RequiredService.h"
+#include "framework/Commands/RequiredService.h"
 #include "game/Map/IMapService.h"
 #include "game/Map/MapState.h"
 
@@ -13,6 +13,8 @@
 
 namespace Scripts::Runtime::Commands::Commands
 {
+    using Korvel::Framework::Commands::RequiredService;
+
     ReworkedMapProgressResetMigrationCommand::ReworkedMapProgressResetMigrationCommand(
         int32_t priority, const Categories& categories, ConditionPtr condition, std::vector<int32_t> reworkedMapsIds)
         : MigrationCommand(priority, categories, std::move(condition)), m_ReworkedMapsIds(std::move(reworkedMapsIds))
@@ -29,8 +31,7 @@ namespace Scripts::Runtime::Commands::Commands
     void ReworkedMapProgressResetMigrationCommand::OnSetContexts(
         const Korvel::Framework::Commands::CommandLocator& locator)
     {
-        m_MapService =
-            &Conditions::RequiredService<Map::IMapService>(locator, "ReworkedMapProgressResetMigrationCommand");
+        m_MapService = &RequiredService<Map::IMapService>(locator, "ReworkedMapProgressResetMigrationCommand");
     }
 
     Engine::Task<> ReworkedMapProgressResetMigrationCommand::OnExecuteAsync()

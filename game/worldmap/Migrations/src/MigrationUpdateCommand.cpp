@@ -1,8 +1,8 @@
-#include "game/Commands/Commands/MigrationUpdateCommand.h"
+#include "game/Migrations/MigrationUpdateCommand.h"
 
 #include "MigrationSettings.h"
+#include "framework/Commands/RequiredService.h"
 #include "game/Dungeons/DungeonService.h"
-#include "game/GameConditions/RequiredService.h"
 #include "game/Map/IMapService.h"
 #include "game/Map/MapState.h"
 #include "game/Settings/MapsSettingsFolder.h"
@@ -12,10 +12,12 @@
 
 namespace Scripts::Runtime::Commands::Commands
 {
+    using Korvel::Framework::Commands::RequiredService;
+
     void MigrationUpdateCommand::OnSetContexts(const Korvel::Framework::Commands::CommandLocator& locator)
     {
-        m_MapService = &Conditions::RequiredService<Map::IMapService>(locator, "MigrationUpdateCommand");
-        m_DungeonService = &Conditions::RequiredService<Dungeons::IDungeonService>(locator, "MigrationUpdateCommand");
+        m_MapService = &RequiredService<Map::IMapService>(locator, "MigrationUpdateCommand");
+        m_DungeonService = &RequiredService<Dungeons::IDungeonService>(locator, "MigrationUpdateCommand");
     }
 
     void MigrationUpdateCommand::OnExecute()

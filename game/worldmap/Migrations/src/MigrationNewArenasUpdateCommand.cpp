@@ -1,12 +1,12 @@
-#include "game/Commands/Commands/MigrationNewArenasUpdateCommand.h"
+#include "game/Migrations/MigrationNewArenasUpdateCommand.h"
 
+#include "framework/Commands/RequiredService.h"
 #include "framework/Core/Messages.h"
 #include "game/Arena/ArenaRankConfiguration.h"
 #include "game/BoothstrapCore/IZelvanConfiguration.h"
 #include "game/Configuration/ArenaConfiguration.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/ProfileEventArgs.h"
-#include "game/GameConditions/RequiredService.h"
 #include "game/Player/IPlayerDetails.h"
 
 #include <stdexcept>
@@ -14,6 +14,8 @@
 
 namespace Scripts::Runtime::Commands::Commands
 {
+    using Korvel::Framework::Commands::RequiredService;
+
     namespace
     {
         constexpr const char* Name = "MigrationNewArenasUpdateCommand";
@@ -21,8 +23,8 @@ namespace Scripts::Runtime::Commands::Commands
 
     void MigrationNewArenasUpdateCommand::OnSetContexts(const Korvel::Framework::Commands::CommandLocator& locator)
     {
-        m_PlayerDetails = &Conditions::RequiredService<Player::IPlayerDetails>(locator, Name);
-        m_Configuration = &Conditions::RequiredService<Configuration::IZelvanConfiguration>(locator, Name);
+        m_PlayerDetails = &RequiredService<Player::IPlayerDetails>(locator, Name);
+        m_Configuration = &RequiredService<Configuration::IZelvanConfiguration>(locator, Name);
     }
 
     void MigrationNewArenasUpdateCommand::OnExecute()

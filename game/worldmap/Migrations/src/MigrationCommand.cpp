@@ -1,4 +1,4 @@
-#include "game/Commands/Commands/MigrationCommand.h"
+#include "game/Migrations/MigrationCommand.h"
 
 #include "framework/Logging/LoggingConfiguration.h"
 
