@@ -7,6 +7,7 @@
 #include "game/Combat/IZelvanPlayer.h"
 #include "game/Combat/Players/Hero.h"
 #include "game/Combat/Players/HeroProperties.h"
+#include "game/CombatTesting/BattleSideStub.h"
 #include "game/CombatTesting/GamePlayHeroStub.h"
 
 #include <memory>
@@ -30,54 +31,16 @@ namespace UiTests
         }
     };
 
-    class FakeSidePlayer final : public Sides::IZelvanPlayer
+    class FakeSidePlayer final : public Scripts::Testing::BattleSideStub
     {
     public:
         explicit FakeSidePlayer(std::shared_ptr<FakeHero> hero) : m_Hero(std::move(hero)) {}
 
-        void OnUpdate() override {}
-        int PlayerNumber() const override { return 0; }
-        void SetPlayerNumber(int) override {}
         Sides::IGamePlayHero* PlayerHero() const override { return m_Hero.get(); }
-        Sides::IPlayerBrain* PlayerBrain() const override { return nullptr; }
         std::string PlayerName() const override { return "side"; }
-        bool SpellCastThisTurn() const override { return false; }
-        void SetSpellCastThisTurn(bool) override {}
-        bool CanCast() const override { return false; }
-        const std::vector<std::shared_ptr<Sides::IHeroAbilityEffect>>& HeroAbilities() const override { return m_None; }
-        Engine::Event<IZelvanPlayer*, const ::Scripts::Runtime::Spells::DynamicHeroSpell*>& OnSpellCast() override
-        {
-            return m_OnSpellCast;
-        }
-        Engine::Task<void> OnStartCombat(Sides::BattleContext&, Engine::CancellationToken) override { co_return; }
-        Engine::Task<void> OnEndCombat(Sides::BattleContext&, Engine::CancellationToken) override { co_return; }
-        Engine::Task<void> OnTurnStart(Sides::BattleContext&, Engine::CancellationToken) override { co_return; }
-        Engine::Task<void> OnTurnEnd(Sides::BattleContext&, Engine::CancellationToken) override { co_return; }
-        Engine::Task<void> OnBeforeUnitPlayAsync(Sides::BattleContext&, Sides::IUnit*,
-                                                 Engine::CancellationToken) override
-        {
-            co_return;
-        }
-        Engine::Task<void> OnAfterUnitPlayAsync(Sides::BattleContext&, Sides::IUnit*,
-                                                Engine::CancellationToken) override
-        {
-            co_return;
-        }
-        Engine::Task<void> OnUnitAttackAsync(Sides::BattleContext&, Sides::IUnit*, Sides::IUnit*,
-                                             Sides::AttackResultPtr) override
-        {
-            co_return;
-        }
-        void OnUnitDied(Sides::BattleContext&, Sides::IUnit*) override {}
-        void SpellCast(const ::Scripts::Runtime::Spells::DynamicHeroSpell*) override {}
-        void SwapBrain(Sides::BattleContext&, std::shared_ptr<Sides::IPlayerBrain>) override {}
-        Engine::Task<void> Play(Sides::BattleContext&, Engine::CancellationToken) override { co_return; }
-        void ApplyHeroBuffs(Sides::IUnit*) override {}
 
     private:
         std::shared_ptr<FakeHero> m_Hero;
-        std::vector<std::shared_ptr<Sides::IHeroAbilityEffect>> m_None;
-        Engine::Event<IZelvanPlayer*, const ::Scripts::Runtime::Spells::DynamicHeroSpell*> m_OnSpellCast;
     };
 
     class FakeSideSetup final : public Sides::IPlayerSetup
