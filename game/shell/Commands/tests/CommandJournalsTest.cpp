@@ -1,4 +1,4 @@
-#include "game/Commands/LoggingConfigService.h"
+#include "game/CommandLogging/LoggingConfigService.h"
 
 #include "FakeCommandServiceHost.h"
 #include "ListServices.h"
@@ -10,9 +10,9 @@
 #include "framework/Core/Messages.h"
 #include "game/Backend/FeatureFlagsService.h"
 #include "game/Backend/GameBackendRemoteLogger.h"
+#include "game/CommandLogging/CrashlyticsCommandExceptionsJournal.h"
+#include "game/CommandLogging/RemoteCommandEventJournal.h"
 #include "game/Commands/CommandService.h"
-#include "game/Commands/Journals/CrashlyticsCommandExceptionsJournal.h"
-#include "game/Commands/Journals/RemoteCommandEventJournal.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

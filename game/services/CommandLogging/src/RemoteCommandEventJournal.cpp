@@ -1,4 +1,4 @@
-#include "game/Commands/Journals/RemoteCommandEventJournal.h"
+#include "game/CommandLogging/RemoteCommandEventJournal.h"
 
 #include "engine/core/DescribeException.h"
 #include "engine/core/TypeInfo.h"

@@ -1,8 +1,8 @@
-#include "game/Commands/Journals/CrashlyticsCommandExceptionsJournal.h"
+#include "game/CommandLogging/CrashlyticsCommandExceptionsJournal.h"
 
 #include "framework/Commands/Command.h"
 #include "framework/Logging/LoggingConfiguration.h"
-#include "game/Commands/Journals/RemoteCommandEventJournal.h"
+#include "game/CommandLogging/RemoteCommandEventJournal.h"
 
 namespace Scripts::Runtime::Commands::Journals
 {

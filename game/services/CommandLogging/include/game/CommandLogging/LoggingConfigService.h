@@ -4,7 +4,7 @@
 #include "framework/Core/IStarteable.h"
 #include "game/Backend/IFeatureFlagsChangeListener.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
-#include "game/Commands/ILoggingConfigService.h"
+#include "game/CommandLogging/ILoggingConfigService.h"
 
 #include <memory>
 #include <string>

@@ -1,11 +1,11 @@
-#include "game/Commands/LoggingConfigService.h"
+#include "game/CommandLogging/LoggingConfigService.h"
 
 #include "game/Backend/IFeatureFlagsService.h"
 #include "game/Backend/IRemoteLogger.h"
 #include "game/BoothstrapCore/ICommandService.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
-#include "game/Commands/Journals/CrashlyticsCommandExceptionsJournal.h"
-#include "game/Commands/Journals/RemoteCommandEventJournal.h"
+#include "game/CommandLogging/CrashlyticsCommandExceptionsJournal.h"
+#include "game/CommandLogging/RemoteCommandEventJournal.h"
 
 #include <stdexcept>
 
