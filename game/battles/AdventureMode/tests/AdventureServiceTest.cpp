@@ -20,8 +20,7 @@
 #include "game/Interaction/PickableItemType.h"
 #include "game/Map/Interactables/MapInteractablesSettings.h"
 #include "game/ProfileTesting/FakePerksService.h"
-#include "game/ProfileTesting/PlayerArmyHealingStub.h"
-#include "game/ProfileTesting/PlayerArmyStub.h"
+#include "game/ProfileTesting/InMemoryArmy.h"
 #include "game/ProfileTesting/PlayerDetailsStub.h"
 #include "game/RecordsTesting/FakeConfiguration.h"
 #include "game/RecordsTesting/UnlockedFactionCards.h"
@@ -75,22 +74,6 @@ namespace
         std::vector<int32_t> Cleared;
     };
 
-    class ScoredArmy final : public Scripts::Testing::PlayerArmyStub
-    {
-    public:
-        ENGINE_DECLARE_BASES(ScoredArmy, PlayerArmyStub);
-        Scripts::Runtime::Units::UnitCardArmy& Army() override { return m_Army; }
-        Scripts::Runtime::Player::IPlayerArmyHealingSubservice& Healing() override { return m_Healing; }
-        int32_t GetArmySlots() const override { return Slots; }
-        int64_t GetArmyScore(int32_t) const override { return BestTen; }
-        int32_t Slots = 5;
-        int64_t BestTen = 2400;
-
-    private:
-        Scripts::Runtime::Units::UnitCardArmy m_Army;
-        Scripts::Testing::PlayerArmyHealingStub m_Healing;
-    };
-
     constexpr const char* TimersKey = "AdventureTestTimers";
 
     class AdventureServiceTest : public ::testing::Test
@@ -98,7 +81,10 @@ namespace
     protected:
         AdventureServiceTest()
         {
-            // A straight curve over one arena whose opponents are 1000 strong at every score.
+            // Five slots and 2400 for the best ten stacks; a straight curve over one arena whose
+            // opponents are 1000 strong at every score.
+            Army.Slots = 5;
+            Army.Score = 2400;
             Settings.ArmyGeneratorSetup.bezier_p1 = {0.5f, 0.5f};
             Settings.GraceRuns = 4;
             Settings.AdventureLength = Engine::TimeSpan::FromHours(24);
@@ -185,7 +171,7 @@ namespace
         FixedMapChoice Choice;
         ClearingMaps Maps;
         Scripts::Testing::FakePerksService PerkList;
-        ScoredArmy Army;
+        Scripts::Testing::InMemoryArmy Army;
         Scripts::Testing::InMemoryBattleProgress Progress;
         Scripts::Testing::FakeConfiguration Configuration;
         Scripts::Testing::PlayerDetailsStub Details;
@@ -251,7 +237,7 @@ TEST_F(AdventureServiceTest, ARollClearsTheMapResetsThePerksStartsTheTimerAndSav
     AdventureData previous;
     previous.Info.AdventureStats = Stats(900, 150);
     Save(previous);
-    Army.BestTen = 2400;
+    Army.Score = 2400;
     Army.Slots = 5;
     Progress.State.ArenaProgres.MaxArenaReached = 1;
     AdventureService& service = Start();

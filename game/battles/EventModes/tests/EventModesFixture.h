@@ -14,8 +14,7 @@
 #include "game/CombatTesting/InMemoryBattleProgress.h"
 #include "game/FoundationTesting/FakeGameContext.h"
 #include "game/OpponentGeneration/IOpponentGeneratorService.h"
-#include "game/ProfileTesting/PlayerArmyHealingStub.h"
-#include "game/ProfileTesting/PlayerArmyStub.h"
+#include "game/ProfileTesting/InMemoryArmy.h"
 #include "game/Rewards/ChestRewardsSetup.h"
 #include "game/TimedEvents/DateIntervalEventSchedule.h"
 #include "game/TimedEvents/TimedEventData.h"
@@ -161,13 +160,11 @@ namespace EventModesTesting
     };
 
     // An army of a set score, lower when a constraint applies; it counts how often it is measured.
-    class ScoredArmy final : public Scripts::Testing::PlayerArmyStub
+    class ScoredArmy final : public Scripts::Testing::InMemoryArmy
     {
     public:
-        ENGINE_DECLARE_BASES(ScoredArmy, Scripts::Testing::PlayerArmyStub);
+        ENGINE_DECLARE_BASES(ScoredArmy, Scripts::Testing::InMemoryArmy);
 
-        Scripts::Runtime::Units::UnitCardArmy& Army() override { return m_Army; }
-        Scripts::Runtime::Player::IPlayerArmyHealingSubservice& Healing() override { return m_Healing; }
         int64_t GetArmyScore() const override
         {
             ++Measured;
@@ -182,13 +179,8 @@ namespace EventModesTesting
             return constraints.empty() ? Score : ConstrainedScore;
         }
 
-        int64_t Score = 0;
         int64_t ConstrainedScore = 0;
         mutable int Measured = 0;
-
-    private:
-        Scripts::Runtime::Units::UnitCardArmy m_Army;
-        Scripts::Testing::PlayerArmyHealingStub m_Healing;
     };
 
     class NamedConstraint final : public Scripts::Runtime::Units::UnitTemplateConstrain

@@ -16,16 +16,15 @@
 #include "game/Heroes/Fraction.h"
 #include "game/ProfileTesting/FakeHeroCards.h"
 #include "game/ProfileTesting/FakeWallet.h"
-#include "game/ProfileTesting/PlayerArmyStub.h"
+#include "game/ProfileTesting/InMemoryArmy.h"
 #include "game/RecordsTesting/FakeConfiguration.h"
-#include "game/RecordsTesting/UnitCardServiceStub.h"
+#include "game/RecordsTesting/InMemoryUnitCards.h"
 #include "game/UnitCards/UnitCard.h"
 #include "game/UnitCards/UnitDynamicStats.h"
 #include "game/UnitCards/ZelvanUnitTemplate.h"
 
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,26 +59,8 @@ namespace HeroCardsTests
 
     using Scripts::Testing::FakeWallet;
 
-    class FakeUnitCards final : public Scripts::Testing::UnitCardServiceStub
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeUnitCards, Scripts::Testing::UnitCardServiceStub);
-    };
-
-    class FakeArmy final : public Scripts::Testing::PlayerArmyStub
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeArmy, Scripts::Testing::PlayerArmyStub);
-
-        Scripts::Runtime::Units::UnitCardArmy Stacks;
-
-        Scripts::Runtime::Units::UnitCardArmy& Army() override { return Stacks; }
-        void AddStack(std::shared_ptr<CardUnitStack> stack) override { Stacks.AddStack(std::move(stack)); }
-        Player::IPlayerArmyHealingSubservice& Healing() override
-        {
-            throw std::logic_error("the heroes' tests do not heal");
-        }
-    };
+    using FakeUnitCards = Scripts::Testing::InMemoryUnitCards;
+    using FakeArmy = Scripts::Testing::InMemoryArmy;
 
     using Scripts::Testing::FakeHeroCards;
 
@@ -120,6 +101,8 @@ namespace HeroCardsTests
             }
             heroSettings->HeroLevelsConfig = levels.get();
             configuration.HeroTables = &heroConfig;
+            // The heroes' tests do not heal: asking for the healing throws.
+            army.HealingService = nullptr;
         }
 
         ~HeroesWorld() { Korvel::Framework::Core::Messages::Reset(); }

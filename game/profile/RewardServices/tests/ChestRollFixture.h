@@ -4,13 +4,12 @@
 
 #include "framework/MetaRewards/Amounts/CurrencyRewardAmount.h"
 #include "game/CombatTesting/UnitTemplateStub.h"
-#include "game/ProfileTesting/PlayerArmyStub.h"
+#include "game/ProfileTesting/InMemoryArmy.h"
 #include "game/RewardServices/RankRewardsService.h"
 #include "game/Rewards/IRewardAmountServiceFactory.h"
 #include "game/Rewards/RewardHelper.h"
 
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 namespace RewardServicesTests
@@ -72,13 +71,13 @@ namespace RewardServicesTests
         }
     };
 
-    // An army of stacks of (rarity, full strength).
-    class FakeArmy final : public Scripts::Testing::PlayerArmyStub
+    // An army of stacks of (rarity, full strength) that does not heal.
+    class FakeArmy final : public Scripts::Testing::InMemoryArmy
     {
     public:
-        ENGINE_DECLARE_BASES(FakeArmy, Scripts::Testing::PlayerArmyStub);
+        ENGINE_DECLARE_BASES(FakeArmy, Scripts::Testing::InMemoryArmy);
 
-        Scripts::Runtime::Units::UnitCardArmy Stacks;
+        FakeArmy() { HealingService = nullptr; }
 
         void Add(int rarity, int maxCount)
         {
@@ -86,11 +85,6 @@ namespace RewardServicesTests
             stack->SetUnitTemplate(std::make_shared<Scripts::Testing::UnitTemplateStub>(rarity));
             stack->SetMaxCount(maxCount);
             Stacks.Army().push_back(std::move(stack));
-        }
-        Scripts::Runtime::Units::UnitCardArmy& Army() override { return Stacks; }
-        Scripts::Runtime::Player::IPlayerArmyHealingSubservice& Healing() override
-        {
-            throw std::logic_error("no healing here");
         }
     };
 

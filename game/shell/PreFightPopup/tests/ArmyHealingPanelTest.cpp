@@ -26,8 +26,8 @@
 #include "game/PreFightPopup/ArmyHealingPanelTemplate.h"
 #include "game/ProfileTesting/FakeGameSession.h"
 #include "game/ProfileTesting/FakeWallet.h"
+#include "game/ProfileTesting/InMemoryArmy.h"
 #include "game/ProfileTesting/PlayerArmyHealingStub.h"
-#include "game/ProfileTesting/PlayerArmyStub.h"
 #include "game/ProfileTesting/PlayerHeroesStub.h"
 #include "game/Runtime/AdEventRequest.h"
 #include "game/ServicesTesting/NoTimersManager.h"
@@ -94,15 +94,13 @@ namespace HealingPanelTesting
         }
     };
 
-    class FakeArmy final : public Scripts::Testing::PlayerArmyStub
+    class FakeArmy final : public Scripts::Testing::InMemoryArmy
     {
     public:
-        ENGINE_DECLARE_BASES(FakeArmy, Scripts::Testing::PlayerArmyStub);
-        FakeHealing HealingPart;
-        Scripts::Runtime::Units::UnitCardArmy Pool;
+        ENGINE_DECLARE_BASES(FakeArmy, Scripts::Testing::InMemoryArmy);
 
-        Scripts::Runtime::Units::UnitCardArmy& Army() override { return Pool; }
-        Scripts::Runtime::Player::IPlayerArmyHealingSubservice& Healing() override { return HealingPart; }
+        FakeArmy() { HealingService = &HealingPart; }
+        FakeHealing HealingPart;
     };
 
     // The screen the panel is a widget of, as the pre-fight popup holds it, over a hub (the last

@@ -17,8 +17,7 @@
 #include "game/ProfileTesting/FakeAdventureService.h"
 #include "game/ProfileTesting/FakePerksService.h"
 #include "game/ProfileTesting/FakeWallet.h"
-#include "game/ProfileTesting/PlayerArmyHealingStub.h"
-#include "game/ProfileTesting/PlayerArmyStub.h"
+#include "game/ProfileTesting/InMemoryArmy.h"
 #include "game/RecordsTesting/UnitCardServiceStub.h"
 #include "game/Screens/MainScreen.h"
 #include "game/ScreensTesting/ScreenHolderLocatorStub.h"
@@ -38,13 +37,10 @@ namespace AdventureScreensTests
     using PerkList = Scripts::Runtime::Adventure::IPerksService::PerkList;
 
     // The score of the best stacks, whatever the buffs; the buffs and constraints it was asked with.
-    class ScoredArmy final : public Scripts::Testing::PlayerArmyStub
+    class ScoredArmy final : public Scripts::Testing::InMemoryArmy
     {
     public:
-        ENGINE_DECLARE_BASES(ScoredArmy, Scripts::Testing::PlayerArmyStub);
-
-        Scripts::Runtime::Units::UnitCardArmy& Army() override { return m_Army; }
-        Scripts::Runtime::Player::IPlayerArmyHealingSubservice& Healing() override { return m_Healing; }
+        ENGINE_DECLARE_BASES(ScoredArmy, Scripts::Testing::InMemoryArmy);
 
         using Buffs =
             std::vector<std::shared_ptr<External_Assets::HexCombat::Scripts::Core::UnitBuffCombatModificator>>;
@@ -58,13 +54,8 @@ namespace AdventureScreensTests
             return Score;
         }
 
-        int64_t Score = 0;
         mutable Buffs LastBuffs;
         mutable size_t LastConstraints = 0;
-
-    private:
-        Scripts::Runtime::Units::UnitCardArmy m_Army;
-        Scripts::Testing::PlayerArmyHealingStub m_Healing;
     };
 
     // The fake perks, whose rolls can fail before rolling anything.

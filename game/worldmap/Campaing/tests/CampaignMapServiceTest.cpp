@@ -13,8 +13,7 @@
 #include "game/Map/Interactables/MapInteractablesSettings.h"
 #include "game/Map/MapScreen.h"
 #include "game/Map/MapSettings.h"
-#include "game/ProfileTesting/PlayerArmyHealingStub.h"
-#include "game/ProfileTesting/PlayerArmyStub.h"
+#include "game/ProfileTesting/InMemoryArmy.h"
 #include "game/ScreensTesting/ScreenHolderLocatorStub.h"
 #include "game/ServicesTesting/FakeRemoteConfig.h"
 #include "game/WorldmapTesting/FakeMapDataManager.h"
@@ -61,18 +60,6 @@ namespace
         root->AddComponent<RecordingMapScreen>()->m_CanvasGroup = root->AddComponent<Engine::UI::AlphaGroup>();
         return root;
     }
-
-    class ScoredArmy final : public Scripts::Testing::PlayerArmyStub
-    {
-    public:
-        ENGINE_DECLARE_BASES(ScoredArmy, PlayerArmyStub);
-        Scripts::Runtime::Units::UnitCardArmy Pool;
-        Scripts::Testing::PlayerArmyHealingStub HealingPart;
-        Scripts::Runtime::Units::UnitCardArmy& Army() override { return Pool; }
-        Scripts::Runtime::Player::IPlayerArmyHealingSubservice& Healing() override { return HealingPart; }
-        int64_t Score = 0;
-        int64_t GetArmyScore() const override { return Score; }
-    };
 
     Json Offset(int32_t mapId, int64_t start, int64_t end, float modifier = 1)
     {
@@ -166,7 +153,7 @@ namespace
         Scripts::Runtime::Firebase::Testing::TestPersistenceContext context;
         Scripts::Testing::FakeMapDataManager mapData;
         Scripts::Testing::FakeRemoteConfig remote;
-        ScoredArmy army;
+        Scripts::Testing::InMemoryArmy army;
         Scripts::Testing::ScreenHolderLocatorStub locator;
         CampaignService campaigns{LoadedFolder()};
         CampaignMapService campaignMaps{LoadedFolder()};

@@ -14,8 +14,8 @@
 #include "game/Map/IMapService.h"
 #include "game/Map/Interactables/DynamicMapInteractableSettings.h"
 #include "game/Map/MapSettings.h"
-#include "game/PlayerArmy/IPlayerArmy.h"
 #include "game/ProfileTesting/FakeWallet.h"
+#include "game/ProfileTesting/InMemoryArmy.h"
 #include "game/RecordsTesting/ChestRollsRecorder.h"
 #include "game/Rewards/CardRewardAmount.h"
 #include "game/Rewards/ChestRewardPreview.h"
@@ -50,32 +50,6 @@ using Json = Engine::Reflect::Json::Any;
 namespace
 {
     using FakeWallet = Scripts::Testing::FakeWallet;
-
-    class FakeArmy final : public Scripts::Runtime::Player::IPlayerArmy
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeArmy, Scripts::Runtime::Player::IPlayerArmy);
-        Scripts::Runtime::Units::UnitCardArmy& Army() override { throw std::logic_error("unused"); }
-        Scripts::Runtime::Player::IPlayerArmyHealingSubservice& Healing() override { throw std::logic_error("unused"); }
-        std::vector<Scripts::Runtime::Player::ArmyStackCard> GetCardArmy() override { return {}; }
-        void AddStack(std::shared_ptr<Scripts::Runtime::Units::CardUnitStack>) override {}
-        void ChangeVariant(const Scripts::Runtime::Cards::Units::ZelvanUnitCard&, int32_t) override {}
-        void ChangeStack(const Scripts::Runtime::Cards::Units::ZelvanUnitCard&, int32_t) override {}
-        int32_t GetArmySlots() const override { return 0; }
-        int64_t GetArmyScore() const override { return Score; }
-        int64_t GetArmyScore(int32_t) const override { return Score; }
-        int64_t GetArmyScore(const std::vector<const Scripts::Runtime::Units::IUnitTemplateCondition*>&) const override
-        {
-            return Score;
-        }
-        int64_t GetArmyScore(
-            const std::vector<std::shared_ptr<External_Assets::HexCombat::Scripts::Core::UnitBuffCombatModificator>>*,
-            const std::vector<std::shared_ptr<Scripts::Runtime::Units::UnitTemplateConstrain>>&) const override
-        {
-            return Score;
-        }
-        int64_t Score = 1234;
-    };
 
     using FakeProgress = Scripts::Testing::InMemoryBattleProgress;
 
@@ -158,6 +132,7 @@ namespace
         {
             Reset();
             m_Gems->SetId(GemsId);
+            Army.Score = 1234;
         }
         ~DungeonServiceTest() override
         {
@@ -245,7 +220,7 @@ namespace
 
         int32_t& Gems() { return Wallet.Balances[GemsId]; }
 
-        FakeArmy Army;
+        Scripts::Testing::InMemoryArmy Army;
         Scripts::Testing::ScreenHolderLocatorStub Screens;
         Scripts::Testing::RecordingCommands Commands;
         FakeProgress Progress;
