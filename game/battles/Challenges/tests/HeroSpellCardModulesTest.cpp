@@ -6,7 +6,7 @@
 #include "game/Events/ChannelId.h"
 #include "game/FoundationTesting/TestPersistenceContext.h"
 #include "game/HeroCards/CardsPlayerHero.h"
-#include "game/ProfileTesting/PlayerHeroesStub.h"
+#include "game/ProfileTesting/InMemoryHeroes.h"
 #include "game/RecordsTesting/OwnedSpellCardsStub.h"
 #include "game/Rewards/SpellCardRewardAmount.h"
 #include "game/Rewards/UnitCardRewardAmount.h"
@@ -43,11 +43,11 @@ namespace
         }
     };
 
-    // The heroes the player owns, found by id.
-    class OwnedHeroes final : public Scripts::Testing::PlayerHeroesStub
+    // The heroes the player owns, each of a rarity.
+    class OwnedHeroes final : public Scripts::Testing::InMemoryHeroes
     {
     public:
-        ENGINE_DECLARE_BASES(OwnedHeroes, PlayerHeroesStub);
+        ENGINE_DECLARE_BASES(OwnedHeroes, InMemoryHeroes);
 
         std::shared_ptr<CardsPlayerHero> Own(int32_t id, const std::shared_ptr<Rarity>& rarity, int32_t rank)
         {
@@ -56,19 +56,6 @@ namespace
             Owned.push_back(CardsPlayerHero::Create(definition, rank, 1));
             return Owned.back();
         }
-        bool TryToGetHero(int32_t heroId, std::shared_ptr<CardsPlayerHero>& found) const override
-        {
-            for (const auto& hero : Owned)
-                if (hero->CardId() == heroId)
-                {
-                    found = hero;
-                    return true;
-                }
-            return false;
-        }
-        using PlayerHeroesStub::TryToGetHero;
-
-        std::vector<std::shared_ptr<CardsPlayerHero>> Owned;
     };
 
     struct PointsRecorder final : IChallengePointsChangedListener

@@ -11,16 +11,15 @@
 #include "game/Combat/Players/Hero.h"
 #include "game/HeroCards/CardsPlayerHero.h"
 #include "game/PlayerArmy/UnitHealingTimer.h"
+#include "game/ProfileTesting/InMemoryArmy.h"
+#include "game/ProfileTesting/InMemoryHeroes.h"
 #include "game/ProfileTesting/PlayerArmyHealingStub.h"
-#include "game/ProfileTesting/PlayerArmyStub.h"
-#include "game/ProfileTesting/PlayerHeroesStub.h"
 #include "game/Screens/TooltipPanel.h"
 #include "game/ShopScreen/ShopScreen.h"
 #include "game/SidesTesting/FakePowerCalculator.h"
 #include "game/Units/CardUnitStack.h"
 #include "game/Units/UnitTemplate.h"
 
-#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -65,64 +64,36 @@ namespace CardScreensTesting
         }
     };
 
-    class FakeArmy final : public Scripts::Testing::PlayerArmyStub
+    // The army, healing through the fake above.
+    class FakeArmy final : public Scripts::Testing::InMemoryArmy
     {
     public:
-        ENGINE_DECLARE_BASES(FakeArmy, Scripts::Testing::PlayerArmyStub);
+        ENGINE_DECLARE_BASES(FakeArmy, Scripts::Testing::InMemoryArmy);
 
-        std::vector<ArmyStackCard> Cards;
-        Scripts::Runtime::Units::UnitCardArmy Stacks;
+        FakeArmy() { HealingService = &Heal; }
         FakeHealing Heal;
-
-        Scripts::Runtime::Units::UnitCardArmy& Army() override { return Stacks; }
-        Scripts::Runtime::Player::IPlayerArmyHealingSubservice& Healing() override { return Heal; }
-        // New records every call, as the real service builds them.
-        std::vector<ArmyStackCard> GetCardArmy() override { return Cards; }
-
-        const ArmyStackCard* Find(int32_t id) const
-        {
-            auto found =
-                std::find_if(Cards.begin(), Cards.end(), [id](const ArmyStackCard& card) { return card.Id == id; });
-            return found != Cards.end() ? &*found : nullptr;
-        }
     };
 
     // The current hero over the army above; every change is written down as the hero service
     // would save it.
-    class FakeHeroes final : public Scripts::Testing::PlayerHeroesStub
+    class FakeHeroes final : public Scripts::Testing::InMemoryHeroes
     {
     public:
-        ENGINE_DECLARE_BASES(FakeHeroes, Scripts::Testing::PlayerHeroesStub);
+        ENGINE_DECLARE_BASES(FakeHeroes, Scripts::Testing::InMemoryHeroes);
 
-        explicit FakeHeroes(FakeArmy& army) : m_Army(army) {}
+        explicit FakeHeroes(FakeArmy& army) : InMemoryHeroes(&army) {}
 
         std::vector<std::string> Saves;
-        std::vector<std::shared_ptr<CardsPlayerHero>> Owned;
         // The rank-up and ability upgrade checks answer these.
         bool CanRankUp = false;
         bool PaysRankUp = false;
         bool PaysAbility = false;
         std::vector<CurrencyChange> AbilityCost;
 
-        const std::vector<std::shared_ptr<CardsPlayerHero>>& PlayerHeroes() const override { return Owned; }
-
         void ChangeHero(IPlayerHero* hero) override
         {
             Saves.push_back("hero " + hero->Id());
-            for (const auto& owned : Owned)
-                if (owned.get() == hero)
-                    Selected = owned;
-        }
-
-        bool TryToGetHero(const Hero& hero, std::shared_ptr<CardsPlayerHero>& found) const override
-        {
-            for (const auto& owned : Owned)
-                if (owned->Hero() != nullptr && owned->Hero()->Id() == hero.Id())
-                {
-                    found = owned;
-                    return true;
-                }
-            return false;
+            InMemoryHeroes::ChangeHero(hero);
         }
 
         bool CanUpgradeHeroRank(IPlayerHero*) const override { return CanRankUp; }
@@ -161,32 +132,13 @@ namespace CardScreensTesting
         void AddUnitToHero(int32_t unitId, int32_t slot) override
         {
             Saves.push_back("add " + std::to_string(unitId) + "@" + std::to_string(slot));
-            if (Selected->FindStack(unitId) == nullptr)
-                if (const ArmyStackCard* card = m_Army.Find(unitId))
-                    Selected->Units->Army().push_back(card->Stack);
-            Selected->StackPositions()[unitId] = slot;
+            InMemoryHeroes::AddUnitToHero(unitId, slot);
         }
-
         void RemoveUnitFromHero(int32_t unitId) override
         {
             Saves.push_back("remove " + std::to_string(unitId));
-            auto& stacks = Selected->Units->Army();
-            stacks.erase(std::remove_if(stacks.begin(), stacks.end(),
-                                        [unitId](const auto& stack) { return stack->UnitTemplate()->Id() == unitId; }),
-                         stacks.end());
-            Selected->StackPositions().erase(unitId);
+            InMemoryHeroes::RemoveUnitFromHero(unitId);
         }
-
-        std::vector<ArmyStackCard> GetHeroCardArmy() override
-        {
-            std::vector<ArmyStackCard> cards;
-            for (const auto& stack : Selected->Units->Army())
-                cards.push_back(ArmyStackCard{stack->UnitTemplate()->Id(), nullptr, stack});
-            return cards;
-        }
-
-    private:
-        FakeArmy& m_Army;
     };
 
     // The card screen on the holder fixture's screen stack, over fake army and hero services.

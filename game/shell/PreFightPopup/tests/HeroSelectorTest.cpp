@@ -11,7 +11,7 @@
 #include "game/CombatModificators/CombatModificatorView.h"
 #include "game/CombatModificators/CombatModifiersPanel.h"
 #include "game/Heroes/Fraction.h"
-#include "game/ProfileTesting/PlayerHeroesStub.h"
+#include "game/ProfileTesting/InMemoryHeroes.h"
 #include "game/Units/UnitTemplateConstrains.h"
 
 #include <gtest/gtest.h>
@@ -55,15 +55,6 @@ namespace
         }
     };
 
-    class OwnedHeroes final : public Scripts::Testing::PlayerHeroesStub
-    {
-    public:
-        ENGINE_DECLARE_BASES(OwnedHeroes, Scripts::Testing::PlayerHeroesStub);
-
-        std::vector<std::shared_ptr<CardsPlayerHero>> Owned;
-        const std::vector<std::shared_ptr<CardsPlayerHero>>& PlayerHeroes() const override { return Owned; }
-    };
-
     // A modifier view template with what its set-up writes to.
     CombatModificatorView* ModifierViewTemplate()
     {
@@ -82,7 +73,7 @@ namespace
     protected:
         Engine::Testing::HeadlessRuntime runtime;
         Scripts::Runtime::Boothstrap::ServiceContainerGameContext context;
-        OwnedHeroes heroes;
+        Scripts::Testing::InMemoryHeroes heroes;
         std::map<int, std::shared_ptr<Scripts::Runtime::Heroes::Fraction>> factions;
         HeroSelector* selector = nullptr;
 

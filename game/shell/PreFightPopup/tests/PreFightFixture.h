@@ -20,9 +20,9 @@
 #include "game/PreFightPopup/PreFightPopupPrompt.h"
 #include "game/ProfileTesting/FakeGameSession.h"
 #include "game/ProfileTesting/FakeWallet.h"
+#include "game/ProfileTesting/InMemoryArmy.h"
+#include "game/ProfileTesting/InMemoryHeroes.h"
 #include "game/ProfileTesting/PlayerArmyHealingStub.h"
-#include "game/ProfileTesting/PlayerArmyStub.h"
-#include "game/ProfileTesting/PlayerHeroesStub.h"
 #include "game/Runtime/AdEventRequest.h"
 #include "game/Screens/TooltipPanel.h"
 #include "game/SidesTesting/FakePowerCalculator.h"
@@ -31,7 +31,6 @@
 #include "game/Units/UnitTemplate.h"
 #include "game/WorldmapTesting/FakeAutoHeal.h"
 
-#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -63,79 +62,42 @@ namespace PreFightTesting
         }
     };
 
-    // The player's unit collection: the cards in army order and their stacks.
-    class FakeArmy final : public Scripts::Testing::PlayerArmyStub
+    // The player's unit collection: the cards in army order and their stacks; it heals through
+    // the fake above.
+    class FakeArmy final : public Scripts::Testing::InMemoryArmy
     {
     public:
-        ENGINE_DECLARE_BASES(FakeArmy, Scripts::Testing::PlayerArmyStub);
+        ENGINE_DECLARE_BASES(FakeArmy, Scripts::Testing::InMemoryArmy);
 
-        std::vector<ArmyStackCard> Cards;
-        Scripts::Runtime::Units::UnitCardArmy Stacks;
+        FakeArmy() { HealingService = &Heal; }
         FakeHealing Heal;
-
-        Scripts::Runtime::Units::UnitCardArmy& Army() override { return Stacks; }
-        Scripts::Runtime::Player::IPlayerArmyHealingSubservice& Healing() override { return Heal; }
-        std::vector<ArmyStackCard> GetCardArmy() override { return Cards; }
-
-        const ArmyStackCard* Find(int32_t id) const
-        {
-            auto found =
-                std::find_if(Cards.begin(), Cards.end(), [id](const ArmyStackCard& card) { return card.Id == id; });
-            return found != Cards.end() ? &*found : nullptr;
-        }
     };
 
     // The owned heroes over the army above, writing down every change the popup asks for.
-    class FakeHeroes final : public Scripts::Testing::PlayerHeroesStub
+    class FakeHeroes final : public Scripts::Testing::InMemoryHeroes
     {
     public:
-        ENGINE_DECLARE_BASES(FakeHeroes, Scripts::Testing::PlayerHeroesStub);
+        ENGINE_DECLARE_BASES(FakeHeroes, Scripts::Testing::InMemoryHeroes);
 
-        explicit FakeHeroes(FakeArmy& army) : m_Army(army) {}
+        explicit FakeHeroes(FakeArmy& army) : InMemoryHeroes(&army) {}
 
-        std::vector<std::shared_ptr<CardsPlayerHero>> Owned;
         std::vector<std::string> Calls;
-
-        const std::vector<std::shared_ptr<CardsPlayerHero>>& PlayerHeroes() const override { return Owned; }
 
         void AddUnitToHero(int32_t unitId, int32_t slot) override
         {
             Calls.push_back("add " + std::to_string(unitId) + "@" + std::to_string(slot));
-            if (Selected->FindStack(unitId) == nullptr)
-                if (const ArmyStackCard* card = m_Army.Find(unitId))
-                    Selected->Units->Army().push_back(card->Stack);
-            Selected->StackPositions()[unitId] = slot;
+            InMemoryHeroes::AddUnitToHero(unitId, slot);
         }
-
         void RemoveUnitFromHero(int32_t unitId) override
         {
             Calls.push_back("remove " + std::to_string(unitId));
-            auto& stacks = Selected->Units->Army();
-            stacks.erase(std::remove_if(stacks.begin(), stacks.end(),
-                                        [unitId](const auto& stack) { return stack->UnitTemplate()->Id() == unitId; }),
-                         stacks.end());
-            Selected->StackPositions().erase(unitId);
+            InMemoryHeroes::RemoveUnitFromHero(unitId);
         }
-
         void ChangeHero(IPlayerHero* hero) override
         {
-            for (const auto& owned : Owned)
-                if (static_cast<IPlayerHero*>(owned.get()) == hero)
-                    Selected = owned;
+            InMemoryHeroes::ChangeHero(hero);
             Calls.push_back("change " + std::to_string(Selected->CardId()));
         }
-
-        std::vector<ArmyStackCard> GetHeroCardArmy() override
-        {
-            std::vector<ArmyStackCard> cards;
-            if (Selected != nullptr)
-                for (const auto& stack : Selected->Units->Army())
-                    cards.push_back(ArmyStackCard{stack->UnitTemplate()->Id(), nullptr, stack});
-            return cards;
-        }
-
-    private:
-        FakeArmy& m_Army;
     };
 
     // Participants for player 0 that lead with the current hero.

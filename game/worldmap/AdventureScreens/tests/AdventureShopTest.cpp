@@ -13,7 +13,7 @@
 #include "game/HeroCards/CardsPlayerHero.h"
 #include "game/ProfileTesting/FakeAdventureService.h"
 #include "game/ProfileTesting/FakeWallet.h"
-#include "game/ProfileTesting/PlayerHeroesStub.h"
+#include "game/ProfileTesting/InMemoryHeroes.h"
 #include "game/Shop/IShopCardOffersService.h"
 #include "game/Shop/ShopCardOffer.h"
 #include "game/ShopUI/SchopItemDetailPopup.h"
@@ -37,12 +37,11 @@ using HeroDefinition = External_Assets::HexCombat::Scripts::Core::Players::Hero;
 namespace
 {
     // The heroes the test gives the player, and those added to him (of the known definitions).
-    class OwnedHeroes final : public Scripts::Testing::PlayerHeroesStub
+    class OwnedHeroes final : public Scripts::Testing::InMemoryHeroes
     {
     public:
-        ENGINE_DECLARE_BASES(OwnedHeroes, Scripts::Testing::PlayerHeroesStub);
+        ENGINE_DECLARE_BASES(OwnedHeroes, Scripts::Testing::InMemoryHeroes);
 
-        const std::vector<std::shared_ptr<CardsPlayerHero>>& PlayerHeroes() const override { return Owned; }
         void AddHero(int32_t heroId, int32_t count) override
         {
             Added.emplace_back(heroId, count);
@@ -52,7 +51,6 @@ namespace
         }
 
         const std::vector<std::shared_ptr<HeroDefinition>>* Known = nullptr;
-        std::vector<std::shared_ptr<CardsPlayerHero>> Owned;
         std::vector<std::pair<int32_t, int32_t>> Added;
     };
 

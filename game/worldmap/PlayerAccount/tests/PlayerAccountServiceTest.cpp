@@ -10,12 +10,12 @@
 #include "game/Configuration/PlayerCardsChangeArgs.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/ProfileEventArgs.h"
+#include "game/ProfileTesting/InMemoryArmy.h"
+#include "game/ProfileTesting/InMemoryHeroes.h"
 #include "game/ProfileTesting/PlayerArmyHealingStub.h"
-#include "game/ProfileTesting/PlayerArmyStub.h"
-#include "game/ProfileTesting/PlayerHeroesStub.h"
 #include "game/RecordsTesting/FakeConfiguration.h"
+#include "game/RecordsTesting/InMemoryUnitCards.h"
 #include "game/RecordsTesting/OwnedSpellCardsStub.h"
-#include "game/RecordsTesting/UnitCardServiceStub.h"
 #include "game/Rewards/SpellCardRewardAmount.h"
 #include "game/Rewards/UnitCardRewardAmount.h"
 #include "game/UnitCards/UnitCard.h"
@@ -70,50 +70,29 @@ namespace
         int32_t m_Card;
     };
 
-    // Owned copies by card id; adding copies announces the change as the card database does.
-    class FakeUnitCards final : public Scripts::Testing::UnitCardServiceStub
+    // Adding copies announces the change as the card database does; a card's template is of
+    // the Knights unless Factions names another.
+    class FakeUnitCards final : public Scripts::Testing::InMemoryUnitCards
     {
     public:
-        ENGINE_DECLARE_BASES(FakeUnitCards, Scripts::Testing::UnitCardServiceStub);
-        using UnitCardServiceStub::AddZelvanCard;
-        using UnitCardServiceStub::GetZelvanCard;
+        ENGINE_DECLARE_BASES(FakeUnitCards, Scripts::Testing::InMemoryUnitCards);
+        using InMemoryUnitCards::AddZelvanCard;
 
-        std::map<int32_t, int32_t> Owned;
         std::map<int32_t, const Scripts::Runtime::Heroes::Fraction*> Factions;
 
-        std::shared_ptr<Core::IUnitTemplate> GetPlayerUnitTemplate(int32_t cardId) override
+        FakeUnitCards()
         {
-            return std::make_shared<CardTemplate>(cardId, Factions.count(cardId) != 0 ? Factions[cardId] : Knights());
-        }
-        std::shared_ptr<Core::IUnitTemplate> CreateUnitTemplate(int32_t cardId, int32_t, int32_t) override
-        {
-            return GetPlayerUnitTemplate(cardId);
-        }
-        std::shared_ptr<CardUnits::ZelvanUnitCard> GetZelvanCard(int32_t cardId) override
-        {
-            if (Owned.count(cardId) == 0)
-                return nullptr;
-            auto definition = std::make_shared<Scripts::Cards::UnitCard>();
-            definition->SetId(cardId);
-            auto card = std::make_shared<CardUnits::ZelvanUnitCard>();
-            card->Setup(definition, std::static_pointer_cast<CardUnits::UnitDynamicStats>(GetCardCurrentState(cardId)),
-                        nullptr);
-            return card;
+            MakeTemplate = [this](int32_t cardId, int32_t) {
+                return std::make_shared<CardTemplate>(cardId,
+                                                      Factions.count(cardId) != 0 ? Factions[cardId] : Knights());
+            };
         }
         void AddZelvanCard(int32_t cardId, int32_t count) override
         {
             const bool isNew = Owned.count(cardId) == 0;
-            Owned[cardId] += count;
+            InMemoryUnitCards::AddZelvanCard(cardId, count);
             Messages::Messages::Publish(Scripts::Runtime::Events::ChannelId::Cards::UNIT_CARD_CHANGED,
                                         Scripts::Events::CardChangeArgs{cardId, count, isNew, 0, 0});
-        }
-        std::shared_ptr<Korvel::Framework::MetaCards::IGameCardDynamicStats> GetCardCurrentState(
-            int32_t cardId) override
-        {
-            auto state = std::make_shared<CardUnits::UnitDynamicStats>();
-            state->id = cardId;
-            state->count = Owned[cardId];
-            return state;
         }
     };
 
@@ -137,21 +116,23 @@ namespace
         void ResumeHealing(const Stacks& units) override { Record("resume", units); }
     };
 
-    // The army's own merging and count changes, without a save.
-    class FakeArmy final : public Scripts::Testing::PlayerArmyStub
+    // The army with three slots, healing through the recorder; a card's change reaches its
+    // stack as it does the real army's, without a save.
+    class FakeArmy final : public Scripts::Testing::InMemoryArmy
     {
     public:
-        ENGINE_DECLARE_BASES(FakeArmy, Scripts::Testing::PlayerArmyStub);
+        ENGINE_DECLARE_BASES(FakeArmy, Scripts::Testing::InMemoryArmy);
 
-        Scripts::Runtime::Units::UnitCardArmy Stacks_;
+        FakeArmy()
+        {
+            HealingService = &HealingCalls;
+            Slots = 3;
+        }
         RecordingHealing HealingCalls;
 
-        Scripts::Runtime::Units::UnitCardArmy& Army() override { return Stacks_; }
-        Scripts::Runtime::Player::IPlayerArmyHealingSubservice& Healing() override { return HealingCalls; }
-        void AddStack(std::shared_ptr<CardUnitStack> stack) override { Stacks_.AddStack(std::move(stack)); }
         void ChangeStack(const CardUnits::ZelvanUnitCard& card, int32_t countChange) override
         {
-            for (const auto& stack : Stacks_)
+            for (const auto& stack : Stacks)
                 if (stack->UnitTemplate()->Id() == card.Id())
                 {
                     stack->SetMaxCount(card.CurrentState()->Count());
@@ -159,16 +140,15 @@ namespace
                     return;
                 }
         }
-        int32_t GetArmySlots() const override { return 3; }
     };
 
     // One hero of the Knights with free slots from FreeSlot on; slots given are recorded.
-    class FakeHeroes final : public Scripts::Testing::PlayerHeroesStub
+    class FakeHeroes final : public Scripts::Testing::InMemoryHeroes
     {
     public:
-        ENGINE_DECLARE_BASES(FakeHeroes, Scripts::Testing::PlayerHeroesStub);
+        ENGINE_DECLARE_BASES(FakeHeroes, Scripts::Testing::InMemoryHeroes);
 
-        explicit FakeHeroes(FakeArmy& army) : m_Army(army)
+        explicit FakeHeroes(FakeArmy& army) : InMemoryHeroes(&army)
         {
             auto definition = std::make_shared<Hero>();
             definition->Fraction = Engine::AssetLink<Scripts::Runtime::Heroes::Fraction>(KnightsFaction());
@@ -182,14 +162,9 @@ namespace
         void AddUnitToHero(int32_t unitId, int32_t slotIndex) override
         {
             Slots.emplace_back(unitId, slotIndex);
-            for (const auto& stack : m_Army.Stacks_)
-                if (stack->UnitTemplate()->Id() == unitId)
-                    Selected->Units->Army().push_back(stack);
+            InMemoryHeroes::AddUnitToHero(unitId, slotIndex);
         }
         int32_t GetFreeSlotPosition() const override { return FreeSlot; }
-
-    private:
-        FakeArmy& m_Army;
     };
 
     using Scripts::Testing::FakeConfiguration;
@@ -301,7 +276,7 @@ namespace
         for (auto [held, expected] : {std::pair{3, 5}, std::pair{5, 5}, std::pair{7, 7}})
         {
             cards.Owned.clear();
-            army.Stacks_ = {};
+            army.Stacks = {};
             cards.AddZelvanCard(1, held);
             ASSERT_EQ(army.Army().Count(), 1);
             account.OnStart();
@@ -342,10 +317,10 @@ namespace
     TEST_F(PlayerAccountServiceTest, CountGainsReachTheArmyButALossOnlyIsAnnounced)
     {
         cards.AddZelvanCard(1, 5);
-        cards.Owned[1] = 7;
+        cards.Own(1, 7);
         Change(1, 2);
         EXPECT_EQ(ArmyCounts(), (std::vector<std::pair<int32_t, int32_t>>{{1, 7}}));
-        cards.Owned[1] = 6;
+        cards.Own(1, 6);
         Change(1, -1);
         EXPECT_EQ(ArmyCounts(), (std::vector<std::pair<int32_t, int32_t>>{{1, 7}}));
         EXPECT_EQ(published, (std::vector<std::string>{"1 new", "1", "1"}));
