@@ -27,6 +27,7 @@
 #include "game/Combat/GameResult.h"
 #include "game/Combat/ICombatController.h"
 #include "game/CombatTesting/BattleSideFakes.h"
+#include "game/CombatTesting/BattleSideStub.h"
 #include "game/CombatTesting/GamePlayHeroStub.h"
 #include "game/CombatTesting/IdleBrain.h"
 #include "game/CombatTesting/InMemoryBattleProgress.h"
@@ -198,55 +199,24 @@ namespace CombatScreenTesting
         Scripts::Runtime::Spells::SpellBook* Spells() override { return &Book; }
     };
 
-    class Side final : public Core::IZelvanPlayer
+    class Side final : public Scripts::Testing::BattleSideStub
     {
     public:
-        Side(int number, std::shared_ptr<ManaHero> hero) : m_Number(number), Hero(std::move(hero)) {}
+        Side(int number, std::shared_ptr<ManaHero> hero) : BattleSideStub(number), Hero(std::move(hero)) {}
 
-        int m_Number;
         std::shared_ptr<ManaHero> Hero;
         bool CastThisTurn = false;
         Engine::Event<IZelvanPlayer*, const Scripts::Runtime::Spells::DynamicHeroSpell*> Cast;
 
-        void OnUpdate() override {}
-        int PlayerNumber() const override { return m_Number; }
-        void SetPlayerNumber(int number) override { m_Number = number; }
         Core::IGamePlayHero* PlayerHero() const override { return Hero.get(); }
-        Core::IPlayerBrain* PlayerBrain() const override { return nullptr; }
         std::string PlayerName() const override { return "side"; }
         bool SpellCastThisTurn() const override { return CastThisTurn; }
         void SetSpellCastThisTurn(bool cast) override { CastThisTurn = cast; }
         bool CanCast() const override { return !CastThisTurn; }
-        const std::vector<std::shared_ptr<Core::IHeroAbilityEffect>>& HeroAbilities() const override { return m_None; }
         Engine::Event<IZelvanPlayer*, const Scripts::Runtime::Spells::DynamicHeroSpell*>& OnSpellCast() override
         {
             return Cast;
         }
-        Engine::Task<void> OnStartCombat(Core::BattleContext&, Engine::CancellationToken) override { co_return; }
-        Engine::Task<void> OnEndCombat(Core::BattleContext&, Engine::CancellationToken) override { co_return; }
-        Engine::Task<void> OnTurnStart(Core::BattleContext&, Engine::CancellationToken) override { co_return; }
-        Engine::Task<void> OnTurnEnd(Core::BattleContext&, Engine::CancellationToken) override { co_return; }
-        Engine::Task<void> OnBeforeUnitPlayAsync(Core::BattleContext&, Core::IUnit*, Engine::CancellationToken) override
-        {
-            co_return;
-        }
-        Engine::Task<void> OnAfterUnitPlayAsync(Core::BattleContext&, Core::IUnit*, Engine::CancellationToken) override
-        {
-            co_return;
-        }
-        Engine::Task<void> OnUnitAttackAsync(Core::BattleContext&, Core::IUnit*, Core::IUnit*,
-                                             Core::AttackResultPtr) override
-        {
-            co_return;
-        }
-        void OnUnitDied(Core::BattleContext&, Core::IUnit*) override {}
-        void SpellCast(const Scripts::Runtime::Spells::DynamicHeroSpell*) override {}
-        void SwapBrain(Core::BattleContext&, std::shared_ptr<Core::IPlayerBrain>) override {}
-        Engine::Task<void> Play(Core::BattleContext&, Engine::CancellationToken) override { co_return; }
-        void ApplyHeroBuffs(Core::IUnit*) override {}
-
-    private:
-        std::vector<std::shared_ptr<Core::IHeroAbilityEffect>> m_None;
     };
 
     using TestHolder = Scripts::Testing::TestScreenHolder;
