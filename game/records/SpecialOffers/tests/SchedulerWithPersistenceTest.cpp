@@ -1,8 +1,7 @@
-#include "SchedulerFixtures.h"
-
 #include "engine/log/Log.h"
 #include "engine/reflect/FieldJson.h"
 #include "engine/storage/Prefs.h"
+#include "game/RecordsTesting/SpecialOfferSchedulerFixtures.h"
 #include "game/SpecialOffers/SpecialOffersSchedulerWithPersistence.h"
 
 using namespace SpecialOffersTesting;

@@ -1,9 +1,8 @@
-#include "SchedulerFixtures.h"
-
 #include "engine/core/Random.h"
 #include "framework/Core/Messages.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/ProfileEventArgs.h"
+#include "game/RecordsTesting/SpecialOfferSchedulerFixtures.h"
 #include "game/SpecialOffers/ZelvanSpecialOffersManagers.h"
 
 using namespace SpecialOffersTesting;

@@ -1,8 +1,8 @@
-#include "SchedulerFixtures.h"
+#include "game/SpecialOffers/SpecialOffersScheduler.h"
 
 #include "engine/log/Log.h"
 #include "framework/SpecialOffers/SpecialOffersAggregator.h"
-#include "game/SpecialOffers/SpecialOffersScheduler.h"
+#include "game/RecordsTesting/SpecialOfferSchedulerFixtures.h"
 
 using namespace SpecialOffersTesting;
 

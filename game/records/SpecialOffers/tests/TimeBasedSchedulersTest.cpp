@@ -1,8 +1,7 @@
-#include "SchedulerFixtures.h"
-
 #include "engine/core/Random.h"
 #include "engine/storage/Prefs.h"
 #include "game/RecordsTesting/CompetitionsServiceStub.h"
+#include "game/RecordsTesting/SpecialOfferSchedulerFixtures.h"
 #include "game/Shop/ZelvanShopDataService.h"
 #include "game/SpecialOffers/CompetitionsMonthlyOffersScheduler.h"
 #include "game/SpecialOffers/CompetitionsTypeOffersScheduler.h"

@@ -1,6 +1,5 @@
-#include "SchedulerFixtures.h"
-
 #include "engine/log/Log.h"
+#include "game/RecordsTesting/SpecialOfferSchedulerFixtures.h"
 #include "game/ScreensTesting/FakeTimedEvents.h"
 #include "game/TimedEvents/TimedEventSettings.h"
 #include "game/TimedEvents/TimedEventSpecialOfferScheduler.h"

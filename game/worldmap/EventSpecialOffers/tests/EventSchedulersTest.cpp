@@ -1,5 +1,3 @@
-#include "SchedulerFixtures.h"
-
 #include "engine/reflect/FieldJson.h"
 #include "engine/storage/Prefs.h"
 #include "framework/Core/Messages.h"
@@ -18,6 +16,7 @@
 #include "game/Events/PremiumGateUnlockEventArgs.h"
 #include "game/Events/ProfileEventArgs.h"
 #include "game/ProfileTesting/FakeAdventureService.h"
+#include "game/RecordsTesting/SpecialOfferSchedulerFixtures.h"
 
 #include <utility>
 

@@ -1,10 +1,10 @@
-#include "SchedulerFixtures.h"
+#include "game/MapSpecialOffers/MapSpecialOfferScheduler.h"
 
 #include "engine/core/Random.h"
 #include "framework/Core/Messages.h"
 #include "game/Events/ChannelId.h"
 #include "game/Map/MapInstance.h"
-#include "game/MapSpecialOffers/MapSpecialOfferScheduler.h"
+#include "game/RecordsTesting/SpecialOfferSchedulerFixtures.h"
 
 using namespace SpecialOffersTesting;
 using Korvel::Framework::Core::Messages;
