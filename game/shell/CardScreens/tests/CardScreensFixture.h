@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ShellTesting/HolderFixture.h"
+#include "game/ShellTesting/ArmyScreenFixture.h"
 
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/ui/LayoutRect.h"
@@ -14,11 +14,8 @@
 #include "game/ProfileTesting/InMemoryArmy.h"
 #include "game/ProfileTesting/InMemoryHeroes.h"
 #include "game/ProfileTesting/PlayerArmyHealingStub.h"
-#include "game/Screens/TooltipPanel.h"
 #include "game/ShopScreen/ShopScreen.h"
-#include "game/SidesTesting/FakePowerCalculator.h"
 #include "game/Units/CardUnitStack.h"
-#include "game/Units/UnitTemplate.h"
 
 #include <map>
 #include <memory>
@@ -141,8 +138,8 @@ namespace CardScreensTesting
         }
     };
 
-    // The card screen on the holder fixture's screen stack, over fake army and hero services.
-    class CardScreensFixture : public HolderTesting::HolderFixture
+    // The card screen on the army screens' fixture, over the fake army and hero services above.
+    class CardScreensFixture : public HolderTesting::ArmyScreenFixture<FakeArmy, FakeHeroes>
     {
     protected:
         CardScreensFixture()
@@ -151,11 +148,9 @@ namespace CardScreensTesting
             context.DependencyManager().Register(
                 std::vector<Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>>{
                     {&army}, {&heroes}, {&power}, {&tooltips}});
-            heroes.UnitSlots = 3;
             auto definition = std::make_shared<Core::Players::Hero>();
             definition->SetId(7);
             heroes.Selected = CardsPlayerHero::Create(definition, 1, 1);
-            power.CountsCreatures = false;
             ShowHub();
         }
 
@@ -174,28 +169,6 @@ namespace CardScreensTesting
                     return root;
                 },
                 true);
-        }
-
-        // An owned unit of the given power: a full stack of five.
-        ArmyStackCard Unit(const std::string& name, float score)
-        {
-            auto unitTemplate = std::make_shared<Scripts::Runtime::Units::UnitTemplate>(name);
-            auto stack = std::make_shared<CardUnitStack>();
-            stack->SetUnitTemplate(unitTemplate);
-            stack->SetMaxCount(5);
-            stack->SetCount(5);
-            ArmyStackCard card{unitTemplate->Id(), nullptr, stack};
-            army.Cards.push_back(card);
-            power.PerCreature[unitTemplate.get()] = score;
-            return card;
-        }
-
-        // The unit in the current hero's army at the stored slot (none for no stored slot).
-        void Lead(const ArmyStackCard& card, int slot)
-        {
-            heroes.Selected->Units->Army().push_back(card.Stack);
-            if (slot >= 0)
-                heroes.Selected->StackPositions()[card.Id] = slot;
         }
 
         CardManagmentScreen* Show(CardNavigationTab tab = CardNavigationTab::Army)
@@ -221,22 +194,9 @@ namespace CardScreensTesting
         }
 
         // The unit ids in slot order; 0 for an empty slot.
-        std::vector<int> SlotIds() const
-        {
-            std::vector<int> ids;
-            for (const auto& slot : Panel()->HeroArmy->Slots)
-                ids.push_back(slot->Filled ? slot->card.Id : 0);
-            return ids;
-        }
+        std::vector<int> SlotIds() const { return SlotIdsOf(*Panel()->HeroArmy.Get()); }
 
         UnitStackCardPrefab* ListCard(const ArmyStackCard& card) const { return Panel()->UnitCards->Find(card.Id); }
         HeroArmyCardSlot* Slot(int index) const { return Panel()->HeroArmy->GetSlot(index); }
-
-        FakeArmy army;
-        FakeHeroes heroes{army};
-        Scripts::Testing::FakePowerCalculator power;
-        // Over the screens, as in the screens' scene.
-        Scripts::Runtime::Screens::TooltipPanel& tooltips = *Scripts::Runtime::Screens::AddTooltipPanel(
-            Engine::SceneObject::Create("Tooltip", holder->m_InputBlockerRootTransform.Get()->Owner()));
     };
 } // namespace CardScreensTesting

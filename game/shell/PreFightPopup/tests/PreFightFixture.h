@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ShellTesting/HolderFixture.h"
+#include "game/ShellTesting/ArmyScreenFixture.h"
 
 #include "framework/Currencies/GameCurrency.h"
 #include "game/Battle/PreFightScreenData.h"
@@ -24,11 +24,8 @@
 #include "game/ProfileTesting/InMemoryHeroes.h"
 #include "game/ProfileTesting/PlayerArmyHealingStub.h"
 #include "game/Runtime/AdEventRequest.h"
-#include "game/Screens/TooltipPanel.h"
-#include "game/SidesTesting/FakePowerCalculator.h"
 #include "game/Units/CardUnitStack.h"
 #include "game/Units/UnitConditions.h"
-#include "game/Units/UnitTemplate.h"
 #include "game/WorldmapTesting/FakeAutoHeal.h"
 
 #include <map>
@@ -154,9 +151,9 @@ namespace PreFightTesting
         std::string m_Unit;
     };
 
-    // The popup on the holder fixture's screen stack, over fake services, shown through the
-    // battle service's prompt.
-    class PreFightFixture : public HolderTesting::HolderFixture
+    // The popup on the army screens' fixture, over fake services, shown through the battle
+    // service's prompt.
+    class PreFightFixture : public HolderTesting::ArmyScreenFixture<FakeArmy, FakeHeroes>
     {
     protected:
         PreFightFixture()
@@ -166,10 +163,7 @@ namespace PreFightTesting
                 std::vector<Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>>{
                     {&army}, {&heroes}, {&wallet}, {&power}, {&factory}, {&tooltips}, {&session}, {&ads}, {&autoHeal}});
             gems->SetId(2);
-            heroes.UnitSlots = 3;
             heroes.Selected = Hero(7);
-            // A card's power is its unit's score, whatever the count.
-            power.CountsCreatures = false;
             ShowHub();
         }
 
@@ -185,26 +179,7 @@ namespace PreFightTesting
         }
 
         // A card of the player's army: a full stack of five.
-        ArmyStackCard Card(const std::string& unit, float score = 1)
-        {
-            auto unitTemplate = std::make_shared<Scripts::Runtime::Units::UnitTemplate>(unit);
-            auto stack = std::make_shared<CardUnitStack>();
-            stack->SetUnitTemplate(unitTemplate);
-            stack->SetMaxCount(5);
-            stack->SetCount(5);
-            ArmyStackCard card{unitTemplate->Id(), nullptr, stack};
-            army.Cards.push_back(card);
-            power.PerCreature[unitTemplate.get()] = score;
-            return card;
-        }
-
-        // The card in the current hero's army, at a stored slot or none.
-        void Lead(const ArmyStackCard& card, std::optional<int> slot = std::nullopt)
-        {
-            heroes.Selected->Units->Army().push_back(card.Stack);
-            if (slot)
-                heroes.Selected->StackPositions()[card.Id] = *slot;
-        }
+        ArmyStackCard Card(const std::string& unit, float score = 1) { return Unit(unit, score); }
 
         std::shared_ptr<CardZelvanPlayerSetup> Side(const std::shared_ptr<CardsPlayerHero>& hero)
         {
@@ -245,22 +220,10 @@ namespace PreFightTesting
         }
 
         // The unit card ids in slot order; 0 for an empty slot.
-        std::vector<int> SlotIds(PreFightPopup* popup) const
-        {
-            std::vector<int> ids;
-            for (const auto& slot : popup->HeroArmy->Slots)
-                ids.push_back(slot->Filled ? slot->card.Id : 0);
-            return ids;
-        }
+        std::vector<int> SlotIds(PreFightPopup* popup) const { return SlotIdsOf(*popup->HeroArmy.Get()); }
 
-        FakeArmy army;
-        FakeHeroes heroes{army};
         Scripts::Testing::FakeWallet wallet;
-        Scripts::Testing::FakePowerCalculator power;
         FakeFactory factory{heroes};
-        // Over the screens, as in the screens' scene.
-        Scripts::Runtime::Screens::TooltipPanel& tooltips = *Scripts::Runtime::Screens::AddTooltipPanel(
-            Engine::SceneObject::Create("Tooltip", holder->m_InputBlockerRootTransform.Get()->Owner()));
         Scripts::Testing::FakeGameSession session;
         SilentAds ads;
         Scripts::Testing::FakeAutoHeal autoHeal;
