@@ -26,12 +26,9 @@ namespace
     using namespace BattleTesting;
     namespace Core = External_Assets::HexCombat::Scripts::Core;
     using Korvel::Framework::Core::Messages;
-    using Korvel::Framework::Currencies::CurrencyChange;
     using Korvel::Framework::Currencies::GameCurrency;
     using Scripts::Runtime::Analytics::BattleStatistics;
     using Scripts::Runtime::Battle::PreFightChoice;
-    using Scripts::Runtime::Battle::PreFightScreenData;
-    using Scripts::Runtime::Currencies::Reason;
     using Scripts::Runtime::PlayerSetup::CardZelvanPlayerSetup;
 
     class BattleServiceTest : public ::testing::Test, protected BattleServiceFakes
