@@ -1,6 +1,8 @@
 #include "game/Combat/CombatStateMachine.h"
 
+#include "engine/core/Random.h"
 #include "framework/Core/Messages.h"
+#include "framework/Core/Randomization/SeedRandom.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/Combat/BattleServices.h"
@@ -18,6 +20,7 @@
 #include "game/Events/ChannelId.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -205,6 +208,9 @@ namespace External_Assets::HexCombat::Scripts::Core
         context->Grid = m_CellGrid;
         context->Units = std::make_unique<BattleUnitsCollection>();
         context->CombatLocator = &m_CombatLocator;
+        // Taken from the global stream so that --seed still decides every battle.
+        context->Seed = Engine::Random::Range(0, std::numeric_limits<int32_t>::max());
+        context->Random = std::make_shared<Korvel::Framework::Core::Randomization::SeedRandom>(context->Seed);
         m_BattleContext = std::move(context);
 
         m_BattleContext->Units->OnAdded += {this, &CombatStateMachine::AddUnit};

@@ -15,12 +15,15 @@
 #include "game/Events/ChannelId.h"
 #include "game/Spells/HeroSpell.h"
 #include "game/Spells/ISpell.h"
+#include "game/Spells/SpellContext.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <typeinfo>
+#include <vector>
 
 namespace CombatTests
 {
@@ -759,6 +762,78 @@ namespace CombatTests
             m_Controller->CancelCombat();
             ASSERT_TRUE(TickUntil("CleanupCombatState"));
         }
+    }
+
+    namespace
+    {
+        // Writes down whom each cast aims at, and how hard.
+        class RecordingSpell final : public ::Scripts::Runtime::Spells::HeroSpell
+        {
+        public:
+            std::vector<std::string> Casts;
+            int32_t Id() const override { return 2; }
+            std::string CardName() const override { return "Storm"; }
+            ::Scripts::Runtime::Spells::SpellType SpellType() const override
+            {
+                return ::Scripts::Runtime::Spells::SpellType::Attack;
+            }
+            Engine::Task<void> CastAsync(const ::Scripts::Runtime::Spells::SpellContext& context,
+                                         Engine::CancellationToken, bool) override
+            {
+                const auto* targeted = dynamic_cast<const ::Scripts::Runtime::Spells::TargetedSpellContext*>(&context);
+                const IUnit* target = targeted != nullptr ? targeted->Target.Target : nullptr;
+                Casts.push_back((target != nullptr ? target->Name() : std::string("none")) + " " +
+                                std::to_string(context.SpellStats.Value));
+                return Engine::Task<void>{};
+            }
+        };
+    } // namespace
+
+    // The arena's draws come from the battle's own stream: other draws taken every frame (as the
+    // idle animations take theirs) leave the battle's casts as they were, and the same global seed
+    // gives the same battle seed.
+    TEST_F(CombatControllerTest, TheArenasDrawsComeFromTheBattlesOwnStreamWhateverIsDrawnPerFrame)
+    {
+        const auto play = [this](int drawsPerFrame, int32_t& seed)
+        {
+            m_Units.clear();
+            m_Generator.Prepared.clear();
+            AddUnit("A", 0, 6, 3);
+            AddUnit("B", 0, 5, 4);
+            AddUnit("C", 1, 4, 5);
+            AddUnit("D", 1, 3, 6);
+            Sides({Finish()}, {Finish()});
+            auto spell = std::make_shared<RecordingSpell>();
+            auto environment = std::make_shared<BattleEnvironmentSetup>();
+            environment->EnvironmentSpellSetup = std::make_shared<BattleEnvironmentSpellSetup>();
+            environment->EnvironmentSpellSetup->Spell = spell;
+            environment->EnvironmentSpellSetup->CastChance = 0.6f;
+            environment->EnvironmentSpellSetup->HitPlayerChance = 0.5f;
+            environment->EnvironmentSpellSetup->StackDamagePercentage = Engine::Vector2(0.1f, 0.9f);
+            Engine::Random::InitState(7);
+            Prepare(environment);
+            seed = Battle().Seed;
+            m_Controller->StartCombat();
+            for (int i = 0; i < 4000 && (Battle().Turn == nullptr || Battle().Turn->Number < 12); ++i)
+            {
+                for (int draw = 0; draw < drawsPerFrame; ++draw)
+                    Engine::Random::Value();
+                Tick();
+            }
+            EXPECT_GE(Battle().Turn != nullptr ? Battle().Turn->Number : 0, 12);
+            m_Controller->CancelCombat();
+            EXPECT_TRUE(TickUntil("CleanupCombatState"));
+            return spell->Casts;
+        };
+        int32_t quietSeed = 0;
+        int32_t busySeed = 0;
+        const std::vector<std::string> quiet = play(0, quietSeed);
+        const std::vector<std::string> busy = play(3, busySeed);
+        EXPECT_EQ(busySeed, quietSeed);
+        // Enough casts, on more than one target, that a shifted stream would show.
+        ASSERT_GE(quiet.size(), 4u);
+        EXPECT_NE(std::count(quiet.begin(), quiet.end(), quiet.front()), static_cast<std::ptrdiff_t>(quiet.size()));
+        EXPECT_EQ(busy, quiet);
     }
 
     // A battle left while a phase waits (on a hook, a unit, the arena's spell or its own

@@ -4,10 +4,16 @@
 #include "game/Combat/ForeignTypes.h"
 #include "game/Combat/GameResult.h"
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
+
+namespace Korvel::Framework::Core::Randomization
+{
+    class SeedRandom;
+}
 
 namespace External_Assets::HexCombat::Scripts::Core
 {
@@ -149,6 +155,10 @@ namespace External_Assets::HexCombat::Scripts::Core
         std::shared_ptr<ActionContext> Action;
         std::vector<std::shared_ptr<IUnitCombatEffect>> ActiveCombatModificators;
         AnyObjectLocator* CombatLocator = nullptr;
+        // The battle's own stream, from Seed: draws made elsewhere (one per frame, say) cannot
+        // shift it, so the same seed and inputs give the same battle at any frame rate.
+        int32_t Seed = 0;
+        std::shared_ptr<Korvel::Framework::Core::Randomization::SeedRandom> Random;
 
         EnemySequence Enemies() const { return EnemySequence(*this); }
         // The spell origin of the current side's set-up; fails when no set-up has its number.
