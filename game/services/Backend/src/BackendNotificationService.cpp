@@ -2,6 +2,7 @@
 
 #include "engine/async/Awaiters.h"
 #include "engine/core/DescribeException.h"
+#include "engine/reflect/Json.h"
 #include "framework/Connectivity/IConnectivityService.h"
 #include "framework/Core/ITimeService.h"
 #include "framework/Logging/LoggingConfiguration.h"
@@ -9,6 +10,7 @@
 #include "game/Backend/IBackendService.h"
 #include "game/Backend/IPlayerIdentityService.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/Data/IGameStateDataService.h"
 
 #include <exception>
 #include <stdexcept>
@@ -39,6 +41,50 @@ namespace Scripts::Runtime::Backend
         m_ConnectivityService = locator.Get<Korvel::Framework::Core::IConnectivityService>();
         m_PlayerIdentityService = locator.Get<SignIn::IPlayerIdentityService>();
         m_TimeService = locator.Get<Korvel::Framework::Core::ITimeService>();
+        m_GameStateData = locator.Get<Data::IGameStateDataService>();
+    }
+
+    // Read on the first poll, not in Initialize: the store loads when it starts.
+    void BackendNotificationService::LoadUnacknowledged()
+    {
+        if (m_UnacknowledgedLoaded || m_GameStateData == nullptr)
+            return;
+        m_UnacknowledgedLoaded = true;
+        auto logger = LoggingConfiguration::GetLogger<BackendNotificationService>();
+        std::string stored;
+        if (!m_GameStateData->TryGetValue(HandledIdsKey, stored))
+        {
+            logger.Debug("No unacknowledged notifications are stored; starting with none.");
+            return;
+        }
+        using Json = Engine::Reflect::Json::Any;
+        const Json list = Json::parse(stored, nullptr, false);
+        bool readable = list.is_array();
+        if (readable)
+        {
+            for (const Json& id : list)
+            {
+                if (id.is_string())
+                    m_UnacknowledgedIds.insert(id.get<std::string>());
+                else
+                    readable = false;
+            }
+        }
+        // A damaged list must not stop the notifications; what could be read still guards.
+        if (!readable)
+            logger.Warning("The stored unacknowledged notifications are damaged ({}); keeping {} readable ids.", stored,
+                           m_UnacknowledgedIds.size());
+        m_HandledIds.insert(m_UnacknowledgedIds.begin(), m_UnacknowledgedIds.end());
+    }
+
+    void BackendNotificationService::SaveUnacknowledged() const
+    {
+        if (m_GameStateData == nullptr)
+            return;
+        Engine::Reflect::Json::Any list = Engine::Reflect::Json::Any::array();
+        for (const std::string& id : m_UnacknowledgedIds)
+            list.push_back(id);
+        m_GameStateData->SetValue(HandledIdsKey, list.dump());
     }
 
     void BackendNotificationService::RegisterNotificationsHandler(Handler handler)
@@ -70,6 +116,7 @@ namespace Scripts::Runtime::Backend
         {
             if (m_PlayerIdentityService == nullptr || m_BackendService == nullptr)
                 throw std::logic_error("The backend services are not registered.");
+            LoadUnacknowledged();
             const PlayerIdentity identity = co_await m_PlayerIdentityService->GetPlayerIdentityAsync(gone);
             if (gone.IsCancellationRequested())
                 co_return;
@@ -110,6 +157,9 @@ namespace Scripts::Runtime::Backend
                         underWay.clear();
                     }
                     m_HandledIds.insert(item.Id);
+                    // Saved before the acknowledgement: a restart in between must not grant it again.
+                    if (m_UnacknowledgedIds.insert(item.Id).second)
+                        SaveUnacknowledged();
                     m_NotificationProcessAttempts.notificationID.clear();
                 }
                 PostNotificationsAcknowledgeRequestData acknowledge;
@@ -117,6 +167,9 @@ namespace Scripts::Runtime::Backend
                 co_await m_BackendService->PostNotificationsAcknowledgeAsync(identity, acknowledge, gone);
                 if (gone.IsCancellationRequested())
                     co_return;
+                // The server has it now; the store keeps only what is still owed an acknowledgement.
+                if (m_UnacknowledgedIds.erase(item.Id) > 0)
+                    SaveUnacknowledged();
             }
         }
         catch (...)

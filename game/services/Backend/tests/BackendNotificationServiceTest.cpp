@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <stdexcept>
 
@@ -32,10 +33,14 @@ namespace
     class BackendNotificationServiceTest : public ::testing::Test
     {
     protected:
-        BackendNotificationServiceTest()
+        BackendNotificationServiceTest() { Restart(); }
+
+        // A new service over the same saved store, as after the game restarted.
+        void Restart()
         {
-            m_Service.Initialize(m_World.Context);
-            m_Service.RegisterNotificationsHandler(
+            m_Service = std::make_unique<Backend::BackendNotificationService>();
+            m_Service->Initialize(m_World.Context);
+            m_Service->RegisterNotificationsHandler(
                 [this](const Backend::NotificationItem& item) -> Engine::Task<>
                 {
                     m_World.Backend.Calls.push_back("handle " + item.Id);
@@ -49,12 +54,12 @@ namespace
         void Poll()
         {
             m_World.Clock.Advance(1.0);
-            m_Runtime.Await(m_Service.ReceiveNotifications());
+            m_Runtime.Await(m_Service->ReceiveNotifications());
         }
 
         Engine::Testing::HeadlessRuntime m_Runtime;
         BackendTesting::BackendTestContext m_World;
-        Backend::BackendNotificationService m_Service;
+        std::unique_ptr<Backend::BackendNotificationService> m_Service;
         std::set<std::string> Failing;
     };
 } // namespace
@@ -70,9 +75,9 @@ TEST_F(BackendNotificationServiceTest, PollsCloserThanTheMinimumDelayMakeOneRequ
     {
         m_World.Clock.Advance(10.0);
         m_World.Backend.Calls.clear();
-        m_Runtime.Await(m_Service.ReceiveNotifications());
+        m_Runtime.Await(m_Service->ReceiveNotifications());
         m_World.Clock.Advance(test.ApartSeconds);
-        m_Runtime.Await(m_Service.ReceiveNotifications());
+        m_Runtime.Await(m_Service->ReceiveNotifications());
         EXPECT_EQ(m_World.Backend.Count("notifications"), test.Requests) << test.ApartSeconds;
     }
 }
@@ -162,4 +167,52 @@ TEST_F(BackendNotificationServiceTest, ARedeliveredIdIsAcknowledgedWithoutReachi
     Poll();
     EXPECT_THAT(m_World.Backend.Calls,
                 ElementsAre("notifications", "handle n1", "ack n1", "notifications", "ack n1", "handle n2", "ack n2"));
+}
+
+TEST_F(BackendNotificationServiceTest, AGiftHandledButNotAcknowledgedBeforeARestartIsNotGrantedAgain)
+{
+    m_World.Backend.AcknowledgeFailures = 1;
+    m_World.Backend.NotificationAnswers.push_back(Answer({"n1"}));
+    Poll();
+    Restart();
+    m_World.Backend.NotificationAnswers.push_back(Answer({"n1", "n2"}));
+    Poll();
+    EXPECT_THAT(m_World.Backend.Calls,
+                ElementsAre("notifications", "handle n1", "ack n1", "notifications", "ack n1", "handle n2", "ack n2"));
+
+    // Acknowledged ids leave the store: after another restart a redelivered one is a new notification.
+    EXPECT_EQ(m_World.GameState.Texts[Backend::BackendNotificationService::HandledIdsKey], "[]");
+    Restart();
+    m_World.Backend.Calls.clear();
+    m_World.Backend.NotificationAnswers.push_back(Answer({"n2"}));
+    Poll();
+    EXPECT_THAT(m_World.Backend.Calls, ElementsAre("notifications", "handle n2", "ack n2"));
+}
+
+TEST_F(BackendNotificationServiceTest, ADamagedStoredListIsLoggedAndKeepsWhatItCanRead)
+{
+    struct Case
+    {
+        std::string Stored;
+        std::vector<std::string> Handled;
+    };
+    const std::string key = Backend::BackendNotificationService::HandledIdsKey;
+    for (const Case& test : {Case{"not a list", {"handle n1", "handle n2"}},
+                             Case{R"({"n1":true})", {"handle n1", "handle n2"}}, Case{R"(["n1", 7])", {"handle n2"}}})
+    {
+        Engine::Log::ScopedCapture log;
+        m_World.GameState.Texts[key] = test.Stored;
+        Restart();
+        m_World.Backend.Calls.clear();
+        m_World.Backend.NotificationAnswers.push_back(Answer({"n1", "n2"}));
+        Poll();
+        std::vector<std::string> handled;
+        for (const std::string& call : m_World.Backend.Calls)
+            if (call.starts_with("handle"))
+                handled.push_back(call);
+        EXPECT_EQ(handled, test.Handled) << test.Stored;
+        EXPECT_EQ(m_World.Backend.Count("ack n1") + m_World.Backend.Count("ack n2"), 2) << test.Stored;
+        EXPECT_TRUE(log.Contains("The stored unacknowledged notifications are damaged")) << test.Stored;
+        EXPECT_EQ(m_World.GameState.Texts[key], "[]") << test.Stored;
+    }
 }

@@ -6,6 +6,7 @@
 #include "game/BoothstrapCore/IInitializableContext.h"
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <unordered_set>
 
@@ -20,6 +21,11 @@ namespace Scripts::Runtime::SignIn
     class IPlayerIdentityService;
 }
 
+namespace Scripts::Runtime::Data
+{
+    class IGameStateDataService;
+}
+
 namespace Scripts::Runtime::Backend
 {
     class IBackendService;
@@ -30,6 +36,8 @@ namespace Scripts::Runtime::Backend
     // dropped on its fourth delivery; a failed handler also schedules one retry poll after five
     // minutes of game time. An id already handled in this run (its acknowledgement was lost, or
     // two polls overlapped) is acknowledged again without reaching the handler a second time.
+    // Ids handled but not yet acknowledged are kept in the game-state store under
+    // HandledIdsKey, so a restart before the acknowledgement does not grant them again.
     class BackendNotificationService final : public IBackendNotificationService,
                                              public Boothstrap::IInitializableContext
     {
@@ -39,6 +47,7 @@ namespace Scripts::Runtime::Backend
 
         static constexpr int32_t NOTIFICATION_MIN_DELAY_MS = 450;
         static constexpr double RetryDelaySeconds = 300;
+        static constexpr const char* HandledIdsKey = "BackendNotifications_HandledIds";
 
         struct ProcessAttempts
         {
@@ -62,6 +71,8 @@ namespace Scripts::Runtime::Backend
         Engine::Task<> Poll();
         Engine::Task<> DelayedNotificationRetry();
         bool IsConnected() const;
+        void LoadUnacknowledged();
+        void SaveUnacknowledged() const;
 
         IBackendService* m_BackendService = nullptr;
         Handler m_Handler;
@@ -69,9 +80,12 @@ namespace Scripts::Runtime::Backend
         Korvel::Framework::Core::IConnectivityService* m_ConnectivityService = nullptr;
         SignIn::IPlayerIdentityService* m_PlayerIdentityService = nullptr;
         Korvel::Framework::Core::ITimeService* m_TimeService = nullptr;
+        Data::IGameStateDataService* m_GameStateData = nullptr;
         Engine::DateTime m_LastNotificationRequestTime = Engine::DateTime::MinValue();
-        // Handled in this run, and under way in a poll.
+        // Handled in this run or stored unacknowledged, the stored ones, and those under way in a poll.
         std::unordered_set<std::string> m_HandledIds;
+        std::set<std::string> m_UnacknowledgedIds;
+        bool m_UnacknowledgedLoaded = false;
         std::unordered_set<std::string> m_InProgressIds;
         Engine::CancellationTokenSource m_Lifetime;
     };

@@ -33,6 +33,8 @@ namespace Scripts::Testing
         std::optional<Scripts::Runtime::Backend::PlayerProfile> Profile;
         // This many session starts throw before one answers.
         int SessionFailures = 0;
+        // This many acknowledgements throw (after being recorded) before one goes through.
+        int AcknowledgeFailures = 0;
         bool HoldEvents = false;
         std::vector<Engine::TaskCompletionSource<>> HeldEvents;
 
@@ -70,6 +72,12 @@ namespace Scripts::Testing
             for (const auto& item : payload.Notifications)
                 call += " " + item.Id;
             Calls.push_back(call);
+            if (AcknowledgeFailures > 0)
+            {
+                --AcknowledgeFailures;
+                return Engine::Task<>::FromException(
+                    std::make_exception_ptr(std::runtime_error("The acknowledgement was lost.")));
+            }
             return Engine::Task<>::CompletedTask();
         }
         Engine::Task<> PostEventsAsync(const PlayerIdentity&,
