@@ -1,5 +1,6 @@
 #include "game/Firebase/CloudRecord.h"
 
+#include "engine/core/MathCs.h"
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Md5.h"
 #include "engine/reflect/FieldJson.h"
@@ -8,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace Scripts::Runtime::Firebase
@@ -21,15 +23,34 @@ namespace Scripts::Runtime::Firebase
             return std::runtime_error(std::string("a cloud record's \"") + key + "\" is not " + type);
         }
 
+        std::runtime_error OutOfRange(const char* key)
+        {
+            return std::runtime_error(std::string("a cloud record's \"") + key + "\" is out of range");
+        }
+
         void ReadNumber(const Json& json, const char* key, int64_t& into)
         {
             const auto found = json.find(key);
             if (found == json.end() || found->is_null())
                 return;
-            if (found->is_number_integer() || found->is_number_unsigned())
+            // A counter out of range is a damaged record, not one to win every comparison with.
+            constexpr double limit = 9223372036854775808.0; // 2^63
+            if (found->is_number_unsigned())
+            {
+                const uint64_t value = found->get<uint64_t>();
+                if (value > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+                    throw OutOfRange(key);
+                into = static_cast<int64_t>(value);
+            }
+            else if (found->is_number_integer())
                 into = found->get<int64_t>();
             else if (found->is_number_float())
-                into = static_cast<int64_t>(found->get<double>());
+            {
+                const double value = found->get<double>();
+                if (!(value >= -limit && value < limit))
+                    throw OutOfRange(key);
+                into = Engine::MathCs::SaturatingCast<int64_t>(value);
+            }
             else
                 throw WrongType(key, "a number");
         }

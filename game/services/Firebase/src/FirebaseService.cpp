@@ -3,6 +3,7 @@
 #include "engine/async/Awaiters.h"
 #include "engine/async/WhenAny.h"
 #include "engine/core/DescribeException.h"
+#include "engine/core/MathCs.h"
 #include "engine/log/Log.h"
 #include "engine/platform/CloudAuth.h"
 #include "engine/platform/CloudDatabase.h"
@@ -41,7 +42,8 @@ namespace Scripts::Runtime::Firebase
         // The larger of two copies' counters, compared in single precision as the stored counters are.
         int64_t LargerCounter(int64_t current, int64_t other)
         {
-            return static_cast<int64_t>(std::max(static_cast<float>(current), static_cast<float>(other)));
+            return Engine::MathCs::SaturatingCast<int64_t>(
+                std::max(static_cast<float>(current), static_cast<float>(other)));
         }
 
         // The dialog's answer; shared, since the dialog may keep its buttons after this wait is gone.
@@ -62,18 +64,23 @@ namespace Scripts::Runtime::Firebase
             }
         }
 
-        // Whether the task ended on its own, neither cancelled nor faulted.
-        template <typename T> bool CheckTaskCompletion(const Engine::Task<T>& task, const char* operation)
+        // Whether the task ended on its own, neither cancelled nor faulted. A lost write leaves the
+        // cloud record behind the device, so it is a warning; a failed read is reported by its caller.
+        template <typename T>
+        bool CheckTaskCompletion(const Engine::Task<T>& task, const char* operation, const std::string& record,
+                                 bool isWrite)
         {
+            const Engine::LogLevel level = isWrite ? Engine::LogLevel::Warning : Engine::LogLevel::Debug;
+            auto logger = LoggingConfiguration::GetLogger<FirebaseService>();
             if (!task.IsValid() || !task.IsCompleted())
             {
-                LoggingConfiguration::GetLogger<FirebaseService>().Debug("cloud {}: not finished in time", operation);
+                logger.Write(level, "cloud {} of the record {}: not finished in time", operation, record);
                 return false;
             }
             if (task.IsCanceled() || task.IsFaulted())
             {
-                LoggingConfiguration::GetLogger<FirebaseService>().Debug("cloud {}: {}", operation,
-                                                                         Engine::DescribeException(task.Exception()));
+                logger.Write(level, "cloud {} of the record {}: {}", operation, record,
+                             Engine::DescribeException(task.Exception()));
                 return false;
             }
             return true;
@@ -86,7 +93,8 @@ namespace Scripts::Runtime::Firebase
 
         int64_t Counter(const char* key)
         {
-            return static_cast<int64_t>(Prefs::GetFloat(key, 0.0f));
+            // Stored as a float, so a damaged or edited value may lie outside int64_t.
+            return Engine::MathCs::SaturatingCast<int64_t>(Prefs::GetFloat(key, 0.0f));
         }
 
         int64_t UnixTime()
@@ -261,7 +269,13 @@ namespace Scripts::Runtime::Firebase
     void FirebaseService::WriteDataAsync(const std::string& key, const std::string& data, bool localDataOnly)
     {
         if (!m_Initialized)
+        {
+            // Until the start-up read has merged the cloud record a write could be overwritten by it,
+            // and after a clear the store is kept empty for the restart.
+            LoggingConfiguration::GetLogger<FirebaseService>().Info(
+                "cloud save: {} is not stored, the save is not started or was cleared", key);
             return;
+        }
         Prefs::SetString(key, data);
         if (localDataOnly || !LoggedIn())
             return;
@@ -451,7 +465,7 @@ namespace Scripts::Runtime::Firebase
         }
         const Engine::Task<std::optional<std::string>> read = m_Database->GetRecordAsync(dataId);
         co_await Engine::WhenAny(Settled(read), Engine::DelayRealtime(ReadTimeoutMilliseconds));
-        if (!CheckTaskCompletion(read, "read"))
+        if (!CheckTaskCompletion(read, "read", dataId, false))
         {
             if (failuresThrow)
                 throw std::runtime_error(
@@ -462,7 +476,14 @@ namespace Scripts::Runtime::Firebase
         const std::optional<std::string> text = read.Result();
         if (!text || text->empty())
             co_return std::nullopt;
-        co_return UserData::Parse(*text);
+        try
+        {
+            co_return UserData::Parse(*text);
+        }
+        catch (const std::runtime_error& error)
+        {
+            throw std::runtime_error("cloud save: the record " + dataId + " is not readable: " + error.what());
+        }
     }
 
     Engine::Task<std::optional<std::string>> FirebaseService::LoadValueAsync(std::string dataId, std::string value)
@@ -471,7 +492,7 @@ namespace Scripts::Runtime::Firebase
             co_return std::nullopt;
         const Engine::Task<std::optional<std::string>> read = m_Database->GetChildAsync(dataId, value);
         co_await Engine::WhenAny(Settled(read), Engine::DelayRealtime(ChildReadTimeoutMilliseconds));
-        if (!CheckTaskCompletion(read, "child read"))
+        if (!CheckTaskCompletion(read, "child read", dataId, false))
             co_return std::nullopt;
         co_return read.Result();
     }
@@ -531,7 +552,13 @@ namespace Scripts::Runtime::Firebase
     Engine::Task<> FirebaseService::WriteAllDataAsync(bool force, std::string dataId)
     {
         if (!m_Initialized)
+        {
+            LoggingConfiguration::GetLogger<FirebaseService>().Info(
+                "cloud save: no cloud write of the record {}, the save is not started or was cleared; the data "
+                "stays in the local store",
+                dataId);
             co_return;
+        }
         IncDataCounter();
         Prefs::Save();
         const double now = Engine::Time::RealtimeAsDouble();
@@ -543,7 +570,7 @@ namespace Scripts::Runtime::Firebase
         m_Database->CancelQueuedWrites();
         const Engine::Task<> write = m_Database->SetRawJsonAsync(dataId, GetProfileJson(dataId));
         co_await Engine::WhenAny(Settled(write), Engine::DelayRealtime(WriteTimeoutMilliseconds));
-        CheckTaskCompletion(write, "write");
+        CheckTaskCompletion(write, "write", dataId, true);
     }
 
     std::string FirebaseService::GetZippedUserData() const
@@ -901,6 +928,6 @@ namespace Scripts::Runtime::Firebase
         const std::string cleared = JsonBuilder().AddString("id", profileId).AddString("clr", "1").GetString();
         const Engine::Task<> write = m_Database->SetRawJsonAsync(profileId, cleared);
         co_await Engine::WhenAny(Settled(write), Engine::DelayRealtime(ClearTimeoutMilliseconds));
-        CheckTaskCompletion(write, "clear");
+        CheckTaskCompletion(write, "clear", profileId, true);
     }
 } // namespace Scripts::Runtime::Firebase

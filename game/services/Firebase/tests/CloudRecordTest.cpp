@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <limits>
+#include <optional>
 #include <regex>
 
 using Engine::Storage::Prefs;
@@ -244,6 +246,49 @@ TEST(CloudRecordTest, TheReaderTakesTheFlagsAsNumbersAndRefusesWhatIsNotARecord)
     EXPECT_EQ(data.Version(), 2);
     for (const char* bad : {"", "[]", "not json", R"({"c":"3"})", R"({"d":1})"})
         EXPECT_THROW(UserData::Parse(bad), std::runtime_error) << bad;
+}
+
+TEST(CloudRecordTest, ANumberOutsideTheCountersRangeIsRefusedByItsKey)
+{
+    const int64_t max = std::numeric_limits<int64_t>::max();
+    const int64_t min = std::numeric_limits<int64_t>::min();
+    const struct
+    {
+        const char* Json;
+        std::optional<int64_t> Counter; // none: refused
+    } cases[] = {
+        {R"({"c":9223372036854775807})", max},
+        {R"({"c":-9223372036854775808})", min},
+        {R"({"c":9.2e18})", 9200000000000000000},
+        {R"({"c":-9223372036854775808.0})", min},
+        {R"({"c":12.9})", 12},
+        {R"({"c":-3.9})", -3},
+        {R"({"c":9223372036854775808})", std::nullopt},
+        {R"({"c":9223372036854775808.0})", std::nullopt},
+        {R"({"c":1e19})", std::nullopt},
+        {R"({"c":-1e19})", std::nullopt},
+        {R"({"c":1e300})", std::nullopt},
+        {R"({"c":18446744073709551615})", std::nullopt},
+    };
+    for (const auto& c : cases)
+    {
+        if (c.Counter)
+        {
+            EXPECT_EQ(UserData::Parse(c.Json).Counter(), *c.Counter) << c.Json;
+            continue;
+        }
+        try
+        {
+            (void)UserData::Parse(c.Json);
+            ADD_FAILURE() << c.Json << " loads";
+        }
+        catch (const std::runtime_error& error)
+        {
+            EXPECT_STREQ(error.what(), "a cloud record's \"c\" is out of range") << c.Json;
+        }
+    }
+    for (const char* other : {R"({"snp":-1e19})", R"({"v":1e19})"})
+        EXPECT_THROW(UserData::Parse(other), std::runtime_error) << other;
 }
 
 TEST(CloudRecordTest, TheGameSummaryRoundTripsAndDescribesItself)

@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <limits>
 #include <thread>
 
 using Engine::Storage::Prefs;
@@ -268,6 +269,38 @@ TEST_F(FirebaseServiceTest, AStartUpReadThatFailsCountsAsNoRecordAndStillFinishe
         << testing::PrintToString(log.Messages());
 }
 
+TEST_F(FirebaseServiceTest, ACloudCounterBeyondRangeIsRefusedByNameAndTheLocalCopyStays)
+{
+    Engine::Log::ScopedCapture log;
+    const std::string id = FirebaseService(true, Salt).DataId();
+    const auto blob = CloudRecord::WriteBlob({{"Gold", "cloud"}});
+    m_Backend->Store->WriteCloudRecord(id, "someone", R"({"c":1e19,"kvid":"k9","d":")" + blob + R"("})");
+    Prefs::SetString("Gold", "local");
+    const auto service = Start();
+    EXPECT_EQ(service->GetData("Gold"), "local");
+    EXPECT_EQ(service->DataCounter(), 0);
+    EXPECT_TRUE(log.Contains("the record " + id + " is not readable: a cloud record's \"c\" is out of range"))
+        << testing::PrintToString(log.Messages());
+}
+
+TEST_F(FirebaseServiceTest, AStoredCounterBeyondRangeSaturates)
+{
+    const struct
+    {
+        float Stored;
+        int64_t Counter;
+    } cases[] = {{1e30f, std::numeric_limits<int64_t>::max()},
+                 {-1e30f, std::numeric_limits<int64_t>::min()},
+                 {std::numeric_limits<float>::quiet_NaN(), 0},
+                 {7.9f, 7}};
+    const FirebaseService service(true, Salt);
+    for (const auto& c : cases)
+    {
+        Prefs::SetFloat(FirebaseService::DataCounterPrefName, c.Stored);
+        EXPECT_EQ(service.DataCounter(), c.Counter) << c.Stored;
+    }
+}
+
 TEST_F(FirebaseServiceTest, AStartUpReadAnsweredAfterTheServiceWentRestoresNothing)
 {
     const std::string id = FirebaseService(true, Salt).DataId();
@@ -310,4 +343,47 @@ TEST_F(FirebaseServiceTest, APauseWhileTheGameIsNotRunningFlushesTheStore)
     ASSERT_GT(Prefs::Store()->PendingCount(), 0u);
     m_Runtime.Await(service->OnPause(true));
     EXPECT_EQ(Prefs::Store()->PendingCount(), 0u) << "no game context: nothing else saves on this pause";
+}
+
+TEST_F(FirebaseServiceTest, ALostCloudWriteIsAWarningNamingTheRecord)
+{
+    const auto service = Start();
+    const struct
+    {
+        const char* Path;
+        nlohmann::json Body;
+        const char* Says;
+    } cases[] = {
+        {"/dev/fail", {{"route", "/cloud/write"}, {"status", 503}}, "cloud write of the record "},
+        {"/dev/stall", {{"route", "/cloud/write"}, {"count", 1}, {"seconds", 120}}, "not finished in time"},
+    };
+    for (const auto& lost : cases)
+    {
+        m_Backend->Stalls.ReleaseAll();
+        Engine::Log::ScopedCapture log;
+        Arm(lost.Path, lost.Body);
+        SecondsUntilDone(service->WriteToServerAsync(true));
+        std::vector<std::string> warnings;
+        for (const auto& line : log.Entries())
+            if (line.Level == Engine::LogLevel::Warning)
+                warnings.push_back(line.Message);
+        ASSERT_EQ(warnings.size(), 1u) << lost.Path << testing::PrintToString(log.Lines());
+        EXPECT_NE(warnings[0].find(service->DataId()), std::string::npos) << warnings[0];
+        EXPECT_NE(warnings[0].find(lost.Says), std::string::npos) << warnings[0];
+    }
+}
+
+TEST_F(FirebaseServiceTest, WritesOutsideTheStartedSaveAreReportedAtInfo)
+{
+    Engine::Log::ScopedCapture log;
+    FirebaseService service(true, Salt);
+    service.SaveData("Gold", "10");
+    m_Runtime.Await(service.WriteToServerAsync(true));
+    std::vector<std::string> infos;
+    for (const auto& line : log.Entries())
+        if (line.Level == Engine::LogLevel::Info && line.Message.rfind("cloud save: ", 0) == 0)
+            infos.push_back(line.Message);
+    ASSERT_EQ(infos.size(), 2u) << testing::PrintToString(log.Lines());
+    EXPECT_NE(infos[0].find("Gold is not stored"), std::string::npos) << infos[0];
+    EXPECT_NE(infos[1].find("stays in the local store"), std::string::npos) << infos[1];
 }
