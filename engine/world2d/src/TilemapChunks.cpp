@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace Engine::World2D
 {
@@ -81,14 +82,20 @@ namespace Engine::World2D
     {
         if (!chunk.Built)
             return false;
-        if (chunk.CheckedAt == tilemap.Revision())
-            return true;
-        const int32_t n = m_CellsPerChunk;
-        for (int32_t ry = Tilemap::RegionOf(y); ry <= Tilemap::RegionOf(y + n - 1); ++ry)
-            for (int32_t rx = Tilemap::RegionOf(x); rx <= Tilemap::RegionOf(x + n - 1); ++rx)
-                if (tilemap.RegionRevision(rx, ry) > chunk.BuiltAt)
-                    return false;
-        chunk.CheckedAt = tilemap.Revision();
+        if (chunk.CheckedAt != tilemap.Revision())
+        {
+            const int32_t n = m_CellsPerChunk;
+            for (int32_t ry = Tilemap::RegionOf(y); ry <= Tilemap::RegionOf(y + n - 1); ++ry)
+                for (int32_t rx = Tilemap::RegionOf(x); rx <= Tilemap::RegionOf(x + n - 1); ++rx)
+                    if (tilemap.RegionRevision(rx, ry) > chunk.BuiltAt)
+                        return false;
+            chunk.CheckedAt = tilemap.Revision();
+        }
+        // No cell of the block changed, so its cells still hold the tiles drawn and each
+        // pointer is alive.
+        for (const auto& [tile, sprite] : chunk.Looks)
+            if (tile->TileSprite != sprite)
+                return false;
         return true;
     }
 
@@ -97,18 +104,23 @@ namespace Engine::World2D
     {
         const int32_t n = m_CellsPerChunk;
         chunk.Texture.reset();
+        chunk.Looks.clear();
         chunk.BuiltAt = chunk.CheckedAt = tilemap.Revision();
         chunk.Built = true;
         // The texture covers the painted cells only: a sparse block (a figure, fog with holes)
         // copies no more than it shows.
         bool painted = false;
+        std::unordered_set<const Tile*> seen;
         int left = 0, bottom = 0, right = 0, top = 0;
         tilemap.ForEachCellIn(x, x + n - 1, y, y + n - 1,
-                              [&](Vector3Int cell, const Tilemap::Cell&)
+                              [&](Vector3Int cell, const Tilemap::Cell& look)
                               {
                                   const Render::RectI box = pixels.Cell(cell);
                                   if (IsEmpty(box))
                                       return;
+                                  const Tile* tile = look.TileAsset.get();
+                                  if (seen.insert(tile).second)
+                                      chunk.Looks.emplace_back(tile, tile->TileSprite);
                                   left = painted ? std::min(left, box.x) : box.x;
                                   bottom = painted ? std::min(bottom, box.y) : box.y;
                                   right = painted ? std::max(right, box.x + box.width) : box.x + box.width;

@@ -10,12 +10,15 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace Engine::World2D
 {
     // A tilemap drawn from square blocks of cells, each drawn once into a texture of its own at
     // the view's scale and then copied to the screen at whole pixels. A block is drawn again
-    // when a cell in it changes or the scale does; blocks unseen for a while are let go.
+    // when a cell in it changes, a tile it shows is given another sprite in place, or the scale
+    // changes; blocks unseen for a while are let go.
     class TilemapChunks
     {
     public:
@@ -51,9 +54,13 @@ namespace Engine::World2D
             uint64_t CheckedAt = 0;
             uint64_t LastDrawn = 0;
             bool Built = false;
+            // Each tile the block shows with the sprite it had then: a tile is shared and can
+            // be changed in place without the tilemap seeing it.
+            std::vector<std::pair<const Tile*, std::shared_ptr<Render::Sprite>>> Looks;
         };
 
-        // Whether no cell of the block at cell (x, y) changed since it was drawn.
+        // Whether no cell of the block at cell (x, y), nor a tile it shows, changed since it was
+        // drawn.
         bool IsCurrent(Chunk& chunk, const Tilemap& tilemap, int32_t x, int32_t y) const;
         // False when the renderer cannot draw into a texture.
         bool Build(Chunk& chunk, Render::Painter& painter, const Tilemap& tilemap, const TilemapPixels& pixels,

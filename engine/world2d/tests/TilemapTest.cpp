@@ -398,6 +398,10 @@ TEST(TilemapTest, AChangedCellOrZoomRedrawsOnlyWhatItChanged)
         int Builds;
     };
     const auto red = MakeTile(Color::Red());
+    auto stripesTexture = std::make_shared<Render::Texture2D>(2, 1);
+    stripesTexture->SetPixel(0, 0, {0, 255, 0, 255});
+    stripesTexture->SetPixel(1, 0, {255, 255, 0, 255});
+    const auto stripes = Render::Sprite::Create(stripesTexture);
     const Step steps[] = {
         {"nothing changed", [] {}, 0},
         {"the camera moved by part of a pixel", [&] { map.Look(0.203f, 0.1f, 3); }, 0},
@@ -438,6 +442,10 @@ TEST(TilemapTest, AChangedCellOrZoomRedrawsOnlyWhatItChanged)
              map.Ground->SetTile({0, 1, 0}, red);
          },
          1},
+        // Both cells are in one block; the tile's third cell is out of view.
+        {"a tile in view given a sprite in place", [&] { red->TileSprite = stripes; }, 1},
+        {"the same sprite given again", [&] { red->TileSprite = stripes; }, 0},
+        {"its sprite taken away in place", [&] { red->TileSprite = nullptr; }, 1},
     };
     for (const Step& step : steps)
     {
