@@ -93,7 +93,21 @@ namespace Scripts::AI::Opponents
         // Without a registered random service the engine's global generator is used.
         m_Random = m_Services.Random != nullptr ? m_Services.Random : &m_GlobalRandom;
         m_HeroGenerator = std::make_unique<OpponentHeroGenerator>(m_Random, 5);
-        m_SpellBookGenerator = std::make_unique<RandomLevelSpellBookGenerator>();
+        m_SpellBookGenerator = std::make_unique<RandomLevelSpellBookGenerator>(
+            [spellCards = m_Services.SpellCards](int32_t cardId) -> std::shared_ptr<Scripts::Runtime::Spells::ISpell>
+            {
+                if (spellCards == nullptr)
+                    return nullptr;
+                try
+                {
+                    return spellCards->GetHeroSpell(cardId).Spell;
+                }
+                catch (const std::out_of_range&)
+                {
+                    // A card the records do not file keeps the designer's spell.
+                    return nullptr;
+                }
+            });
         m_UnitPowerCalculator = std::make_shared<Scripts::AI::Power::StatBasedPowerCalculator>(PowerCalculationSetup);
         m_Power.emplace(PowerCalculationSetup);
         // Rank -1 is the last rank definition: its curve, or the general one, holds for every rank.

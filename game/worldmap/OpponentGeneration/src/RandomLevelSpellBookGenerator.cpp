@@ -11,7 +11,10 @@ namespace Scripts::AI::Opponents
             if (setup.Spell == nullptr)
                 continue;
             auto spell = std::make_shared<Scripts::Runtime::Spells::DynamicHeroSpell>(setup.Level);
-            spell->Spell = setup.Spell;
+            // Designer lists may name a plain spell asset of the card: the record's kind is the
+            // one that casts.
+            std::shared_ptr<Scripts::Runtime::Spells::ISpell> kind = m_Kinds ? m_Kinds(setup.Spell->Id()) : nullptr;
+            spell->Spell = kind != nullptr ? std::move(kind) : setup.Spell;
             spell->Card = setup.Spell->CardReference.Asset();
             if (const auto* stats = setup.Spell->GetLevelAttributes(setup.Level))
                 spell->SetManaCost(stats->ManaCost);

@@ -1,12 +1,18 @@
 #include "OpponentsChooserFixture.h"
 
 #include "engine/log/Log.h"
+#include "game/RecordsTesting/OwnedSpellCardsStub.h"
+#include "game/SpellKinds/AttackSpell.h"
+#include "game/SpellKinds/BuffSpell.h"
+#include "game/SpellKinds/HealSpell.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 using namespace OpponentsChooserTests;
@@ -205,6 +211,63 @@ TEST_F(OpponentsChooserTest, SpellLevelsFollowTheLevelsOfThePlayersSpells)
     game.SpellBook.Spells = {std::make_shared<Scripts::Runtime::Spells::DynamicHeroSpell>(4),
                              std::make_shared<Scripts::Runtime::Spells::DynamicHeroSpell>(2)};
     EXPECT_EQ(SpellLevelsOver(40, *archetype), (std::set<int32_t>{2, 3}));
+}
+
+namespace
+{
+    // The spell records: each card's spell of its kind, as the player's spells are handed out.
+    class SpellRecords final : public Scripts::Testing::OwnedSpellCardsStub
+    {
+    public:
+        std::map<int32_t, std::shared_ptr<Scripts::Runtime::Spells::HeroSpell>> Kinds;
+
+        Scripts::Runtime::Spells::DynamicHeroSpell GetHeroSpell(int32_t cardId) override
+        {
+            const auto found = Kinds.find(cardId);
+            if (found == Kinds.end())
+                throw std::out_of_range("no spell for the card " + std::to_string(cardId));
+            Scripts::Runtime::Spells::DynamicHeroSpell spell(1);
+            spell.Spell = found->second;
+            spell.Card = found->second->CardReference.Asset();
+            return spell;
+        }
+    };
+} // namespace
+
+TEST_F(OpponentsChooserTest, GeneratedSpellsCastAsTheirCardsRecordsDo)
+{
+    namespace Spells = Scripts::Runtime::Spells;
+    // The archetype names plain spell assets of the cards; the records hold the kinds.
+    const auto archetype = Archetype("casters");
+    archetype->Setup.Spells = {Spell(61), Spell(62), Spell(63), Spell(64)};
+    SpellRecords records;
+    const std::vector<std::shared_ptr<Spells::HeroSpell>> kinds{std::make_shared<Spells::AttackSpell>(),
+                                                                std::make_shared<Spells::HealSpell>(),
+                                                                std::make_shared<Spells::BuffSpell>()};
+    for (size_t i = 0; i < kinds.size(); ++i)
+    {
+        kinds[i]->CardReference = archetype->Setup.Spells[i]->CardReference;
+        records.Kinds[kinds[i]->Id()] = kinds[i];
+    }
+    game.SpellCards = &records;
+    factory = game.MakeFactory(&seeded);
+
+    const auto book = factory->GenerateSpellBook(2, archetype.get(), nullptr);
+    ASSERT_EQ(book.Spells().size(), 4u);
+    struct Case
+    {
+        int32_t card;
+        const Spells::ISpell* expected;
+    };
+    for (const Case c : {Case{61, kinds[0].get()}, Case{62, kinds[1].get()}, Case{63, kinds[2].get()},
+                         // A card the records do not file keeps the archetype's spell.
+                         Case{64, archetype->Setup.Spells[3].Get()}})
+    {
+        const auto held = std::find_if(book.begin(), book.end(), [&](const auto& s) { return s->CardId() == c.card; });
+        ASSERT_NE(held, book.end()) << "card " << c.card;
+        EXPECT_EQ((*held)->Spell.get(), c.expected) << "card " << c.card;
+        EXPECT_EQ((*held)->Card, archetype->Setup.Spells[static_cast<size_t>(c.card - 61)]->CardReference.Asset());
+    }
 }
 
 TEST_F(OpponentsChooserTest, RankPresetMatchesTheScoreThenTheScoreLessAHundredThenTheLast)

@@ -234,6 +234,9 @@ namespace OpponentsChooserTests
             return Engine::AnimationCurve({Engine::Keyframe(0.0f, value)});
         }
 
+        // The spell records the factory reads; none unless a test sets them.
+        Scripts::Runtime::Spells::IZelvanSpellCardService* SpellCards = nullptr;
+
         // A factory over this game: rarity 1 heroes, level curve 5, ability curves 3.
         std::unique_ptr<OpponentsChooserFactory> MakeFactory(Korvel::Framework::Core::Randomization::IRandom* random)
         {
@@ -250,6 +253,7 @@ namespace OpponentsChooserTests
             services.Progress = &Progress;
             services.Configuration = &Configuration;
             services.UnitCards = &UnitCards;
+            services.SpellCards = SpellCards;
             services.Random = random;
             factory->Initialize(services);
             return factory;
