@@ -10,7 +10,9 @@
 #include "game/Shop/ZelvanShopDataService.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 using Korvel::Framework::Logging::LoggingConfiguration;
 
@@ -103,10 +105,12 @@ namespace Scripts::Runtime::Services::PurchaseTier
             if (gone.IsCancellationRequested())
                 co_return;
             int32_t increase = m_Settings->DefaultIncreasePointsOnImpression;
+            // The rate comes from the network: a huge one saturates instead of wrapping the points.
             if (rate > 0)
                 increase =
-                    std::abs(Engine::MathCs::RoundToInt(rate * price * m_Settings->EuroIncreasePointsOnImpression));
-            m_Data->Points = std::max(0, m_Data->Points + increase);
+                    Engine::MathCs::RoundToInt(std::abs(rate * price * m_Settings->EuroIncreasePointsOnImpression));
+            const int64_t points = static_cast<int64_t>(m_Data->Points) + increase;
+            m_Data->Points = static_cast<int32_t>(std::clamp<int64_t>(points, 0, std::numeric_limits<int32_t>::max()));
         }
         catch (const std::exception& error)
         {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -94,6 +95,25 @@ namespace
             const int before = service.GetPoints();
             Purchase(c.Currency, c.Price);
             EXPECT_EQ(service.GetPoints() - before, c.Added) << c.Currency << " " << c.Price;
+        }
+    }
+
+    TEST_F(PurchaseTierServiceTest, HugeRatesSaturateThePointsInsteadOfWrapping)
+    {
+        const int32_t max = std::numeric_limits<int32_t>::max();
+        rates.Rates = {{"FIT", max - 1000.0}, {"ONE", 1.0}, {"BIG", 1e300}};
+        PurchaseTierService& service = Start();
+        struct Case
+        {
+            const char* Currency;
+            double Price;
+            int32_t Points;
+        };
+        for (const Case& c :
+             {Case{"FIT", 1.0, max}, Case{"ONE", 1.0, max}, Case{"BIG", 9.0, max}, Case{"BIG", -9.0, max}})
+        {
+            Purchase(c.Currency, c.Price);
+            EXPECT_EQ(service.GetPoints(), c.Points) << c.Currency << " " << c.Price;
         }
     }
 
