@@ -40,6 +40,15 @@ namespace Scripts::Runtime::Shop
         }
 
         constexpr std::string_view CurrencySign = "\xC2\xA4";
+
+        // The rate is the network's: a value it would take past every double is refused, so the
+        // saved purchase history never holds an infinity.
+        double Booked(double value, const std::string& currency, const char* target)
+        {
+            if (!std::isfinite(value))
+                throw std::runtime_error("The exchange rate of " + currency + " in " + target + " is out of range");
+            return value;
+        }
     } // namespace
 
     ZelvanShopDataService::ZelvanShopDataService(
@@ -138,11 +147,12 @@ namespace Scripts::Runtime::Shop
             const double euroRate = co_await GetPriceRate(currency, "EUR");
             if (gone.IsCancellationRequested())
                 co_return;
-            m_Data->LastPurchase = euroRate > 0 ? euroRate * price : price;
+            m_Data->LastPurchase = euroRate > 0 ? Booked(euroRate * price, currency, "EUR") : price;
             const double dollarRate = co_await GetPriceRate(currency, "USD");
             if (gone.IsCancellationRequested())
                 co_return;
-            m_Data->CumuletiveSpendInUSD += dollarRate > 0 ? dollarRate * price : price;
+            m_Data->CumuletiveSpendInUSD =
+                Booked(m_Data->CumuletiveSpendInUSD + (dollarRate > 0 ? dollarRate * price : price), currency, "USD");
         }
         catch (const std::exception& error)
         {

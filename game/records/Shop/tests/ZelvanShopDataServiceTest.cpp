@@ -1,5 +1,6 @@
 #include "game/Shop/ZelvanShopDataService.h"
 
+#include "engine/log/Log.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/testing/LocalHttpServer.h"
@@ -126,6 +127,28 @@ namespace
             EXPECT_DOUBLE_EQ(service.Data().LastPurchase, 4.99) << body;
         }
         EXPECT_NEAR(service.Data().CumuletiveSpendInUSD, 3 * 4.99, 1e-9);
+    }
+
+    TEST_F(ZelvanShopDataServiceFixture, ARateThatWouldOverflowThePriceIsRefusedByItsCurrencies)
+    {
+        ZelvanShopDataService& service = Start(server.BaseUrl() + "/reply");
+        reply = "1e308";
+        Engine::Log::ScopedCapture log;
+        product->FireProductBoughtAction();
+        ASSERT_TRUE(runtime.RunUntil([&] { return log.Contains("is out of range"); }))
+            << testing::PrintToString(log.Messages());
+        EXPECT_TRUE(log.Contains("The exchange rate of PLN in EUR is out of range"));
+        EXPECT_EQ(service.Data().Purchases, 1);
+        EXPECT_EQ(service.Data().LastPurchase, 0) << "nothing infinite is booked";
+        EXPECT_EQ(service.Data().CumuletiveSpendInUSD, 0);
+
+        reply = "3e307";
+        Buy();
+        EXPECT_DOUBLE_EQ(service.Data().LastPurchase, 3e307 * 4.99) << "a huge finite price is booked as it is";
+        Engine::Log::ScopedCapture second;
+        product->FireProductBoughtAction();
+        ASSERT_TRUE(runtime.RunUntil([&] { return second.Contains("PLN in USD is out of range"); }));
+        EXPECT_DOUBLE_EQ(service.Data().CumuletiveSpendInUSD, 3e307 * 4.99) << "a sum past every double is refused";
     }
 
     TEST_F(ZelvanShopDataServiceFixture, OfflineThePurchaseCountsButItsValueStays)
