@@ -58,6 +58,27 @@ namespace RewardServicesTests
         EXPECT_EQ(rounding.Round(438, RoundingType::Currency), 438);
     }
 
+    TEST(RoundingSettingsTest, RoundingUpAtTheTopOfTheRangeStopsAtTheLargestCount)
+    {
+        const int32_t max = std::numeric_limits<int32_t>::max();
+        const int32_t min = std::numeric_limits<int32_t>::min();
+        struct Case
+        {
+            int32_t Factor;
+            int32_t Count;
+            int32_t Rounded;
+        };
+        for (const Case& c :
+             {Case{50, 2147483600, 2147483600}, Case{50, 2147483625, 2147483600}, Case{50, 2147483626, max},
+              Case{50, max, max}, Case{1200000000, max, max}, Case{max, 1073741824, max}, Case{50, min, -2147483600},
+              Case{50, -2147483626, -2147483600}})
+        {
+            RoundingSettings rounding;
+            rounding.ResourceRoundingTable = {{0, c.Factor}};
+            EXPECT_EQ(rounding.Round(c.Count, RoundingType::Currency), c.Rounded) << c.Factor << " " << c.Count;
+        }
+    }
+
     TEST(DollarConversionTest, DollarsBecomeARoundedCountOfAtLeastOne)
     {
         const auto gems = Gems();

@@ -3,8 +3,10 @@
 #include "engine/reflect/Describe.h"
 #include "framework/Settings/SettingObject.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace Scripts::Runtime::Settings
@@ -53,7 +55,9 @@ namespace Scripts::Runtime::Settings
                 return count;
             const int32_t quotient = count / factor;
             const int32_t rest = count - quotient * factor;
-            return quotient * factor + (rest > factor / 2 ? factor : 0);
+            // Rounding up near the top of the range would wrap: it stops at the largest count.
+            const int64_t rounded = static_cast<int64_t>(quotient) * factor + (rest > factor / 2 ? factor : 0);
+            return static_cast<int32_t>(std::min<int64_t>(rounded, std::numeric_limits<int32_t>::max()));
         }
 
     private:
