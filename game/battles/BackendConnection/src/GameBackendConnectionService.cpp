@@ -392,9 +392,15 @@ namespace Scripts::Runtime::Backend
                 std::max(stats.CompetitionsMedalsGold, profile->GetMetricValue("competition_medals_gold"));
             stats.CompetitionsWinStreak = profile->GetMetricValue("competition_win_streak");
         }
+        catch (const Engine::OperationCanceled&)
+        {
+        }
         catch (...)
         {
             // A failed fetch leaves the statistics as they were.
+            LoggingConfiguration::GetLogger<GameBackendConnectionService>().Warning(
+                "The local player's statistics were not updated from the backend profile: {}",
+                Engine::DescribeException(std::current_exception()));
         }
     }
 

@@ -467,3 +467,14 @@ TEST_F(GameBackendConnectionServiceTest, MedalsKeepTheLargerCountAndTheWinStreak
     m_Runtime.Await(Service.UpdateLocalPlayerStats(false));
     EXPECT_EQ(stats.CompetitionsWinStreak, 4) << "no profile changes nothing";
 }
+
+TEST_F(GameBackendConnectionServiceTest, AFailedStatisticsUpdateIsAWarningWithItsCause)
+{
+    Engine::Log::ScopedCapture log;
+    Identity.Fail = true;
+    Routes.Profile = Backend::PlayerProfile{};
+    m_Runtime.Await(Service.UpdateLocalPlayerStats(false));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 1u) << testing::PrintToString(log.Lines());
+    EXPECT_TRUE(log.Contains("The local player's statistics were not updated from the backend profile: No identity."))
+        << testing::PrintToString(log.Lines());
+}

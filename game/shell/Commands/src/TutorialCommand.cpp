@@ -1,8 +1,10 @@
 #include "game/Commands/TutorialCommands/TutorialCommand.h"
 
+#include "engine/core/DescribeException.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Runtime.h"
 #include "framework/Commands/RequiredService.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Screens/IScreenHolder.h"
 #include "framework/TutorialManager/ITutorialDataStorage.h"
 #include "game/BoothstrapCore/ITutorialManager.h"
@@ -102,6 +104,9 @@ namespace Scripts::Runtime::Commands::TutorialCommands
         }
         catch (...)
         {
+            Korvel::Framework::Logging::LoggingConfiguration::GetLogger<TutorialCommand>().Warning(
+                "The tutorial {} could not finish its hooks after a failed run: {}", TutorialId(),
+                Engine::DescribeException(std::current_exception()));
         }
         m_Tutorial->OnCompleted.Remove(Engine::Delegate<void(Tutorial&)>(this, &TutorialCommand::OnTutorialCompleted));
         m_Tutorial->DeInitialize();

@@ -1,6 +1,7 @@
 #include "game/Commands/TutorialCommands/TutorialCommand.h"
 #include "engine/async/Awaiters.h"
 #include "engine/async/TaskCompletionSource.h"
+#include "engine/log/Log.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/ui/AlphaGroup.h"
 #include "framework/Commands/CommandProcessor.h"
@@ -70,6 +71,8 @@ namespace TutorialCommandTesting
         const StepList& TutorialSteps() const override { return m_Steps; }
         std::string_view TypeName() const override { return "RecordingTutorialCommand"; }
 
+        bool FinishFails = false;
+
     protected:
         Engine::Task<> OnBeforeStart() override
         {
@@ -85,6 +88,8 @@ namespace TutorialCommandTesting
         {
             m_Log->push_back("before finish");
             co_await TutorialCommand::OnBeforeFinish();
+            if (FinishFails)
+                throw std::runtime_error("the finish hook's screen is gone");
         }
         void Cleanup() override
         {
@@ -204,6 +209,25 @@ namespace TutorialCommandTesting
         EXPECT_FALSE(service.IsTutorialRunning());
         EXPECT_FALSE(service.GetTutorialData("RepairCastle")->Completed) << "it runs again at a later start";
         EXPECT_TRUE(stack.holder->BackActionEnabled());
+    }
+
+    TEST_F(TutorialCommandTest, AFinishHookFailingAfterAFailedRunIsAWarningAndTheNextCommandStillRuns)
+    {
+        auto tutorial = Register(true, true);
+        tutorial->FinishFails = true;
+        Engine::Log::ScopedCapture captured;
+        Enter();
+        runtime.RunFrames(3);
+
+        EXPECT_THAT(log, ::testing::ElementsAre("before start", "process", "step", "before finish", "next command"));
+        EXPECT_FALSE(service.IsTutorialRunning());
+        std::vector<std::string> warnings;
+        for (const auto& line : captured.Entries())
+            if (line.Level == Engine::LogLevel::Warning)
+                warnings.push_back(line.Message);
+        EXPECT_THAT(warnings, ::testing::Contains("The tutorial RepairCastle could not finish its hooks after a failed "
+                                                  "run: the finish hook's screen is gone"))
+            << testing::PrintToString(captured.Lines());
     }
 
     TEST_F(TutorialCommandTest, TheShippedSettingsHoldADefinitionForEveryListedTutorial)
