@@ -15,6 +15,7 @@
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/testing/LocalHttpServer.h"
 #include "engine/testing/TestPrefs.h"
+#include "framework/Core/Messages.h"
 #include "game/BattleHub/BattleScreen.h"
 #include "game/Boothstrap/GameContent.h"
 #include "game/Boothstrap/PlatformSettings.h"
@@ -113,6 +114,9 @@ namespace Bench
                 Scripts::Runtime::Boothstrap::ResetGameContent();
                 Scripts::Runtime::Boothstrap::PlatformSettings::Reset();
                 Engine::Screen::Reset();
+                // The next start in this process subscribes afresh; nothing of this one may
+                // still be listening.
+                Korvel::Framework::Core::Messages::Reset();
             }
             Platform(const Platform&) = delete;
             Platform& operator=(const Platform&) = delete;

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -111,7 +112,6 @@ namespace
         LevelCardChallengePointsSettings m_Levels;
         RarityCardChallengePointsSettings m_Counts;
 
-    private:
         Scripts::Runtime::Firebase::Testing::TestPersistenceContext m_Context;
     };
 } // namespace
@@ -198,4 +198,49 @@ TEST_F(HeroSpellCardModulesTest, AbilityLevelsScoreByTierAndLevel)
     EXPECT_THROW((void)settings.GetCalculator(), std::invalid_argument) << "a level twice in a tier";
     settings.AbilityUpgradePoints.back() = {tier, {}};
     EXPECT_THROW((void)settings.GetCalculator(), std::invalid_argument) << "a tier twice";
+}
+
+// A game torn down without finishing its challenges must leave no module on the bus: the next
+// game's messages would call into the freed module.
+TEST_F(HeroSpellCardModulesTest, AModuleDestroyedWhileListeningIsNoLongerCalled)
+{
+    Heroes.Own(1, m_Rare, 4);
+    Spell(5, 2);
+    Players::HeroAbilitySetup ability;
+    struct Case
+    {
+        const char* What;
+        std::function<std::unique_ptr<ChallengeModule>()> Make;
+    };
+    const std::vector<Case> cases = {
+        {"hero cards", [&] { return std::make_unique<HeroCollectingModule>(m_Counts.GetCalculator()); }},
+        {"spell cards",
+         [&]
+         {
+             return std::make_unique<SpellUpgradeModule>(m_Levels.GetCalculator(),
+                                                         Scripts::Runtime::Spells::SpellConditions{});
+         }},
+        {"hero abilities",
+         [&]
+         {
+             LevelHeroAbilityChallengePointsSettings settings;
+             auto calculator = settings.GetCalculator();
+             return std::make_unique<UpgradeHeroAbilityChallengeModule>(
+                 std::unique_ptr<LevelHeroAbilityChallengePointCalculator>(
+                     dynamic_cast<LevelHeroAbilityChallengePointCalculator*>(calculator.release())));
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        PointsRecorder points;
+        CurrentChallengeData data;
+        auto module = c.Make();
+        module->Initialize(m_Context, points);
+        module->OnStart(data);
+        module.reset();
+        Messages::Publish(Channels::Cards::HERO_CARD_CHANGED, CardChangeArgs{1, 2, false, 1, 0});
+        Messages::Publish(Channels::Cards::SPELL_CARD_CHANGED, CardChangeArgs{5, 3, false, 1, 0});
+        Messages::Publish(Channels::Cards::HERO_ABILITY_LEVELUP, &ability, 1);
+        EXPECT_TRUE(points.Changes.empty()) << c.What;
+    }
 }

@@ -5,6 +5,7 @@
 #include "game/Challenges/IChallengeModule.h"
 #include "game/Challenges/Points/ChallengePointCalculator.h"
 
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -18,18 +19,50 @@ namespace Scripts::Runtime::Challenges
 {
     namespace detail
     {
+        // A module's one subscription: held from its start to its finish, and dropped when the
+        // module goes away unfinished, so a later message never reaches a destroyed module.
+        class ListenToken
+        {
+        public:
+            ListenToken() = default;
+            ListenToken(const ListenToken&) = delete;
+            ListenToken& operator=(const ListenToken&) = delete;
+            ~ListenToken() { Stop(); }
+
+            bool Listening() const { return static_cast<bool>(m_Stop); }
+
+            template <typename... Ts>
+            void Start(const Korvel::Framework::Core::MessageChannel<Ts...>& channel,
+                       const Engine::Delegate<void(Ts...)>& handler)
+            {
+                Korvel::Framework::Core::Messages::Subscribe(channel, handler);
+                m_Stop = [&channel, handler] { Korvel::Framework::Core::Messages::Unsubscribe(channel, handler); };
+            }
+
+            void Stop()
+            {
+                if (!m_Stop)
+                    return;
+                auto stop = std::move(m_Stop);
+                m_Stop = nullptr;
+                stop();
+            }
+
+        private:
+            std::function<void()> m_Stop;
+        };
+
         // Each module listens once between its start and its finish.
         template <typename... Ts>
-        void Listen(bool& listening, bool on, const Korvel::Framework::Core::MessageChannel<Ts...>& channel,
+        void Listen(ListenToken& token, bool on, const Korvel::Framework::Core::MessageChannel<Ts...>& channel,
                     std::type_identity_t<Engine::Delegate<void(Ts...)>> handler)
         {
-            if (listening == on)
+            if (token.Listening() == on)
                 return;
             if (on)
-                Korvel::Framework::Core::Messages::Subscribe(channel, handler);
+                token.Start(channel, handler);
             else
-                Korvel::Framework::Core::Messages::Unsubscribe(channel, handler);
-            listening = on;
+                token.Stop();
         }
     } // namespace detail
 

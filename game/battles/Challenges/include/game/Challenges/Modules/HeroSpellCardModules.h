@@ -155,6 +155,6 @@ namespace Scripts::Runtime::Challenges
                               int32_t level);
 
         std::unique_ptr<LevelHeroAbilityChallengePointCalculator> m_PointsCalculator;
-        bool m_Listening = false;
+        detail::ListenToken m_Listening;
     };
 } // namespace Scripts::Runtime::Challenges
