@@ -2,6 +2,7 @@
 
 #include "game/Arena/ArenaProggresConfiguration.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -9,35 +10,43 @@ namespace Scripts::Runtime::Arena
 {
     namespace
     {
-        // The definitions by rank, built once; a duplicate rank throws.
-        const std::map<int32_t, const Opponents::RankProgressDefinition*>& Lookup(
-            const std::vector<Opponents::RankProgressDefinition>& definitions,
-            std::map<int32_t, const Opponents::RankProgressDefinition*>& lookup, bool& built)
+        // The definitions' indexes by rank, rebuilt when the ranks differ from the last build's;
+        // a duplicate rank throws.
+        const std::map<int32_t, std::size_t>& Lookup(const std::vector<Opponents::RankProgressDefinition>& definitions,
+                                                     std::map<int32_t, std::size_t>& lookup,
+                                                     std::vector<int32_t>& builtRanks, bool& built)
         {
-            if (!built)
+            const bool same = built && builtRanks.size() == definitions.size() &&
+                              std::equal(definitions.begin(), definitions.end(), builtRanks.begin(),
+                                         [](const Opponents::RankProgressDefinition& definition, int32_t rank)
+                                         { return definition.Rank == rank; });
+            if (same)
+                return lookup;
+            std::map<int32_t, std::size_t> filled;
+            std::vector<int32_t> ranks;
+            ranks.reserve(definitions.size());
+            for (std::size_t index = 0; index < definitions.size(); ++index)
             {
-                std::map<int32_t, const Opponents::RankProgressDefinition*> filled;
-                for (const Opponents::RankProgressDefinition& definition : definitions)
-                    if (!filled.emplace(definition.Rank, &definition).second)
-                        throw std::invalid_argument("Two arena rank definitions for rank " +
-                                                    std::to_string(definition.Rank));
-                lookup = std::move(filled);
-                built = true;
+                const int32_t rank = definitions[index].Rank;
+                if (!filled.emplace(rank, index).second)
+                    throw std::invalid_argument("Two arena rank definitions for rank " + std::to_string(rank));
+                ranks.push_back(rank);
             }
+            lookup = std::move(filled);
+            builtRanks = std::move(ranks);
+            built = true;
             return lookup;
         }
     } // namespace
 
-    const std::map<int32_t, const ArenaRankConfiguration::RankProgressDefinition*>& ArenaRankConfiguration::
-        Definitions() const
+    const std::map<int32_t, std::size_t>& ArenaRankConfiguration::Definitions() const
     {
-        return Lookup(RanksDefinition, m_Lookup, m_Built);
+        return Lookup(RanksDefinition, m_Lookup, m_BuiltRanks, m_Built);
     }
 
-    const std::map<int32_t, const ArenaProggresConfiguration::RankProgressDefinition*>& ArenaProggresConfiguration::
-        Definitions() const
+    const std::map<int32_t, std::size_t>& ArenaProggresConfiguration::Definitions() const
     {
-        return Lookup(RanksDefinition, m_Lookup, m_Built);
+        return Lookup(RanksDefinition, m_Lookup, m_BuiltRanks, m_Built);
     }
 
     const ArenaProggresConfiguration::RankProgressDefinition& ArenaProggresConfiguration::GetRankDefinition(
@@ -47,7 +56,7 @@ namespace Scripts::Runtime::Arena
         const auto found = definitions.find(rank);
         if (found == definitions.end())
             throw std::invalid_argument("Trying to obtain rank definition of non deifend rank " + std::to_string(rank));
-        return *found->second;
+        return RanksDefinition[found->second];
     }
 
     const ArenaRankConfiguration::RankProgressDefinition& ArenaRankConfiguration::LastArena() const
@@ -68,7 +77,7 @@ namespace Scripts::Runtime::Arena
         auto found = definitions.upper_bound(rank);
         if (found != definitions.begin())
             --found;
-        return *found->second;
+        return RanksDefinition[found->second];
     }
 
     const ArenaRankConfiguration::RankProgressDefinition* ArenaRankConfiguration::GetRankFromArmyPower(

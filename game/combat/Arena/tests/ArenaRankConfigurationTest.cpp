@@ -74,6 +74,50 @@ namespace
         EXPECT_EQ(configuration.GetRankFromArmyPower(50), nullptr);
     }
 
+    // The list is public: a designer tool or a test may change it after the first lookup, and the
+    // next answer must come from the list as it is now.
+    TEST(ArenaRankConfigurationTest, ALookupAfterTheListChangedAnswersFromTheNewList)
+    {
+        struct Case
+        {
+            const char* What;
+            void (*Change)(std::vector<Scripts::Runtime::Opponents::RankProgressDefinition>&);
+            int Asked;
+            int Expected;
+        };
+        const std::vector<Case> cases = {
+            {"grown past its capacity",
+             [](auto& list)
+             {
+                 for (int rank = 3; rank <= 40; ++rank)
+                     list.push_back(RanksOf({rank}).RanksDefinition[0]);
+             },
+             30, 30},
+            {"replaced whole",
+             [](auto& list) {
+                 list = RanksOf({7, 8}).RanksDefinition;
+             },
+             1, 7},
+            {"a rank edited in place", [](auto& list) { list[0].Rank = 5; }, 1, 2},
+        };
+        for (const Case& c : cases)
+        {
+            ArenaRankConfiguration configuration = Ranks(2);
+            ASSERT_EQ(configuration.GetRange(2).Rank, 2) << c.What;
+            c.Change(configuration.RanksDefinition);
+            const auto& row = configuration.GetRange(c.Asked);
+            EXPECT_EQ(row.Rank, c.Expected) << c.What;
+            EXPECT_EQ(row.TrophiesFrom, (c.Expected - 1) * 100) << c.What;
+        }
+
+        Scripts::Runtime::Arena::ArenaProggresConfiguration progress;
+        progress.RanksDefinition = Ranks(2).RanksDefinition;
+        ASSERT_EQ(progress.GetRankDefinition(1).Rank, 1);
+        progress.RanksDefinition = RanksOf({4, 5, 6, 7, 8}).RanksDefinition;
+        EXPECT_EQ(progress.GetRankDefinition(6).TrophiesFrom, 500);
+        EXPECT_THROW(progress.GetRankDefinition(1), std::invalid_argument) << "rank 1 left the list";
+    }
+
     TEST(ArenaRankConfigurationTest, ADuplicateRankFailsTheFirstLookup)
     {
         ArenaRankConfiguration configuration = Ranks(2);

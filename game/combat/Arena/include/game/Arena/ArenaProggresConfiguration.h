@@ -4,6 +4,7 @@
 #include "engine/reflect/Describe.h"
 #include "game/Arena/ArenaRankConfiguration.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -25,13 +26,17 @@ namespace Scripts::Runtime::Arena
 
         std::vector<RankProgressDefinition> RanksDefinition;
 
-        // Built on first use; a duplicate rank throws there.
-        const std::map<int32_t, const RankProgressDefinition*>& Definitions() const;
+        // By rank, the index of its definition; built on first use and again after the ranks
+        // change, a duplicate rank throws there.
+        const std::map<int32_t, std::size_t>& Definitions() const;
         // std::invalid_argument "Trying to obtain rank definition of non deifend rank {rank}".
         const RankProgressDefinition& GetRankDefinition(int32_t rank) const;
 
     private:
-        mutable std::map<int32_t, const RankProgressDefinition*> m_Lookup;
+        mutable std::map<int32_t, std::size_t> m_Lookup;
+        // The ranks the lookup was built from, in list order: the list is public, so the lookup
+        // is rebuilt whenever they differ.
+        mutable std::vector<int32_t> m_BuiltRanks;
         mutable bool m_Built = false;
     };
 

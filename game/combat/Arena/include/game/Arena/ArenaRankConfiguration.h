@@ -5,14 +5,16 @@
 #include "engine/reflect/VectorJson.h"
 #include "game/Opponents/RankProgressDefinition.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <vector>
 
 namespace Scripts::Runtime::Arena
 {
-    // The arena's ranks, a designer asset. The lookup is built from the list on first use (a
-    // duplicate rank throws there) and kept; a copy builds its own.
+    // The arena's ranks, a designer asset. The lookup, by rank the index of its definition, is
+    // built from the list on first use and again after the list's ranks change (a duplicate rank
+    // throws there); a copy builds its own.
     class ArenaRankConfiguration : public Engine::DataAssetOf<ArenaRankConfiguration>
     {
     public:
@@ -27,7 +29,7 @@ namespace Scripts::Runtime::Arena
 
         std::vector<RankProgressDefinition> RanksDefinition;
 
-        const std::map<int32_t, const RankProgressDefinition*>& Definitions() const;
+        const std::map<int32_t, std::size_t>& Definitions() const;
         // The last definition of the list; std::logic_error without definitions.
         const RankProgressDefinition& LastArena() const;
         // The rank's definition; for a rank without one, the nearest definition below it (the
@@ -38,7 +40,10 @@ namespace Scripts::Runtime::Arena
         const RankProgressDefinition* GetRankFromArmyPower(float power) const;
 
     private:
-        mutable std::map<int32_t, const RankProgressDefinition*> m_Lookup;
+        mutable std::map<int32_t, std::size_t> m_Lookup;
+        // The ranks the lookup was built from, in list order: the list is public, so the lookup
+        // is rebuilt whenever they differ.
+        mutable std::vector<int32_t> m_BuiltRanks;
         mutable bool m_Built = false;
     };
 } // namespace Scripts::Runtime::Arena
