@@ -1,5 +1,6 @@
 #include "game/GameConditions/GameModeConditions.h"
 
+#include "framework/Logging/LoggingConfiguration.h"
 #include "game/Adventure/IAdventureService.h"
 #include "game/Competitions/ICompetitionsService.h"
 #include "game/GameConditions/RequiredService.h"
@@ -9,6 +10,20 @@
 
 namespace Scripts::Runtime::Commands::Conditions
 {
+    namespace
+    {
+        // A condition asked before its contexts were set has nothing to read: it answers false
+        // and says which condition was asked too early.
+        template <typename TCondition> bool ContextUnset(const void* context, const TCondition& condition)
+        {
+            if (context != nullptr)
+                return false;
+            Korvel::Framework::Logging::LoggingConfiguration::GetLogger<TCondition>().Warning(
+                "{} was asked before its contexts were set; it answers false.", condition.TypeName());
+            return true;
+        }
+    } // namespace
+
     void AdventureInProgressCondition::SetContexts(const Korvel::Framework::Commands::CommandLocator& locator)
     {
         m_Adventure = &RequiredService<Adventure::IAdventureService>(locator, TypeName());
@@ -16,6 +31,8 @@ namespace Scripts::Runtime::Commands::Conditions
 
     bool AdventureInProgressCondition::IsTrue()
     {
+        if (ContextUnset(m_Adventure, *this))
+            return false;
         return m_Adventure->IsAdventureInProgress() == m_ShouldBeRunning;
     }
 
@@ -26,6 +43,8 @@ namespace Scripts::Runtime::Commands::Conditions
 
     bool AdventureUnlockedCondition::IsTrue()
     {
+        if (ContextUnset(m_Adventure, *this))
+            return false;
         return m_Adventure->IsUnlocked();
     }
 
@@ -36,6 +55,8 @@ namespace Scripts::Runtime::Commands::Conditions
 
     bool AdventureMapOpenedCondition::IsTrue()
     {
+        if (ContextUnset(m_MapService, *this))
+            return false;
         const Map::MapInstance* current = m_MapService->CurrentMap();
         return current != nullptr && current->Definition() != nullptr &&
                current->Definition()->MapType == Map::MapType::Adventure;
@@ -48,6 +69,8 @@ namespace Scripts::Runtime::Commands::Conditions
 
     bool CompetitionsActiveCondition::IsTrue()
     {
+        if (ContextUnset(m_Competitions, *this))
+            return false;
         return m_Competitions->IsCompetitionActiveAndAllowed();
     }
 } // namespace Scripts::Runtime::Commands::Conditions

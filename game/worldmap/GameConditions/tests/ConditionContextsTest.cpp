@@ -10,6 +10,7 @@
 #include "game/GameConditions/TutorialConditions.h"
 #include "game/GameConditions/WalletConditions.h"
 
+#include "engine/log/Log.h"
 #include "framework/Core/DependencyLocator.h"
 
 #include <gtest/gtest.h>
@@ -71,5 +72,26 @@ TEST(ConditionContextsTest, EachConditionNamesItselfAndTheServiceItLacks)
             EXPECT_NE(what.find(name), std::string::npos) << what;
             EXPECT_NE(what.find(c.Service), std::string::npos) << what;
         }
+    }
+}
+
+// Asked before SetContexts, the game-mode conditions have no service to read: each answers false
+// and the warning names it.
+TEST(ConditionContextsTest, AGameModeConditionAskedBeforeItsContextsAnswersFalseNamingItself)
+{
+    std::vector<std::unique_ptr<Korvel::Framework::Conditions::Condition>> conditions;
+    conditions.push_back(std::make_unique<AdventureInProgressCondition>(false));
+    conditions.push_back(std::make_unique<AdventureInProgressCondition>(true));
+    conditions.push_back(std::make_unique<AdventureUnlockedCondition>());
+    conditions.push_back(std::make_unique<AdventureMapOpenedCondition>());
+    conditions.push_back(std::make_unique<CompetitionsActiveCondition>());
+    for (const auto& condition : conditions)
+    {
+        const std::string name(condition->TypeName());
+        SCOPED_TRACE(name);
+        Engine::Log::ScopedCapture capture;
+        EXPECT_FALSE(condition->IsTrue());
+        ASSERT_EQ(capture.Count(Engine::LogLevel::Warning), 1u);
+        EXPECT_TRUE(capture.Contains(name));
     }
 }
