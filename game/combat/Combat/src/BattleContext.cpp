@@ -1,5 +1,8 @@
 #include "game/Combat/BattleContext.h"
 
+#include "engine/core/Random.h"
+#include "framework/Core/Randomization/SeedRandom.h"
+#include "game/Combat/BattleDraws.h"
 #include "game/Combat/CombatSetup.h"
 #include "game/Combat/IPlayerSetup.h"
 #include "game/Combat/IUnit.h"
@@ -8,6 +11,7 @@
 #include <algorithm>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 namespace External_Assets::HexCombat::Scripts::Core
 {
@@ -87,4 +91,26 @@ namespace External_Assets::HexCombat::Scripts::Core
                 return player.get();
         return nullptr;
     }
+
+    namespace BattleDraws
+    {
+        float Value(const BattleContext& battle)
+        {
+            return battle.Random != nullptr ? battle.Random->Value() : Engine::Random::Value();
+        }
+
+        int32_t Range(const BattleContext& battle, int32_t from, int32_t to)
+        {
+            if (battle.Random == nullptr)
+                return Engine::Random::Range(from, to);
+            if (to < from)
+                std::swap(from, to);
+            return battle.Random->Range(from, to);
+        }
+
+        float Range(const BattleContext& battle, float from, float to)
+        {
+            return from + (to - from) * Value(battle);
+        }
+    } // namespace BattleDraws
 } // namespace External_Assets::HexCombat::Scripts::Core

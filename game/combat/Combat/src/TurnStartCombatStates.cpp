@@ -2,8 +2,7 @@
 
 #include "CombatDelays.h"
 #include "engine/async/CancellationTokenSource.h"
-#include "engine/core/Random.h"
-#include "framework/Core/Randomization/SeedRandom.h"
+#include "game/Combat/BattleDraws.h"
 #include "game/Combat/BattleEnvironmentSetup.h"
 #include "game/Combat/CombatSetup.h"
 #include "game/Combat/CombatStateMachine.h"
@@ -17,7 +16,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <limits>
 #include <map>
 
 namespace External_Assets::HexCombat::Scripts::Core
@@ -112,14 +110,9 @@ namespace External_Assets::HexCombat::Scripts::Core
         const auto setup = environment != nullptr ? environment->EnvironmentSpellSetup : nullptr;
         if (setup == nullptr)
             co_return;
-        // A battle built by hand (no preparation) has no stream of its own.
-        namespace Randomization = Korvel::Framework::Core::Randomization;
-        Randomization::SeedRandom fallback(Engine::Random::Range(0, std::numeric_limits<int32_t>::max()));
-        Randomization::IRandom& random =
-            context->Random != nullptr ? static_cast<Randomization::IRandom&>(*context->Random) : fallback;
-        if (random.Value() > setup->CastChance)
+        if (BattleDraws::Value(*context) > setup->CastChance)
             co_return;
-        const bool hitPlayer = random.Value() <= setup->HitPlayerChance;
+        const bool hitPlayer = BattleDraws::Value(*context) <= setup->HitPlayerChance;
         const int target = hitPlayer ? 0 : 1;
         const int caster = hitPlayer ? 1 : 0;
 
@@ -136,9 +129,11 @@ namespace External_Assets::HexCombat::Scripts::Core
         // Nothing to cast or nobody to hit: the arena stays quiet this turn.
         if (candidates.empty() || setup->Spell == nullptr)
             co_return;
-        IUnit* unit = candidates[static_cast<size_t>(random.Range(0, static_cast<int>(candidates.size())))];
+        IUnit* unit =
+            candidates[static_cast<size_t>(BattleDraws::Range(*context, 0, static_cast<int>(candidates.size())))];
 
-        const float drawn = random.Range(setup->StackDamagePercentage.x, setup->StackDamagePercentage.y);
+        const float drawn =
+            BattleDraws::Range(*context, setup->StackDamagePercentage.x, setup->StackDamagePercentage.y);
         const float fraction = std::ceil(drawn * 10.0f) / 10.0f;
         const int count = unit->Stack() != nullptr ? unit->Stack()->Count() : 0;
         const float value = fraction * static_cast<float>(unit->MaxHealth()) * static_cast<float>(count) *

@@ -13,6 +13,7 @@
 #include "engine/core/MathCs.h"
 #include "engine/core/Random.h"
 #include "framework/Core/Randomization/IRandom.h"
+#include "framework/Core/Randomization/SeedRandom.h"
 #include "framework/Logging/LoggingConfiguration.h"
 
 #include <algorithm>
@@ -120,7 +121,7 @@ namespace Scripts::Runtime::Units::AttackEffectCalculations
             return nullptr;
         const float modifier = attack->GetDamageModifier(battleContext, attacker, struck, false);
         AttackResultPtr result = attack->BattleCalculations->CalculateAttack(
-            attacker, struck, battleContext.CurrentPlayingPlayer, modifier, true);
+            attacker, struck, battleContext.CurrentPlayingPlayer, modifier, true, battleContext.Random.get());
         if (result == nullptr)
             result = std::make_shared<AttackResult>();
         result->CannotRetaliate = true;

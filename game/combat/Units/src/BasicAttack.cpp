@@ -16,6 +16,7 @@
 #include "game/Utils/TaskHelper.h"
 
 #include "engine/text/Culture.h"
+#include "framework/Core/Randomization/SeedRandom.h"
 #include "framework/Extensions/StringExtensions.h"
 #include "framework/Logging/LoggingConfiguration.h"
 
@@ -185,7 +186,7 @@ namespace Scripts::Runtime::Units
     {
         const float modifier = GetDamageModifier(battleContext, myself, target, false);
         AttackResultPtr result = BattleCalculations->CalculateAttack(myself, target, battleContext.CurrentPlayingPlayer,
-                                                                     modifier, noCritical);
+                                                                     modifier, noCritical, battleContext.Random.get());
         if (result == nullptr)
             result = std::make_shared<AttackResult>();
         result->CannotRetaliate = NoRetaliation;

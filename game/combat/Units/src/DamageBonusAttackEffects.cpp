@@ -3,9 +3,8 @@
 #include "game/Units/AttackEffectCalculations.h"
 #include "game/Units/UnitConditions.h"
 
+#include "game/Combat/BattleDraws.h"
 #include "game/Combat/IUnit.h"
-
-#include "engine/core/Random.h"
 
 #include <algorithm>
 
@@ -22,7 +21,7 @@ namespace Scripts::Runtime::Units
                                                                                     IUnit* myself, IUnit* target,
                                                                                     float modificator, bool)
     {
-        if (Engine::Random::Value() > m_Chance)
+        if (HexCore::BattleDraws::Value(battleContext) > m_Chance)
             return modificator;
         TriggeredAbility(myself);
         return m_Value * static_cast<float>(GetSurroundingEnemyUnitsCount(battleContext, myself, target)) + modificator;

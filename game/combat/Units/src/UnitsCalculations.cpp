@@ -45,12 +45,16 @@ namespace Scripts::Runtime::Units
 
     float UnitsCalculations::Value()
     {
-        return m_Random != nullptr ? m_Random->Value() : Engine::Random::Value();
+        if (m_Random != nullptr)
+            return m_Random->Value();
+        return m_BattleStream != nullptr ? m_BattleStream->Value() : Engine::Random::Value();
     }
 
     float UnitsCalculations::Range(float from, float to)
     {
-        return m_Random != nullptr ? m_Random->Range(from, to) : Engine::Random::Range(from, to);
+        if (m_Random != nullptr)
+            return m_Random->Range(from, to);
+        return m_BattleStream != nullptr ? m_BattleStream->Range(from, to) : Engine::Random::Range(from, to);
     }
 
     float UnitsCalculations::CalcDamageCoefficient(const UnitStats& attacker, const UnitStats& defender)
@@ -110,8 +114,17 @@ namespace Scripts::Runtime::Units
 
     AttackResultPtr UnitsCalculations::CalculateAttack(IUnit* attacker, IUnit* defender,
                                                        HexCore::IZelvanPlayer* playerHero, float modifier,
-                                                       bool noCritical)
+                                                       bool noCritical,
+                                                       Korvel::Framework::Core::Randomization::IRandom* battleStream)
     {
+        // Previews keep drawing from the global source: they follow the pointer, not the battle.
+        struct StreamScope
+        {
+            Korvel::Framework::Core::Randomization::IRandom*& Slot;
+            Korvel::Framework::Core::Randomization::IRandom* Before;
+            ~StreamScope() { Slot = Before; }
+        } scope{m_BattleStream, m_BattleStream};
+        m_BattleStream = battleStream;
         const float coefficient = CalcDamageCoefficient(attacker->UnitStats(), defender->UnitStats());
         int32_t count = attacker->Stack()->Count();
         if (FirstBuff<PowerOfFallenBuff>(attacker) != nullptr)

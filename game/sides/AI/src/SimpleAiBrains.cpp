@@ -7,6 +7,7 @@
 #include "game/AI/Power/IPowerCalculatorService.h"
 #include "game/Combat/AttackResult.h"
 #include "game/Combat/BattleContext.h"
+#include "game/Combat/BattleDraws.h"
 #include "game/Combat/IPlayerHero.h"
 #include "game/Combat/IUnit.h"
 #include "game/Combat/IZelvanPlayer.h"
@@ -181,9 +182,10 @@ namespace Scripts::AI::Brains
             }
         if (ShouldStop(battleContext, ct))
             co_return;
-        if (Engine::Random::Value() < CastChance && side != nullptr && !side->SpellCastThisTurn() &&
-            side->PlayerHero() != nullptr && side->PlayerHero()->Spells() != nullptr &&
-            !side->PlayerHero()->Spells()->Empty() && !AffordableSpells(*side->PlayerHero()).empty())
+        if (External_Assets::HexCombat::Scripts::Core::BattleDraws::Value(battleContext) < CastChance &&
+            side != nullptr && !side->SpellCastThisTurn() && side->PlayerHero() != nullptr &&
+            side->PlayerHero()->Spells() != nullptr && !side->PlayerHero()->Spells()->Empty() &&
+            !AffordableSpells(*side->PlayerHero()).empty())
         {
             co_await CastSpellAsync(side, battleContext, ct);
             if (ShouldStop(battleContext, ct))

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "framework/Extensions/ListExtensions.h"
 #include "game/AI/Brains/GridConditions.h"
+#include "game/Combat/BattleDraws.h"
 #include "game/Combat/Grid/Cell.h"
 #include "game/Combat/IZelvanPlayer.h"
 
@@ -31,14 +32,15 @@ namespace Scripts::AI::Brains
         return ActivationCache::Enemies(battleContext);
     }
 
-    IUnit* RandomEnemyTargetUnitSelector::SelectTarget(const UnitList& targets, BattleContext&)
+    IUnit* RandomEnemyTargetUnitSelector::SelectTarget(const UnitList& targets, BattleContext& battleContext)
     {
         if (targets.empty())
             return nullptr;
-        // A generator of its own for the call, seeded from the global source so a seeded
+        // A generator of its own for the call, seeded from the battle's stream so a seeded
         // battle replays.
         Engine::RandomGenerator generator(
-            static_cast<uint64_t>(Engine::Random::Range(0, std::numeric_limits<int32_t>::max())));
+            static_cast<uint64_t>(External_Assets::HexCombat::Scripts::Core::BattleDraws::Range(
+                battleContext, 0, std::numeric_limits<int32_t>::max())));
         return targets[static_cast<size_t>(generator.Range(0, static_cast<int32_t>(targets.size())))];
     }
 

@@ -61,6 +61,32 @@ namespace AiTests
             EXPECT_NE(JoinLog(RunAiBattle({seed}).EventLog), JoinLog(first.EventLog)) << "seed " << seed;
     }
 
+    // The battle draws from its own stream: half the frame rate, with other draws taken every
+    // frame, plays the same battle to the last creature.
+    TEST(AiBattleTest, TheSameSeedPlaysTheSameBattleAtAnyFrameRateWhateverElseDrawsPerFrame)
+    {
+        for (int seed : {11, 14})
+        {
+            AiBattleOptions quiet;
+            quiet.Seed = seed;
+            quiet.WalkSeconds = 0.2f;
+            AiBattleOptions busy = quiet;
+            busy.FrameSeconds = 1.0 / 30.0;
+            busy.DrawsPerFrame = 2;
+            const auto expected = RunAiBattle(quiet);
+            const auto played = RunAiBattle(busy);
+            EXPECT_EQ(JoinLog(played.EventLog), JoinLog(expected.EventLog)) << "seed " << seed;
+            EXPECT_EQ(played.Winner, expected.Winner) << "seed " << seed;
+            EXPECT_EQ(played.Turns, expected.Turns) << "seed " << seed;
+            ASSERT_EQ(played.Survivors.size(), expected.Survivors.size()) << "seed " << seed;
+            for (size_t i = 0; i < expected.Survivors.size(); ++i)
+            {
+                EXPECT_EQ(played.Survivors[i].Unit, expected.Survivors[i].Unit) << "seed " << seed;
+                EXPECT_EQ(played.Survivors[i].Creatures, expected.Survivors[i].Creatures) << "seed " << seed;
+            }
+        }
+    }
+
     TEST(AiBattleTest, AStuckBattleFailsWithTheLogSoFar)
     {
         AiBattleOptions options;

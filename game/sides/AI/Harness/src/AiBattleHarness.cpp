@@ -12,6 +12,7 @@
 #include "game/AI/Brains/SimpleAiBrains.h"
 #include "game/Combat/AttackResult.h"
 #include "game/Combat/BattleContext.h"
+#include "game/Combat/CombatEventArgs.h"
 #include "game/Combat/CombatMessageArgs.h"
 #include "game/Combat/CombatSetup.h"
 #include "game/Combat/CombatStateMachine.h"
@@ -20,6 +21,7 @@
 #include "game/Combat/Grid/GridGenerators.h"
 #include "game/Combat/Grid/Hexagon.h"
 #include "game/Combat/IUnit.h"
+#include "game/Combat/IZelvanPlayer.h"
 #include "game/Combat/Players/BasePlayerHero.h"
 #include "game/Events/ChannelId.h"
 #include "game/Players/UnitGeneratorBase.h"
@@ -236,7 +238,7 @@ namespace Scripts::AI::Harness
         Scripts::AI::BehaviourTree::WeightedSelector::ResetSharedRandom();
         AiBattleResult result;
         {
-            Engine::Testing::HeadlessRuntime runtime;
+            Engine::Testing::HeadlessRuntime runtime(options.FrameSeconds);
             Engine::Random::InitState(options.Seed);
 
             auto* gridObject = Engine::SceneObject::Create("grid");
@@ -273,16 +275,17 @@ namespace Scripts::AI::Harness
             auto setup = std::make_shared<Core::CombatSetup>();
             for (int side = 0; side < 2; ++side)
             {
-                std::shared_ptr<Core::IPlayerBrain> brain;
-                if (side == 1 && options.SideOneSetup != nullptr)
+                std::shared_ptr<Core::IPlayerBrain> brain = options.Brains[static_cast<size_t>(side)];
+                if (brain == nullptr && side == 1 && options.SideOneSetup != nullptr)
                     brain = options.SideOneSetup->GetAIBrain(context);
-                else
+                else if (brain == nullptr)
                     brain = std::make_shared<Brains::ZelvanSimpleAiPlayerBrain>(nullptr, side);
                 brain->SetPlayer(side);
                 auto player = std::make_shared<Core::Players::ZelvanPlayer>(brain);
                 player->SetPlayerNumber(side);
                 player->SetPlayerName("AI " + std::to_string(side));
-                player->ChangeHero(std::make_shared<PlainHero>());
+                const auto& hero = options.Heroes[static_cast<size_t>(side)];
+                player->ChangeHero(hero != nullptr ? hero : std::make_shared<PlainHero>());
                 auto sideSetup = std::make_shared<Core::Players::ZelvanPlayerSetup>();
                 sideSetup->SetPlayer(player);
                 sideSetup->SetMaxArmySize(5);
@@ -310,6 +313,14 @@ namespace Scripts::AI::Harness
             controller.UnitPassed() += [&](const Core::UnitPassedParams& args)
             { log.push_back("waits " + Who(args.Unit) + " to place " + std::to_string(args.Index)); };
             controller.UnitSkipped() += [&](IUnit* unit) { log.push_back("skips " + Who(unit)); };
+            controller.SpellCast() += [&](const Core::HeroSpellCastArgs& args)
+            {
+                const int side = args.Hero != nullptr ? args.Hero->PlayerNumber() : -1;
+                if (side == 0 || side == 1)
+                    ++result.SpellsCast[static_cast<size_t>(side)];
+                log.push_back("casts spell " + std::to_string(args.Spell != nullptr ? args.Spell->CardId() : 0) +
+                              " by player " + std::to_string(side));
+            };
             controller.UnitSummoned() += [&](IUnit* unit, bool) { log.push_back("joins " + Who(unit)); };
 
             controller.PrepareCombat(setup);
@@ -334,6 +345,8 @@ namespace Scripts::AI::Harness
                     result.TornDownMidMove = true;
                     break;
                 }
+                for (int draw = 0; draw < options.DrawsPerFrame; ++draw)
+                    Engine::Random::Value();
                 controller.OnUpdate();
                 runtime.RunFrames(1);
             }

@@ -33,9 +33,11 @@ namespace Scripts::Runtime::Units
 
         // `playerHero` is the side whose hero's critical properties apply (may be none);
         // `modifier` the attack's damage multiplier; `noCritical` switches the critical
-        // hit off (the draw still happens).
+        // hit off (the draw still happens). Without a source of its own, the draws come from
+        // `battleStream` when given (the battle's own).
         AttackResultPtr CalculateAttack(IUnit* attacker, IUnit* defender, HexCore::IZelvanPlayer* playerHero,
-                                        float modifier, bool noCritical);
+                                        float modifier, bool noCritical,
+                                        Korvel::Framework::Core::Randomization::IRandom* battleStream = nullptr);
         // The current count even under a power-of-the-fallen buff; no critical hit; the
         // draws happen as in a real attack.
         AttackPreview CalculateAttackPreview(IUnit* attacker, IUnit* defender, HexCore::IZelvanPlayer* playerHero,
@@ -50,5 +52,7 @@ namespace Scripts::Runtime::Units
         float Range(float from, float to);
 
         Korvel::Framework::Core::Randomization::IRandom* m_Random;
+        // Set for the length of one attack only.
+        Korvel::Framework::Core::Randomization::IRandom* m_BattleStream = nullptr;
     };
 } // namespace Scripts::Runtime::Units

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +13,12 @@ namespace Scripts::AI::Brains
 {
     class AiBrainSetup;
 }
+
+namespace External_Assets::HexCombat::Scripts::Core
+{
+    class IGamePlayHero;
+    class IPlayerBrain;
+} // namespace External_Assets::HexCombat::Scripts::Core
 
 namespace Scripts::AI::Harness
 {
@@ -34,6 +41,8 @@ namespace Scripts::AI::Harness
         int Frames = 0;
         // Times a unit of either side was handed its turn.
         int Activations = 0;
+        // Spells each side's hero cast.
+        std::array<int, 2> SpellsCast{};
         // The battle was torn down while a unit walked (see AiBattleOptions::TearDownMidMove).
         bool TornDownMidMove = false;
     };
@@ -51,6 +60,10 @@ namespace Scripts::AI::Harness
         // When set, side 1 is played by the brain this set-up makes (the simple brain
         // otherwise).
         std::shared_ptr<Scripts::AI::Brains::AiBrainSetup> SideOneSetup = nullptr;
+        // When set, the side plays with this hero (its spells and mana) instead of a plain one
+        // without spells, and is played by this brain instead of the one above.
+        std::array<std::shared_ptr<External_Assets::HexCombat::Scripts::Core::IGamePlayHero>, 2> Heroes{};
+        std::array<std::shared_ptr<External_Assets::HexCombat::Scripts::Core::IPlayerBrain>, 2> Brains{};
         // Seconds a unit takes to walk one cell; 0 moves it at once.
         float WalkSeconds = 0.0f;
         // When set, the units and the controller go as soon as a unit is walking, without the
@@ -58,6 +71,10 @@ namespace Scripts::AI::Harness
         // player leaving the battle screen mid-move). No result is read then.
         bool TearDownMidMove = false;
         int FramesAfterTearDown = 120;
+        // The frame step of the battle's runtime, and the global draws taken each frame of the
+        // battle (as idle animations take theirs): neither may change how the battle goes.
+        double FrameSeconds = 1.0 / 60.0;
+        int DrawsPerFrame = 0;
     };
 
     // Runs one battle from set-up to result. Fails with std::runtime_error carrying the log so
