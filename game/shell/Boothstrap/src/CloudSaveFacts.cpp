@@ -7,6 +7,8 @@
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Player/IGameSessionService.h"
 
+#include <algorithm>
+
 namespace Scripts::Runtime::Boothstrap
 {
     template <typename T> T* CloudSaveFacts::Find() const
@@ -30,11 +32,17 @@ namespace Scripts::Runtime::Boothstrap
     {
         SignIn::GameInfo info;
         if (auto* progress = Find<Arena::IBattleProgressService>())
+        {
             info.a = progress->ArenaRank();
+            info.bp = progress->Progress().BattlesFought;
+        }
         if (auto* session = Find<Player::IGameSessionService>())
             info.ls = session->Session().LastSessionEnded;
+        // The statistics service may be a stand-in that counts nothing: its figure only ever
+        // raises the profile's own count.
         if (auto* stats = Find<Analytics::IGameStatsTrackingService>())
-            info.bp = static_cast<int64_t>(stats->GameStats().BattlesWon) + stats->GameStats().BattlesLost;
+            info.bp =
+                std::max(info.bp, static_cast<int64_t>(stats->GameStats().BattlesWon) + stats->GameStats().BattlesLost);
         info.v = Engine::Application::Version();
         return info;
     }
