@@ -244,10 +244,12 @@ TEST_F(BackendRoutesTest, TheCloudKnobsFailOrHoldARoute)
     ASSERT_EQ(Post("/dev/stall", R"({"route":"/cloud/read","seconds":60})")->status, 204);
     std::atomic<int> status{0};
     std::thread reader([&] { status = Get("/cloud/records/r", token)->status; });
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_EQ(status.load(), 0) << "the read is held";
+    const bool held = m_Backend->Stalls.WaitUntilHolding(std::chrono::seconds(30));
+    const int answeredWhileHeld = status.load();
     m_Backend->Stalls.ReleaseAll();
     reader.join();
+    EXPECT_TRUE(held) << "the read is held";
+    EXPECT_EQ(answeredWhileHeld, 0) << "no answer while held";
     EXPECT_EQ(status.load(), 200);
     for (const char* bad : {"{}", R"({"route":"/cloud/read","seconds":-1})"})
         EXPECT_EQ(Post("/dev/stall", bad)->status, 400) << bad;

@@ -35,7 +35,17 @@ namespace DevServer
             if (--found->second.Left == 0)
                 m_Armed.erase(found);
             const unsigned generation = m_Generation;
+            ++m_Held;
+            m_HoldBegan.notify_all();
             m_Released.wait_for(lock, limit, [&] { return m_Generation != generation; });
+            --m_Held;
+        }
+
+        // Whether a request is being held, waiting up to `timeout` for one to arrive.
+        bool WaitUntilHolding(std::chrono::duration<double> timeout)
+        {
+            std::unique_lock lock(m_Mutex);
+            return m_HoldBegan.wait_for(lock, timeout, [&] { return m_Held > 0; });
         }
 
         // Lets every held request go on and disarms every route.
@@ -58,6 +68,8 @@ namespace DevServer
 
         std::mutex m_Mutex;
         std::condition_variable m_Released;
+        std::condition_variable m_HoldBegan;
+        int m_Held = 0;
         unsigned m_Generation = 0;
         std::map<std::string, Armed> m_Armed;
     };
