@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -24,6 +28,8 @@ TEST(HttpTool, EveryResponseTextReachesItsCallbackAndAFailedPostIsLoggedWithoutI
 {
     std::atomic<int> inFlight = 0;
     std::atomic<int> mostInFlight = 0;
+    std::mutex slowMutex;
+    std::condition_variable secondArrived;
     Engine::Testing::LocalHttpServer server(
         [&](httplib::Server& routes)
         {
@@ -37,14 +43,12 @@ TEST(HttpTool, EveryResponseTextReachesItsCallbackAndAFailedPostIsLoggedWithoutI
             routes.Post("/slow",
                         [&](const httplib::Request&, httplib::Response& response)
                         {
-                            const int now = ++inFlight;
-                            int seen = mostInFlight.load();
-                            while (now > seen && !mostInFlight.compare_exchange_weak(seen, now))
-                            {
-                            }
+                            std::unique_lock lock(slowMutex);
+                            mostInFlight = std::max(mostInFlight.load(), ++inFlight);
+                            secondArrived.notify_all();
                             // Hold the answer until a second post has arrived, or a while.
-                            for (int i = 0; i < 200 && mostInFlight.load() < 2; ++i)
-                                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                            secondArrived.wait_for(lock, std::chrono::seconds(4),
+                                                   [&] { return mostInFlight.load() >= 2; });
                             --inFlight;
                             response.set_content("ok", "text/plain");
                         });
