@@ -4,9 +4,11 @@
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/async/OperationCanceled.h"
 #include "engine/async/TaskCompletionSource.h"
+#include "engine/core/DescribeException.h"
 #include "engine/core/SceneObject.h"
 #include "engine/runtime/Time.h"
 #include "engine/world2d/PathGraphs.h"
+#include "framework/Logging/LoggingConfiguration.h"
 
 #include <cstdint>
 #include <memory>
@@ -260,6 +262,10 @@ namespace Scripts::Runtime::Map
         }
         catch (...)
         {
+            // Still "not navigable", but a broken path search must not pass for a wall.
+            Korvel::Framework::Logging::LoggingConfiguration::GetLogger<PlayerWorldMapMovement>().Warning(
+                "The path check to ({}, {}) failed and counts as not navigable: {}", position.x, position.y,
+                Engine::DescribeException(std::current_exception()));
         }
         co_return false;
     }
