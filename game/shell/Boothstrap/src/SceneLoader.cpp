@@ -82,6 +82,8 @@ namespace Scripts::Runtime::Boothstrap
             }
             co_await Engine::NextFrame();
         }
+        if (state->CancellationToken.IsCancellationRequested())
+            co_return nullptr;
         if (!state->Operation || !state->Operation->IsSucceeded())
         {
             // A scene whose builder failed has its error in the log already, from the scene manager.
@@ -111,37 +113,37 @@ namespace Scripts::Runtime::Boothstrap
     {
         *m_ProgressCallback = std::move(progressCallback);
         *m_Loaded = false;
+        // A teardown mid-load cancels the loads too; past it the loader's members are gone.
+        const Engine::CancellationToken gone = DestroyToken();
+        Engine::CancellationTokenSource loading = Engine::CancellationTokenSource::Linked(cancellationToken, gone);
         std::vector<std::shared_ptr<LoadSceneOperationAsync>> operations;
         operations.reserve(m_Scenes.size());
         float totalWeight = 0;
         for (const SceneToLoad& scene : m_Scenes)
         {
-            operations.push_back(std::make_shared<LoadSceneOperationAsync>(
-                &service, scene.Reference, Engine::LoadSceneMode::Additive, m_MainCamera.Get(), scene.LoadingBarWeight,
-                cancellationToken));
+            operations.push_back(
+                std::make_shared<LoadSceneOperationAsync>(&service, scene.Reference, Engine::LoadSceneMode::Additive,
+                                                          m_MainCamera.Get(), scene.LoadingBarWeight, loading.Token()));
             totalWeight += scene.LoadingBarWeight;
         }
-        Engine::CancellationTokenSource stop;
+        // Kept from the start, so that a teardown while they load disposes them.
+        m_LoadOperations->insert(m_LoadOperations->end(), operations.begin(), operations.end());
+        Engine::CancellationTokenSource stop = Engine::CancellationTokenSource::Linked(gone);
         ProgressRoutine(operations, totalWeight, stop.Token()).Forget();
 
-        // Whatever the outcome, the routine stops and the loader keeps the operations.
-        struct Finally
+        // Whatever the outcome, the routine stops.
+        struct StopOnExit
         {
-            SceneLoader* Loader;
             Engine::CancellationTokenSource& Stop;
-            const std::vector<std::shared_ptr<LoadSceneOperationAsync>>& Operations;
-            ~Finally()
-            {
-                Stop.Cancel();
-                Loader->m_LoadOperations->insert(Loader->m_LoadOperations->end(), Operations.begin(), Operations.end());
-            }
-        } finally{this, stop, operations};
+            ~StopOnExit() { Stop.Cancel(); }
+        } stopOnExit{stop};
 
         std::vector<Engine::Task<ISceneRoot*>> runs;
         runs.reserve(operations.size());
         for (auto& operation : operations)
             runs.push_back(operation->RunAsync());
         std::vector<ISceneRoot*> loaded = co_await Engine::WhenAll(std::move(runs));
+        gone.ThrowIfCancellationRequested();
         cancellationToken.ThrowIfCancellationRequested();
         *m_Loaded = true;
         std::vector<ISceneRoot*> roots;

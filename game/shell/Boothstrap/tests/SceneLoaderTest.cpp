@@ -35,3 +35,26 @@ TEST(SceneLoaderTest, ProgressIsReportedUntilTheLoadEndsHoweverItEnds)
         EXPECT_EQ(reports, atTheEnd) << "nothing is reported after the end";
     }
 }
+
+// A loader torn down mid-load cancels its scene loads and stops the bar: the caller's task ends
+// cancelled and nothing is reported after the teardown.
+TEST(SceneLoaderTest, ATeardownWhileLoadingCancelsTheLoadsAndStopsTheBar)
+{
+    Engine::Testing::HeadlessRuntime runtime;
+    runtime->Scenes().RegisterBuilder("scenes/Slow", [](Engine::Scene&) {});
+    Scripts::Runtime::AssetDelivery::ZelvanAssetDeliveryService delivery({});
+    Engine::SceneObject* owner = Engine::SceneObject::Create("Loader");
+    auto* loader = owner->AddComponent<SceneLoader>();
+    loader->m_Scenes = {{Engine::AssetRef("scenes/Slow"), 1.0f}, {Engine::AssetRef("scenes/Slow"), 2.0f}};
+    Engine::CancellationTokenSource never;
+    int reports = 0;
+    Engine::Task<std::vector<Scripts::Runtime::Boothstrap::ISceneRoot*>> load = loader->LoadScenesAsync(
+        delivery, [&reports](float) { ++reports; }, never.Token());
+    ASSERT_FALSE(load.IsCompleted());
+    Engine::DestroyNow(owner);
+    const int atTheTeardown = reports;
+    ASSERT_TRUE(runtime.RunUntil([&load] { return load.IsCompleted(); }));
+    EXPECT_TRUE(load.IsCanceled());
+    runtime.RunFrames(5);
+    EXPECT_EQ(reports, atTheTeardown) << "nothing is reported after the teardown";
+}
