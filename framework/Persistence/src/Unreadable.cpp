@@ -35,6 +35,33 @@ namespace Korvel::Framework::Persistence
             }
         }
 
+        void MoveUnreadableText(IPersistentService& service, const std::string& key, const std::string& text)
+        {
+            if (text.empty())
+                return;
+            const std::string side = CorruptKey(key);
+            Engine::Logger log = LoggingConfiguration::GetLogger("Korvel.Framework.Persistence");
+            try
+            {
+                service.SaveData(side, text);
+            }
+            catch (...)
+            {
+                log.Error("The unreadable stored text of {} could not be kept: {}", key, CurrentErrorText());
+                return;
+            }
+            try
+            {
+                service.Delete(key);
+                log.Error("The stored text of {} could not be read; it is moved to {}", key, side);
+            }
+            catch (...)
+            {
+                log.Error("The stored text of {} could not be read; it is kept under {} and could not be removed: {}",
+                          key, side, CurrentErrorText());
+            }
+        }
+
         bool PrefsHasKey(const std::string& key)
         {
             return Engine::Storage::Prefs::HasKey(key);

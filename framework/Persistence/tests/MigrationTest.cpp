@@ -123,23 +123,24 @@ namespace PersistenceTests
         EXPECT_TRUE(ErrorLines(m_Capture).empty());
     }
 
-    TEST_P(MigrationTest, TextThatIsNeitherIsKeptAsideWithOneErrorAndTheObjectStartsFromItsDefaults)
+    TEST_P(MigrationTest, TextThatIsNeitherIsMovedAsideOnceWithOneErrorAndTheObjectStartsFromItsDefaults)
     {
         m_Service.Store["Player_Army_Data"] = "neither json nor cipher";
-        for (int attempt = 0; attempt < 2; ++attempt)
+        const std::vector<std::string> moved{"error: The stored text of Player_Army_Data could not be read; it is "
+                                             "moved to Player_Army_Data_corrupt"};
+        // The second start finds no old record: nothing is set aside or said again.
+        const std::vector<std::string> lines[] = {moved, {}};
+        for (const std::vector<std::string>& expected : lines)
         {
             Engine::Log::ScopedCapture capture;
             m_Object.Events.clear();
             Load();
             EXPECT_EQ(m_Object.Events, std::vector<std::string>{"OnLoadUnSuccessful"});
-            EXPECT_EQ(capture.Lines(),
-                      std::vector<std::string>{"error: The stored text of Player_Army_Data could not be "
-                                               "read; it is kept under Player_Army_Data_corrupt"});
+            EXPECT_EQ(capture.Lines(), expected);
             // The line is written before the object is told.
             EXPECT_EQ(m_Object.LinesAtEvent.back(), m_Capture.Lines().size());
-            // Nothing else is written or lost: the old key keeps its text too.
+            // Nothing is lost: the text lives under the side key only.
             EXPECT_EQ(m_Service.Store, (std::map<std::string, std::string>{
-                                           {"Player_Army_Data", "neither json nor cipher"},
                                            {"Player_Army_Data_corrupt", "neither json nor cipher"},
                                        }));
         }

@@ -21,6 +21,13 @@
 #pragma GCC diagnostic ignored "-Wsubobject-linkage"
 #endif
 
+namespace Korvel::Framework::Persistence::detail
+{
+    // An old key is never written again, so its unreadable text leaves it for the side key
+    // (written first, then the old key deleted): the next start finds nothing to set aside.
+    void MoveUnreadableText(IPersistentService& service, const std::string& key, const std::string& text);
+} // namespace Korvel::Framework::Persistence::detail
+
 namespace Korvel::Framework::Persistence::Migration
 {
     // The definition of an object with an old key: while the current key is absent and
@@ -30,8 +37,8 @@ namespace Korvel::Framework::Persistence::Migration
     //
     // Saved data is never lost on the way: a step that fails leaves the old record as it
     // was, with one error line naming it and the step, and the next load tries again. Only
-    // a text that is neither layout is set aside under its side key; the object then starts
-    // from its defaults.
+    // a text that is neither layout is moved to its side key; the object then starts from its
+    // defaults.
     template <typename T, typename TMigration>
     class MigrationPersistentObjectDefinition : public PersistentObjectDefinition<T>
     {
@@ -161,7 +168,7 @@ namespace Korvel::Framework::Persistence::Migration
                 current = ReadEncrypted(text, oldKey);
                 if (!current)
                 {
-                    Persistence::detail::KeepUnreadableText(*this->service, oldKey, text);
+                    Persistence::detail::MoveUnreadableText(*this->service, oldKey, text);
                     dataObject.OnLoadUnSuccessful();
                     return false;
                 }
