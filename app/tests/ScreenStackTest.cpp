@@ -2,8 +2,8 @@
 
 #include "engine/log/Log.h"
 #include "game/BattleHub/ArenaInfoPopup.h"
-#include "game/BattleHub/Popups/LargeUpdatePopup.h"
 #include "game/BattleHub/SettingsPopup.h"
+#include "game/Popups/LargeUpdatePopup.h"
 
 using namespace AppTests;
 
