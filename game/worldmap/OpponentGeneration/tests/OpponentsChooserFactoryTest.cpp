@@ -1,6 +1,9 @@
 #include "OpponentsChooserFixture.h"
 
 #include "engine/log/Log.h"
+#include "game/AI/Brains/SimpleAiBrains.h"
+#include "game/AI/Harness/AiBattleHarness.h"
+#include "game/HeroCards/GamePlayHero.h"
 #include "game/RecordsTesting/OwnedSpellCardsStub.h"
 #include "game/SpellKinds/AttackSpell.h"
 #include "game/SpellKinds/BuffSpell.h"
@@ -13,6 +16,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace OpponentsChooserTests;
@@ -268,6 +272,54 @@ TEST_F(OpponentsChooserTest, GeneratedSpellsCastAsTheirCardsRecordsDo)
         EXPECT_EQ((*held)->Spell.get(), c.expected) << "card " << c.card;
         EXPECT_EQ((*held)->Card, archetype->Setup.Spells[static_cast<size_t>(c.card - 61)]->CardReference.Asset());
     }
+}
+
+namespace
+{
+    // An attack spell that counts the hits it lands.
+    class CountingAttackSpell final : public Scripts::Runtime::Spells::AttackSpell
+    {
+    public:
+        int Hits = 0;
+
+        Engine::Task<void> ApplyAsync(const Scripts::Runtime::Spells::TargetedSpellContext& context,
+                                      Engine::CancellationToken token) override
+        {
+            ++Hits;
+            return AttackSpell::ApplyAsync(context, std::move(token));
+        }
+    };
+} // namespace
+
+TEST_F(OpponentsChooserTest, ComputerSidesWithGeneratedSpellBooksCastInABattle)
+{
+    const auto archetype = Archetype("casters");
+    archetype->Setup.Spells = {Spell(61)};
+    SpellRecords records;
+    const auto attack = std::make_shared<CountingAttackSpell>();
+    attack->CardReference = archetype->Setup.Spells[0]->CardReference;
+    records.Kinds[61] = attack;
+    game.SpellCards = &records;
+    factory = game.MakeFactory(&seeded);
+
+    Scripts::AI::Harness::AiBattleOptions options;
+    options.Seed = 5;
+    for (size_t side = 0; side < 2; ++side)
+    {
+        auto hero = Scripts::Cards::GamePlayHero::Create(
+            *Scripts::Cards::CardsPlayerHero::Create(game.Heroes[0].GetHero()->CloneHero(), 1, 1));
+        *hero->Spells() = factory->GenerateSpellBook(2, archetype.get(), nullptr);
+        hero->RefreshMana();
+        auto brain = std::make_shared<Scripts::AI::Brains::ZelvanSimpleCasterAiBrain>(nullptr, static_cast<int>(side));
+        brain->CastChance = 1.0f;
+        options.Heroes[side] = hero;
+        options.Brains[side] = brain;
+    }
+    const auto result = Scripts::AI::Harness::RunAiBattle(options);
+    const std::string log = Scripts::AI::Harness::JoinLog(result.EventLog);
+    EXPECT_GT(result.SpellsCast[0] + result.SpellsCast[1], 0) << log;
+    // The casts were the record's attack, not the plain asset that does nothing.
+    EXPECT_GT(attack->Hits, 0) << log;
 }
 
 TEST_F(OpponentsChooserTest, RankPresetMatchesTheScoreThenTheScoreLessAHundredThenTheLast)
