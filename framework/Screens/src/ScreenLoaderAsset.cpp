@@ -2,9 +2,11 @@
 
 #include "engine/assets/AssetRef.h"
 #include "engine/assets/Catalog.h"
+#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/TypeNames.h"
 #include "engine/ui/LayoutRect.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Screens/AnchoredPlacement.h"
 #include "framework/Screens/Screen.h"
 
@@ -30,8 +32,15 @@ namespace Korvel::Framework::Screens
                 Engine::Catalog::Current().LoadAsync<Engine::SceneObject>(key);
             std::shared_ptr<Engine::SceneObject> original = co_await load;
             if (original == nullptr)
+            {
+                // A registered template that fails to build would fail every later request the
+                // same way: dropped, so that those fail at once as a missing template.
+                if (Engine::TemplateRegistry::Unregister(key))
+                    Logging::LoggingConfiguration::GetLogger<ScreenLoaderAsset>().Error(
+                        "The template '{}' of the screen {} cannot be built and is dropped.", key, screenName);
                 throw std::runtime_error("The template '" + key + "' of the screen " + screenName +
                                          " cannot be loaded: " + load.Error());
+            }
             auto* screen = original->GetComponent<Screen>();
             if (screen == nullptr)
                 throw std::runtime_error("The template '" + key + "' of the screen " + screenName +

@@ -135,3 +135,29 @@ TEST_F(ScreenFailuresTest, AShowFailureTheHandlerRethrowsStillLeavesTheStackUsab
     Settle();
     EXPECT_NE(holder->GetOnStack<ScreenA>(true), nullptr);
 }
+
+TEST_F(ScreenFailuresTest, ATemplateThatCannotBeBuiltIsDroppedAndALaterShowFailsWithoutBuildingItAgain)
+{
+    int builds = 0;
+    Engine::TemplateRegistry::Register(
+        "test/Broken",
+        [&builds]() -> Engine::SceneObject*
+        {
+            ++builds;
+            throw std::runtime_error("no parts");
+        },
+        true);
+    provider.References[&Engine::TypeInfo::Of<ScreenC>()] = Engine::AssetRef("test/Broken");
+
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        SCOPED_TRACE(attempt);
+        auto operation = holder->Show(ScreenC::ID);
+        Settle();
+        EXPECT_EQ(operation->WaitForShow().Result(), nullptr);
+        EXPECT_EQ(holder->StackCount(), 0);
+    }
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(handler.Failures.size(), 2u);
+    EXPECT_TRUE(log.Contains("test/Broken")) << ::testing::PrintToString(log.Messages());
+}
