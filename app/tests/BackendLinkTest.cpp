@@ -9,8 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <thread>
-
 using namespace AppTests;
 
 // A start against the development server opens the session with the cloud record and the
@@ -59,11 +57,16 @@ TEST(Game, AStartOpensTheBackendSessionJoinsTheCompetitionAndAGiftArrives)
         server.Post("/dev/notify", R"({"type": "Resource Received", "payload": {"type": "Gold", "amount": 100}})",
                     "application/json");
     ASSERT_TRUE(queued && queued->status == 204);
-    // Past the notification service's shortest time between two polls, on either clock.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    game.runtime.RunFrames(60);
-    connection->CheckForNotifications(true);
-    EXPECT_TRUE(game.runtime.RunUntil([&] { return !gifts.empty(); }, std::chrono::seconds(30)));
+    // Asked every frame until the gift arrives: an ask within the notification service's shortest
+    // time between two polls is skipped, so one poll after the queueing is bound to come.
+    EXPECT_TRUE(game.runtime.RunUntil(
+        [&]
+        {
+            if (gifts.empty())
+                connection->CheckForNotifications(true);
+            return !gifts.empty();
+        },
+        std::chrono::seconds(30)));
     Korvel::Framework::Core::Messages::Unsubscribe(Scripts::Runtime::Events::ChannelId::REWARDS_ACQUIRED, onRewards);
     EXPECT_EQ(gifts, std::vector<std::string>{"Player_Gift -1"});
     // The rewards command shows the gift on the hub before the game goes.

@@ -2,8 +2,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <poll.h>
-#include <thread>
 
 using namespace AppTests;
 
@@ -37,6 +38,8 @@ TEST(Output, TheLogSaysWhenTheStartWaitsForTheConnectionAndWhenItIsBack)
 {
     std::atomic<bool> online = false;
     std::atomic<int> failedProbes = 0;
+    std::mutex probeMutex;
+    std::condition_variable probeFailed;
     Engine::Testing::LocalHttpServer server(
         [&](httplib::Server& routes)
         {
@@ -49,7 +52,11 @@ TEST(Output, TheLogSaysWhenTheStartWaitsForTheConnectionAndWhenItIsBack)
                            else
                            {
                                res.status = 503;
-                               ++failedProbes;
+                               {
+                                   std::lock_guard lock(probeMutex);
+                                   ++failedProbes;
+                               }
+                               probeFailed.notify_all();
                            }
                        });
         });
@@ -59,9 +66,11 @@ TEST(Output, TheLogSaysWhenTheStartWaitsForTheConnectionAndWhenItIsBack)
     std::string seen;
     const bool waiting = ReadUntilWithin(child, "No connection: ", seen, std::chrono::seconds(60));
     // A few retries while the popup is up, then the probe gets through.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (waiting && failedProbes < 3 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (waiting)
+    {
+        std::unique_lock lock(probeMutex);
+        probeFailed.wait_for(lock, std::chrono::seconds(60), [&] { return failedProbes >= 3; });
+    }
     EXPECT_GE(failedProbes, 3);
     online = true;
     const bool started = waiting && ReadUntilWithin(child, "Local stand-ins in use: ", seen, std::chrono::seconds(60));
