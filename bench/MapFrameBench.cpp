@@ -1,6 +1,6 @@
-// links: zelvan_map zelvan_settings zelvan_firebase zelvan_foundation_testing engine_testing engine_storage
-// engine_world2d links: engine_assets engine_render engine_runtime korvel_addressables korvel_core zelvan_input
-// zelvan_battle links: zelvan_interaction zelvan_boothstrap
+// links: zelvan_map zelvan_settings zelvan_firebase zelvan_foundation_testing engine_testing
+// links: engine_storage engine_world2d engine_assets engine_render engine_runtime korvel_addressables
+// links: korvel_core zelvan_input zelvan_battle zelvan_interaction zelvan_boothstrap
 
 // One frame of the loaded tutorial map: the map service's tick (the hero's position saved
 // through the map records, the fog, the detector and the scene root) while the hero walks
