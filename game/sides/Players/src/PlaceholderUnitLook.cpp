@@ -29,6 +29,12 @@ namespace External_Assets::HexCombat::Scripts::Core
                unit.GetComponentInChildren<Engine::UI::Graphic>(true) != nullptr;
     }
 
+    Engine::SceneObject* PlaceholderUnitLook::FigureOf(const Engine::SceneObject& unit)
+    {
+        const auto* made = unit.GetComponentInChildren<PlaceholderFigure>(true);
+        return made != nullptr ? made->Owner() : nullptr;
+    }
+
     Engine::Render::SpriteRenderer* PlaceholderUnitLook::Give(Engine::SceneObject& unit, const std::string& name,
                                                               int playerNumber, int size,
                                                               std::shared_ptr<Engine::Render::Sprite> icon)
@@ -41,32 +47,46 @@ namespace External_Assets::HexCombat::Scripts::Core
         // A cell is 100 pixels (one world unit) across; the unit leaves the cell's rim showing.
         const int cells = std::max(size, 1);
         const float width = 60.0f + 100.0f * static_cast<float>(cells - 1);
-        // On a child of its own, so the unit's animation can move it while the unit walks.
-        Engine::SceneObject* body = Engine::SceneObject::Create(FigureName, &unit);
-        if (cells > 1)
+        // On a child of its own, so the unit's animation can move it while the unit walks. A unit
+        // back from the pool keeps its figure (its animation drives that object) but wears the
+        // look of its new side and card, not of the one it fought for last.
+        Engine::SceneObject* body = FigureOf(unit);
+        if (body == nullptr)
         {
-            // The unit stands on its front cell; its other cells are behind it, to the left for
-            // side 0 and to the right for the others.
-            const float behind = 0.5f * static_cast<float>(cells - 1);
-            body->GetTransform()->SetLocalPosition({playerNumber == 0 ? -behind : behind, 0.0f, 0.0f});
+            body = Engine::SceneObject::Create(FigureName, &unit);
+            body->AddComponent<PlaceholderFigure>();
+            body->AddComponent<Engine::Render::SpriteRenderer>()->SetSortingOrder(1);
+            body->AddComponent<Engine::World2D::BoxCollider2D>();
         }
-        auto* renderer = body->AddComponent<Engine::Render::SpriteRenderer>();
+        // The unit stands on its front cell; its other cells are behind it, to the left for
+        // side 0 and to the right for the others.
+        const float behind = 0.5f * static_cast<float>(cells - 1);
+        body->GetTransform()->SetLocalPosition({cells > 1 ? (playerNumber == 0 ? -behind : behind) : 0.0f, 0.0f, 0.0f});
+        auto* renderer = body->GetComponent<Engine::Render::SpriteRenderer>();
         renderer->SetSprite(Engine::Render::Sprite::CreatePlaceholder("units/" + look.Label, width, 60.0f, look));
-        renderer->SetSortingOrder(1);
         // Taps on the body reach the unit (the collider's object or its parent); over the cells,
         // whose colliders sort below the body's sprite.
-        body->AddComponent<Engine::World2D::BoxCollider2D>()->SetSize({width / 100.0f, 0.6f});
+        body->GetComponent<Engine::World2D::BoxCollider2D>()->SetSize({width / 100.0f, 0.6f});
+        Engine::SceneObject* picture = body->Find(IconName);
         if (icon && icon->Rect().width > 0)
         {
             // On the figure, so it moves with it; smaller than the rectangle, whose side colour
             // shows around it.
-            Engine::SceneObject* picture = Engine::SceneObject::Create("Icon", body);
+            if (picture == nullptr)
+            {
+                picture = Engine::SceneObject::Create(IconName, body);
+                picture->AddComponent<Engine::Render::SpriteRenderer>()->SetSortingOrder(2);
+            }
             const float across = icon->Rect().width / icon->PixelsPerUnit();
             const float scale = 0.46f / across;
             picture->GetTransform()->SetLocalScale({scale, scale, 1.0f});
-            auto* drawn = picture->AddComponent<Engine::Render::SpriteRenderer>();
-            drawn->SetSprite(std::move(icon));
-            drawn->SetSortingOrder(2);
+            picture->GetComponent<Engine::Render::SpriteRenderer>()->SetSprite(std::move(icon));
+            picture->SetActive(true);
+        }
+        else if (picture != nullptr)
+        {
+            // The last card's picture must not stand on this one.
+            Engine::DestroyNow(picture);
         }
         return renderer;
     }

@@ -128,7 +128,8 @@ namespace External_Assets::HexCombat::Scripts::Core
         // A unit back from the pool may have fallen in its last battle.
         if (auto* animator = unit.Owner()->GetComponent<Engine::Animator>())
             animator->SetController(animator->Controller());
-        if (!PlaceholderUnitLook::HasLook(*unit.Owner()))
+        // A pooled unit may have worn the placeholder look of another side or card.
+        if (PlaceholderUnitLook::FigureOf(*unit.Owner()) != nullptr || !PlaceholderUnitLook::HasLook(*unit.Owner()))
             PlaceholderUnitLook::Give(*unit.Owner(), card.Name(), playerNumber, card.UnitSize(), card.Icon());
     }
 

@@ -104,6 +104,50 @@ namespace PlayersTests
             EXPECT_FLOAT_EQ(figure->GetColor().a, 1.0f);
         }
 
+        TEST_F(PlaceholderLooksTest, AUnitObjectBackFromThePoolTakesTheLookOfItsNextSideAndCard)
+        {
+            // Cards without art share the placeholder unit, so one pooled object serves them in turn.
+            struct Next
+            {
+                const char* Card;
+                int Size;
+                int Side;
+                const char* Label;
+                float Width;
+                float FigureX;
+            };
+            const Next spawns[] = {{"Archer", 1, 0, "Arc", 0.6f, 0.0f},
+                                   {"Knight", 1, 1, "Kni", 0.6f, 0.0f},
+                                   {"Griffin", 2, 1, "Gri", 1.6f, 0.5f},
+                                   {"Dragon", 2, 0, "Dra", 1.6f, -0.5f},
+                                   {"Archer", 1, 1, "Arc", 0.6f, 0.0f}};
+            Engine::Log::ScopedCapture quiet;
+            Engine::SceneObject* object = nullptr;
+            int row = 0;
+            for (const Next& next : spawns)
+            {
+                auto stack = m_Battle.Stack(next.Card, 3, next.Size);
+                Engine::TemplateRegistry::Unregister(std::string("units/") + next.Card);
+                auto* unit = m_Battle.Generator->SpawnUnit(*m_Battle.Grid, next.Side, stack,
+                                                           m_Battle.At(next.Side == 0 ? 0 : 7, row++));
+                ASSERT_NE(unit, nullptr) << next.Card;
+                if (object != nullptr)
+                {
+                    ASSERT_EQ(unit->MonoObject()->Owner(), object) << "the pool hands the same object back";
+                }
+                object = unit->MonoObject()->Owner();
+                const auto drawn = object->GetComponentsInChildren<SpriteRenderer>(true);
+                ASSERT_EQ(drawn.size(), 1u) << next.Card << ": one figure, nothing left of the last look";
+                const auto& look = drawn.front()->GetSprite()->Look();
+                EXPECT_EQ(look.Fill.r, PlaceholderUnitLook::FillOf(next.Side).r) << next.Card << " of " << next.Side;
+                EXPECT_EQ(look.Fill.b, PlaceholderUnitLook::FillOf(next.Side).b) << next.Card << " of " << next.Side;
+                EXPECT_EQ(look.Label, next.Label);
+                EXPECT_FLOAT_EQ(drawn.front()->GetSprite()->Rect().width / 100.0f, next.Width) << next.Card;
+                EXPECT_FLOAT_EQ(drawn.front()->Owner()->GetTransform()->LocalPosition().x, next.FigureX) << next.Card;
+                m_Battle.Generator->DestroyUnit(unit);
+            }
+        }
+
         TEST_F(PlaceholderLooksTest, ArtIsKeptAndATemplateThatIsNoUnitIsStillAnError)
         {
             auto drawn = m_Battle.Stack("Drawn", 1);
