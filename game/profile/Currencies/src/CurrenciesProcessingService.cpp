@@ -78,6 +78,7 @@ namespace Scripts::Runtime::Currencies
     {
         auto& locator = context.ServiceLocator();
         m_PlayerAccount = locator.Get<IPlayerDetails>();
+        m_HeroExperience = locator.Get<IHeroExperienceReceiver>();
         auto* manager = locator.Get<Korvel::Framework::Persistence::IPersistenceManager>();
         if (manager == nullptr)
             throw std::invalid_argument("IPersistenceManager service not registered in game context locator!! while "
@@ -175,9 +176,13 @@ namespace Scripts::Runtime::Currencies
         }
         if (IsCurrency(m_Currencies->HeroExperience, currency))
         {
-            // The player's heroes receive it once they exist.
-            LoggingConfiguration::GetLogger<CurrenciesProcessingService>().Info(
-                "Hero experience {} has no receiver yet; it is not kept.", amount);
+            if (m_HeroExperience == nullptr)
+            {
+                LoggingConfiguration::GetLogger<CurrenciesProcessingService>().Error(
+                    "No player heroes to receive {} of {}.", amount, currency.Name());
+                return;
+            }
+            m_HeroExperience->AddHeroExperience(amount);
             return;
         }
         Set(currency, (*this)[currency] + amount, reason, subreason);

@@ -51,8 +51,17 @@ namespace
         int32_t ExperienceAdded = 0;
     };
 
-    // Gold (2, start 100) and gems (3, start 5) are stored; score (4) and experience (5) are
-    // routed; movement points (6) have no save key.
+    // Counts the hero experience the wallet routes to the player's heroes.
+    class FakeHeroes final : public Korvel::Framework::Core::IService, public IHeroExperienceReceiver
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeHeroes, Korvel::Framework::Core::IService, IHeroExperienceReceiver);
+        void AddHeroExperience(int32_t experience) override { HeroExperienceAdded += experience; }
+        int32_t HeroExperienceAdded = 0;
+    };
+
+    // Gold (2, start 100) and gems (3, start 5) are stored; score (4), experience (5) and hero
+    // experience (7) are routed; movement points (6) have no save key.
     class WalletTest : public ::testing::Test
     {
     public:
@@ -62,10 +71,12 @@ namespace
             settings.Gems = CurrencyLink(gems);
             settings.Score = CurrencyLink(score);
             settings.Experience = CurrencyLink(experience);
+            settings.HeroExperience = CurrencyLink(heroExperience);
             settings.MapMovementPoints = CurrencyLink(movement);
             settings.CurrencyPersistenceKeys = {{CurrencyLink(gold), "Gold"}, {CurrencyLink(gems), "Gems"}};
             using Descriptor = Scripts::Runtime::Firebase::Testing::TestPersistenceContext::Descriptor;
             context.Services().Register(Descriptor(&details));
+            context.Services().Register(Descriptor(&heroes));
             context.Services().Register(Descriptor(&wallet));
             context.Services().Initialize();
             Korvel::Framework::Core::Messages::Subscribe(ChannelId::CURRENCY_CHANGE, onChange);
@@ -100,8 +111,10 @@ namespace
         std::shared_ptr<GameCurrency> score = Currency(4, "Score");
         std::shared_ptr<GameCurrency> experience = Currency(5, "Experience");
         std::shared_ptr<GameCurrency> movement = Currency(6, "MovementPoints");
+        std::shared_ptr<GameCurrency> heroExperience = Currency(7, "HeroExperience");
         CurrencySettings settings;
         FakeDetails details;
+        FakeHeroes heroes;
         CurrenciesProcessingService wallet{&settings};
         std::vector<std::string> messages;
         Engine::Delegate<void(Korvel::Framework::Currencies::CurrencyChange*)> onChange{this, &WalletTest::Change};
@@ -167,8 +180,10 @@ namespace
     {
         wallet.Add(*score, 20);
         wallet.Add(*experience, 7);
+        wallet.WithReason("battle_reward", std::nullopt)->Add(*heroExperience, 40);
         EXPECT_EQ(details.ScoreAdded, 20);
         EXPECT_EQ(details.ExperienceAdded, 7);
+        EXPECT_EQ(heroes.HeroExperienceAdded, 40) << "a battle's hero experience reaches the heroes";
         EXPECT_TRUE(messages.empty());
 
         Engine::Log::ScopedCapture log;

@@ -2,6 +2,7 @@
 
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/Currencies/ICurrencyInventory.h"
+#include "game/Currencies/IHeroExperienceReceiver.h"
 #include "game/Currencies/PersistentCurrency.h"
 #include "game/Player/IPlayerDetails.h"
 #include "game/Settings/CurrencySettings.h"
@@ -20,7 +21,8 @@ namespace Scripts::Runtime::Currencies
     // The wallet: one saved balance per currency the settings give a save key, changed by add,
     // spend and set and announced on the bus after every change (CURRENCY_CHANGE always;
     // CURRENCY_CHANGE_UI for a loss; CURRENCY_TRANSACTION for any non-zero change). The arena
-    // score and the account experience go to the player details instead.
+    // score and the account experience go to the player details instead, hero experience to the
+    // player's heroes.
     class CurrenciesProcessingService final : public ICurrencyInventory, public Boothstrap::IInitializableContext
     {
     public:
@@ -64,6 +66,7 @@ namespace Scripts::Runtime::Currencies
         std::map<int32_t, std::unique_ptr<PersistentCurrency>> m_CurrencyValues;
         const CurrencySettings* m_Currencies = nullptr;
         IPlayerDetails* m_PlayerAccount = nullptr;
+        IHeroExperienceReceiver* m_HeroExperience = nullptr;
         InsufficientEvent m_OnInsufficientCurrency;
     };
 } // namespace Scripts::Runtime::Currencies

@@ -3,6 +3,7 @@
 #include "framework/Core/Interfaces/IPrioritizedStarteable.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/Combat/Players/BasePlayerHero.h"
+#include "game/Currencies/IHeroExperienceReceiver.h"
 #include "game/Firebase/PersistentObjectBase.h"
 #include "game/HeroCards/HeroCardsData.h"
 #include "game/HeroCards/IPlayerHeroes.h"
@@ -37,14 +38,17 @@ namespace Scripts::Cards
 namespace Scripts::Runtime::Player
 {
     // The player's heroes, saved under "Player_Hero_Cards" and built at start (priority 1, after
-    // the player army whose stacks the hero armies share).
+    // the player army whose stacks the hero armies share). The wallet hands it the hero experience
+    // battles pay.
     class PlayerHeroesService final : public IPlayerHeroes,
+                                      public Currencies::IHeroExperienceReceiver,
                                       public Boothstrap::IInitializableContext,
                                       public Korvel::Framework::Core::Interfaces::IPrioritizedStarteable,
                                       public Firebase::PersistentObjectBase<std::shared_ptr<HeroCardsData>>
     {
     public:
-        ENGINE_DECLARE_BASES(PlayerHeroesService, IPlayerHeroes, Boothstrap::IInitializableContext,
+        ENGINE_DECLARE_BASES(PlayerHeroesService, IPlayerHeroes, Currencies::IHeroExperienceReceiver,
+                             Boothstrap::IInitializableContext,
                              Korvel::Framework::Core::Interfaces::IPrioritizedStarteable);
 
         static constexpr const char* PersistenceKey = "Player_Hero_Cards";
