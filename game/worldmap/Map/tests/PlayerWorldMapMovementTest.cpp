@@ -1,6 +1,8 @@
 #include "game/Map/PlayerWorldMapMovement.h"
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/async/OperationCanceled.h"
+#include "engine/log/Log.h"
+#include "engine/runtime/FramePhase.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/world2d/PathGraphs.h"
 #include "engine/world2d/Tilemap.h"
@@ -8,6 +10,10 @@
 #include "game/Map/NavigationGraphGenerator.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
 
 using namespace Engine;
 using namespace Engine::World2D;
@@ -179,6 +185,35 @@ TEST_F(PlayerWorldMapMovementTest, NavigablePositionsAndTheClosestWalkableOne)
         auto task = movement->IsNavigablePositionAsync(c.position, Cell(0, 0));
         EXPECT_EQ(runtime.Await(task), c.navigable) << c.name;
     }
+}
+
+TEST_F(PlayerWorldMapMovementTest, APathCheckThatTimesOutIsLoggedAndCountsAsNotNavigable)
+{
+    StartComponents();
+    // A check begun early in a frame, before that frame's searches, is searched at once and goes on
+    // at the next frame; ten seconds later its own time limit has run out.
+    runtime.SetFixedStep(10.0);
+    std::optional<Task<bool>> check;
+    const Runtime::HookId hook = runtime->AddPhaseHook(
+        FramePhase::Update,
+        [&]
+        {
+            if (!check)
+                check = movement->IsNavigablePositionAsync(Cell(5, 1), Cell(0, 0));
+        },
+        PhaseOrder::TaskContinuations - 100);
+    Log::ScopedCapture capture;
+    runtime.RunFrames(1);
+    runtime->RemovePhaseHook(hook);
+    ASSERT_TRUE(check.has_value());
+    EXPECT_FALSE(runtime.Await(*check)) << "a reachable cell, but its check failed";
+    std::vector<std::string> warnings;
+    for (const std::string& line : capture.Lines())
+        if (line.rfind("warning: ", 0) == 0)
+            warnings.push_back(line);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("The path check to (5.5, 1.5) failed"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("cancel"), std::string::npos) << "names the cause: " << warnings[0];
 }
 
 TEST_F(PlayerWorldMapMovementTest, MoveToDestinationAsyncTestsArrivalAtOnceThenEachFrame)
