@@ -496,6 +496,22 @@ namespace Scripts::Runtime::Competitions
         SetNameEditable(true);
     }
 
+    bool CompetitionsProfilePopup::CloseInnerOverlay()
+    {
+        if (CompetitionsProfileReportPopup* report = m_ReportPopup.Get();
+            report != nullptr && report->Owner()->ActiveSelf())
+        {
+            report->Owner()->SetActive(false);
+            return true;
+        }
+        if (Engine::SceneObject* editor = m_EditOverlay.Get(); editor != nullptr && editor->ActiveSelf())
+        {
+            CloseAvatarEditOverlay();
+            return true;
+        }
+        return false;
+    }
+
     void CompetitionsProfilePopup::OnReportClicked()
     {
         if (CompetitionsProfileReportPopup* report = m_ReportPopup.Get())

@@ -531,6 +531,12 @@ namespace Scripts::Runtime::Competitions
             data.UnitsKilled = stats.UnitsKilled;
             data.WinStreak = stats.CompetitionsWinStreak;
         }
+        // The stand-in statistics count no battles: the battle progress of the profile does.
+        if (Arena::IBattleProgressService* progress = *m_BattleProgress; progress != nullptr && data.TotalBattles == 0)
+        {
+            data.TotalBattles = progress->Progress().BattlesFought;
+            data.TotalWins = progress->Progress().BattlesWon;
+        }
         if (Player::IPlayerHeroes* heroes = *m_PlayerHeroes)
             data.HeroCard = heroes->PlayerHero();
         return data;
@@ -627,6 +633,16 @@ namespace Scripts::Runtime::Competitions
             return;
         script->SetLeaderboard(*m_ScreenData);
         m_AllRows->push_back(script);
+    }
+
+    bool CompetitionsScreen::OnCanHideScreen(bool isTopScreen)
+    {
+        CompetitionsProfilePopup* popup = m_ProfileEditPopup.Get();
+        if (!isTopScreen || popup == nullptr || !popup->IsShown())
+            return ScreenView::OnCanHideScreen(isTopScreen);
+        if (!popup->CloseInnerOverlay())
+            OnProfileEditCloseClicked();
+        return false;
     }
 
     void CompetitionsScreen::OnBeforeHide(bool stayOnStack, bool isOnTop)

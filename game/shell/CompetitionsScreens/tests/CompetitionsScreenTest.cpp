@@ -2,6 +2,8 @@
 
 #include "engine/log/Log.h"
 
+#include <functional>
+
 using namespace CompetitionsScreenTesting;
 
 namespace
@@ -223,6 +225,16 @@ namespace
         EXPECT_EQ(local.ArenaTrophies, 120);
     }
 
+    TEST_F(CompetitionsScreenTest, WhileTheStatisticsCountNoBattlesTheLocalProfileShowsTheBattlesOfItsProgress)
+    {
+        progress.Progress().BattlesFought = 3;
+        progress.Progress().BattlesWon = 2;
+        progress.Progress().BattlesLose = 1;
+        const CompetitionsProfilePopup::ProfileData local = screen->GetLocalPlayerProfileData();
+        EXPECT_EQ(local.TotalBattles, 3);
+        EXPECT_EQ(local.TotalWins, 2);
+    }
+
     TEST_F(CompetitionsScreenTest, ARowWithoutAShowableProfileOpensNothingAndDropsItsLoadingMark)
     {
         Engine::Log::ScopedCapture log;
@@ -260,6 +272,54 @@ namespace
         EXPECT_EQ(popup->m_ProfileName->GetText(), "Me");
         screen->OnProfileEditCloseClicked();
         EXPECT_FALSE(popup->IsShown());
+    }
+
+    // Each close asked of the screen on top (the back key's) takes away only the topmost open part:
+    // the report or the avatar editor, then the profile popup, and only then the screen itself.
+    TEST_F(CompetitionsScreenTest, ACloseOnTopClosesTheTopmostOpenPartOfTheProfileFirst)
+    {
+        Load(Standings(clock.Utc, 5, 3));
+        auto* popup = screen->m_ProfileEditPopup.Get();
+        struct Case
+        {
+            const char* What;
+            std::function<void()> Open;
+            int ClosesRefused;
+        };
+        const Case cases[] = {
+            {"nothing open", [] {}, 0},
+            {"the profile", [&] { screen->OnProfileEditClicked(); }, 1},
+            {"the avatar editor over the profile",
+             [&]
+             {
+                 screen->OnProfileEditClicked();
+                 popup->OnEditIconClicked();
+             },
+             2},
+            {"the report over the profile",
+             [&]
+             {
+                 screen->OnProfileEditClicked();
+                 popup->OnReportClicked();
+             },
+             2},
+        };
+        for (const Case& each : cases)
+        {
+            each.Open();
+            for (int refused = 0; refused < each.ClosesRefused; ++refused)
+            {
+                EXPECT_TRUE(popup->IsShown()) << each.What << ", close " << refused;
+                EXPECT_FALSE(screen->OnCanHideScreen(true)) << each.What << ", close " << refused;
+            }
+            EXPECT_FALSE(popup->IsShown()) << each.What;
+            EXPECT_FALSE(Shown(popup->m_EditOverlay)) << each.What;
+            EXPECT_FALSE(Shown(popup->m_ReportPopup.Get())) << each.What;
+            EXPECT_TRUE(screen->OnCanHideScreen(true)) << each.What << ": then the screen closes";
+        }
+        // A close of the screen while another screen is over it is not the player's back key.
+        screen->OnProfileEditClicked();
+        EXPECT_TRUE(screen->OnCanHideScreen(false));
     }
 
     TEST_F(CompetitionsScreenTest, ARenameReachesTheHeaderAndEveryRowOfThePlayer)

@@ -185,6 +185,8 @@ namespace Scripts::Runtime::Competitions
         void AvatarConfirm();
         void CloseAvatarEditOverlay();
         void OnReportClicked();
+        // Closes the report or the avatar editor when one is open over the profile; false when none is.
+        bool CloseInnerOverlay();
 
         int CurrentAvatarIconPage() const { return *m_CurrentAvatarIconPage; }
         int MaxPages() const { return *m_MaxPages; }

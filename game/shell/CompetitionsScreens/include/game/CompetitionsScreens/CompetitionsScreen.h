@@ -142,6 +142,10 @@ namespace Scripts::Runtime::Competitions
 
         static Engine::SceneObject* BuildTemplate();
 
+        // On top with the profile popup open, a close (the back key's) closes the popup's topmost
+        // part instead of the screen.
+        bool OnCanHideScreen(bool isTopScreen) override;
+
     protected:
         Engine::Task<> OnSetupBeforeShow() override;
         void OnShow(bool isOnTop) override;
