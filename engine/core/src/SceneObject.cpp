@@ -1,5 +1,6 @@
 #include "engine/core/SceneObject.h"
 
+#include "engine/core/CopiedTransforms.h"
 #include "engine/core/Diagnostics.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Scene.h"
@@ -26,6 +27,17 @@ namespace Engine
             if (Scene* active = world.ActiveScene())
                 return *active;
             return *world.CreateScene("Scene");
+        }
+
+        detail::PlaceCopiedTransform g_PlaceCopiedTransform = nullptr;
+
+        // The copy has the original's shape (CopyTree), so the two trees are walked side by side.
+        void PlaceCopiedTree(const SceneObject& original, SceneObject& copy)
+        {
+            g_PlaceCopiedTransform(*original.GetTransform(), *copy.GetTransform());
+            const size_t count = std::min(original.ChildCount(), copy.ChildCount());
+            for (size_t i = 0; i < count; ++i)
+                PlaceCopiedTree(*original.GetChild(i), *copy.GetChild(i));
         }
 
     } // namespace
@@ -321,6 +333,8 @@ namespace Engine
             scene->m_Roots.push_back(std::move(copy));
         }
         World::MoveToScene(raw, scene);
+        if (g_PlaceCopiedTransform != nullptr)
+            PlaceCopiedTree(*original, *raw);
         if (keepWorldPosition)
         {
             raw->m_Transform->SetRotation(original->m_Transform->Rotation());
@@ -332,6 +346,11 @@ namespace Engine
 
     namespace detail
     {
+        void SetCopiedTransformPlacement(PlaceCopiedTransform place)
+        {
+            g_PlaceCopiedTransform = place;
+        }
+
         namespace
         {
             bool PathTo(const SceneObject* from, const SceneObject* target, std::vector<size_t>& path)

@@ -1,5 +1,6 @@
 #include "engine/ui/LayoutRect.h"
 
+#include "engine/core/CopiedTransforms.h"
 #include "engine/core/MathCs.h"
 
 #include <cmath>
@@ -12,6 +13,19 @@ namespace Engine::UI
         {
             return {a.x * b.x, a.y * b.y};
         }
+
+        // A copy keeps its local position, which under a parent of another size is not where the
+        // original's anchors put it.
+        void PlaceCopy(const Transform& original, Transform& copy)
+        {
+            const auto* from = dynamic_cast<const LayoutRect*>(&original);
+            auto* to = dynamic_cast<LayoutRect*>(&copy);
+            if (from != nullptr && to != nullptr)
+                to->SetAnchoredPosition(from->AnchoredPosition());
+        }
+
+        // Set while the layout rectangles are linked in, before any can be copied.
+        [[maybe_unused]] const bool g_PlacesCopies = (Engine::detail::SetCopiedTransformPlacement(&PlaceCopy), true);
     } // namespace
 
     template <typename Change> void LayoutRect::KeepDescendants(Change&& change)

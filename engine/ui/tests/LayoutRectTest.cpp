@@ -177,3 +177,62 @@ TEST_F(LayoutRectTest, WorldAndScreenPoints)
     root->SetLocalRotation(Engine::Quaternion::Euler(0, 90, 0));
     EXPECT_FALSE(child->ScreenPointToLocalPointInRectangle({290, 490}, local));
 }
+
+TEST_F(LayoutRectTest, ACopyLandsWhereItsAnchorsPlaceItUnderItsNewParent)
+{
+    // A bar along the top of its 200 x 100 template panel, with an icon held at its left edge.
+    LayoutRect* bar = Rectangle("Bar", root);
+    bar->SetAnchorMin({0.0f, 1.0f});
+    bar->SetAnchorMax({1.0f, 1.0f});
+    bar->SetPivot({0.5f, 1.0f});
+    bar->SetSizeDelta({0.0f, 40.0f});
+    bar->SetAnchoredPosition({0.0f, -10.0f});
+    LayoutRect* icon = Rectangle("Icon", bar);
+    icon->SetAnchorMin({0.0f, 0.5f});
+    icon->SetAnchorMax({0.0f, 0.5f});
+    icon->SetSizeDelta({30.0f, 30.0f});
+    icon->SetAnchoredPosition({20.0f, 0.0f});
+
+    struct Case
+    {
+        const char* what;
+        Vector2 parentSize;
+        Vector2 parentPivot;
+        bool hasParent;
+        bool keepWorldPosition;
+    };
+    const Case cases[] = {
+        {"under a wider, taller panel", {300.0f, 200.0f}, {0.5f, 0.5f}, true, false},
+        {"under a narrow panel pivoted at its corner", {50.0f, 400.0f}, {0.0f, 0.0f}, true, false},
+        {"at the scene root", {}, {}, false, false},
+        {"keeping the world position", {300.0f, 200.0f}, {0.0f, 0.0f}, true, true},
+    };
+    for (const Case& c : cases)
+    {
+        Engine::SceneObject* parent = nullptr;
+        if (c.hasParent)
+        {
+            LayoutRect* panel = Rectangle("Panel", nullptr);
+            panel->SetSizeDelta(c.parentSize);
+            panel->SetPivot(c.parentPivot);
+            parent = panel->Owner();
+        }
+        LayoutRect* copy = Engine::Instantiate(bar, parent, c.keepWorldPosition);
+        ASSERT_NE(copy, nullptr) << c.what;
+        auto* copiedIcon = dynamic_cast<LayoutRect*>(copy->GetChild(0));
+        ASSERT_NE(copiedIcon, nullptr) << c.what;
+
+        if (c.keepWorldPosition)
+            ExpectNear(copy->Position(), bar->Position(), c.what);
+        else
+            ExpectNear(copy->AnchoredPosition(), bar->AnchoredPosition(), c.what);
+        ExpectNear(copiedIcon->AnchoredPosition(), icon->AnchoredPosition(), std::string(c.what) + ", the icon");
+    }
+    // Spelled out once: the top of a 300 x 200 centred panel is at 100, and the 300 wide bar's
+    // left edge at -150.
+    LayoutRect* panel = Rectangle("Panel", nullptr);
+    panel->SetSizeDelta({300.0f, 200.0f});
+    LayoutRect* copy = Engine::Instantiate(bar, panel->Owner());
+    ExpectNear(copy->LocalPosition(), Vector3(0.0f, 90.0f, 0.0f), "the bar");
+    ExpectNear(copy->GetChild(0)->LocalPosition(), Vector3(-130.0f, -20.0f, 0.0f), "the icon");
+}

@@ -7,7 +7,6 @@
 #include "engine/runtime/Time.h"
 #include "framework/Core/IStarteable.h"
 #include "framework/Logging/LoggingConfiguration.h"
-#include "framework/Screens/AnchoredPlacement.h"
 #include "framework/Screens/Core/IScreenBackground.h"
 #include "framework/Screens/Core/IScreenContext.h"
 #include "framework/Screens/Core/IScreenLoader.h"
@@ -279,8 +278,6 @@ namespace Korvel::Framework::Screens::Core
             throw std::invalid_argument("Value cannot be null. (Parameter 'original')");
         ScreenWidget* copy =
             Engine::Instantiate(original, parent != nullptr ? parent->Owner() : nullptr, worldPositionStays);
-        if (copy != nullptr && !worldPositionStays)
-            AnchoredPlacement::Keep(*original->Owner(), *copy->Owner());
         RegisterWidget(copy);
         if (registerChildWidgets && copy != nullptr)
             for (ScreenWidget* inner : copy->GetComponentsInChildren<ScreenWidget>(true))

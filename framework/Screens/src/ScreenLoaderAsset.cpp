@@ -7,7 +7,6 @@
 #include "engine/reflect/TypeNames.h"
 #include "engine/ui/LayoutRect.h"
 #include "framework/Logging/LoggingConfiguration.h"
-#include "framework/Screens/AnchoredPlacement.h"
 #include "framework/Screens/Screen.h"
 
 #include <memory>
@@ -50,7 +49,6 @@ namespace Korvel::Framework::Screens
                 throw std::runtime_error("The screen root was destroyed while the screen " + screenName +
                                          " was loading.");
             Screen* copy = Engine::Instantiate(screen, under != nullptr ? under->Owner() : nullptr, false);
-            AnchoredPlacement::Keep(*original, *copy->Owner());
             copy->Owner()->SetActive(false);
             co_return copy;
         }

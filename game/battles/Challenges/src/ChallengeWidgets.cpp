@@ -5,7 +5,6 @@
 #include "engine/ui/LayoutRect.h"
 #include "framework/Core/Helpers/DateTimeHelper.h"
 #include "framework/Core/ITimeService.h"
-#include "framework/Screens/AnchoredPlacement.h"
 #include "framework/Screens/IWidgetProvider.h"
 #include "game/Challenges/ChallengeSettings.h"
 #include "game/Challenges/IChallenge.h"
@@ -386,9 +385,6 @@ namespace Scripts::Runtime::Challenges
         if (original == nullptr)
             return;
         Engine::SceneObject* instance = Engine::Instantiate(original.get(), InfoParent.Get());
-        // The tab is not the size the template was built at: its rectangles go where their anchors
-        // place them in the tab.
-        Korvel::Framework::Screens::AnchoredPlacement::Keep(*original, *instance);
         *m_Instance = instance;
         for (IInfoPrefabWidget* widget : instance->GetComponents<IInfoPrefabWidget>())
             widget->Setup(*challenge);

@@ -4,7 +4,6 @@
 #include "engine/async/Awaiters.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/runtime/Time.h"
-#include "engine/ui/AnchoredPlaces.h"
 #include "framework/Logging/LoggingConfiguration.h"
 
 #include <algorithm>
@@ -147,8 +146,6 @@ namespace Scripts::Runtime::Screens
         if (hasParent && parent.Get() == nullptr)
             throw std::logic_error("The parent of the new instance has been destroyed.");
         Engine::SceneObject* instance = Engine::Instantiate(state->Template.get(), parent.Get());
-        // Built with no parent, the template means its anchors, not its local positions.
-        Engine::UI::CopyAnchoredPlaces(*state->Template, *instance);
         state->Instances.emplace_back(instance);
         co_return instance;
     }

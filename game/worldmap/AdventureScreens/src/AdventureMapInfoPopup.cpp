@@ -6,7 +6,6 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "framework/Core/Helpers/DateTimeHelper.h"
-#include "framework/Screens/AnchoredPlacement.h"
 #include "framework/Screens/IScreenHolder.h"
 #include "framework/Screens/IWidgetProvider.h"
 #include "game/Adventure/IAdventureService.h"
@@ -74,8 +73,6 @@ namespace Scripts::Runtime::AdventureScreens
             AdventurePerkVisual* view = Engine::Instantiate(m_PerkVisualPrefab.Get(), m_Container.Get());
             if (view == nullptr)
                 continue;
-            // The card's parts go where their anchors place them in the container's slot.
-            Korvel::Framework::Screens::AnchoredPlacement::Keep(*m_PerkVisualPrefab->Owner(), *view->Owner());
             view->Owner()->SetActive(true);
             view->Setup(*perk);
             // The run's perks are known: their cards lie face up.
@@ -147,7 +144,6 @@ namespace Scripts::Runtime::AdventureScreens
             if (!fraction || owned.count(fraction->Id()) == 0 || restricted.count(fraction->Id()) != 0)
                 continue;
             Engine::UI::Image* icon = Engine::Instantiate(prefab, m_PlayableFractionsContainer.Get());
-            Korvel::Framework::Screens::AnchoredPlacement::Keep(*prefab->Owner(), *icon->Owner());
             icon->Owner()->SetActive(true);
             icon->SetSprite(fraction->Icon());
             m_PlayableFractionImages->emplace_back(icon->Owner());

@@ -3,7 +3,6 @@
 #include "engine/assets/SpriteAsset.h"
 #include "engine/core/MathCs.h"
 #include "framework/Helpers/StringHelperFormatting.h"
-#include "framework/Screens/AnchoredPlacement.h"
 #include "game/CardWidgets/ArmyPanel.h"
 #include "game/CardWidgets/CurrencyChangeView.h"
 #include "game/CardWidgets/HeroHeader.h"
@@ -124,17 +123,6 @@ namespace Scripts::Runtime::TimedEvents::GameModes
         row->Setup(opponent);
         row->OnClick->Add({this, &GeneratedOpponentRowsPanel::RowClicked});
         Hook(*row);
-    }
-
-    template <typename TView>
-    TView* GeneratedOpponentRowsPanel<TView>::Instantiete(const ::Scripts::AI::Opponents::GeneratedOpponent& opponent)
-    {
-        TView* row = Base::Instantiete(opponent);
-        // The row's parts stay where the template's anchors put them, not where the copy under
-        // the list left them.
-        if (row != nullptr && this->Prefab.Get() != nullptr)
-            Korvel::Framework::Screens::AnchoredPlacement::Keep(*this->Prefab->Owner(), *row->Owner());
-        return row;
     }
 
     template <typename TView> void GeneratedOpponentRowsPanel<TView>::Clear()

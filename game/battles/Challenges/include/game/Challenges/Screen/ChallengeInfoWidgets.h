@@ -10,7 +10,6 @@
 #include "framework/Currencies/GameCurrency.h"
 #include "framework/Localization/LocalizedTermId.h"
 #include "framework/MetaCards/GameCardRarity.h"
-#include "framework/Screens/AnchoredPlacement.h"
 #include "game/CardWidgets/GameCardHeader.h"
 #include "game/Challenges/Points/ChallengePointsSettingsTypes.h"
 #include "game/Challenges/Screen/ChallengeWidgets.h"
@@ -25,23 +24,10 @@
 // challenge and lists what every kind of action is worth.
 namespace Scripts::Runtime::Challenges
 {
-    // The row panels of the information widgets: a row copied into a panel of another size than
-    // its template's is put back where its anchors place it.
-    template <typename TRow, typename TPanel> class AnchoredRowsPanel : public TPanel
-    {
-    protected:
-        TRow* InstantiatePrefab() override
-        {
-            TRow* row = TPanel::InstantiatePrefab();
-            if (const TRow* original = this->Prefab.Get(); original != nullptr && row != nullptr)
-                Korvel::Framework::Screens::AnchoredPlacement::Keep(*original->Owner(), *row->Owner());
-            return row;
-        }
-    };
-    template <typename TRow> using InfoRowsPanel = AnchoredRowsPanel<TRow, UI::Common::RecyclablePrefabPanel<TRow>>;
+    // The row panels of the information widgets.
+    template <typename TRow> using InfoRowsPanel = UI::Common::RecyclablePrefabPanel<TRow>;
     template <typename TRow>
-    using PlainInfoRowsPanel =
-        AnchoredRowsPanel<TRow, Korvel::Framework::Components::Panels::RecyclablePrefabPanel<TRow>>;
+    using PlainInfoRowsPanel = Korvel::Framework::Components::Panels::RecyclablePrefabPanel<TRow>;
 
     // A row: a caption and its points.
     class CaptionPointInfoWidget final : public Engine::Behaviour<CaptionPointInfoWidget>

@@ -107,7 +107,6 @@ namespace Scripts::Runtime::TimedEvents::GameModes
         using Base::SetupPrefab;
         void SetupPrefab(const ::Scripts::AI::Opponents::GeneratedOpponent& opponent, TView* row, int index) override;
         void SetupPrefab(const ::Scripts::AI::Opponents::GeneratedOpponent&, TView*) override {}
-        TView* Instantiete(const ::Scripts::AI::Opponents::GeneratedOpponent& opponent) override;
         void Clear() override;
         // What a list of its own kind adds to or takes from each row.
         virtual void Hook(TView& row) { (void)row; }
