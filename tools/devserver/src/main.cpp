@@ -5,6 +5,7 @@
 // Binds 127.0.0.1 only; stops on SIGINT or SIGTERM. The backend's data is kept in
 // DIR/devserver.sqlite3 (DIR defaults to $XDG_DATA_HOME/zelvan-devserver, else
 // ~/.local/share/zelvan-devserver).
+#include "tools/devserver/CommandLine.h"
 #include "tools/devserver/Routes.h"
 #include "tools/devserver/ServerLimits.h"
 
@@ -18,6 +19,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -26,16 +28,6 @@ namespace
     void OnSignal(int)
     {
         g_StopRequested = 1;
-    }
-
-    bool ParsePort(const char* text, int& port)
-    {
-        char* end = nullptr;
-        const long value = std::strtol(text, &end, 10);
-        if (end == text || *end != '\0' || value < 0 || value > 65535)
-            return false;
-        port = static_cast<int>(value);
-        return true;
     }
 
     void PrintUsage(std::FILE* to)
@@ -56,39 +48,25 @@ namespace
         return std::filesystem::path(home != nullptr && home[0] != '\0' ? home : ".") / ".local" / "share" /
                "zelvan-devserver";
     }
-
-    int Usage()
-    {
-        PrintUsage(stderr);
-        return 2;
-    }
 } // namespace
 
 int main(int argc, char** argv)
 {
-    int port = DevServer::DefaultPort;
-    std::filesystem::path dataDir;
-    for (int i = 1; i < argc; ++i)
+    const DevServer::CommandLine line =
+        DevServer::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), DevServer::DefaultPort);
+    if (line.ShowHelp)
     {
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
-        {
-            PrintUsage(stdout);
-            return 0;
-        }
-        if (std::strcmp(argv[i], "--port") == 0 && i + 1 < argc)
-        {
-            if (!ParsePort(argv[++i], port))
-                return Usage();
-        }
-        else if (std::strcmp(argv[i], "--data-dir") == 0 && i + 1 < argc && argv[i + 1][0] != '\0')
-        {
-            dataDir = argv[++i];
-        }
-        else
-        {
-            return Usage();
-        }
+        PrintUsage(stdout);
+        return 0;
     }
+    if (!line.Error.empty())
+    {
+        std::fprintf(stderr, "zelvan-devserver: %s\n", line.Error.c_str());
+        PrintUsage(stderr);
+        return 2;
+    }
+    const int port = line.Port;
+    std::filesystem::path dataDir = line.DataDir;
     if (dataDir.empty())
         dataDir = DefaultDataDir();
 
