@@ -4,6 +4,8 @@
 #include "framework/Core/Messages.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Persistence/IPersistenceManager.h"
+#include "framework/Persistence/IPersistentService.h"
+#include "framework/Persistence/PersistentObjectDefinition.h"
 #include "game/Arena/IBattleProgressService.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Competitions/LeaderboardFinishedArgs.h"
@@ -41,6 +43,7 @@ namespace Scripts::Runtime::Leaderboard
         m_BattleProgress = locator.Get<Arena::IBattleProgressService>();
         m_TimersManager = locator.Get<Timers::ITimersManager>();
         m_PersistenceManager = locator.Get<Korvel::Framework::Persistence::IPersistenceManager>();
+        m_PersistentService = locator.Get<Korvel::Framework::Persistence::IPersistentService>();
         if (m_PlayerDetails != nullptr)
         {
             m_PlayerDetails->OnScoreChange().Add({this, &PlayerLeaderboardService::OnScoreChange});
@@ -93,9 +96,14 @@ namespace Scripts::Runtime::Leaderboard
 
     void PlayerLeaderboardService::OnLoadSuccessful(std::shared_ptr<PlayerLeaderboard> board)
     {
-        if (board == nullptr || board->Player == nullptr)
+        if (board == nullptr)
         {
             OnLoadUnSuccessful();
+            return;
+        }
+        if (board->Player == nullptr)
+        {
+            ReplaceUnusableBoard("The stored leaderboard has no player row");
             return;
         }
         m_Leaderboard = std::move(board);
@@ -186,10 +194,31 @@ namespace Scripts::Runtime::Leaderboard
         }
         catch (const std::exception& error)
         {
-            Korvel::Framework::Logging::LoggingConfiguration::GetLogger<PlayerLeaderboardService>().Error(
-                "The leaderboard could not follow the score change, a new one is made: {}", error.what());
-            RegenerateLeaderBoard();
+            ReplaceUnusableBoard(std::string("The leaderboard could not follow the score change: ") + error.what());
         }
+    }
+
+    void PlayerLeaderboardService::ReplaceUnusableBoard(const std::string& failure)
+    {
+        Korvel::Framework::Logging::LoggingConfiguration::GetLogger<PlayerLeaderboardService>().Warning(
+            "{}; a new board is made.", failure);
+        // The next save overwrites the stored board: it goes to the side key the persistence core
+        // keeps unreadable records under, so the league is not lost with it.
+        if (m_PersistentService != nullptr)
+        {
+            try
+            {
+                if (m_PersistentService->HasKey(PersistenceKey))
+                    Korvel::Framework::Persistence::detail::KeepUnreadableText(
+                        *m_PersistentService, PersistenceKey, m_PersistentService->GetData(PersistenceKey));
+            }
+            catch (const std::exception& error)
+            {
+                Korvel::Framework::Logging::LoggingConfiguration::GetLogger<PlayerLeaderboardService>().Error(
+                    "The stored leaderboard could not be set aside: {}", error.what());
+            }
+        }
+        RegenerateLeaderBoard();
     }
 
     void PlayerLeaderboardService::OnUsernameChanged(const std::string&)

@@ -1,6 +1,7 @@
 #include "game/Leaderboard/PlayerLeaderboardService.h"
 
 #include "engine/core/Random.h"
+#include "engine/log/Log.h"
 #include "engine/reflect/FieldJson.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/TestPrefs.h"
@@ -23,9 +24,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 using namespace Scripts::Runtime::Leaderboard;
@@ -99,8 +102,9 @@ namespace
             if (withLeagueTimer)
                 timers->GetOrCreateTimer(PlayerLeaderboardService::LeaderboardTimerName, TimeSpan::FromHours(24));
             service = std::make_unique<PlayerLeaderboardService>(std::move(settings));
-            context->DependencyManager().Register(
-                {Descriptor(&details), Descriptor(&progress), Descriptor(timers.get()), Descriptor(manager.get())});
+            context->DependencyManager().Register({Descriptor(&details), Descriptor(&progress),
+                                                   Descriptor(timers.get()), Descriptor(manager.get()),
+                                                   Descriptor(&backend)});
             service->Initialize(*context);
             service->OnStart();
             return *service;
@@ -319,6 +323,59 @@ namespace
         EXPECT_FALSE(Saved().has_value());
         EXPECT_NE(LeaderboardHelper::USERNAMES().find(league.GetRandomOpponentName()), std::string::npos)
             << "no bot row: a name from the pool";
+    }
+
+    // A stored board that cannot be used gives way to a new one, and its text is kept under the side
+    // key of unreadable records instead of being overwritten by the next save.
+    TEST_F(PlayerLeaderboardServiceTest, AStoredBoardThatCannotBeUsedIsKeptAsideAndANewOneMade)
+    {
+        const std::string key = PlayerLeaderboardService::PersistenceKey;
+        struct Case
+        {
+            const char* name;
+            // Leaves a board in the store and returns its text; then makes the board fail.
+            std::function<std::string()> fail;
+        };
+        const Case cases[] = {
+            {"loaded without its player row",
+             [this, &key]
+             {
+                 const std::string stored = R"({"Players":[{"Id":"Bot 1","Username":"Ashen","Score":40}],)"
+                                            R"("League":1,"NumberOfPlayers":1})";
+                 Prefs::SetString(key, stored);
+                 Run(Settings(10, 5), true);
+                 return stored;
+             }},
+            {"refreshed past what it can follow",
+             [this, &key]
+             {
+                 // A board of the player alone has no runner-up for the refresh to measure against.
+                 auto& league = Run(Settings(1, 1), true);
+                 details.Renamed.Invoke("Hero");
+                 const std::string stored = Prefs::GetString(key);
+                 EXPECT_FALSE(stored.empty());
+                 EXPECT_EQ(league.LeaderBoard()->Players.size(), 1u);
+                 ChangeScore(5);
+                 return stored;
+             }},
+        };
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(c.name);
+            Prefs::DeleteAll();
+            Engine::Log::ScopedCapture capture;
+            const std::string stored = c.fail();
+            ASSERT_NE(service->LeaderBoard(), nullptr);
+            ASSERT_NE(service->LeaderBoard()->Player, nullptr) << "a new board around the player";
+            EXPECT_EQ(Prefs::GetString(key + "_corrupt"), stored);
+            EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 1u);
+            EXPECT_TRUE(capture.Contains(key + "_corrupt"));
+
+            // Saving the new board leaves the kept one alone.
+            service->Save();
+            EXPECT_EQ(Prefs::GetString(key + "_corrupt"), stored);
+            EXPECT_NE(Prefs::GetString(key), stored);
+        }
     }
 
     TEST_F(PlayerLeaderboardServiceTest, ABoardThatLostRowsIsReplacedBeforeARefresh)

@@ -18,6 +18,11 @@ namespace Scripts::Events
     class PlayerMovedArenaArgs;
 } // namespace Scripts::Events
 
+namespace Korvel::Framework::Persistence
+{
+    class IPersistentService;
+}
+
 namespace Scripts::Runtime::Arena
 {
     class IBattleProgressService;
@@ -84,6 +89,8 @@ namespace Scripts::Runtime::Leaderboard
     private:
         std::shared_ptr<PlayerLeaderboard> NewBoard() const;
         void Refresh();
+        // A board that cannot be used gives way to a new one; the stored board is set aside first.
+        void ReplaceUnusableBoard(const std::string& failure);
         void EndLeague();
         void OnScoreChange(Scripts::Events::IntChangeArgs change);
         void OnUsernameChanged(const std::string& previous);
@@ -103,5 +110,6 @@ namespace Scripts::Runtime::Leaderboard
         Arena::IBattleProgressService* m_BattleProgress = nullptr;
         Timers::ITimersManager* m_TimersManager = nullptr;
         Korvel::Framework::Persistence::IPersistenceManager* m_PersistenceManager = nullptr;
+        Korvel::Framework::Persistence::IPersistentService* m_PersistentService = nullptr;
     };
 } // namespace Scripts::Runtime::Leaderboard
