@@ -3,6 +3,7 @@
 #include "engine/reflect/Enum.h"
 #include "game/GameConditions/ConditionsExtensions.h"
 #include "game/GameConditions/RequiredService.h"
+#include "game/GameConditions/UnsetContext.h"
 #include "game/Tracking/VersionUpdateService.h"
 
 #include <string>
@@ -16,6 +17,8 @@ namespace Scripts::Runtime::Commands::Conditions
 
     bool AppWasUpdated::IsTrue()
     {
+        if (ContextUnset(m_UpdateService, TypeName()))
+            return false;
         const auto& version = m_UpdateService->VersionData();
         if (!version.AppWasUpdated)
             return false;

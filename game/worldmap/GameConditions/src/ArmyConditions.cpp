@@ -5,6 +5,7 @@
 #include "game/GameConditions/HaveUnitPredicateCondition.h"
 #include "game/GameConditions/HaveUnitToUpgrade.h"
 #include "game/GameConditions/RequiredService.h"
+#include "game/GameConditions/UnsetContext.h"
 #include "game/HeroCards/CardsPlayerHero.h"
 #include "game/HeroCards/IPlayerHeroes.h"
 #include "game/PlayerArmy/IPlayerArmy.h"
@@ -49,6 +50,8 @@ namespace Scripts::Runtime::Commands::Conditions
 
     bool HaveUnitInCurrentHeroArmyPredicateCondition::IsTrue()
     {
+        if (ContextUnset(m_PlayerHeroes, TypeName()))
+            return false;
         const Stacks& army = HeroArmy(*m_PlayerHeroes);
         return std::any_of(army.begin(), army.end(),
                            [this](const auto& stack) { return stack != nullptr && m_Predicate(*stack); });
@@ -62,6 +65,8 @@ namespace Scripts::Runtime::Commands::Conditions
 
     bool HaveFreeUnitPredicateCondition::IsTrue()
     {
+        if (ContextUnset(m_PlayerArmy, TypeName()) || ContextUnset(m_PLayerHeroes, TypeName()))
+            return false;
         return HaveFreeUnit(*m_PlayerArmy, *m_PLayerHeroes, m_Predicate);
     }
 
@@ -73,6 +78,8 @@ namespace Scripts::Runtime::Commands::Conditions
 
     bool HaveFreeUnitAndSlotPredicateCondition::IsTrue()
     {
+        if (ContextUnset(m_PlayerArmy, TypeName()) || ContextUnset(m_PLayerHeroes, TypeName()))
+            return false;
         if (static_cast<int32_t>(HeroArmy(*m_PLayerHeroes).size()) >= m_PLayerHeroes->HeroUnitSlots())
             return false;
         return HaveFreeUnit(*m_PlayerArmy, *m_PLayerHeroes, m_Predicate);
@@ -86,6 +93,8 @@ namespace Scripts::Runtime::Commands::Conditions
 
     bool HaveCastableSpellPredicateCondition::IsTrue()
     {
+        if (ContextUnset(m_Heroes, TypeName()) || ContextUnset(m_PalyerSpellbook, TypeName()))
+            return false;
         const ::Scripts::Cards::CardsPlayerHero* hero = m_Heroes->PlayerHero();
         if (hero == nullptr)
             return false;
@@ -103,6 +112,8 @@ namespace Scripts::Runtime::Commands::Conditions
 
     bool PlayerHeroPredicateCondition::IsTrue()
     {
+        if (ContextUnset(m_PlayerHeroes, TypeName()))
+            return false;
         if (m_AllHeroes)
             for (const auto& hero : m_PlayerHeroes->PlayerHeroes())
                 if (m_Predicate(hero.get()))
@@ -117,6 +128,8 @@ namespace Scripts::Runtime::Commands::Conditions
 
     bool HaveUnitPredicateCondition::IsTrue()
     {
+        if (ContextUnset(m_PlayerArmy, TypeName()))
+            return false;
         for (const Player::ArmyStackCard& card : m_PlayerArmy->GetCardArmy())
             if (IsTrueFor(card))
                 return true;

@@ -3,6 +3,7 @@
 #include "game/Arena/IBattleProgressService.h"
 #include "game/GameConditions/ConditionsExtensions.h"
 #include "game/GameConditions/RequiredService.h"
+#include "game/GameConditions/UnsetContext.h"
 
 #include <algorithm>
 
@@ -15,6 +16,8 @@ namespace Scripts::Runtime::Commands::Conditions
 
     bool ArenaReached::IsTrue()
     {
+        if (ContextUnset(m_BattleProgress, TypeName()))
+            return false;
         return Compare(m_Compare, m_BattleProgress->MaxArenaReached(), m_Arena);
     }
 
@@ -25,6 +28,8 @@ namespace Scripts::Runtime::Commands::Conditions
 
     bool BattlesWonCondition::IsTrue()
     {
+        if (ContextUnset(m_BattleProgres, TypeName()))
+            return false;
         const int32_t won = m_BattleProgres->Progress().BattlesWon;
         return std::find(m_Count.begin(), m_Count.end(), won) != m_Count.end();
     }
@@ -36,6 +41,8 @@ namespace Scripts::Runtime::Commands::Conditions
 
     bool MinimalBattlesWonCondition::IsTrue()
     {
+        if (ContextUnset(m_BattleProgres, TypeName()))
+            return false;
         return m_BattleProgres->Progress().BattlesWon >= m_Count;
     }
 } // namespace Scripts::Runtime::Commands::Conditions

@@ -4,6 +4,7 @@
 #include "framework/Screens/IScreenHolder.h"
 #include "game/GameConditions/RequiredService.h"
 #include "game/GameConditions/ShortTypeName.h"
+#include "game/GameConditions/UnsetContext.h"
 #include "game/Screens/IScreenHolderLocator.h"
 
 #include <algorithm>
@@ -19,6 +20,8 @@ namespace Scripts::Runtime::Commands::Conditions
 
     bool ConditionTopScreenView::IsTrue()
     {
+        if (ContextUnset(m_ScreenHolderLocator, TypeName()))
+            return false;
         Korvel::Framework::Screens::IScreenHolder* holder = m_ScreenHolderLocator->GetScreenHolder();
         Korvel::Framework::Screens::IScreenView* top = nullptr;
         if (holder == nullptr || !holder->TryGetTopOnStack(top) || top == nullptr)

@@ -4,6 +4,7 @@
 
 #include "engine/text/TimeSpan.h"
 #include "game/GameConditions/RequiredService.h"
+#include "game/GameConditions/UnsetContext.h"
 
 #include <algorithm>
 
@@ -16,6 +17,8 @@ namespace Scripts::Runtime::Commands::Conditions
 
     bool IsSpecificDate::IsTrue()
     {
+        if (ContextUnset(m_TimeService, TypeName()))
+            return false;
         const Engine::DateTime today = m_TimeService->Now().Date();
         if (m_AlsoCheckYear)
             return IsWithinTolerance(today, m_Date.Date());
@@ -51,6 +54,8 @@ namespace Scripts::Runtime::Commands::Conditions
 
     bool IsAnyOfSpecificDates::IsTrue()
     {
+        if (ContextUnset(m_TimeService, TypeName()))
+            return false;
         const Engine::DateTime today = m_TimeService->Now().Date();
         for (const Engine::DateTime& date : m_Dates)
             if (WithinDays(today, date.Date(), m_Tolerance))

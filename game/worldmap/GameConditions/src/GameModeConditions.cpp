@@ -1,29 +1,15 @@
 #include "game/GameConditions/GameModeConditions.h"
 
-#include "framework/Logging/LoggingConfiguration.h"
 #include "game/Adventure/IAdventureService.h"
 #include "game/Competitions/ICompetitionsService.h"
 #include "game/GameConditions/RequiredService.h"
+#include "game/GameConditions/UnsetContext.h"
 #include "game/Map/IMapService.h"
 #include "game/Map/MapInstance.h"
 #include "game/Settings/MapDefinition.h"
 
 namespace Scripts::Runtime::Commands::Conditions
 {
-    namespace
-    {
-        // A condition asked before its contexts were set has nothing to read: it answers false
-        // and says which condition was asked too early.
-        template <typename TCondition> bool ContextUnset(const void* context, const TCondition& condition)
-        {
-            if (context != nullptr)
-                return false;
-            Korvel::Framework::Logging::LoggingConfiguration::GetLogger<TCondition>().Warning(
-                "{} was asked before its contexts were set; it answers false.", condition.TypeName());
-            return true;
-        }
-    } // namespace
-
     void AdventureInProgressCondition::SetContexts(const Korvel::Framework::Commands::CommandLocator& locator)
     {
         m_Adventure = &RequiredService<Adventure::IAdventureService>(locator, TypeName());
@@ -31,7 +17,7 @@ namespace Scripts::Runtime::Commands::Conditions
 
     bool AdventureInProgressCondition::IsTrue()
     {
-        if (ContextUnset(m_Adventure, *this))
+        if (ContextUnset(m_Adventure, TypeName()))
             return false;
         return m_Adventure->IsAdventureInProgress() == m_ShouldBeRunning;
     }
@@ -43,7 +29,7 @@ namespace Scripts::Runtime::Commands::Conditions
 
     bool AdventureUnlockedCondition::IsTrue()
     {
-        if (ContextUnset(m_Adventure, *this))
+        if (ContextUnset(m_Adventure, TypeName()))
             return false;
         return m_Adventure->IsUnlocked();
     }
@@ -55,7 +41,7 @@ namespace Scripts::Runtime::Commands::Conditions
 
     bool AdventureMapOpenedCondition::IsTrue()
     {
-        if (ContextUnset(m_MapService, *this))
+        if (ContextUnset(m_MapService, TypeName()))
             return false;
         const Map::MapInstance* current = m_MapService->CurrentMap();
         return current != nullptr && current->Definition() != nullptr &&
@@ -69,7 +55,7 @@ namespace Scripts::Runtime::Commands::Conditions
 
     bool CompetitionsActiveCondition::IsTrue()
     {
-        if (ContextUnset(m_Competitions, *this))
+        if (ContextUnset(m_Competitions, TypeName()))
             return false;
         return m_Competitions->IsCompetitionActiveAndAllowed();
     }

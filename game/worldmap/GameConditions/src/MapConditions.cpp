@@ -3,6 +3,7 @@
 #include "game/Campaing/ICampaignService.h"
 #include "game/Dungeons/IDungeonService.h"
 #include "game/GameConditions/RequiredService.h"
+#include "game/GameConditions/UnsetContext.h"
 #include "game/Map/Data/IMapDataManager.h"
 #include "game/Map/IMapService.h"
 #include "game/Settings/MapsSettingsFolder.h"
@@ -29,6 +30,8 @@ namespace Scripts::Runtime::Commands::Conditions
 
     bool MapObjectExhaustedCondition::IsTrue()
     {
+        if (ContextUnset(m_MapDataManager, TypeName()))
+            return false;
         const Map::Data::MapData* data = m_MapDataManager->LoadMap(m_MapId);
         if (data == nullptr)
             return false;
@@ -53,6 +56,8 @@ namespace Scripts::Runtime::Commands::Conditions
 
     bool MapRankReached::IsTrue()
     {
+        if (ContextUnset(m_MapData, TypeName()))
+            return false;
         const Settings::MapsSettingsFolder* maps = MapsSettings();
         if (maps == nullptr)
             return false;
@@ -73,6 +78,8 @@ namespace Scripts::Runtime::Commands::Conditions
 
     bool IsCurrentMapCampaign::IsTrue()
     {
+        if (ContextUnset(m_MapService, TypeName()))
+            return false;
         const Map::MapInstance* current = m_MapService->CurrentMap();
         const Settings::MapsSettingsFolder* maps = MapsSettings();
         if (current == nullptr || maps == nullptr)
@@ -91,6 +98,8 @@ namespace Scripts::Runtime::Commands::Conditions
 
     bool CampaignUnlocked::IsTrue()
     {
+        if (ContextUnset(m_CampaignService, TypeName()))
+            return false;
         const Campaing::CampaingData* campaign = m_CampaignService->GetCampaign(m_CampaignId);
         return campaign != nullptr && campaign->State == Campaing::CampaingState::Unlocked;
     }
@@ -102,6 +111,8 @@ namespace Scripts::Runtime::Commands::Conditions
 
     bool HaveDungeonAccessible::IsTrue()
     {
+        if (ContextUnset(m_DungeonService, TypeName()))
+            return false;
         const Dungeons::DungeonData* dungeon = m_DungeonService->GetDungeon(m_DungeonId);
         return dungeon != nullptr && dungeon->State != Map::DungeonState::Inaccessible;
     }

@@ -3,6 +3,7 @@
 #include "framework/SpecialOffers/ISpecialOffersAggregator.h"
 #include "game/GameConditions/RequiredService.h"
 #include "game/GameConditions/RewardsAcquiredProvider.h"
+#include "game/GameConditions/UnsetContext.h"
 #include "game/Rewards/IOfferWallRewardService.h"
 
 namespace Scripts::Runtime::Commands::Conditions
@@ -15,6 +16,8 @@ namespace Scripts::Runtime::Commands::Conditions
 
     bool HaveActiveSpecialOffer::IsTrue()
     {
+        if (ContextUnset(m_SpecialOfferManager, TypeName()))
+            return false;
         return !m_SpecialOfferManager->GetActive().empty() == m_ShouldHaveOffer;
     }
 
@@ -30,6 +33,8 @@ namespace Scripts::Runtime::Commands::Conditions
 
     bool ShouldShowOfferwallCredits::IsTrue()
     {
+        if (ContextUnset(m_OfferWallRewardService, TypeName()))
+            return false;
         return m_OfferWallRewardService->GetOfferwallCredits() > 0;
     }
 } // namespace Scripts::Runtime::Commands::Conditions

@@ -4,6 +4,7 @@
 #include "game/Analytics/IZelvanRateUsService.h"
 #include "game/Firebase/IFirebaseDBService.h"
 #include "game/GameConditions/RequiredService.h"
+#include "game/GameConditions/UnsetContext.h"
 #include "game/Player/IPlayerSettingsService.h"
 
 namespace Scripts::Runtime::Commands::Conditions
@@ -15,6 +16,8 @@ namespace Scripts::Runtime::Commands::Conditions
 
     bool IsCrossPromoAvailable::IsTrue()
     {
+        if (ContextUnset(m_CrossPromoService, TypeName()))
+            return false;
         Analytics::ZelvanCrossPromoItem item;
         if (!m_CrossPromoService->TryGetActivePromoItem(item))
             return false;
@@ -32,6 +35,8 @@ namespace Scripts::Runtime::Commands::Conditions
 
     bool IsCrossPromoInstalled::IsTrue()
     {
+        if (ContextUnset(m_CrossPromoService, TypeName()))
+            return false;
         Analytics::ZelvanCrossPromoItem item;
         if (!m_CrossPromoService->TryGetActivePromoItem(item))
             return false;
@@ -47,6 +52,8 @@ namespace Scripts::Runtime::Commands::Conditions
 
     bool ShouldShowRateUs::IsTrue()
     {
+        if (ContextUnset(m_RateUsService, TypeName()))
+            return false;
         return m_RateUsService->ShouldShow() && m_RateUsService->CooldownExpired();
     }
 
@@ -57,6 +64,8 @@ namespace Scripts::Runtime::Commands::Conditions
 
     bool HavePreviousSignInInfo::IsTrue()
     {
+        if (ContextUnset(m_FirebaseDBService, TypeName()))
+            return false;
         const auto profile = m_FirebaseDBService->GetPreviousProfileInfo();
         return profile.has_value() && profile->HasInfo();
     }
@@ -71,6 +80,8 @@ namespace Scripts::Runtime::Commands
 
     bool GDPRAgreed::IsTrue()
     {
+        if (Conditions::ContextUnset(m_PlayerSettings, TypeName()))
+            return false;
         return m_PlayerSettings->Settings().GDPRAggreed == m_ShouldAgreed;
     }
 } // namespace Scripts::Runtime::Commands

@@ -3,6 +3,7 @@
 #include "framework/TutorialManager/ITutorialDataStorage.h"
 #include "game/BoothstrapCore/ITutorialManager.h"
 #include "game/GameConditions/RequiredService.h"
+#include "game/GameConditions/UnsetContext.h"
 
 namespace Scripts::Runtime::Commands::Conditions
 {
@@ -23,6 +24,8 @@ namespace Scripts::Runtime::Commands::Conditions
 
     bool IsTutorialRunning::IsTrue()
     {
+        if (ContextUnset(m_TutorialStorage, TypeName()))
+            return false;
         return m_TutorialStorage->IsTutorialRunning() == m_ShouldBeRunning;
     }
 
@@ -39,6 +42,8 @@ namespace Scripts::Runtime::Commands::Conditions
 
     bool TutorialCompletedCondition::IsTrue()
     {
+        if (ContextUnset(m_TutorialManager, TypeName()))
+            return false;
         const Tutorials::TutorialData* data = m_TutorialManager->GetTutorialData(m_Tutorial);
         const bool completed = data != nullptr && data->Completed;
         return completed == m_ShouldBeCompleted;
@@ -56,6 +61,8 @@ namespace Scripts::Runtime::Commands::Conditions
 
     bool EntryTutorialCompleted::IsTrue()
     {
+        if (ContextUnset(m_TutorialManager, TypeName()))
+            return false;
         return m_TutorialManager->EntryTutorialCompleted() == m_ShouldBeCompleted;
     }
 } // namespace Scripts::Runtime::Commands::Conditions

@@ -4,6 +4,7 @@
 #include "game/Currencies/ICurrencyInventory.h"
 #include "game/GameConditions/ConditionsExtensions.h"
 #include "game/GameConditions/RequiredService.h"
+#include "game/GameConditions/UnsetContext.h"
 
 #include <stdexcept>
 
@@ -25,6 +26,8 @@ namespace Scripts::Runtime::Commands::Conditions
 
     bool HaveACurrency::IsTrue()
     {
+        if (ContextUnset(m_CurrencyInventory, TypeName()))
+            return false;
         return Compare(m_Compare, (*m_CurrencyInventory)[*m_Currency], m_Value);
     }
 
@@ -35,6 +38,8 @@ namespace Scripts::Runtime::Commands::Conditions
 
     bool HaveChestInSlot::IsTrue()
     {
+        if (ContextUnset(m_SlotService, TypeName()))
+            return false;
         return m_SlotService->IsSlotFilled(0);
     }
 } // namespace Scripts::Runtime::Commands::Conditions

@@ -4,6 +4,7 @@
 #include "framework/Commands/Conditions/Condition.h"
 #include "framework/Core/ITimeService.h"
 #include "game/GameConditions/RequiredService.h"
+#include "game/GameConditions/UnsetContext.h"
 
 namespace Scripts::Runtime::Commands::Conditions
 {
@@ -17,7 +18,10 @@ namespace Scripts::Runtime::Commands::Conditions
         {
             m_TimeService = &RequiredService<Korvel::Framework::Core::ITimeService>(locator, TypeName());
         }
-        bool IsTrue() override { return m_TimeService->Now().DayOfWeek() == m_Day; }
+        bool IsTrue() override
+        {
+            return !ContextUnset(m_TimeService, TypeName()) && m_TimeService->Now().DayOfWeek() == m_Day;
+        }
         std::string_view TypeName() const override { return "DayOfTheWeekCondition"; }
 
     private:

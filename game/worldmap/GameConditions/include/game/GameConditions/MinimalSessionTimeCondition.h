@@ -3,6 +3,7 @@
 #include "framework/Commands/Conditions/Condition.h"
 #include "framework/Core/ITimeService.h"
 #include "game/GameConditions/RequiredService.h"
+#include "game/GameConditions/UnsetContext.h"
 
 #include <cstdint>
 
@@ -22,6 +23,8 @@ namespace Scripts::Runtime::Commands::Conditions
         }
         bool IsTrue() override
         {
+            if (ContextUnset(m_TimeService, TypeName()))
+                return false;
             const int64_t elapsed = (m_TimeService->Now() - m_SessionStart).Ticks() / Engine::TimeSpan::TicksPerMinute;
             return elapsed >= m_Minutes;
         }

@@ -3,6 +3,7 @@
 #include "framework/Commands/Conditions/Condition.h"
 #include "framework/Core/ITimeService.h"
 #include "game/GameConditions/RequiredService.h"
+#include "game/GameConditions/UnsetContext.h"
 
 #include <cstdint>
 
@@ -18,6 +19,8 @@ namespace Scripts::Runtime::Commands::Conditions
         }
         bool IsTrue() override
         {
+            if (ContextUnset(m_time, TypeName()))
+                return false;
             const Engine::DateTime today = m_time->Now();
             return today.Month() == m_Month && today.Day() >= m_FirstDay && today.Day() <= m_LastDay;
         }

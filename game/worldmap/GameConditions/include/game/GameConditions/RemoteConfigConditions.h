@@ -20,6 +20,8 @@ namespace Scripts::Runtime::Commands::Conditions
         void SetContexts(const Korvel::Framework::Commands::CommandLocator& locator) override;
 
     protected:
+        // Before SetContexts there is no configuration service to read.
+        bool AskedTooEarly() const;
         const RemoteConfig::RemoteConfiguration& Config() const;
 
     private:

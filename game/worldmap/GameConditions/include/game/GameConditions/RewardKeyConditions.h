@@ -3,6 +3,7 @@
 #include "framework/Commands/Conditions/Condition.h"
 #include "game/Data/IGameStateDataService.h"
 #include "game/GameConditions/RequiredService.h"
+#include "game/GameConditions/UnsetContext.h"
 
 #include <string>
 #include <utility>
@@ -27,7 +28,10 @@ namespace Scripts::Runtime::Commands::Conditions
         {
             m_GameData = &RequiredService<Data::IGameStateDataService>(locator, TypeName());
         }
-        bool IsTrue() override { return !RewardGiven(*m_GameData, m_RewardId); }
+        bool IsTrue() override
+        {
+            return !ContextUnset(m_GameData, TypeName()) && !RewardGiven(*m_GameData, m_RewardId);
+        }
         std::string_view TypeName() const override { return "RewardNotClaimed"; }
 
     private:
@@ -45,7 +49,7 @@ namespace Scripts::Runtime::Commands::Conditions
         {
             m_GameData = &RequiredService<Data::IGameStateDataService>(locator, TypeName());
         }
-        bool IsTrue() override { return RewardGiven(*m_GameData, m_RewardId); }
+        bool IsTrue() override { return !ContextUnset(m_GameData, TypeName()) && RewardGiven(*m_GameData, m_RewardId); }
         void GetStatus(std::vector<Korvel::Framework::Conditions::ConditionInfo>& status) override
         {
             status.push_back({"Has Reward " + m_RewardId, IsTrue(), std::nullopt});
