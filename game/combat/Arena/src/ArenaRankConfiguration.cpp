@@ -10,13 +10,14 @@ namespace Scripts::Runtime::Arena
 {
     namespace
     {
-        // The definitions' indexes by rank, rebuilt when the ranks differ from the last build's;
+        // The definitions' indexes by rank, rebuilt when the ranks differ from the last build's
+        // (before the first build there are none, and the empty lookup is right for no definitions);
         // a duplicate rank throws.
         const std::map<int32_t, std::size_t>& Lookup(const std::vector<Opponents::RankProgressDefinition>& definitions,
                                                      std::map<int32_t, std::size_t>& lookup,
-                                                     std::vector<int32_t>& builtRanks, bool& built)
+                                                     std::vector<int32_t>& builtRanks)
         {
-            const bool same = built && builtRanks.size() == definitions.size() &&
+            const bool same = builtRanks.size() == definitions.size() &&
                               std::equal(definitions.begin(), definitions.end(), builtRanks.begin(),
                                          [](const Opponents::RankProgressDefinition& definition, int32_t rank)
                                          { return definition.Rank == rank; });
@@ -34,19 +35,18 @@ namespace Scripts::Runtime::Arena
             }
             lookup = std::move(filled);
             builtRanks = std::move(ranks);
-            built = true;
             return lookup;
         }
     } // namespace
 
     const std::map<int32_t, std::size_t>& ArenaRankConfiguration::Definitions() const
     {
-        return Lookup(RanksDefinition, m_Lookup, m_BuiltRanks, m_Built);
+        return Lookup(RanksDefinition, m_Lookup, m_BuiltRanks);
     }
 
     const std::map<int32_t, std::size_t>& ArenaProggresConfiguration::Definitions() const
     {
-        return Lookup(RanksDefinition, m_Lookup, m_BuiltRanks, m_Built);
+        return Lookup(RanksDefinition, m_Lookup, m_BuiltRanks);
     }
 
     const ArenaProggresConfiguration::RankProgressDefinition& ArenaProggresConfiguration::GetRankDefinition(

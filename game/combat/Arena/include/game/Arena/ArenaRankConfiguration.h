@@ -44,7 +44,6 @@ namespace Scripts::Runtime::Arena
         // The ranks the lookup was built from, in list order: the list is public, so the lookup
         // is rebuilt whenever they differ.
         mutable std::vector<int32_t> m_BuiltRanks;
-        mutable bool m_Built = false;
     };
 } // namespace Scripts::Runtime::Arena
 
