@@ -27,18 +27,14 @@ namespace Scripts::Runtime::Player
     void PlayerSpellBookService::Initialize(Spells::IZelvanSpellCardService& spellCards)
     {
         m_SpellCardService = &spellCards;
-        if (!m_Listening)
-            Messages::Subscribe(Events::ChannelId::Cards::SPELL_CARD_CHANGED,
-                                Handler(this, &PlayerSpellBookService::OnSpellCardChanged));
-        m_Listening = true;
+        if (!m_Listening.Active())
+            m_Listening.Add(Events::ChannelId::Cards::SPELL_CARD_CHANGED,
+                            Handler(this, &PlayerSpellBookService::OnSpellCardChanged));
     }
 
     void PlayerSpellBookService::DeInitialize()
     {
-        if (m_Listening)
-            Messages::Unsubscribe(Events::ChannelId::Cards::SPELL_CARD_CHANGED,
-                                  Handler(this, &PlayerSpellBookService::OnSpellCardChanged));
-        m_Listening = false;
+        m_Listening.Stop();
     }
 
     std::vector<std::shared_ptr<Spells::ZelvanSpellCard>> PlayerSpellBookService::PlayerSpellCards()

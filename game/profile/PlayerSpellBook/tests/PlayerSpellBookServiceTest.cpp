@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 using Korvel::Framework::Core::Messages;
@@ -102,4 +103,16 @@ TEST_F(PlayerSpellBookServiceTest, ALevelChangeRebuildsEverySpell)
     book.DeInitialize();
     SpellCardChanged({202, 0, false, 1, 0});
     EXPECT_EQ(changes.size(), 1u) << "not listening once de-initialized";
+}
+
+TEST_F(PlayerSpellBookServiceTest, ABookDestroyedWithoutDeInitializingStopsListening)
+{
+    cards.Gain(201);
+    auto gone = std::make_unique<PlayerSpellBookService>();
+    gone->Initialize(cards);
+    gone.reset();
+
+    cards.Gain(202);
+    SpellCardChanged({202, 1, true, 0, 0});
+    EXPECT_TRUE(changes.empty()) << "nothing answers for the destroyed book";
 }

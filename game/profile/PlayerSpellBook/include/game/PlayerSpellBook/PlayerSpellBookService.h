@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Core/IStarteable.h"
+#include "framework/Core/MessageSubscriptions.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/Events/ProfileEventArgs.h"
 #include "game/PlayerSpellBook/IPlayerSpellBook.h"
@@ -43,6 +44,6 @@ namespace Scripts::Runtime::Player
 
         std::vector<std::shared_ptr<Spells::DynamicHeroSpell>> m_PlayerSpells;
         Spells::IZelvanSpellCardService* m_SpellCardService = nullptr;
-        bool m_Listening = false;
+        Korvel::Framework::Core::MessageSubscriptions m_Listening;
     };
 } // namespace Scripts::Runtime::Player

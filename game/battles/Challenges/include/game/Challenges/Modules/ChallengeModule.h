@@ -1,11 +1,10 @@
 #pragma once
 
 #include "engine/core/Delegate.h"
-#include "framework/Core/Messages.h"
+#include "framework/Core/MessageSubscriptions.h"
 #include "game/Challenges/IChallengeModule.h"
 #include "game/Challenges/Points/ChallengePointCalculator.h"
 
-#include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -19,48 +18,16 @@ namespace Scripts::Runtime::Challenges
 {
     namespace detail
     {
-        // A module's one subscription: held from its start to its finish, and dropped when the
-        // module goes away unfinished, so a later message never reaches a destroyed module.
-        class ListenToken
-        {
-        public:
-            ListenToken() = default;
-            ListenToken(const ListenToken&) = delete;
-            ListenToken& operator=(const ListenToken&) = delete;
-            ~ListenToken() { Stop(); }
-
-            bool Listening() const { return static_cast<bool>(m_Stop); }
-
-            template <typename... Ts>
-            void Start(const Korvel::Framework::Core::MessageChannel<Ts...>& channel,
-                       const Engine::Delegate<void(Ts...)>& handler)
-            {
-                Korvel::Framework::Core::Messages::Subscribe(channel, handler);
-                m_Stop = [&channel, handler] { Korvel::Framework::Core::Messages::Unsubscribe(channel, handler); };
-            }
-
-            void Stop()
-            {
-                if (!m_Stop)
-                    return;
-                auto stop = std::move(m_Stop);
-                m_Stop = nullptr;
-                stop();
-            }
-
-        private:
-            std::function<void()> m_Stop;
-        };
-
         // Each module listens once between its start and its finish.
         template <typename... Ts>
-        void Listen(ListenToken& token, bool on, const Korvel::Framework::Core::MessageChannel<Ts...>& channel,
+        void Listen(Korvel::Framework::Core::MessageSubscriptions& token, bool on,
+                    const Korvel::Framework::Core::MessageChannel<Ts...>& channel,
                     std::type_identity_t<Engine::Delegate<void(Ts...)>> handler)
         {
-            if (token.Listening() == on)
+            if (token.Active() == on)
                 return;
             if (on)
-                token.Start(channel, handler);
+                token.Add(channel, handler);
             else
                 token.Stop();
         }

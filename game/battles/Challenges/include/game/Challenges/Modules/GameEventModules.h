@@ -55,7 +55,7 @@ namespace Scripts::Runtime::Challenges
 
         std::vector<Currency> m_Currencies;
         bool m_ForSpending;
-        detail::ListenToken m_Listening;
+        Korvel::Framework::Core::MessageSubscriptions m_Listening;
     };
 
     // Scores a finished dungeon of a listed class.
@@ -77,7 +77,7 @@ namespace Scripts::Runtime::Challenges
         void OnDungeonFinished(int32_t dungeonId, Map::DungeonClass dungeonClass);
 
         std::vector<Map::DungeonClass> m_Classes;
-        detail::ListenToken m_Listening;
+        Korvel::Framework::Core::MessageSubscriptions m_Listening;
     };
 
     // Scores every arena battle, won or lost.
@@ -92,7 +92,7 @@ namespace Scripts::Runtime::Challenges
     private:
         void OnBattleResulted(External_Assets::HexCombat::Scripts::Core::BattleResult* result);
 
-        detail::ListenToken m_Listening;
+        Korvel::Framework::Core::MessageSubscriptions m_Listening;
     };
 
     // Scores an opened chest that is one of the listed chests, wherever it was opened.
@@ -115,7 +115,7 @@ namespace Scripts::Runtime::Challenges
                            Scripts::Events::ChestSource source);
 
         std::vector<Chest> m_Chests;
-        detail::ListenToken m_Listening;
+        Korvel::Framework::Core::MessageSubscriptions m_Listening;
     };
 
     // Scores map objects used up on the listed maps.
@@ -140,6 +140,6 @@ namespace Scripts::Runtime::Challenges
 
         std::vector<int32_t> m_MapIds;
         Korvel::Framework::Localization::LocalizedTermId m_MapsName;
-        detail::ListenToken m_Listening;
+        Korvel::Framework::Core::MessageSubscriptions m_Listening;
     };
 } // namespace Scripts::Runtime::Challenges

@@ -155,6 +155,6 @@ namespace Scripts::Runtime::Challenges
                               int32_t level);
 
         std::unique_ptr<LevelHeroAbilityChallengePointCalculator> m_PointsCalculator;
-        detail::ListenToken m_Listening;
+        Korvel::Framework::Core::MessageSubscriptions m_Listening;
     };
 } // namespace Scripts::Runtime::Challenges

@@ -63,7 +63,7 @@ namespace Scripts::Runtime::Challenges
         }
 
         const CardChannel& m_Channel;
-        detail::ListenToken m_Listening;
+        Korvel::Framework::Core::MessageSubscriptions m_Listening;
     };
 
     // The unit card modules count only cards whose level-1 unit meets the conditions.
