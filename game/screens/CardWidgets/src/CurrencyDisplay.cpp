@@ -6,6 +6,8 @@
 #include "game/Currencies/ICurrencyInventory.h"
 #include "game/Events/ChannelId.h"
 
+#include "engine/tween/Shortcuts.h"
+
 namespace Scripts::Runtime::Screens
 {
     void CurrencyDisplay::Initialize(Boothstrap::IZelvanGameContext& context)
@@ -24,12 +26,44 @@ namespace Scripts::Runtime::Screens
         return m_CurrencyInventory != nullptr && _Stat != nullptr ? (*m_CurrencyInventory)[*_Stat] : 0;
     }
 
+    void CurrencyDisplay::OnEnable()
+    {
+        // A catch-up lost with its tween would hold back every later one.
+        m_CatchUpQueued = false;
+        Refresh();
+        if (m_Subscribed)
+            return;
+        Korvel::Framework::Core::Messages::Subscribe(Events::ChannelId::CURRENCY_CHANGE,
+                                                     {this, &CurrencyDisplay::OnWalletChange});
+        m_Subscribed = true;
+    }
+
+    void CurrencyDisplay::OnDisable()
+    {
+        Unsubscribe();
+    }
+
+    void CurrencyDisplay::OnDestroy()
+    {
+        Unsubscribe();
+    }
+
+    void CurrencyDisplay::Unsubscribe()
+    {
+        if (!m_Subscribed)
+            return;
+        Korvel::Framework::Core::Messages::Unsubscribe(Events::ChannelId::CURRENCY_CHANGE,
+                                                       {this, &CurrencyDisplay::OnWalletChange});
+        m_Subscribed = false;
+    }
+
     void CurrencyDisplay::Refresh()
     {
         if (!m_Initialized)
             return;
+        m_Shown = Owned();
         if (auto* count = StatCount.Get())
-            count->SetCount(Owned());
+            count->SetCount(*m_Shown);
     }
 
     void CurrencyDisplay::ChangeCurrency(const Korvel::Framework::Currencies::CurrencyChange& change)
@@ -41,10 +75,53 @@ namespace Scripts::Runtime::Screens
         if (count == nullptr)
             return;
         const int32_t owned = Owned();
+        const int32_t from = m_Shown.value_or(owned - change.Value);
+        m_Shown = owned;
         if (!m_AnimateChange)
             count->SetCount(owned);
-        else
-            count->AnimateAddCount(owned - change.Value, change.Value);
+        else if (owned != from)
+            count->AnimateAddCount(from, owned - from);
+    }
+
+    void CurrencyDisplay::Landed(const Korvel::Framework::Currencies::CurrencyChange& change)
+    {
+        if (m_Flying > 0)
+            --m_Flying;
+        ChangeCurrency(change);
+    }
+
+    // A screen may fly the icon of a gain before or after the wallet takes it, or not at all:
+    // once no icon is on its way the counter follows the wallet.
+    void CurrencyDisplay::OnWalletChange(Korvel::Framework::Currencies::CurrencyChange* change)
+    {
+        if (change == nullptr || change->Value == 0 || !m_Initialized || m_CatchUpQueued)
+            return;
+        const auto* currency = change->Currency.Get();
+        if (currency == nullptr || _Stat == nullptr || currency->Id() != _Stat->Id())
+            return;
+        // Later, so that an icon the same change sends off is counted as on its way.
+        m_CatchUpQueued = true;
+        Engine::ObjectRef<CurrencyDisplay> self(this);
+        Engine::Tweening::DelayedCall(
+            0,
+            [self]
+            {
+                if (CurrencyDisplay* display = self.Get())
+                    display->CatchUp();
+            },
+            true)
+            .Target(this);
+    }
+
+    void CurrencyDisplay::CatchUp()
+    {
+        m_CatchUpQueued = false;
+        if (m_Flying > 0 || !m_Shown.has_value() || *m_Shown == Owned())
+            return;
+        Korvel::Framework::Currencies::CurrencyChange change;
+        change.Currency = _Stat;
+        change.Value = Owned() - *m_Shown;
+        ChangeCurrency(change);
     }
 
     void CurrencyDisplay::PlusClick()

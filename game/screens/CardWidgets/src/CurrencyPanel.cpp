@@ -5,6 +5,9 @@
 #include "game/Events/ChannelId.h"
 #include "game/Screens/Rewards/RewardHelper.h"
 
+#include <memory>
+#include <utility>
+
 namespace Scripts::Runtime::Screens
 {
     using Korvel::Framework::Core::Messages;
@@ -12,7 +15,36 @@ namespace Scripts::Runtime::Screens
     namespace
     {
         constexpr float IconAcceleration = 0.9f;
-    }
+
+        // Lands the change on its counter once: when the icon arrives, or when the flight is
+        // dropped without arriving, so the counter never waits for an icon that will not come.
+        class Landing
+        {
+        public:
+            Landing(CurrencyDisplay* display, Korvel::Framework::Currencies::CurrencyChange change)
+                : m_Display(display), m_Change(std::move(change))
+            {
+                display->ExpectLanding();
+            }
+            Landing(const Landing&) = delete;
+            Landing& operator=(const Landing&) = delete;
+            ~Landing() { Land(); }
+
+            void Land()
+            {
+                if (m_Landed)
+                    return;
+                m_Landed = true;
+                if (CurrencyDisplay* display = m_Display.Get())
+                    display->Landed(m_Change);
+            }
+
+        private:
+            Engine::ObjectRef<CurrencyDisplay> m_Display;
+            Korvel::Framework::Currencies::CurrencyChange m_Change;
+            bool m_Landed = false;
+        };
+    } // namespace
 
     void CurrencyPanel::OnEnable()
     {
@@ -65,14 +97,9 @@ namespace Scripts::Runtime::Screens
         const Engine::Transform* target =
             display->_StatIcon ? display->_StatIcon->Owner()->GetTransform() : display->Owner()->GetTransform();
         const auto* sprite = currency.Icon.Get();
-        Engine::ObjectRef<CurrencyDisplay> landing(display);
+        auto landing = std::make_shared<Landing>(display, *change);
         Scripts::UI::Rewards::RewardHelper::SpawnRewardGraphics(
             fromPosition, target->Position(), sprite != nullptr ? sprite->Sprite() : nullptr,
-            [landing, arrived = *change]
-            {
-                if (CurrencyDisplay* shown = landing.Get())
-                    shown->ChangeCurrency(arrived);
-            },
-            IconAcceleration, 1);
+            [landing] { landing->Land(); }, IconAcceleration, 1);
     }
 } // namespace Scripts::Runtime::Screens

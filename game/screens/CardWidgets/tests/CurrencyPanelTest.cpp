@@ -96,6 +96,49 @@ TEST_F(CurrencyPanelTest, AChangeFromAPlaceCountsUpOnlyWhenItsIconLands)
     EXPECT_EQ(label->GetText(), "30");
 }
 
+// However a screen orders its flying icon and the wallet's gain, the counter ends on the wallet.
+TEST_F(CurrencyPanelTest, TheCounterEndsOnTheWalletWhetherTheGainComesBeforeAfterOrWithoutItsIcon)
+{
+    enum class Order
+    {
+        GainThenIcon,
+        IconThenGain,
+        GainWithoutIcon
+    };
+    struct Case
+    {
+        Order Steps;
+        const char* WhileFlying;
+    };
+    const Case cases[] = {{Order::GainThenIcon, "100"}, {Order::IconThenGain, "100"}, {Order::GainWithoutIcon, "130"}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.Steps));
+        wallet.Balances[2] = 100;
+        display->Refresh();
+        ASSERT_EQ(label->GetText(), "100");
+        const auto gain = [this]
+        {
+            wallet.Balances[2] += change.Value;
+            Messages::Publish(Scripts::Runtime::Events::ChannelId::CURRENCY_CHANGE, &change);
+        };
+        if (c.Steps != Order::IconThenGain)
+            gain();
+        if (c.Steps != Order::GainWithoutIcon)
+            PickedUpAt({10, 20, 0});
+        runtime.RunFrames(2);
+        EXPECT_EQ(label->GetText(), c.WhileFlying);
+        runtime.RunFrames(12);
+        if (c.Steps == Order::IconThenGain)
+        {
+            EXPECT_EQ(label->GetText(), "100") << "the icon landed before the wallet took the gain";
+            gain();
+            runtime.RunFrames(2);
+        }
+        EXPECT_EQ(label->GetText(), "130");
+    }
+}
+
 TEST_F(CurrencyPanelTest, ACounterGoneWhileItsIconFliesIsLeftAlone)
 {
     PickedUpAt({10, 20, 0});

@@ -10,6 +10,7 @@
 #include "game/BoothstrapCore/IInitializableContext.h"
 
 #include <memory>
+#include <optional>
 
 namespace Scripts::Runtime::Currencies
 {
@@ -39,18 +40,32 @@ namespace Scripts::Runtime::Screens
 
         // Nothing before the widget is initialized.
         void Refresh();
-        // Only a change of this widget's currency counts.
+        // Only a change of this widget's currency counts: the counter moves to what the wallet
+        // holds.
         void ChangeCurrency(const Korvel::Framework::Currencies::CurrencyChange& change);
+        // An icon of this currency is flying here; Landed when it arrives.
+        void ExpectLanding() { ++m_Flying; }
+        void Landed(const Korvel::Framework::Currencies::CurrencyChange& change);
         // Bound to the plus button.
         void PlusClick();
 
     protected:
-        void OnEnable() override { Refresh(); }
+        void OnEnable() override;
+        void OnDisable() override;
+        void OnDestroy() override;
 
     private:
         int32_t Owned() const;
+        void OnWalletChange(Korvel::Framework::Currencies::CurrencyChange* change);
+        void CatchUp();
+        void Unsubscribe();
 
         Scripts::Runtime::Currencies::ICurrencyInventory* m_CurrencyInventory = nullptr;
         bool m_Initialized = false;
+        bool m_Subscribed = false;
+        bool m_CatchUpQueued = false;
+        int32_t m_Flying = 0;
+        // What the counter shows (or is counting to); unknown until the first refresh.
+        std::optional<int32_t> m_Shown;
     };
 } // namespace Scripts::Runtime::Screens
