@@ -106,40 +106,26 @@ namespace Scripts::Runtime::Backend
             m_Notifications->RegisterNotificationsHandler([this](const NotificationItem& item)
                                                           { return HandleIncomingNotification(item); });
 
-        Messages::Subscribe(ChannelId::Combat::BATTLE_RESULTED,
-                            {this, &GameBackendConnectionService::HandleCombatBattledResulted});
-        Messages::Subscribe(ChannelId::Map::ADVENTURE_CASTLE_DEFEATED,
-                            {this, &GameBackendConnectionService::HandleAdventureFinished});
-        Messages::Subscribe(ChannelId::CHEST_OPENED, {this, &GameBackendConnectionService::HandleChestOpened});
-        Messages::Subscribe(ChannelId::ARENA_MOVED, {this, &GameBackendConnectionService::HandleArenaMoved});
-        Messages::Subscribe(ChannelId::User::RENAME_REQUEST,
-                            {this, &GameBackendConnectionService::HandleRenameRequest});
-        Messages::Subscribe(ChannelId::Competitions::COMPETITIONS_SHOP_PURCHASED,
-                            {this, &GameBackendConnectionService::HandleCompetitionMarketPurchase});
-        Messages::Subscribe(ChannelId::Map::PREMIUM_ZONE_OPENED,
-                            {this, &GameBackendConnectionService::HandlePremiumZoneUnlocked});
-        Messages::Subscribe(ChannelId::Map::EXHAUST_INTERACTABLE,
-                            {this, &GameBackendConnectionService::HandleInteractableExhausted});
+        m_Messages.Add(ChannelId::Combat::BATTLE_RESULTED,
+                       {this, &GameBackendConnectionService::HandleCombatBattledResulted});
+        m_Messages.Add(ChannelId::Map::ADVENTURE_CASTLE_DEFEATED,
+                       {this, &GameBackendConnectionService::HandleAdventureFinished});
+        m_Messages.Add(ChannelId::CHEST_OPENED, {this, &GameBackendConnectionService::HandleChestOpened});
+        m_Messages.Add(ChannelId::ARENA_MOVED, {this, &GameBackendConnectionService::HandleArenaMoved});
+        m_Messages.Add(ChannelId::User::RENAME_REQUEST, {this, &GameBackendConnectionService::HandleRenameRequest});
+        m_Messages.Add(ChannelId::Competitions::COMPETITIONS_SHOP_PURCHASED,
+                       {this, &GameBackendConnectionService::HandleCompetitionMarketPurchase});
+        m_Messages.Add(ChannelId::Map::PREMIUM_ZONE_OPENED,
+                       {this, &GameBackendConnectionService::HandlePremiumZoneUnlocked});
+        m_Messages.Add(ChannelId::Map::EXHAUST_INTERACTABLE,
+                       {this, &GameBackendConnectionService::HandleInteractableExhausted});
     }
 
     void GameBackendConnectionService::DeInitialize()
     {
         if (m_Notifications != nullptr)
             m_Notifications->RegisterNotificationsHandler({});
-        Messages::Unsubscribe(ChannelId::Combat::BATTLE_RESULTED,
-                              {this, &GameBackendConnectionService::HandleCombatBattledResulted});
-        Messages::Unsubscribe(ChannelId::Map::ADVENTURE_CASTLE_DEFEATED,
-                              {this, &GameBackendConnectionService::HandleAdventureFinished});
-        Messages::Unsubscribe(ChannelId::CHEST_OPENED, {this, &GameBackendConnectionService::HandleChestOpened});
-        Messages::Unsubscribe(ChannelId::ARENA_MOVED, {this, &GameBackendConnectionService::HandleArenaMoved});
-        Messages::Unsubscribe(ChannelId::User::RENAME_REQUEST,
-                              {this, &GameBackendConnectionService::HandleRenameRequest});
-        Messages::Unsubscribe(ChannelId::Competitions::COMPETITIONS_SHOP_PURCHASED,
-                              {this, &GameBackendConnectionService::HandleCompetitionMarketPurchase});
-        Messages::Unsubscribe(ChannelId::Map::PREMIUM_ZONE_OPENED,
-                              {this, &GameBackendConnectionService::HandlePremiumZoneUnlocked});
-        Messages::Unsubscribe(ChannelId::Map::EXHAUST_INTERACTABLE,
-                              {this, &GameBackendConnectionService::HandleInteractableExhausted});
+        m_Messages.Stop();
     }
 
     void GameBackendConnectionService::OnStart()

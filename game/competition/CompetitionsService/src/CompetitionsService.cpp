@@ -127,12 +127,12 @@ namespace Scripts::Runtime::Competitions
         else
             LoggingConfiguration::GetLogger<CompetitionsService>().Error(
                 "A competition result is not kept: no persistence manager is registered.");
-        Messages::Subscribe(ChannelId::ARENA_MOVED, {this, &CompetitionsService::OnArenaMoved});
+        m_Messages.Add(ChannelId::ARENA_MOVED, {this, &CompetitionsService::OnArenaMoved});
     }
 
     void CompetitionsService::DeInitialize()
     {
-        Messages::Unsubscribe(ChannelId::ARENA_MOVED, {this, &CompetitionsService::OnArenaMoved});
+        m_Messages.Stop();
     }
 
     void CompetitionsService::OnStart()

@@ -1,6 +1,5 @@
 #include "game/Adventure/AdventureAnalyticsEvents.h"
 
-#include "framework/Core/Messages.h"
 #include "game/Events/ChannelId.h"
 #include "game/Settings/MapDefinition.h"
 
@@ -10,7 +9,6 @@ namespace Scripts::Runtime::Adventure
 {
     using Analytics::AnalyticsEvent;
     using Events::ChannelId;
-    using Korvel::Framework::Core::Messages;
 
     namespace
     {
@@ -41,12 +39,12 @@ namespace Scripts::Runtime::Adventure
 
     template <typename TArgs> void AdventureAnalyticsEvent<TArgs>::Initialize(Boothstrap::IZelvanGameContext&)
     {
-        Messages::Subscribe(*m_Channel, {this, &AdventureAnalyticsEvent::HandleEvent});
+        m_Messages.Add(*m_Channel, {this, &AdventureAnalyticsEvent::HandleEvent});
     }
 
     template <typename TArgs> void AdventureAnalyticsEvent<TArgs>::DeInitialize()
     {
-        Messages::Unsubscribe(*m_Channel, {this, &AdventureAnalyticsEvent::HandleEvent});
+        m_Messages.Stop();
         Base::DeInitialize();
     }
 

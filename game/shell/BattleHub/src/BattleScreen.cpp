@@ -11,7 +11,6 @@
 #include "engine/text/NumberFormat.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/tween/Tweens.h"
-#include "framework/Core/Messages.h"
 #include "framework/Localization/Terms.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Screens/IScreenHolder.h"
@@ -50,7 +49,6 @@ using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Scripts::Runtime::Screens
 {
-    using Korvel::Framework::Core::Messages;
     using Scripts::Runtime::Events::ChannelId;
 
     namespace
@@ -108,8 +106,9 @@ namespace Scripts::Runtime::Screens
         if (auto* cancel = m_AssetBundlesProgressBarCancelButton.Get())
             cancel->onClick.AddListener(Engine::Delegate<void()>(this, &BattleScreen::CancelDownloads));
 
-        Messages::Subscribe(ChannelId::ARENA_MOVED, {this, &BattleScreen::OnArenaMoved});
-        Messages::Subscribe(ChannelId::ARENA_UNLOCKED, {this, &BattleScreen::OnArenaUnlocked});
+        m_ArenaMessages->Stop();
+        m_ArenaMessages->Add(ChannelId::ARENA_MOVED, {this, &BattleScreen::OnArenaMoved});
+        m_ArenaMessages->Add(ChannelId::ARENA_UNLOCKED, {this, &BattleScreen::OnArenaUnlocked});
         if (Player::IPlayerDetails* details = *m_PlayerDetails)
             details->OnScoreChange().Add({this, &BattleScreen::OnScoreChange});
 
@@ -122,9 +121,8 @@ namespace Scripts::Runtime::Screens
     {
         if (auto* cancel = m_AssetBundlesProgressBarCancelButton.Get())
             cancel->onClick.RemoveListener(Engine::Delegate<void()>(this, &BattleScreen::CancelDownloads));
-        Messages::Unsubscribe(ChannelId::ARENA_MOVED, {this, &BattleScreen::OnArenaMoved});
-        Messages::Unsubscribe(ChannelId::ARENA_UNLOCKED, {this, &BattleScreen::OnArenaUnlocked});
-        Messages::Unsubscribe(ChannelId::Combat::BATTLE_RESULTED, {this, &BattleScreen::OnBattleResulted});
+        m_ArenaMessages->Stop();
+        m_ResultMessages->Stop();
         if (Player::IPlayerDetails* details = *m_PlayerDetails)
             details->OnScoreChange().Remove({this, &BattleScreen::OnScoreChange});
         if (Player::IPlayerSettingsService* settings = *m_PlayerSettingsService;
@@ -207,9 +205,9 @@ namespace Scripts::Runtime::Screens
     void BattleScreen::OnShow(bool isOnTop)
     {
         ScreenView::OnShow(isOnTop);
-        // Unsubscribed first: a show without a hide in between must not listen twice.
-        Messages::Unsubscribe(ChannelId::Combat::BATTLE_RESULTED, {this, &BattleScreen::OnBattleResulted});
-        Messages::Subscribe(ChannelId::Combat::BATTLE_RESULTED, {this, &BattleScreen::OnBattleResulted});
+        // Stopped first: a show without a hide in between must not listen twice.
+        m_ResultMessages->Stop();
+        m_ResultMessages->Add(ChannelId::Combat::BATTLE_RESULTED, {this, &BattleScreen::OnBattleResulted});
         if (*m_InitInShow)
         {
             if (auto* slots = ChestSlots.Get())
@@ -284,7 +282,7 @@ namespace Scripts::Runtime::Screens
                 inner->onClick.RemoveListener(Engine::Delegate<void()>(this, &BattleScreen::ChallengesClick));
         if (Engine::UI::Button* update = LargeUpdateInfoPopupButton.Get())
             update->onClick.RemoveListener(Engine::Delegate<void()>(this, &BattleScreen::OpenLargeUpdateInfoPopup));
-        Messages::Unsubscribe(ChannelId::Combat::BATTLE_RESULTED, {this, &BattleScreen::OnBattleResulted});
+        m_ResultMessages->Stop();
         ScreenView::OnHide(stayOnStack, isOnTop);
     }
 

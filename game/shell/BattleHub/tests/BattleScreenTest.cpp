@@ -636,6 +636,19 @@ TEST_F(HubTest, ShowingAgainListensOnceAndDeInitializingStopsListening)
     EXPECT_EQ(Trophies(), "150/200");
 }
 
+TEST_F(HubTest, AHubDestroyedWithoutDeInitializingHearsNoMoreMessages)
+{
+    // Shown, so it listens to the battle results as well as to the arena; destroyed with
+    // neither a hide nor a de-initialize.
+    Engine::DestroyNow(hub->Owner());
+    hub = nullptr;
+    progress.State.ArenaProgres.ArenaRank = 2;
+    Korvel::Framework::Core::Messages::Publish(ChannelId::ARENA_UNLOCKED);
+    Korvel::Framework::Core::Messages::Publish(ChannelId::ARENA_MOVED, nullptr);
+    Korvel::Framework::Core::Messages::Publish(ChannelId::Combat::BATTLE_RESULTED, nullptr);
+    EXPECT_EQ(holder->GetOnStack<BattleScreen>(true), nullptr);
+}
+
 TEST_F(BattleScreenTest, AButtonWhoseScreenHasNoTemplateIsNotShownAndTheOthersStay)
 {
     BattleScreen* hub = holder->GetOnStack<BattleScreen>(true);

@@ -111,7 +111,7 @@ namespace Scripts::Runtime::Dungeons
         m_CancellationTokenSource = std::make_unique<Engine::CancellationTokenSource>();
         m_DungeonUserData = std::make_unique<DungeonUserData>(
             *Require<Korvel::Framework::Persistence::IPersistenceManager>(context, "IPersistenceManager"));
-        Messages::Subscribe(ChannelId::Map::MAP_CROSSED, {this, &DungeonService::HandleMapExit});
+        m_Messages.Add(ChannelId::Map::MAP_CROSSED, {this, &DungeonService::HandleMapExit});
     }
 
     void DungeonService::DeInitialize()
@@ -121,10 +121,8 @@ namespace Scripts::Runtime::Dungeons
             m_CancellationTokenSource->Cancel();
             m_CancellationTokenSource.reset();
         }
-        Messages::Unsubscribe(ChannelId::Map::MAP_CROSSED, {this, &DungeonService::HandleMapExit});
-        if (m_ProgressSubscribed)
-            Messages::Unsubscribe(ChannelId::Map::MAP_PROGRESS_CHANGED, {this, &DungeonService::OnMapProgressChanged});
-        m_ProgressSubscribed = false;
+        m_Messages.Stop();
+        m_ProgressMessages.Stop();
     }
 
     void DungeonService::OnStart()
@@ -226,9 +224,8 @@ namespace Scripts::Runtime::Dungeons
         }
         m_CurrentDungeon = dungeonId;
         m_OnDungeonEnter.Invoke(&record);
-        if (!m_ProgressSubscribed)
-            Messages::Subscribe(ChannelId::Map::MAP_PROGRESS_CHANGED, {this, &DungeonService::OnMapProgressChanged});
-        m_ProgressSubscribed = true;
+        if (!m_ProgressMessages.Active())
+            m_ProgressMessages.Add(ChannelId::Map::MAP_PROGRESS_CHANGED, {this, &DungeonService::OnMapProgressChanged});
         co_await ShowMapScreen(std::move(data), true);
     }
 
@@ -238,8 +235,7 @@ namespace Scripts::Runtime::Dungeons
             return;
         DungeonData* record = m_DungeonUserData->GetDungeon(m_CurrentDungeon);
         m_CurrentDungeon = -1;
-        Messages::Unsubscribe(ChannelId::Map::MAP_PROGRESS_CHANGED, {this, &DungeonService::OnMapProgressChanged});
-        m_ProgressSubscribed = false;
+        m_ProgressMessages.Stop();
         if (record != nullptr)
             m_OnDungeonExit.Invoke(record);
     }

@@ -1,6 +1,5 @@
 #include "game/Map/Extensions/MapExtensionsService.h"
 
-#include "framework/Core/Messages.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Persistence/IPersistenceManager.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
@@ -9,7 +8,6 @@
 
 #include <stdexcept>
 
-using Korvel::Framework::Core::Messages;
 using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Scripts::Runtime::Map
@@ -24,14 +22,13 @@ namespace Scripts::Runtime::Map
             throw std::invalid_argument("IPersistenceManager service not registered in game context locator!! while "
                                         "calling Initialize at MapExtensionsService");
         m_MapExtensionsRepository = std::make_unique<MapExtensionsRepository>(*persistence);
-        Messages::Subscribe(MapChannel::MAP_LOADED, {this, &MapExtensionsService::OnMapLoaded});
-        Messages::Subscribe(MapChannel::MAP_UNLOADED, {this, &MapExtensionsService::OnMapUnloaded});
+        m_Messages.Add(MapChannel::MAP_LOADED, {this, &MapExtensionsService::OnMapLoaded});
+        m_Messages.Add(MapChannel::MAP_UNLOADED, {this, &MapExtensionsService::OnMapUnloaded});
     }
 
     void MapExtensionsService::DeInitialize()
     {
-        Messages::Unsubscribe(MapChannel::MAP_LOADED, {this, &MapExtensionsService::OnMapLoaded});
-        Messages::Unsubscribe(MapChannel::MAP_UNLOADED, {this, &MapExtensionsService::OnMapUnloaded});
+        m_Messages.Stop();
     }
 
     void MapExtensionsService::OnStart()

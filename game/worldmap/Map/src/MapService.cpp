@@ -82,11 +82,10 @@ namespace Scripts::Runtime::Map
         if (m_MapDataManager == nullptr)
             throw std::logic_error("The map service needs the map data manager.");
         m_CancellationTokenSource = std::make_unique<Engine::CancellationTokenSource>();
-        Messages::Subscribe(MapChannel::PICKUP_OBJECT, {this, &MapService::OnPickup});
-        Messages::Subscribe(MapChannel::EXHAUST_INTERACTABLE, {this, &MapService::OnExhausted});
-        Messages::Subscribe(MapChannel::ACTIVATE_GATE, {this, &MapService::OnGate});
-        Messages::Subscribe(Events::ChannelId::APPLICATION_EXIT, {this, &MapService::OnApplicationExit});
-        m_Subscribed = true;
+        m_Messages.Add(MapChannel::PICKUP_OBJECT, {this, &MapService::OnPickup});
+        m_Messages.Add(MapChannel::EXHAUST_INTERACTABLE, {this, &MapService::OnExhausted});
+        m_Messages.Add(MapChannel::ACTIVATE_GATE, {this, &MapService::OnGate});
+        m_Messages.Add(Events::ChannelId::APPLICATION_EXIT, {this, &MapService::OnApplicationExit});
     }
 
     void MapService::DeInitialize()
@@ -98,14 +97,7 @@ namespace Scripts::Runtime::Map
         }
         if (IWorldMap* root = LoadedMap())
             root->DeInitialize();
-        if (m_Subscribed)
-        {
-            Messages::Unsubscribe(MapChannel::PICKUP_OBJECT, {this, &MapService::OnPickup});
-            Messages::Unsubscribe(MapChannel::EXHAUST_INTERACTABLE, {this, &MapService::OnExhausted});
-            Messages::Unsubscribe(MapChannel::ACTIVATE_GATE, {this, &MapService::OnGate});
-            Messages::Unsubscribe(Events::ChannelId::APPLICATION_EXIT, {this, &MapService::OnApplicationExit});
-            m_Subscribed = false;
-        }
+        m_Messages.Stop();
         m_CurrentMonoMap = nullptr;
         m_CurrentMonoMapObject.Reset();
     }

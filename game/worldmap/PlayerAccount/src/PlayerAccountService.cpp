@@ -58,20 +58,14 @@ namespace Scripts::Runtime::Players::PlayerAcount
             m_PlayerHeroes == nullptr || m_ZelvanConfiguration == nullptr)
             throw std::invalid_argument("The player account needs the unit card service, the battle progress, the "
                                         "player army, the player heroes and the root configuration.");
-        Messages::Subscribe(Channels::Cards::UNIT_CARD_CHANGED, {this, &PlayerAccountService::OnUnitCardChanged});
-        Messages::Subscribe(Channels::Combat::BATTLE_STARTED, {this, &PlayerAccountService::OnBattleStarted});
-        Messages::Subscribe(Channels::Combat::BATTLE_FINISHED, {this, &PlayerAccountService::OnBattleFinished});
-        m_Subscribed = true;
+        m_Messages.Add(Channels::Cards::UNIT_CARD_CHANGED, {this, &PlayerAccountService::OnUnitCardChanged});
+        m_Messages.Add(Channels::Combat::BATTLE_STARTED, {this, &PlayerAccountService::OnBattleStarted});
+        m_Messages.Add(Channels::Combat::BATTLE_FINISHED, {this, &PlayerAccountService::OnBattleFinished});
     }
 
     void PlayerAccountService::DeInitialize()
     {
-        if (!m_Subscribed)
-            return;
-        Messages::Unsubscribe(Channels::Cards::UNIT_CARD_CHANGED, {this, &PlayerAccountService::OnUnitCardChanged});
-        Messages::Unsubscribe(Channels::Combat::BATTLE_STARTED, {this, &PlayerAccountService::OnBattleStarted});
-        Messages::Unsubscribe(Channels::Combat::BATTLE_FINISHED, {this, &PlayerAccountService::OnBattleFinished});
-        m_Subscribed = false;
+        m_Messages.Stop();
     }
 
     void PlayerAccountService::OnStart()

@@ -5,6 +5,7 @@
 #include "engine/text/DateTime.h"
 #include "framework/Core/IStarteable.h"
 #include "framework/Core/IUpdateable.h"
+#include "framework/Core/MessageSubscriptions.h"
 #include "framework/Settings/Guid.h"
 #include "game/Backend/IGameBackendConnectionService.h"
 #include "game/Backend/NotificationRecords.h"
@@ -177,5 +178,7 @@ namespace Scripts::Runtime::Backend
         bool m_SessionOpen = false;
         Engine::Task<> m_Initialization;
         Engine::CancellationTokenSource m_Lifetime;
+        // Last, so that it ends first when the object goes.
+        Korvel::Framework::Core::MessageSubscriptions m_Messages;
     };
 } // namespace Scripts::Runtime::Backend

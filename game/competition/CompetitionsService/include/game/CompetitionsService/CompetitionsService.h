@@ -2,6 +2,7 @@
 
 #include "framework/Core/IStarteable.h"
 #include "framework/Core/IUpdateable.h"
+#include "framework/Core/MessageSubscriptions.h"
 #include "framework/Persistence/DataStorage/BasicDataStorage.h"
 #include "game/Backend/CompetitionRecords.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
@@ -189,5 +190,7 @@ namespace Scripts::Runtime::Competitions
         bool m_ShowNewCompetitionNotification = false;
         std::shared_ptr<CompetitionFinishedData> m_CompetitionFinishedData;
         Engine::CancellationTokenSource m_Lifetime;
+        // Last, so that it ends first when the object goes.
+        Korvel::Framework::Core::MessageSubscriptions m_Messages;
     };
 } // namespace Scripts::Runtime::Competitions

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Core/Channel.h"
+#include "framework/Core/MessageSubscriptions.h"
 #include "game/Adventure/AdventureGeneratedEventArgs.h"
 #include "game/Adventure/AdventureHeroPurchasedEventArgs.h"
 #include "game/Adventure/AdventureShopItemPurchasedEventArgs.h"
@@ -36,6 +37,8 @@ namespace Scripts::Runtime::Adventure
     private:
         std::string m_EventName;
         const Korvel::Framework::Core::MessageChannel<TArgs*>* m_Channel;
+        // Last, so that it ends first when the object goes.
+        Korvel::Framework::Core::MessageSubscriptions m_Messages;
     };
 
     // "adventure_generated": a run was rolled.

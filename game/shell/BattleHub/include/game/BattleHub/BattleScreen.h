@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Core/IInitializable.h"
+#include "framework/Core/MessageSubscriptions.h"
 #include "framework/Screens/ScreenView.h"
 #include "game/BattleHub/Navigation/INavigationScreenView.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
@@ -197,6 +198,9 @@ namespace Scripts::Runtime::Screens
 
         Engine::Transient<bool> m_DisableInput;
         Engine::Transient<bool> m_InitInShow;
+        // The arena messages from initializing on, a battle's result while shown.
+        Engine::Transient<Korvel::Framework::Core::MessageSubscriptions> m_ArenaMessages;
+        Engine::Transient<Korvel::Framework::Core::MessageSubscriptions> m_ResultMessages;
         Engine::Transient<bool> m_ListensToLanguage;
         // By provider id; summed in id order.
         Engine::Transient<std::map<int32_t, float>> m_AssetBundleDownloadsProgress;

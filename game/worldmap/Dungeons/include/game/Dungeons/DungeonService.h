@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/async/CancellationTokenSource.h"
+#include "framework/Core/MessageSubscriptions.h"
 #include "game/Dungeons/DungeonUserData.h"
 #include "game/Dungeons/IDungeonEvents.h"
 #include "game/Dungeons/IDungeonService.h"
@@ -133,6 +134,9 @@ namespace Scripts::Runtime::Dungeons
         std::unique_ptr<DungeonUserData> m_DungeonUserData;
         std::vector<DungeonData*> m_UnclaimedRewards;
         std::unique_ptr<Engine::CancellationTokenSource> m_CancellationTokenSource;
-        bool m_ProgressSubscribed = false;
+        // Last, so that they end first when the service goes: the map crossings from initializing
+        // on, the map's progress while in a dungeon.
+        Korvel::Framework::Core::MessageSubscriptions m_Messages;
+        Korvel::Framework::Core::MessageSubscriptions m_ProgressMessages;
     };
 } // namespace Scripts::Runtime::Dungeons

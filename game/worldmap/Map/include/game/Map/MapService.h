@@ -2,6 +2,7 @@
 
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/core/ObjectRef.h"
+#include "framework/Core/MessageSubscriptions.h"
 #include "game/Map/IMapService.h"
 
 #include <memory>
@@ -122,6 +123,7 @@ namespace Scripts::Runtime::Map
         Currencies::ICurrencyInventory* m_CurrencyInventory = nullptr;
         IMerchantService* m_MerchantService = nullptr;
         std::unique_ptr<Engine::CancellationTokenSource> m_CancellationTokenSource;
-        bool m_Subscribed = false;
+        // Last, so that it ends first when the service goes.
+        Korvel::Framework::Core::MessageSubscriptions m_Messages;
     };
 } // namespace Scripts::Runtime::Map

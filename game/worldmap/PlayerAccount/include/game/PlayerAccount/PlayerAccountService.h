@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Core/IStarteable.h"
+#include "framework/Core/MessageSubscriptions.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/PlayerAccount/IPlayerAccount.h"
 #include "game/Units/CardUnitStack.h"
@@ -79,6 +80,7 @@ namespace Scripts::Runtime::Players::PlayerAcount
         Configuration::IZelvanConfiguration* m_ZelvanConfiguration = nullptr;
         Map::IArmyAutoHeal* m_AutoHealService = nullptr;
         Spells::IZelvanSpellCardService* m_SpellCardService = nullptr;
-        bool m_Subscribed = false;
+        // Last, so that it ends first when the object goes.
+        Korvel::Framework::Core::MessageSubscriptions m_Messages;
     };
 } // namespace Scripts::Runtime::Players::PlayerAcount

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Core/IStarteable.h"
+#include "framework/Core/MessageSubscriptions.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/Map/Extensions/IMapExtension.h"
 #include "game/Map/Extensions/IMapExtensionsService.h"
@@ -58,5 +59,7 @@ namespace Scripts::Runtime::Map
         // The map whose extensions are active (-1 for none): the map service announces a map
         // again when a gate leads back into it, which must not make a second set.
         int32_t m_ActiveMapId = -1;
+        // Last, so that it ends first when the object goes.
+        Korvel::Framework::Core::MessageSubscriptions m_Messages;
     };
 } // namespace Scripts::Runtime::Map
