@@ -14,6 +14,7 @@
 #include "game/Popups/CinematicPopup.h"
 #include "game/ProfileTesting/FakePlayerSettings.h"
 #include "game/Screens/TemplateLayout.h"
+#include "game/ScreensTesting/HolderContent.h"
 
 #include <cmath>
 #include <memory>
@@ -33,7 +34,7 @@ namespace
     class CinematicPopupTest : public HolderFixture
     {
     protected:
-        CinematicPopupTest()
+        CinematicPopupTest() : HolderFixture(ScreensTesting::HolderContentRoot())
         {
             auto clip = std::make_shared<Engine::Audio::VideoClip>();
             clip->SetName("Intro");

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Popups/GenericZelvanPopup.h"
+#include "game/ScreensTesting/HolderContent.h"
 
 using namespace HolderTesting;
 using Korvel::Framework::Screens::GenericPopupType;
@@ -47,7 +48,7 @@ namespace
 class GenericZelvanPopupTest : public HolderFixture
 {
 protected:
-    GenericZelvanPopupTest()
+    GenericZelvanPopupTest() : HolderFixture(ScreensTesting::HolderContentRoot())
     {
         Engine::TemplateRegistry::Register("test/GenericPopup", PopupTemplate, true);
         auto& catalog = Engine::Catalog::Current();

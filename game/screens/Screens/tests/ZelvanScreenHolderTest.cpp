@@ -1,11 +1,14 @@
 #include "game/ShellTesting/HolderFixture.h"
 
 #include "game/Popups/GenericZelvanPopup.h"
+#include "game/ScreensTesting/HolderContent.h"
 
 using namespace HolderTesting;
 
 class ZelvanScreenHolderTest : public HolderFixture
 {
+protected:
+    ZelvanScreenHolderTest() : HolderFixture(ScreensTesting::HolderContentRoot()) {}
 };
 
 TEST_F(ZelvanScreenHolderTest, TheLocatorGivesTheHolderOnlyOnceItIsInitialised)
@@ -152,7 +155,7 @@ namespace StackTesting
     class FailedShowTest : public HolderFixture, public ::testing::WithParamInterface<FailedShow>
     {
     protected:
-        FailedShowTest()
+        FailedShowTest() : HolderFixture(ScreensTesting::HolderContentRoot())
         {
             Engine::TemplateRegistry::Register(
                 "test/GenericPopup", Engine::TemplateRegistry::Find(GenericZelvanPopup::TemplateAddress)->Build, true);

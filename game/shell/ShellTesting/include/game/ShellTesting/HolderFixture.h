@@ -86,7 +86,8 @@ namespace HolderTesting
     class HolderFixture : public ::testing::Test
     {
     protected:
-        HolderFixture()
+        // The settings come from the test folder's fixtures unless the test names a content folder.
+        explicit HolderFixture(const std::string& contentRoot = std::string(ZELVAN_TEST_DIR) + "/fixtures/content")
         {
             ResetStatics();
             Scripts::Runtime::Settings::SettingsManager::RegisterTypes();
@@ -101,7 +102,7 @@ namespace HolderTesting
                     return root;
                 },
                 true);
-            Engine::Catalog::Current().SetContentRoot(std::string(ZELVAN_TEST_DIR) + "/fixtures/content");
+            Engine::Catalog::Current().SetContentRoot(contentRoot);
             Korvel::Framework::Settings::BaseSettingsManager::LoadSetting("");
 
             Engine::SceneObject* canvas = Engine::SceneObject::Create("Canvas");
