@@ -154,8 +154,28 @@ namespace Engine::Input
         m_MouseAtFrameStart = m_Mouse;
         std::vector<InputEvent> queued;
         queued.swap(m_Queued);
-        for (const auto& event : queued)
-            Apply(event);
+        // A button goes down where it happened: while it is still held at the end of the batch,
+        // the pointer's later moves wait for the next frame, so a quick flick's press lands on
+        // what was under it, not where the flick went. A press let go within the batch is kept
+        // whole, a click of one frame.
+        size_t held = queued.size();
+        for (size_t index = 0; index < queued.size(); ++index)
+        {
+            const InputEvent& event = queued[index];
+            if (event.kind == InputEvent::Kind::MouseDown && ValidButton(event.button) && held == queued.size())
+                held = index;
+            else if (event.kind == InputEvent::Kind::MouseUp)
+                held = queued.size();
+        }
+        std::vector<InputEvent> later;
+        for (size_t index = 0; index < queued.size(); ++index)
+        {
+            if (index > held && queued[index].kind == InputEvent::Kind::MouseMove)
+                later.push_back(queued[index]);
+            else
+                Apply(queued[index]);
+        }
+        m_Queued.insert(m_Queued.begin(), later.begin(), later.end());
     }
 
     void InputState::Apply(const InputEvent& event)

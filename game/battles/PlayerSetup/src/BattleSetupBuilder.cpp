@@ -34,9 +34,10 @@ namespace Scripts::Runtime::PlayerSetup
             }
         };
 
+        // Sides are named as the player sees them, counted from 1.
         std::invalid_argument Fault(size_t side, const std::string& what)
         {
-            return std::invalid_argument("Side " + std::to_string(side) + " of the battle: " + what);
+            return std::invalid_argument(Core::CombatSetup::SideName(side) + " of the battle: " + what);
         }
     } // namespace
 

@@ -16,6 +16,7 @@
 #include "game/PlayerSetup/BattleSetupBuilder.h"
 #include "game/Players/ZelvanPlayer.h"
 #include "game/Popups/CombatFinishedPopup.h"
+#include "game/Popups/GenericZelvanPopup.h"
 #include "game/UI/CombatScreen/CombatScreen.h"
 #include "game/UnitCards/IZelvanUnitCardService.h"
 
@@ -78,13 +79,16 @@ namespace Scripts::UI::SetupScreen
 
     std::shared_ptr<Core::CombatSetup> SetupScreen::BuildCombatSetup()
     {
+        m_StartFault.clear();
         PlayerUnitsSetupPanel* sides[2] = {PlayerOneSetup.Get(), PlayerTwoSetup.Get()};
         Scripts::Runtime::PlayerSetup::BattleDescription description;
-        for (PlayerUnitsSetupPanel* side : sides)
+        for (size_t index = 0; index < 2; ++index)
         {
+            PlayerUnitsSetupPanel* side = sides[index];
             if (side == nullptr || side->ChosenHero() == nullptr || side->Setup() == nullptr)
             {
-                LoggingConfiguration::GetLogger<SetupScreen>().Error("The battle cannot start: a side has no hero yet");
+                m_StartFault = Core::CombatSetup::SideName(index) + " has no hero yet.";
+                LoggingConfiguration::GetLogger<SetupScreen>().Error("The battle cannot start: {}", m_StartFault);
                 return nullptr;
             }
             RefreshSetup(*side);
@@ -107,7 +111,8 @@ namespace Scripts::UI::SetupScreen
         }
         catch (const std::invalid_argument& error)
         {
-            LoggingConfiguration::GetLogger<SetupScreen>().Error("The battle cannot start: {}", error.what());
+            m_StartFault = error.what();
+            LoggingConfiguration::GetLogger<SetupScreen>().Error("The battle cannot start: {}", m_StartFault);
             return nullptr;
         }
         // Each side fights with the hero it shows, whose stack positions were just set, and with
@@ -131,13 +136,21 @@ namespace Scripts::UI::SetupScreen
     void SetupScreen::StartCombat()
     {
         auto setup = BuildCombatSetup();
-        if (setup == nullptr)
-            return;
         auto* holder = GetScreenHolder();
         if (holder == nullptr)
         {
             LoggingConfiguration::GetLogger<SetupScreen>().Error(
                 "The battle cannot start: the set-up screen is on no screen stack");
+            return;
+        }
+        if (setup == nullptr)
+        {
+            // A press that starts nothing says why, rather than leaving the screen as it was.
+            Scripts::Runtime::Screens::GenericZelvanScreenData data;
+            data.Type = Korvel::Framework::Screens::GenericPopupType::Ok;
+            data.Caption = "The battle cannot start";
+            data.Description = m_StartFault;
+            holder->Show(Scripts::Runtime::Screens::GenericZelvanPopup::ID, std::move(data), true);
             return;
         }
         holder->Show(CombatScreen::ID, *setup, true);

@@ -23,12 +23,14 @@
 #include "game/PlayerInput/PlayerInputStateMachineBrain.h"
 #include "game/Players/ZelvanPlayer.h"
 #include "game/Popups/CombatFinishedPopup.h"
+#include "game/Popups/GenericZelvanPopup.h"
 #include "game/RecordsTesting/FakeConfiguration.h"
 #include "game/RecordsTesting/InMemoryUnitCards.h"
 #include "game/UI/CombatScreen/CombatScreen.h"
 #include "game/UnitCards/UnitCard.h"
 #include "game/Units/UnitTemplate.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -169,14 +171,17 @@ namespace SetupScreenTests
             return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
         }
 
-        void Drag(Vector2 from, Vector2 to)
+        // A press, `steps` moves a frame apart and a release; with `withPress` the first move
+        // lands in the press's own frame, as a quick flick's does.
+        void Drag(Vector2 from, Vector2 to, int steps = 4, bool withPress = false)
         {
             Engine::Input::InputInjector input;
             input.PressAt(from);
-            runtime.RunFrames(1);
-            for (int i = 1; i <= 4; ++i)
+            if (!withPress)
+                runtime.RunFrames(1);
+            for (int i = 1; i <= steps; ++i)
             {
-                input.MoveMouse(from + (to - from) * (static_cast<float>(i) / 4.0f));
+                input.MoveMouse(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
                 runtime.RunFrames(1);
                 if (i == 2)
                     picturesSeen +=
@@ -187,13 +192,13 @@ namespace SetupScreenTests
         }
 
         // Drags the unit list's entry onto the side's panel (just below its lists).
-        void Drop(int entry, int side)
+        void Drop(int entry, int side, int steps = 4, bool withPress = false)
         {
             const Vector2 from = Centre(screen->_unitOrder->Instances()[static_cast<size_t>(entry)].Get());
             auto* panel = Sides()[static_cast<size_t>(side)];
             auto* rect = dynamic_cast<Engine::UI::LayoutRect*>(panel->Owner()->GetTransform());
             const auto corners = rect->GetWorldCorners();
-            Drag(from, {(corners[0].x + corners[2].x) / 2, corners[0].y + 60});
+            Drag(from, {(corners[0].x + corners[2].x) / 2, corners[0].y + 60}, steps, withPress);
         }
 
         void Click(Vector2 at)
@@ -333,6 +338,28 @@ TEST_F(SetupScreenTest, ADropMakesAStackOfOneOnATemplateOfItsOwnAndTypedTextsCha
     EXPECT_EQ(Army(0).size() + Army(1).size(), 3u);
 }
 
+// A drag lands however quickly it is made: over a few frames, in one move, or with its first
+// move in the frame of the press.
+TEST_F(SetupScreenTest, AQuickDragLandsLikeASlowOne)
+{
+    struct Case
+    {
+        int Steps;
+        bool WithPress;
+    };
+    const Case cases[] = {{8, false}, {2, false}, {1, false}, {3, true}, {1, true}};
+    size_t dropped = 0;
+    for (const Case& each : cases)
+    {
+        Drop(1, 1, each.Steps, each.WithPress);
+        ++dropped;
+        EXPECT_EQ(Army(1).size(), dropped)
+            << each.Steps << " moves" << (each.WithPress ? ", the first with the press" : "");
+        EXPECT_EQ(screen->_unitOrder->GetComponent<UnitSetupDragHandler>()->DraggedPicture(), nullptr);
+    }
+    EXPECT_TRUE(Army(0).empty());
+}
+
 TEST_F(SetupScreenTest, TheBattleListsTheFirstSideFirstWithPositionsInDropOrderAndStartsWithTwoStacksOfAUnit)
 {
     for (int entry : {0, 1, 0})
@@ -453,6 +480,39 @@ TEST_F(SetupScreenTest, ASideWithoutUnitsDoesNotStart)
     Drop(0, 0);
     EXPECT_EQ(screen->BuildCombatSetup(), nullptr);
     screen->StartCombat();
-    EXPECT_TRUE(holder.Shown.empty());
+    EXPECT_EQ(holder.Count<Scripts::UI::CombatScreen::CombatScreen>(), 0u);
     EXPECT_FALSE(screen->ListensForTheBattle());
+}
+
+// A start that cannot be played says so on a popup naming the side as the screen shows it.
+TEST_F(SetupScreenTest, AStartWithAnEmptySideNamesThatSideOnAPopup)
+{
+    using Scripts::Runtime::Screens::GenericZelvanPopup;
+    struct Case
+    {
+        std::vector<int> DropsOn;
+        const char* Named;
+    };
+    const Case cases[] = {{{0}, "Side 2"}, {{1}, "Side 1"}, {{}, "Side 1"}};
+    for (const Case& each : cases)
+    {
+        for (PlayerUnitsSetupPanel* side : Sides())
+            side->ClearUnits();
+        for (int side : each.DropsOn)
+            Drop(0, side);
+        holder.Shown.clear();
+        screen->StartCombat();
+        ASSERT_EQ(holder.Shown.size(), 1u) << each.Named;
+        auto item = std::dynamic_pointer_cast<Korvel::Framework::Screens::Core::ScreenItem<GenericZelvanPopup>>(
+            holder.Shown[0]);
+        ASSERT_NE(item, nullptr) << each.Named;
+        auto* data =
+            dynamic_cast<Korvel::Framework::Screens::ScreenData<Scripts::Runtime::Screens::GenericZelvanScreenData>*>(
+                item->ScreenData.get());
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->Data1.Type, Korvel::Framework::Screens::GenericPopupType::Ok);
+        EXPECT_THAT(data->Data1.Description, ::testing::StartsWith(std::string(each.Named) + " of the battle"));
+        EXPECT_THAT(data->Data1.Description, ::testing::HasSubstr("no units"));
+        EXPECT_FALSE(screen->ListensForTheBattle());
+    }
 }

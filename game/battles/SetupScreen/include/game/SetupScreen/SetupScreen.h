@@ -10,6 +10,7 @@
 #include "game/SetupScreen/UnitsPanel.h"
 
 #include <memory>
+#include <string>
 
 namespace Scripts::AI::Power
 {
@@ -48,7 +49,7 @@ namespace Scripts::UI::SetupScreen
         // (with an error logged) when a side cannot fight as set up.
         std::shared_ptr<External_Assets::HexCombat::Scripts::Core::CombatSetup> BuildCombatSetup();
         // Bound to the start control: shows the combat screen with the battle and waits for its end,
-        // whose result is shown over this screen.
+        // whose result is shown over this screen. A battle that cannot start says why on a popup.
         void StartCombat();
         // The side's stack positions become the order of its stacks; a second stack of a unit
         // takes the first one's place.
@@ -68,5 +69,7 @@ namespace Scripts::UI::SetupScreen
         Scripts::Runtime::Cards::Units::IZelvanUnitCardService* m_ZelvanUnitCardService = nullptr;
         Scripts::Runtime::Configuration::IZelvanConfiguration* m_ZelvanConfiguration = nullptr;
         bool m_Listening = false;
+        // Why the last BuildCombatSetup made no battle.
+        std::string m_StartFault;
     };
 } // namespace Scripts::UI::SetupScreen
