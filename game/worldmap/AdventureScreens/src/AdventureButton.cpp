@@ -4,6 +4,7 @@
 #include "framework/Screens/IWidgetProvider.h"
 #include "game/Adventure/IAdventureService.h"
 #include "game/AdventureScreens/AdventureMainPopup.h"
+#include "game/Popups/GenericZelvanPopup.h"
 #include "game/RemoteConfig/RemoteConfiguration.h"
 #include "game/RemoteConfig/ZelvanRemoteConfigService.h"
 
@@ -52,6 +53,34 @@ namespace Scripts::Runtime::AdventureScreens
         SetActive(m_LockedVisuals, !unlocked);
         if (Engine::UI::Button* button = m_EnterButton.Get())
             button->SetInteractable(unlocked);
+    }
+
+    std::string AdventureButton::LockReason() const
+    {
+        const RemoteConfig::RemoteConfiguration* config =
+            *m_RemoteConfigService != nullptr ? (*m_RemoteConfigService)->Config() : nullptr;
+        if (config == nullptr || !config->AdventureEnabled || *m_AdventureService == nullptr)
+            return "The adventure is closed for now. Come back later.";
+        if (const int32_t arena = (*m_AdventureService)->GetUnlockArenaRank(); arena > 0)
+            return "Reach arena " + std::to_string(arena) + " to open the adventure.";
+        return "The adventure opens once its conditions are met.";
+    }
+
+    void AdventureButton::OnPointerClick(Engine::Input::PointerEvent&)
+    {
+        // The enter button answers an open mode; a locked one is answered here.
+        Engine::UI::Button* button = m_EnterButton.Get();
+        if (button == nullptr || button->Interactable())
+            return;
+        Korvel::Framework::Screens::IWidgetProvider* provider = GetWidgetProvider();
+        Korvel::Framework::Screens::IScreenHolder* holder = provider != nullptr ? provider->GetScreenHolder() : nullptr;
+        if (holder == nullptr)
+            return;
+        Screens::GenericZelvanScreenData data;
+        data.Type = Korvel::Framework::Screens::GenericPopupType::Ok;
+        data.Caption = "Adventure locked";
+        data.Description = LockReason();
+        holder->Show(Screens::GenericZelvanPopup::ID, std::move(data), true);
     }
 
     void AdventureButton::OnEnterClicked()

@@ -5,6 +5,7 @@
 #include "game/AdventureScreens/FinishAdventureBehaviour.h"
 #include "game/AdventureScreens/ReceivePerkBehaviour.h"
 #include "game/Interaction/PickupResult.h"
+#include "game/Popups/GenericZelvanPopup.h"
 #include "game/ServicesTesting/FakeRemoteConfig.h"
 
 using namespace AdventureScreensTests;
@@ -108,6 +109,43 @@ TEST_F(AdventureEndsTest, TheButtonsLooksFollowTheSwitchAndTheLock)
         EXPECT_EQ(Active(button->m_UnlockedVisuals), c.unlocked);
         EXPECT_EQ(Active(button->m_LockedVisuals), !c.unlocked);
         EXPECT_EQ(button->m_EnterButton->Interactable(), c.unlocked);
+    }
+}
+
+// A tap on the locked button says on a popup what keeps the mode closed; an open one asks nothing.
+TEST_F(AdventureEndsTest, ATapOnTheLockedButtonSaysWhatOpensTheMode)
+{
+    using Scripts::Runtime::Screens::GenericZelvanPopup;
+    stack.RegisterPlain<GenericZelvanPopup>("GenericZelvanPopup");
+    struct Case
+    {
+        bool enabled;
+        bool unlocked;
+        int32_t arena;
+        const char* reason;
+    };
+    for (const Case c : {Case{false, false, 3, "closed for now"}, Case{true, false, 3, "Reach arena 3"},
+                         Case{true, false, 0, "its conditions"}, Case{true, true, 0, nullptr}})
+    {
+        remote.Record.AdventureEnabled = c.enabled;
+        adventure.Inner.Unlocked = c.unlocked;
+        adventure.Inner.UnlockArenaRank = c.arena;
+        AdventureButton* button = ShowHub();
+        ASSERT_NE(button, nullptr);
+        button->RefreshVisuals();
+        Engine::Input::PointerEvent tap;
+        button->OnPointerClick(tap);
+        runtime.RunFrames(5);
+        auto* popup = dynamic_cast<GenericZelvanPopup*>(stack.holder->GetOnStack<GenericZelvanPopup>(true));
+        if (c.reason == nullptr)
+        {
+            EXPECT_EQ(popup, nullptr) << "an open mode answers with its enter button";
+            continue;
+        }
+        ASSERT_NE(popup, nullptr) << c.reason;
+        EXPECT_NE(popup->Data().Description.find(c.reason), std::string::npos) << popup->Data().Description;
+        stack.holder->Close(GenericZelvanPopup::ID);
+        runtime.RunFrames(30);
     }
 }
 

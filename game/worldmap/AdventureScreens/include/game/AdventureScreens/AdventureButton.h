@@ -5,10 +5,13 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transient.h"
+#include "engine/input/EventHandlers.h"
 #include "engine/ui/Button.h"
 #include "framework/Core/IInitializable.h"
 #include "framework/Screens/ScreenWidget.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
+
+#include <string>
 
 namespace Scripts::Runtime::Adventure
 {
@@ -24,7 +27,8 @@ namespace Scripts::Runtime::AdventureScreens
     // The hub's adventure button: opens the adventure popup, or goes straight back into a run
     // already started. Its looks follow the feature switch and the mode's lock at every show.
     class AdventureButton : public Engine::Behaviour<AdventureButton, Korvel::Framework::Screens::ScreenWidget>,
-                            public Korvel::Framework::Core::IInitializable<Boothstrap::IZelvanGameContext>
+                            public Korvel::Framework::Core::IInitializable<Boothstrap::IZelvanGameContext>,
+                            public Engine::Input::IPointerClick
     {
     public:
         // Designer fields; the visuals are optional.
@@ -42,6 +46,10 @@ namespace Scripts::Runtime::AdventureScreens
         // The click: a run not started yet (or none) opens the popup; a started one its map.
         void OnEnterClicked();
         Engine::Task<> EnterAsync();
+        // A tap on the locked button says what opens the mode, on a popup.
+        void OnPointerClick(Engine::Input::PointerEvent& eventData) override;
+        // What keeps the mode closed, as the player reads it.
+        std::string LockReason() const;
 
     protected:
         void OnShow(bool isOnTop) override;
