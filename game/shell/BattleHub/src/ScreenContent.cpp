@@ -24,6 +24,7 @@
 #include "game/BattleHub/Popups/QuestsPopupTemplate.h"
 #include "game/BattleHub/Popups/TimedRewardPopupTemplates.h"
 #include "game/Campaing/MapInfoButton.h"
+#include "game/Campaing/MapPortalButton.h"
 #include "game/Challenges/ChallengesScreen.h"
 #include "game/ChestSlots/ChestFillBar.h"
 #include "game/ChestSlots/ChestSlotPrefabPanel.h"
@@ -532,6 +533,7 @@ namespace Scripts::Runtime::Screens
             Engine::SceneObject* controls = root->Find("Controls");
             screen->InfoButton = ::Scripts::Runtime::Campaing::MapInfoButton::Build(controls)
                                      ->GetComponent<::Scripts::Runtime::Campaing::MapInfoButton>();
+            ::Scripts::Runtime::Campaing::MapPortalButton::Attach(screen->WorldMapButton.Get());
             screen->MerchantButton = ::Scripts::Runtime::Merchant::MerchantButton::Build(controls)
                                          ->GetComponent<::Scripts::Runtime::Merchant::MerchantButton>();
             screen->NavigationPanel = NavigationBar(root);

@@ -1,10 +1,12 @@
 #include "CampaignTestSettings.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "engine/ui/Button.h"
 #include "game/Campaing/CampaignDetailPopup.h"
 #include "game/Campaing/CampaignFinishedPopupView.h"
 #include "game/Campaing/CampaignService.h"
 #include "game/Campaing/ChangeMapBehaviour.h"
 #include "game/Campaing/ICampaignMapService.h"
+#include "game/Campaing/MapPortalButton.h"
 #include "game/FoundationTesting/TestPersistenceContext.h"
 #include "game/FoundationTesting/TestScreenStack.h"
 #include "game/Interaction/InteractionResult.h"
@@ -176,6 +178,34 @@ TEST_F(CampaignPortalTest, ATapOnAPlayableMapMakesTheCampaignCurrentAndStartsItW
     ASSERT_EQ(campaignMaps.Started.size(), 2u);
     EXPECT_EQ(campaignMaps.Started[1].MapId, 2);
     EXPECT_TRUE(campaignMaps.Started[1].IsNew);
+}
+
+// The map screen's world button opens the current campaign's maps, whichever campaign that is,
+// and names no map or campaign to unlock.
+TEST_F(CampaignPortalTest, TheWorldButtonOpensTheCurrentCampaignsMaps)
+{
+    Engine::SceneObject* object = Engine::SceneObject::Create("WorldMapButton");
+    auto* button = object->AddComponent<Engine::UI::Button>();
+    auto* world = Scripts::Runtime::Campaing::MapPortalButton::Attach(object);
+    ASSERT_NE(world, nullptr);
+    world->Initialize(context);
+    for (int32_t campaign : {1, 2})
+    {
+        campaigns.SetCurrentCampaign(campaign);
+        button->Press();
+        CampaignDetailPopup* popup = nullptr;
+        ASSERT_TRUE(runtime.RunUntil(
+            [&]
+            {
+                popup = dynamic_cast<CampaignDetailPopup*>(stack.holder->GetOnStack<CampaignDetailPopup>(true));
+                return popup != nullptr && !stack.holder->IsProcessing();
+            }))
+            << "campaign " << campaign;
+        EXPECT_EQ(popup->Data().CurrentCampaignId, campaign);
+        EXPECT_TRUE(popup->Data().UnlockMapsIds.empty());
+        EXPECT_EQ(popup->Data().UnlockCampaignId, -1);
+        runtime.Await(stack.holder->Close(CampaignDetailPopup::ID)->WaitForFinish());
+    }
 }
 
 TEST_F(CampaignPortalTest, APopupPresentingANewCampaignUnlocksIt)
