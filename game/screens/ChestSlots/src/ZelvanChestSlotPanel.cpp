@@ -63,20 +63,13 @@ namespace Scripts::Runtime::ChestSlots
         *m_RewardService = locator.Get<Rewards::IZelvanRewardService>();
         *m_Configuration = locator.Get<Configuration::IZelvanConfiguration>();
         ChestSlotPanel::Initialize(context);
-        if (!*m_Subscribed)
-        {
-            Messages::Subscribe(Events::ChannelId::CHEST_ACQUIRED,
-                                {this, &ZelvanChestSlotPanel::OnRewardChestAccuired});
-            *m_Subscribed = true;
-        }
+        if (!m_Messages->Active())
+            m_Messages->Add(Events::ChannelId::CHEST_ACQUIRED, {this, &ZelvanChestSlotPanel::OnRewardChestAccuired});
     }
 
     void ZelvanChestSlotPanel::DeInitialize()
     {
-        if (*m_Subscribed)
-            Messages::Unsubscribe(Events::ChannelId::CHEST_ACQUIRED,
-                                  {this, &ZelvanChestSlotPanel::OnRewardChestAccuired});
-        *m_Subscribed = false;
+        m_Messages->Stop();
         for (ZelvanChestSlot* slot : *m_Slots)
             slot->DeInitialize();
     }

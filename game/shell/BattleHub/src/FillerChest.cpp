@@ -64,7 +64,7 @@ namespace Scripts::Runtime::ChestSlots
             bar->Initialize(**m_Context);
         if (!*m_Subscribed)
         {
-            Messages::Subscribe(Events::ChannelId::Combat::BATTLE_RESULTED, {this, &FillerChest::OnBattleResulted});
+            m_Messages->Add(Events::ChannelId::Combat::BATTLE_RESULTED, {this, &FillerChest::OnBattleResulted});
             if (ChestFillBar* bar = FillBar.Get())
             {
                 bar->OnClaimClicked().Add({this, &FillerChest::OnClaim});
@@ -81,7 +81,7 @@ namespace Scripts::Runtime::ChestSlots
 
     void FillerChest::DeInitialize()
     {
-        Messages::Unsubscribe(Events::ChannelId::Combat::BATTLE_RESULTED, {this, &FillerChest::OnBattleResulted});
+        m_Messages->Stop();
         if (ChestFillBar* bar = FillBar.Get())
         {
             bar->OnClaimClicked().Remove({this, &FillerChest::OnClaim});

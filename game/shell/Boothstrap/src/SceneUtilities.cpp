@@ -4,7 +4,6 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "framework/CanvasScaler/CanvasScalerCustom.h"
-#include "framework/Core/Messages.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Events/ChannelId.h"
 #include "game/Notifications/ILocalNotificationService.h"
@@ -13,7 +12,6 @@
 
 namespace Scripts::Runtime::Boothstrap
 {
-    using Korvel::Framework::Core::Messages;
 
     void Initializer::Initialize(IZelvanGameContext& context)
     {
@@ -103,14 +101,13 @@ namespace Scripts::Runtime::Boothstrap
 
     void CanvasScalerRefresher::Initialize(IZelvanGameContext&)
     {
-        Messages::Subscribe(Events::ChannelId::Ads::BANNER_VIEW_CHANGED,
-                            Engine::Delegate<void(float)>(this, &CanvasScalerRefresher::OnBannerViewChanged));
+        m_Messages->Add(Events::ChannelId::Ads::BANNER_VIEW_CHANGED,
+                        Engine::Delegate<void(float)>(this, &CanvasScalerRefresher::OnBannerViewChanged));
     }
 
     void CanvasScalerRefresher::DeInitialize()
     {
-        Messages::Unsubscribe(Events::ChannelId::Ads::BANNER_VIEW_CHANGED,
-                              Engine::Delegate<void(float)>(this, &CanvasScalerRefresher::OnBannerViewChanged));
+        m_Messages->Stop();
     }
 
     void CanvasScalerRefresher::OnBannerViewChanged(float height)

@@ -1,7 +1,6 @@
 #include "game/EventSpecialOffers/AdventureCompletionBasedSpecialOfferScheduler.h"
 
 #include "framework/Core/ITimeService.h"
-#include "framework/Core/Messages.h"
 #include "game/Adventure/IAdventureService.h"
 #include "game/Events/ChannelId.h"
 
@@ -9,7 +8,6 @@
 
 namespace Scripts::Runtime::Shop::SpecialOffers
 {
-    using Korvel::Framework::Core::Messages;
     using Runtime::Events::ChannelId;
 
     void AdventureCompletionBasedSpecialOfferScheduler::OnInitializing(Boothstrap::IZelvanGameContext& context,
@@ -17,14 +15,13 @@ namespace Scripts::Runtime::Shop::SpecialOffers
     {
         m_Adventure = context.ServiceLocator().Get<Adventure::IAdventureService>();
         m_Time = context.ServiceLocator().Get<Korvel::Framework::Core::ITimeService>();
-        Messages::Subscribe(ChannelId::Map::ADVENTURE_CASTLE_DEFEATED,
-                            {this, &AdventureCompletionBasedSpecialOfferScheduler::HandleAdventureCompleted});
+        m_Messages->Add(ChannelId::Map::ADVENTURE_CASTLE_DEFEATED,
+                        {this, &AdventureCompletionBasedSpecialOfferScheduler::HandleAdventureCompleted});
     }
 
     void AdventureCompletionBasedSpecialOfferScheduler::OnDeinitializing()
     {
-        Messages::Unsubscribe(ChannelId::Map::ADVENTURE_CASTLE_DEFEATED,
-                              {this, &AdventureCompletionBasedSpecialOfferScheduler::HandleAdventureCompleted});
+        m_Messages->Stop();
         m_Adventure = nullptr;
         m_Time = nullptr;
     }

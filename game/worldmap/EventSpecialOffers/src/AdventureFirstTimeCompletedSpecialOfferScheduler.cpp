@@ -1,24 +1,21 @@
 #include "game/EventSpecialOffers/AdventureFirstTimeCompletedSpecialOfferScheduler.h"
 
-#include "framework/Core/Messages.h"
 #include "game/Events/ChannelId.h"
 
 namespace Scripts::Runtime::Shop::SpecialOffers
 {
-    using Korvel::Framework::Core::Messages;
     using Runtime::Events::ChannelId;
 
     void AdventureFirstTimeCompletedSpecialOfferScheduler::OnInitializing(Boothstrap::IZelvanGameContext&,
                                                                           SpecialOfferPayload&)
     {
-        Messages::Subscribe(ChannelId::Map::ADVENTURE_CASTLE_DEFEATED,
-                            {this, &AdventureFirstTimeCompletedSpecialOfferScheduler::HandleAdventureCompleted});
+        m_Messages->Add(ChannelId::Map::ADVENTURE_CASTLE_DEFEATED,
+                        {this, &AdventureFirstTimeCompletedSpecialOfferScheduler::HandleAdventureCompleted});
     }
 
     void AdventureFirstTimeCompletedSpecialOfferScheduler::OnDeinitializing()
     {
-        Messages::Unsubscribe(ChannelId::Map::ADVENTURE_CASTLE_DEFEATED,
-                              {this, &AdventureFirstTimeCompletedSpecialOfferScheduler::HandleAdventureCompleted});
+        m_Messages->Stop();
     }
 
     void AdventureFirstTimeCompletedSpecialOfferScheduler::HandleAdventureCompleted()

@@ -27,14 +27,13 @@ namespace Scripts::Runtime::Shop::SpecialOffers
 
     void ArenaSpecialOfferScheduler::OnInitialize(Boothstrap::IZelvanGameContext&, SpecialOfferPayload&)
     {
-        Messages::Subscribe(ChannelId::ARENA_MOVED, {this, &ArenaSpecialOfferScheduler::HandleArenaChanged});
-        Messages::Subscribe(ChannelId::SCORE_EARNED, {this, &ArenaSpecialOfferScheduler::HandleScoreEarned});
+        m_Messages->Add(ChannelId::ARENA_MOVED, {this, &ArenaSpecialOfferScheduler::HandleArenaChanged});
+        m_Messages->Add(ChannelId::SCORE_EARNED, {this, &ArenaSpecialOfferScheduler::HandleScoreEarned});
     }
 
     void ArenaSpecialOfferScheduler::OnDeinitialize()
     {
-        Messages::Unsubscribe(ChannelId::ARENA_MOVED, {this, &ArenaSpecialOfferScheduler::HandleArenaChanged});
-        Messages::Unsubscribe(ChannelId::SCORE_EARNED, {this, &ArenaSpecialOfferScheduler::HandleScoreEarned});
+        m_Messages->Stop();
     }
 
     namespace

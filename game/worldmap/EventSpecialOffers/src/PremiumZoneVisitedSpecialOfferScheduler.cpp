@@ -1,13 +1,11 @@
 #include "game/EventSpecialOffers/PremiumZoneVisitedSpecialOfferScheduler.h"
 
-#include "framework/Core/Messages.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/PremiumGateUnlockEventArgs.h"
 #include "game/Heroes/Fraction.h"
 
 namespace Scripts::Runtime::Shop::SpecialOffers
 {
-    using Korvel::Framework::Core::Messages;
     using Runtime::Events::ChannelId;
 
     namespace
@@ -41,14 +39,13 @@ namespace Scripts::Runtime::Shop::SpecialOffers
                                                                PremiumZoneVisitedSpecialOfferPayload& payload)
     {
         ConditionalSpecialOffersScheduler::OnInitialize(context, payload);
-        Messages::Subscribe(ChannelId::Map::PREMIUM_ZONE_OPENED,
-                            {this, &PremiumZoneVisitedSpecialOfferScheduler::HandlePremiumZoneDiscovered});
+        m_Messages->Add(ChannelId::Map::PREMIUM_ZONE_OPENED,
+                        {this, &PremiumZoneVisitedSpecialOfferScheduler::HandlePremiumZoneDiscovered});
     }
 
     void PremiumZoneVisitedSpecialOfferScheduler::OnDeinitialize()
     {
-        Messages::Unsubscribe(ChannelId::Map::PREMIUM_ZONE_OPENED,
-                              {this, &PremiumZoneVisitedSpecialOfferScheduler::HandlePremiumZoneDiscovered});
+        m_Messages->Stop();
         ConditionalSpecialOffersScheduler::OnDeinitialize();
     }
 

@@ -91,9 +91,9 @@ namespace Scripts::Runtime::Screens
         if (Engine::SceneObject* debugButton = m_DebugButton.Get())
             debugButton->SetActive(false);
 
-        Messages::Subscribe(MapChannel::PICKUP_OBJECT, {this, &MapScreen::OnObjectPickup});
-        Messages::Subscribe(MapChannel::EXHAUST_INTERACTABLE, {this, &MapScreen::OnExhaust});
-        Messages::Subscribe(MapChannel::SHOW_INFO_DIALOG, {this, &MapScreen::OnMapInfoDialog});
+        m_Messages->Add(MapChannel::PICKUP_OBJECT, {this, &MapScreen::OnObjectPickup});
+        m_Messages->Add(MapChannel::EXHAUST_INTERACTABLE, {this, &MapScreen::OnExhaust});
+        m_Messages->Add(MapChannel::SHOW_INFO_DIALOG, {this, &MapScreen::OnMapInfoDialog});
         if (Engine::UI::Button* recenter = RecenterButton.Get())
             recenter->onClick.AddListener({this, &MapScreen::OnRecenter});
         if (::Scripts::UI::MapScreen::MapProgress* progress = MapProgress.Get())
@@ -106,9 +106,7 @@ namespace Scripts::Runtime::Screens
 
     void MapScreen::DeInitialize()
     {
-        Messages::Unsubscribe(MapChannel::PICKUP_OBJECT, {this, &MapScreen::OnObjectPickup});
-        Messages::Unsubscribe(MapChannel::EXHAUST_INTERACTABLE, {this, &MapScreen::OnExhaust});
-        Messages::Unsubscribe(MapChannel::SHOW_INFO_DIALOG, {this, &MapScreen::OnMapInfoDialog});
+        m_Messages->Stop();
         if (Engine::UI::Button* recenter = RecenterButton.Get())
             recenter->onClick.RemoveListener({this, &MapScreen::OnRecenter});
         if (::Scripts::UI::MapScreen::MapProgress* progress = MapProgress.Get())

@@ -1,7 +1,6 @@
 #include "game/Merchant/MerchantButton.h"
 
 #include "engine/core/SceneObject.h"
-#include "framework/Core/Messages.h"
 #include "framework/Screens/IScreenHolder.h"
 #include "game/Events/ChannelId.h"
 #include "game/Map/IMapService.h"
@@ -22,8 +21,7 @@ namespace Scripts::Runtime::Merchant
         m_MapService = locator.Get<Map::IMapService>();
         m_ScreenHolderLocator = locator.Get<Screens::IScreenHolderLocator>();
         m_RemoteConfig = locator.Get<RemoteConfig::IZelvanRemoteConfigService>();
-        Korvel::Framework::Core::Messages::Subscribe(Events::ChannelId::Map::MAP_LOADED,
-                                                     {this, &MerchantButton::OnMapLoaded});
+        m_Messages->Add(Events::ChannelId::Map::MAP_LOADED, {this, &MerchantButton::OnMapLoaded});
         Refresh();
     }
 
@@ -34,8 +32,7 @@ namespace Scripts::Runtime::Merchant
 
     void MerchantButton::DeInitialize()
     {
-        Korvel::Framework::Core::Messages::Unsubscribe(Events::ChannelId::Map::MAP_LOADED,
-                                                       {this, &MerchantButton::OnMapLoaded});
+        m_Messages->Stop();
         if (m_Registered && m_MerchantService != nullptr)
             m_MerchantService->UnregisterButton(m_RegisteredMapId, *this);
         m_Registered = false;

@@ -28,7 +28,7 @@ namespace Scripts::Runtime::Interaction::Behaviours
         auto& locator = context.ServiceLocator();
         m_MapService = locator.Get<IInteractionMap>();
         m_TimeService = locator.Get<Korvel::Framework::Core::ITimeService>();
-        Messages::Subscribe(MapChannel::CHANGE_VISIBILITY, {this, &SuddenEngagementBehaviour::OnMapVisibleChanged});
+        m_Messages->Add(MapChannel::CHANGE_VISIBILITY, {this, &SuddenEngagementBehaviour::OnMapVisibleChanged});
         m_Checkpoints.clear();
         if (Owner() != nullptr)
             for (SuddenEngagementCheckpoint* checkpoint :
@@ -41,7 +41,7 @@ namespace Scripts::Runtime::Interaction::Behaviours
 
     void SuddenEngagementBehaviour::DeInitialize()
     {
-        Messages::Unsubscribe(MapChannel::CHANGE_VISIBILITY, {this, &SuddenEngagementBehaviour::OnMapVisibleChanged});
+        m_Messages->Stop();
         for (const auto& reference : m_Checkpoints)
             if (SuddenEngagementCheckpoint* checkpoint = reference.Get())
                 checkpoint->CheckpointEntered.RemoveListener({this, &SuddenEngagementBehaviour::OnCheckpointEntered});

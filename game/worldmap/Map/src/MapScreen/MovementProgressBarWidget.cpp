@@ -3,7 +3,6 @@
 #include "engine/core/MathCs.h"
 #include "engine/core/SceneObject.h"
 #include "framework/Core/Helpers/DateTimeHelper.h"
-#include "framework/Core/Messages.h"
 #include "game/Currencies/ICurrencyInventory.h"
 #include "game/Events/ChannelId.h"
 #include "game/Map/IMapService.h"
@@ -17,7 +16,6 @@
 
 namespace Scripts::UI::MapScreen
 {
-    using Korvel::Framework::Core::Messages;
     using Korvel::Framework::Currencies::CurrencyChange;
     using Korvel::Framework::Currencies::GameCurrency;
 
@@ -37,8 +35,8 @@ namespace Scripts::UI::MapScreen
             m_GemsCurrency = currencies->Gems.Get();
         if (!m_Subscribed)
         {
-            Messages::Subscribe(Runtime::Events::ChannelId::CURRENCY_CHANGE,
-                                {this, &MovementProgressBarWidget::OnCurrencyChange});
+            m_Messages->Add(Runtime::Events::ChannelId::CURRENCY_CHANGE,
+                            {this, &MovementProgressBarWidget::OnCurrencyChange});
             if (Engine::UI::Button* add = m_AddMovementPointsButton.Get())
                 add->onClick.AddListener({this, &MovementProgressBarWidget::OnAddClick});
             if (Engine::UI::Button* bulk = m_BulkAddMovementPointsButton.Get())
@@ -51,8 +49,7 @@ namespace Scripts::UI::MapScreen
     {
         if (m_Subscribed)
         {
-            Messages::Unsubscribe(Runtime::Events::ChannelId::CURRENCY_CHANGE,
-                                  {this, &MovementProgressBarWidget::OnCurrencyChange});
+            m_Messages->Stop();
             if (Engine::UI::Button* add = m_AddMovementPointsButton.Get())
                 add->onClick.RemoveListener({this, &MovementProgressBarWidget::OnAddClick});
             if (Engine::UI::Button* bulk = m_BulkAddMovementPointsButton.Get())

@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Transient.h"
 #include "engine/reflect/Describe.h"
+#include "framework/Core/MessageSubscriptions.h"
 #include "framework/Persistence/Migration/IMigrationPersistentDataObject.h"
 #include "game/ChestSlots/ChestSlotPanel.h"
 #include "game/ChestSlots/ZelvanChestSlot.h"
@@ -111,7 +112,8 @@ namespace Scripts::Runtime::ChestSlots
         Engine::Transient<Arena::IBattleProgressService*> m_BattleProgress;
         Engine::Transient<Rewards::IZelvanRewardService*> m_RewardService;
         Engine::Transient<Configuration::IZelvanConfiguration*> m_Configuration;
-        Engine::Transient<bool> m_Subscribed;
+        // Last, so that it ends first when the panel goes.
+        Engine::Transient<Korvel::Framework::Core::MessageSubscriptions> m_Messages;
     };
 
     // The oldest record of the older chest bar.

@@ -7,6 +7,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
 #include "framework/Core/IStarteable.h"
+#include "framework/Core/MessageSubscriptions.h"
 #include "framework/MetaRewards/RewardChest/RewardChestType.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/ChestSlots/ChestFillBar.h"
@@ -108,6 +109,8 @@ namespace Scripts::Runtime::ChestSlots
         Engine::Transient<Configuration::IZelvanConfiguration*> m_ZelvanConfiguration;
         Engine::Transient<Competitions::ICompetitionsService*> m_CompetitionsService;
         Engine::Transient<RemoteConfig::IZelvanRemoteConfigService*> m_ZelvanRemoteConfigService;
+        // Last, so that it ends first when the object goes.
+        Engine::Transient<Korvel::Framework::Core::MessageSubscriptions> m_Messages;
     };
 } // namespace Scripts::Runtime::ChestSlots
 

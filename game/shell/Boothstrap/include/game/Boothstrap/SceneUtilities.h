@@ -9,6 +9,7 @@
 #include "framework/CanvasScaler/CanvasScalerCustom.h"
 #include "framework/Core/IService.h"
 #include "framework/Core/IStarteable.h"
+#include "framework/Core/MessageSubscriptions.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/BoothstrapCore/INeedCamera.h"
 
@@ -114,6 +115,8 @@ namespace Scripts::Runtime::Boothstrap
 
     protected:
         void Start() override;
+        // Last, so that it ends first when the object goes.
+        Engine::Transient<Korvel::Framework::Core::MessageSubscriptions> m_Messages;
     };
 } // namespace Scripts::Runtime::Boothstrap
 

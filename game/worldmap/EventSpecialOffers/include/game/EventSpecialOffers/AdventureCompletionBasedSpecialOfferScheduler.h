@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/Transient.h"
 #include "engine/reflect/Describe.h"
+#include "framework/Core/MessageSubscriptions.h"
 #include "framework/Core/Serialization/SerializableDateTime.h"
 #include "framework/Persistence/IPersistentData.h"
 #include "game/SpecialOffers/DefinitionSettings.h"
@@ -73,6 +75,8 @@ namespace Scripts::Runtime::Shop::SpecialOffers
         bool m_ShowOffer = false;
         Adventure::IAdventureService* m_Adventure = nullptr;
         const Korvel::Framework::Core::ITimeService* m_Time = nullptr;
+        // Last, so that it ends first when the object goes.
+        Engine::Transient<Korvel::Framework::Core::MessageSubscriptions> m_Messages;
     };
 } // namespace Scripts::Runtime::Shop::SpecialOffers
 

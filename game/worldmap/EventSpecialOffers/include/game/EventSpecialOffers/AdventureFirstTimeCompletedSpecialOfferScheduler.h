@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/Transient.h"
 #include "engine/reflect/Describe.h"
+#include "framework/Core/MessageSubscriptions.h"
 #include "framework/Persistence/IPersistentData.h"
 #include "game/SpecialOffers/DefinitionSettings.h"
 #include "game/SpecialOffers/SpecialOffersSchedulerWithPersistence.h"
@@ -49,6 +51,8 @@ namespace Scripts::Runtime::Shop::SpecialOffers
 
     private:
         bool m_ShowOffer = false;
+        // Last, so that it ends first when the object goes.
+        Engine::Transient<Korvel::Framework::Core::MessageSubscriptions> m_Messages;
     };
 } // namespace Scripts::Runtime::Shop::SpecialOffers
 

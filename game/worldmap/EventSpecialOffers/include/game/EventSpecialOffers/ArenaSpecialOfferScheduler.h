@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/Transient.h"
 #include "engine/reflect/Describe.h"
+#include "framework/Core/MessageSubscriptions.h"
 #include "game/SpecialOffers/DefinitionSettings.h"
 #include "game/SpecialOffers/SpecialOffersScheduler.h"
 
@@ -51,6 +53,8 @@ namespace Scripts::Runtime::Shop::SpecialOffers
 
     private:
         int32_t m_ArenaOfferToAdd = -1;
+        // Last, so that it ends first when the object goes.
+        Engine::Transient<Korvel::Framework::Core::MessageSubscriptions> m_Messages;
     };
 } // namespace Scripts::Runtime::Shop::SpecialOffers
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/Transient.h"
 #include "engine/reflect/Describe.h"
+#include "framework/Core/MessageSubscriptions.h"
 #include "game/SpecialOffers/ConditionalSpecialOffersScheduler.h"
 #include "game/SpecialOffers/DefinitionSettings.h"
 #include "game/SpecialOffers/SpecialOfferDefinitions.h"
@@ -82,6 +84,8 @@ namespace Scripts::Runtime::Shop::SpecialOffers
         std::optional<int32_t> m_ZoneFraction;
         bool m_IsHighVariant = false;
         bool m_ShouldAddOffer = false;
+        // Last, so that it ends first when the object goes.
+        Engine::Transient<Korvel::Framework::Core::MessageSubscriptions> m_Messages;
     };
 } // namespace Scripts::Runtime::Shop::SpecialOffers
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/Transient.h"
 #include "engine/reflect/Describe.h"
+#include "framework/Core/MessageSubscriptions.h"
 #include "game/EventSpecialOffers/DungeonClassOfferScheduler.h"
 #include "game/Settings/DungeonClass.h"
 #include "game/SpecialOffers/DefinitionSettings.h"
@@ -41,6 +43,8 @@ namespace Scripts::Runtime::Shop::SpecialOffers
     protected:
         void OnInitialize(Boothstrap::IZelvanGameContext& context, PromotionGateSpecialOfferPayload& payload) override;
         void OnDeinitialize() override;
+        // Last, so that it ends first when the object goes.
+        Engine::Transient<Korvel::Framework::Core::MessageSubscriptions> m_Messages;
     };
 } // namespace Scripts::Runtime::Shop::SpecialOffers
 

@@ -11,6 +11,7 @@
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Button.h"
 #include "framework/Core/IInitializable.h"
+#include "framework/Core/MessageSubscriptions.h"
 #include "framework/Screens/ScreenView.h"
 #include "framework/Screens/ScreenWidget.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
@@ -190,5 +191,7 @@ namespace Scripts::Runtime::Screens
         // Completed each time the map comes on screen.
         Engine::Transient<Engine::TaskCompletionSource<>> m_MapRevealed;
         std::function<void()> m_OnMapLeft;
+        // Last, so that it ends first when the object goes.
+        Engine::Transient<Korvel::Framework::Core::MessageSubscriptions> m_Messages;
     };
 } // namespace Scripts::Runtime::Screens

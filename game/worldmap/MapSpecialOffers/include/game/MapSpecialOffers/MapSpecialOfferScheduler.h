@@ -1,6 +1,7 @@
 #pragma once
 
-#include "framework/Core/Messages.h"
+#include "engine/core/Transient.h"
+#include "framework/Core/MessageSubscriptions.h"
 #include "game/Events/ChannelId.h"
 #include "game/Map/MapInstance.h"
 #include "game/SpecialOffers/DefinitionSettings.h"
@@ -39,15 +40,10 @@ namespace Scripts::Runtime::Shop::SpecialOffers
 
         void OnInitialize(Boothstrap::IZelvanGameContext&, SpecialOfferPayload&) override
         {
-            Korvel::Framework::Core::Messages::Subscribe(Events::ChannelId::Map::MAP_LOADED,
-                                                         {this, &MapSpecialOfferScheduler::HandleMapLoaded});
+            m_Messages->Add(Events::ChannelId::Map::MAP_LOADED, {this, &MapSpecialOfferScheduler::HandleMapLoaded});
         }
 
-        void OnDeinitialize() override
-        {
-            Korvel::Framework::Core::Messages::Unsubscribe(Events::ChannelId::Map::MAP_LOADED,
-                                                           {this, &MapSpecialOfferScheduler::HandleMapLoaded});
-        }
+        void OnDeinitialize() override { m_Messages->Stop(); }
 
         bool OnShouldAddOffer(const SpecialOfferPayload&, Engine::DateTime, const ISpecialOfferConditions&,
                               const SpecialOfferList&) override
@@ -67,6 +63,8 @@ namespace Scripts::Runtime::Shop::SpecialOffers
 
     private:
         int32_t m_NewlyLoadedMapId = -1;
+        // Last, so that it ends first when the scheduler goes.
+        Engine::Transient<Korvel::Framework::Core::MessageSubscriptions> m_Messages;
     };
     // The offer of one map.
     struct MapSingleSpecialOfferDefinition : ISpecialOffersDefinition

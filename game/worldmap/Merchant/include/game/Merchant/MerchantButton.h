@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/core/ObjectRef.h"
+#include "engine/core/Transient.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/Core/IInitializable.h"
+#include "framework/Core/MessageSubscriptions.h"
 #include "framework/Screens/ScreenWidget.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Map/IMerchantButton.h"
@@ -71,5 +73,7 @@ namespace Scripts::Runtime::Merchant
         RemoteConfig::IZelvanRemoteConfigService* m_RemoteConfig = nullptr;
         int32_t m_RegisteredMapId = -1;
         bool m_Registered = false;
+        // Last, so that it ends first when the object goes.
+        Engine::Transient<Korvel::Framework::Core::MessageSubscriptions> m_Messages;
     };
 } // namespace Scripts::Runtime::Merchant

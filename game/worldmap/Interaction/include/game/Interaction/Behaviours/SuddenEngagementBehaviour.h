@@ -2,9 +2,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/core/Transient.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/Vector2.h"
 #include "framework/Core/IUpdateable.h"
+#include "framework/Core/MessageSubscriptions.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/Interaction/Behaviours/SuddenEngagementCheckpoint.h"
 #include "game/Interaction/IInteractionBehaviour.h"
@@ -70,5 +72,7 @@ namespace Scripts::Runtime::Interaction::Behaviours
         float m_ScheduledTime = 0.0f;
         bool m_Paused = false;
         float m_PauseStart = 0.0f;
+        // Last, so that it ends first when the object goes.
+        Engine::Transient<Korvel::Framework::Core::MessageSubscriptions> m_Messages;
     };
 } // namespace Scripts::Runtime::Interaction::Behaviours

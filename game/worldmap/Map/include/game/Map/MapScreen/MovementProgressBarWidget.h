@@ -2,11 +2,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/core/Transient.h"
 #include "engine/text/TimeSpan.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Core/IInitializable.h"
+#include "framework/Core/MessageSubscriptions.h"
 #include "framework/Currencies/CurrencyChange.h"
 #include "framework/Currencies/GameCurrency.h"
 #include "framework/Screens/ScreenWidget.h"
@@ -82,5 +84,7 @@ namespace Scripts::UI::MapScreen
         bool m_Subscribed = false;
         // The hours and minutes last written to the timer; negative before the first.
         Engine::TimeSpan m_CachedTimeSpan = Engine::TimeSpan(-1);
+        // Last, so that it ends first when the object goes.
+        Engine::Transient<Korvel::Framework::Core::MessageSubscriptions> m_Messages;
     };
 } // namespace Scripts::UI::MapScreen
