@@ -76,7 +76,15 @@ namespace Scripts::Runtime::Screens
                                                  int64_t gain, float seconds)
     {
         if (hero != m_Hero)
+        {
+            // The gain counts on from what is shown: a battle's copy of the hero holds the
+            // experience from before the battle, which the owned hero may have received already.
+            const bool shown = m_Hero != nullptr;
+            const int64_t from = m_ShownExperience;
             SetHero(hero);
+            if (shown)
+                ShowExperience(from);
+        }
         m_Gain.Kill();
         const int64_t end = m_ShownExperience + gain;
         m_Gain = Engine::Tween::To([this] { return m_ShownExperience; },

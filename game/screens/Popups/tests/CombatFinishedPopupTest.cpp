@@ -272,6 +272,18 @@ namespace
         ASSERT_EQ(popup->Rewards->CurrencyRewards->Rows().size(), 1u) << "the reward is listed all the same";
     }
 
+    // An arena battle grants its rewards before the popup shows them.
+    TEST_F(CombatFinishedPopupTest, ExperienceTheHeroReceivedBeforeThePopupIsCountedOnceFromTheBattlesStart)
+    {
+        Show(Battle(true));
+        ASSERT_EQ(popup->PlayerHeroLevelDetails->ShownExperience(), playerHero->Experience());
+        heroes.Selected->SetExperience(playerHero->Experience() + 40);
+        popup->SetCurrencyRewards(Currencies::GameCurrencyRewards({Change(experience, 40)}));
+        runtime.RunFrames(60);
+        EXPECT_EQ(popup->PlayerHeroLevelDetails->Hero(), heroes.Selected.get());
+        EXPECT_EQ(popup->PlayerHeroLevelDetails->ShownExperience(), heroes.Selected->Experience());
+    }
+
     TEST_F(CombatFinishedPopupTest, AShortSoundListSkipsTheMissingSoundWithAWarning)
     {
         popup->ResultSound.resize(1);
