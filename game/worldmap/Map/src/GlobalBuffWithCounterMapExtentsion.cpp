@@ -1,7 +1,6 @@
 #include "game/Map/Extensions/Kinds/GlobalBuffWithCounterMapExtentsion.h"
 
 #include "engine/tween/Shortcuts.h"
-#include "framework/Core/Messages.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Combat/BattleEnvironmentSetup.h"
 #include "game/CombatModificators/CombatModificatorView.h"
@@ -11,7 +10,6 @@
 
 namespace Scripts::Runtime::Map::MapExtensions
 {
-    using Korvel::Framework::Core::Messages;
     using MapChannel = Events::ChannelId::Map;
     namespace Core = External_Assets::HexCombat::Scripts::Core;
 
@@ -60,7 +58,7 @@ namespace Scripts::Runtime::Map::MapExtensions
     void GlobalBuffWithCounterMapExtentsion::Activate()
     {
         m_Data.Load();
-        Messages::Subscribe(MapChannel::PICKUP_OBJECT, {this, &GlobalBuffWithCounterMapExtentsion::OnPickup});
+        m_Messages.Add(MapChannel::PICKUP_OBJECT, {this, &GlobalBuffWithCounterMapExtentsion::OnPickup});
         Screens::MapScreen::OnShowed().Add({this, &GlobalBuffWithCounterMapExtentsion::OnMapScreenShowed});
         if (m_PreFightEvents != nullptr)
         {
@@ -72,7 +70,7 @@ namespace Scripts::Runtime::Map::MapExtensions
 
     void GlobalBuffWithCounterMapExtentsion::Deactivate()
     {
-        Messages::Unsubscribe(MapChannel::PICKUP_OBJECT, {this, &GlobalBuffWithCounterMapExtentsion::OnPickup});
+        m_Messages.Stop();
         Screens::MapScreen::OnShowed().Remove({this, &GlobalBuffWithCounterMapExtentsion::OnMapScreenShowed});
         if (m_PreFightEvents != nullptr)
         {

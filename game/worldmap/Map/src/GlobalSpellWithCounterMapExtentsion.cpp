@@ -2,7 +2,6 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
-#include "framework/Core/Messages.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Combat/BattleEnvironmentSetup.h"
 #include "game/Events/ChannelId.h"
@@ -12,7 +11,6 @@
 
 namespace Scripts::Runtime::Map::MapExtensions
 {
-    using Korvel::Framework::Core::Messages;
     using MapChannel = Events::ChannelId::Map;
     namespace Core = External_Assets::HexCombat::Scripts::Core;
 
@@ -64,7 +62,7 @@ namespace Scripts::Runtime::Map::MapExtensions
     void GlobalSpellWithCounterMapExtentsion::Activate()
     {
         m_Data.Load();
-        Messages::Subscribe(MapChannel::PICKUP_OBJECT, {this, &GlobalSpellWithCounterMapExtentsion::OnPickup});
+        m_Messages.Add(MapChannel::PICKUP_OBJECT, {this, &GlobalSpellWithCounterMapExtentsion::OnPickup});
         Screens::MapScreen::OnShowed().Add({this, &GlobalSpellWithCounterMapExtentsion::OnMapScreenShowed});
         if (m_PreFightEvents != nullptr)
         {
@@ -76,7 +74,7 @@ namespace Scripts::Runtime::Map::MapExtensions
 
     void GlobalSpellWithCounterMapExtentsion::Deactivate()
     {
-        Messages::Unsubscribe(MapChannel::PICKUP_OBJECT, {this, &GlobalSpellWithCounterMapExtentsion::OnPickup});
+        m_Messages.Stop();
         Screens::MapScreen::OnShowed().Remove({this, &GlobalSpellWithCounterMapExtentsion::OnMapScreenShowed});
         if (m_PreFightEvents != nullptr)
         {

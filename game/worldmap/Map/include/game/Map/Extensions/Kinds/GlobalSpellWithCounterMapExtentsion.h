@@ -5,6 +5,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/reflect/VectorJson.h"
+#include "framework/Core/MessageSubscriptions.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/Interaction/PickableItemType.h"
 #include "game/Map/Extensions/IMapExtension.h"
@@ -104,6 +105,8 @@ namespace Scripts::Runtime::Map::MapExtensions
         MapExtensionCounterViews m_Views;
         // Expires with the extension, for the steps that resume over frames.
         std::shared_ptr<int> m_Alive = std::make_shared<int>(0);
+        // Last, so that it ends first when the object goes.
+        Korvel::Framework::Core::MessageSubscriptions m_Messages;
     };
 } // namespace Scripts::Runtime::Map::MapExtensions
 
