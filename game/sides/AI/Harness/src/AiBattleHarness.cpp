@@ -7,11 +7,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Core/Messages.h"
+#include "framework/Core/Randomization/SeedRandom.h"
 #include "game/AI/BehaviourTree/Nodes.h"
 #include "game/AI/Brains/AiBrainSetup.h"
 #include "game/AI/Brains/SimpleAiBrains.h"
 #include "game/Combat/AttackResult.h"
 #include "game/Combat/BattleContext.h"
+#include "game/Combat/BattleRecord.h"
 #include "game/Combat/CombatEventArgs.h"
 #include "game/Combat/CombatMessageArgs.h"
 #include "game/Combat/CombatSetup.h"
@@ -23,6 +25,7 @@
 #include "game/Combat/IUnit.h"
 #include "game/Combat/IZelvanPlayer.h"
 #include "game/Combat/Players/BasePlayerHero.h"
+#include "game/CombatTesting/ReplayBrain.h"
 #include "game/Events/ChannelId.h"
 #include "game/Players/UnitGeneratorBase.h"
 #include "game/Players/UnitGeneratorSettings.h"
@@ -123,17 +126,29 @@ namespace Scripts::AI::Harness
                 }
             }
 
-            // Stacks of the kinds (three or four unless given), counts drawn from the seeded source.
-            std::vector<std::shared_ptr<Units::UnitStack>> Army(int given)
+            // Stacks of the kinds (three or four unless given), kinds and counts drawn from the
+            // seeded source, as (kind, creatures).
+            std::vector<std::pair<int, int>> Draw(int given)
             {
                 const int stacks = given > 0 ? given : Engine::Random::Range(3, 5);
-                std::vector<std::shared_ptr<Units::UnitStack>> army;
+                std::vector<std::pair<int, int>> drawn;
                 for (int i = 0; i < stacks; ++i)
                 {
-                    const auto& kind = Templates[static_cast<size_t>(
-                        Engine::Random::Range(0, static_cast<int32_t>(Templates.size())))];
-                    const int count = kind->UnitSize() > 1 ? Engine::Random::Range(1, 3) : Engine::Random::Range(3, 9);
-                    auto stack = std::make_shared<Units::UnitStack>(kind, count);
+                    const int kind = Engine::Random::Range(0, static_cast<int32_t>(Templates.size()));
+                    const int count = Templates[static_cast<size_t>(kind)]->UnitSize() > 1
+                                          ? Engine::Random::Range(1, 3)
+                                          : Engine::Random::Range(3, 9);
+                    drawn.emplace_back(kind, count);
+                }
+                return drawn;
+            }
+
+            std::vector<std::shared_ptr<Units::UnitStack>> Army(const std::vector<std::pair<int, int>>& drawn)
+            {
+                std::vector<std::shared_ptr<Units::UnitStack>> army;
+                for (const auto& [kind, count] : drawn)
+                {
+                    auto stack = std::make_shared<Units::UnitStack>(Templates.at(static_cast<size_t>(kind)), count);
                     stack->SetStartingCount(count);
                     army.push_back(std::move(stack));
                 }
@@ -215,6 +230,23 @@ namespace Scripts::AI::Harness
             Scripts::AI::BehaviourTree::WeightedSelector::ResetSharedRandom();
             return result;
         }
+
+        // A battle played again: the armies it was built from and the decisions to feed.
+        struct Replay
+        {
+            const AiBattleResult* Played = nullptr;
+            std::shared_ptr<Scripts::Testing::ReplayFeed> Feed;
+        };
+
+        bool Replayable(const AiBattleOptions& options)
+        {
+            return options.CheckReplay && !options.TearDownMidMove && options.SideOneSetup == nullptr &&
+                   std::all_of(options.Heroes.begin(), options.Heroes.end(),
+                               [](const auto& hero) { return hero == nullptr; }) &&
+                   std::all_of(options.Brains.begin(), options.Brains.end(),
+                               [](const auto& brain) { return brain == nullptr; });
+        }
+
     } // namespace
 
     std::string JoinLog(const std::vector<std::string>& log)
@@ -228,7 +260,8 @@ namespace Scripts::AI::Harness
         return text;
     }
 
-    AiBattleResult RunAiBattle(const AiBattleOptions& options)
+    // The battle itself; played again from a record when `replay` is given.
+    static AiBattleResult Play(const AiBattleOptions& options, const Replay* replay)
     {
         if (options.GridWidth < 4 || options.GridHeight < 10)
             throw std::invalid_argument("An AI battle needs a grid of at least 4 x 10 cells");
@@ -276,7 +309,9 @@ namespace Scripts::AI::Harness
             for (int side = 0; side < 2; ++side)
             {
                 std::shared_ptr<Core::IPlayerBrain> brain = options.Brains[static_cast<size_t>(side)];
-                if (brain == nullptr && side == 1 && options.SideOneSetup != nullptr)
+                if (replay != nullptr)
+                    brain = std::make_shared<Scripts::Testing::ReplayBrain>(replay->Feed);
+                else if (brain == nullptr && side == 1 && options.SideOneSetup != nullptr)
                     brain = options.SideOneSetup->GetAIBrain(context);
                 else if (brain == nullptr)
                     brain = std::make_shared<Brains::ZelvanSimpleAiPlayerBrain>(nullptr, side);
@@ -289,8 +324,10 @@ namespace Scripts::AI::Harness
                 auto sideSetup = std::make_shared<Core::Players::ZelvanPlayerSetup>();
                 sideSetup->SetPlayer(player);
                 sideSetup->SetMaxArmySize(5);
-                sideSetup->Units =
-                    std::make_shared<Core::Players::ZelvanPlayerSetup::StackList>(fixture.Army(options.Stacks));
+                auto& army = result.Armies[static_cast<size_t>(side)];
+                army = replay != nullptr ? replay->Played->Armies[static_cast<size_t>(side)]
+                                         : fixture.Draw(options.Stacks);
+                sideSetup->Units = std::make_shared<Core::Players::ZelvanPlayerSetup::StackList>(fixture.Army(army));
                 setup->PlayersSetup.push_back(sideSetup);
             }
 
@@ -325,6 +362,19 @@ namespace Scripts::AI::Harness
 
             controller.PrepareCombat(setup);
             Core::BattleContext& battle = *controller.BattleContext();
+            if (replay != nullptr)
+            {
+                // The global draws before it went otherwise; the battle's own stream starts alike.
+                battle.Seed = replay->Played->Record.Seed;
+                // In place: the units hold the stream itself.
+                *battle.Random = Korvel::Framework::Core::Randomization::SeedRandom(battle.Seed);
+            }
+            // Goes before the controller, whose events it follows.
+            auto recorder = std::make_unique<Core::BattleRecorder>(controller, battle);
+            if (replay != nullptr)
+                replay->Feed->Live = recorder.get();
+            if (options.TurnRule)
+                controller.TurnStarted() += [&] { options.TurnRule(battle); };
             for (IUnit* unit : battle.Units->Items())
             {
                 log.push_back("set up " + Who(unit) + " of " + std::to_string(unit->Stack()->Count()) + " at " +
@@ -337,10 +387,19 @@ namespace Scripts::AI::Harness
                 };
             }
             controller.StartCombat();
+            // A replay that cannot follow its record any more stops where it is.
+            bool strayed = false;
             for (; !finished && result.Frames < options.FrameCap; ++result.Frames)
             {
+                if (replay != nullptr && !replay->Feed->Failure.empty())
+                {
+                    controller.CancelCombat();
+                    strayed = true;
+                    break;
+                }
                 if (options.TearDownMidMove && AnyoneWalking(battle))
                 {
+                    recorder.reset();
                     TearDown(battle, std::move(owned), runtime, options.FramesAfterTearDown);
                     result.TornDownMidMove = true;
                     break;
@@ -353,7 +412,15 @@ namespace Scripts::AI::Harness
             // A battle torn down has no result to read; its runtime goes at the block's end.
             if (!result.TornDownMidMove)
             {
-                if (!finished)
+                // A replay that stalls is compared as far as it came.
+                if (!finished && replay != nullptr && replay->Feed->Failure.empty())
+                {
+                    replay->Feed->Failure =
+                        "The replay did not finish within " + std::to_string(options.FrameCap) + " frames";
+                    controller.CancelCombat();
+                    strayed = true;
+                }
+                if (!finished && !strayed)
                     throw std::runtime_error("The AI battle of seed " + std::to_string(options.Seed) +
                                              " did not finish within " + std::to_string(options.FrameCap) +
                                              " frames. Log so far:\n" + JoinLog(log));
@@ -372,6 +439,7 @@ namespace Scripts::AI::Harness
                 }
                 log.push_back("result: winner " + std::to_string(result.Winner) + " after " +
                               std::to_string(result.Turns) + " turns");
+                result.Record = recorder->Finish();
                 // The clean-up phase gives the grid back before the runtime goes.
                 for (int i = 0; i < 10; ++i)
                 {
@@ -382,5 +450,44 @@ namespace Scripts::AI::Harness
             }
         }
         return Finish(std::move(result));
+    }
+
+    AiBattleResult RunAiBattle(const AiBattleOptions& options)
+    {
+        AiBattleResult result = Play(options, nullptr);
+        if (Replayable(options))
+        {
+            const std::string difference = ReplayDifference(options, result);
+            if (!difference.empty())
+                throw std::runtime_error("The AI battle of seed " + std::to_string(options.Seed) +
+                                         " did not replay alike: " + difference + ". Log:\n" +
+                                         JoinLog(result.EventLog));
+        }
+        return result;
+    }
+
+    std::string ReplayDifference(const AiBattleOptions& options, const AiBattleResult& played)
+    {
+        Replay replay;
+        replay.Played = &played;
+        replay.Feed = std::make_shared<Scripts::Testing::ReplayFeed>();
+        replay.Feed->Played = played.Record;
+        AiBattleOptions again = options;
+        again.FrameSeconds = options.FrameSeconds * 2.0;
+        again.DrawsPerFrame = options.DrawsPerFrame + 1;
+        // A replay that breaks down is a difference as well.
+        AiBattleResult replayed;
+        try
+        {
+            replayed = Play(again, &replay);
+        }
+        catch (const std::runtime_error& error)
+        {
+            return std::string("the replay did not finish: ") + error.what();
+        }
+        std::string difference = Core::FirstDifference(played.Record, replayed.Record);
+        if (difference.empty())
+            difference = replay.Feed->Failure;
+        return difference;
     }
 } // namespace Scripts::AI::Harness

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "game/Combat/BattleRecord.h"
+
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A battle that plays itself: two AI sides of plain unit stacks on a generated grid (12 x 10
@@ -16,6 +20,7 @@ namespace Scripts::AI::Brains
 
 namespace External_Assets::HexCombat::Scripts::Core
 {
+    class BattleContext;
     class IGamePlayHero;
     class IPlayerBrain;
 } // namespace External_Assets::HexCombat::Scripts::Core
@@ -45,6 +50,11 @@ namespace Scripts::AI::Harness
         std::array<int, 2> SpellsCast{};
         // The battle was torn down while a unit walked (see AiBattleOptions::TearDownMidMove).
         bool TornDownMidMove = false;
+        // What the battle was built from besides the options: each side's stacks as (kind,
+        // creatures), in set-up order.
+        std::array<std::vector<std::pair<int, int>>, 2> Armies;
+        // The seed of the battle's own stream, the decisions of both sides and how it ended.
+        External_Assets::HexCombat::Scripts::Core::BattleRecord Record;
     };
 
     struct AiBattleOptions
@@ -75,6 +85,13 @@ namespace Scripts::AI::Harness
         // battle (as idle animations take theirs): neither may change how the battle goes.
         double FrameSeconds = 1.0 / 60.0;
         int DrawsPerFrame = 0;
+        // A rule of the battle for tests, run with the battle as each turn starts.
+        std::function<void(External_Assets::HexCombat::Scripts::Core::BattleContext&)> TurnRule = nullptr;
+        // The finished battle is played again (see ReplayDifference) and must end the same, or
+        // RunAiBattle fails with the first difference. Only battles of the harness's own brains
+        // are played again: a given brain may draw from the battle's stream, which its recorded
+        // decisions do not, and a spell's aim is not recorded.
+        bool CheckReplay = true;
     };
 
     // Runs one battle from set-up to result. Fails with std::runtime_error carrying the log so
@@ -82,6 +99,12 @@ namespace Scripts::AI::Harness
     // framework statics it touches first, so battles in one process do not leak into each
     // other.
     AiBattleResult RunAiBattle(const AiBattleOptions& options);
+
+    // Plays the battle again headless from its record: the same seed and armies, the recorded
+    // decisions in place of the brains, at twice the frame step and with another global draw
+    // each frame. The first way it ended otherwise (naming the unit), or a decision it could
+    // not make again; empty when it ended alike.
+    std::string ReplayDifference(const AiBattleOptions& options, const AiBattleResult& played);
 
     // The log as one text, a line each.
     std::string JoinLog(const std::vector<std::string>& log);

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "engine/async/MainThread.h"
+#include "game/Combat/BattleContext.h"
+#include "game/Combat/BattleRecord.h"
+#include "game/Combat/Grid/Cell.h"
+#include "game/Combat/ICellHolder.h"
+#include "game/Combat/IPlayerBrain.h"
+#include "game/Combat/IUnit.h"
+#include "game/Combat/WatchedUnit.h"
+
+#include <memory>
+#include <string>
+
+namespace Scripts::Testing
+{
+    // The recorded decisions of a battle, handed out play by play to the brains of its replay.
+    // Live is the replay's own recorder (set once the replay is prepared): it numbers the
+    // units and the plays as the record did.
+    struct ReplayFeed
+    {
+        External_Assets::HexCombat::Scripts::Core::BattleRecord Played;
+        const External_Assets::HexCombat::Scripts::Core::BattleRecorder* Live = nullptr;
+        size_t Next = 0;
+        // The first decision that could not be made again; empty while all could.
+        std::string Failure;
+    };
+
+    // Plays a side of a replay: each play makes the recorded decisions of that play, in order,
+    // instead of thinking.
+    class ReplayBrain final : public External_Assets::HexCombat::Scripts::Core::IPlayerBrain
+    {
+    public:
+        explicit ReplayBrain(std::shared_ptr<ReplayFeed> feed) : m_Feed(std::move(feed)) {}
+
+        void OnUpdate() override {}
+        bool CanBeStopped() const override { return true; }
+        void SetPlayer(int) override {}
+        void InitializeBattle(External_Assets::HexCombat::Scripts::Core::BattleContext&) override {}
+        void DeInitializeBattle(External_Assets::HexCombat::Scripts::Core::BattleContext&) override {}
+
+        Engine::Task<void> PlayAsync(External_Assets::HexCombat::Scripts::Core::BattleContext& battle,
+                                     Engine::CancellationToken token) override
+        {
+            namespace Core = External_Assets::HexCombat::Scripts::Core;
+            using Kind = Core::BattleDecision::Kind;
+            const std::shared_ptr<ReplayFeed> feed = m_Feed;
+            if (feed->Live == nullptr)
+                co_return;
+            const int play = feed->Live->Play();
+            if (play > feed->Played.Plays)
+            {
+                if (feed->Failure.empty())
+                    feed->Failure =
+                        "The replay went on after the battle's last play, " + std::to_string(feed->Played.Plays);
+                co_return;
+            }
+            const auto& decisions = feed->Played.Decisions;
+            while (feed->Next < decisions.size() && decisions[feed->Next].Play < play)
+                Fail(*feed, "was not made: no unit played then", decisions[feed->Next++]);
+            while (feed->Next < decisions.size() && decisions[feed->Next].Play == play)
+            {
+                const Core::BattleDecision decision = decisions[feed->Next++];
+                Core::IUnit* unit = battle.CurrentPlayingUnit;
+                if (token.IsCancellationRequested() || battle.GameFinished() || unit == nullptr)
+                    co_return;
+                if (feed->Live->NumberOf(unit) != decision.Unit)
+                {
+                    Fail(*feed, "was not made: unit " + std::to_string(feed->Live->NumberOf(unit)) + " plays instead",
+                         decision);
+                    co_return;
+                }
+                const Core::WatchedUnit playing(unit);
+                switch (decision.What)
+                {
+                case Kind::Move:
+                {
+                    Core::Grid::Cell* cell = CellAt(battle, decision);
+                    if (cell == nullptr)
+                    {
+                        Fail(*feed, "was not made: no such cell", decision);
+                        co_return;
+                    }
+                    co_await unit->Move(cell, unit->FindPath(cell), token);
+                    break;
+                }
+                case Kind::Attack:
+                {
+                    Core::IUnit* target = feed->Live->UnitOf(decision.Target);
+                    if (target == nullptr)
+                    {
+                        Fail(*feed, "was not made: the target is not in the battle", decision);
+                        co_return;
+                    }
+                    co_await unit->DealDamage(target, token);
+                    break;
+                }
+                case Kind::Pass:
+                    if (battle.Action != nullptr)
+                        battle.Action->Pass = true;
+                    co_await Engine::MainThread::Yield();
+                    break;
+                case Kind::Skip:
+                    if (battle.Action != nullptr)
+                        battle.Action->Skip = true;
+                    co_await Engine::MainThread::Yield();
+                    break;
+                case Kind::Cast:
+                    // The record does not hold what a spell was aimed at.
+                    Fail(*feed, "cannot be replayed", decision);
+                    co_return;
+                }
+                if (playing.Gone())
+                    co_return;
+            }
+        }
+
+    private:
+        static void Fail(ReplayFeed& feed, const std::string& why,
+                         const External_Assets::HexCombat::Scripts::Core::BattleDecision& decision)
+        {
+            if (feed.Failure.empty())
+                feed.Failure = "The recorded decision " + decision.ToString() + " " + why;
+        }
+
+        static External_Assets::HexCombat::Scripts::Core::Grid::Cell* CellAt(
+            External_Assets::HexCombat::Scripts::Core::BattleContext& battle,
+            const External_Assets::HexCombat::Scripts::Core::BattleDecision& decision)
+        {
+            if (battle.Grid == nullptr)
+                return nullptr;
+            for (auto* cell : battle.Grid->Cells())
+                if (cell != nullptr && cell->OffsetCoord().x == decision.CellX &&
+                    cell->OffsetCoord().y == decision.CellY)
+                    return cell;
+            return nullptr;
+        }
+
+        std::shared_ptr<ReplayFeed> m_Feed;
+    };
+} // namespace Scripts::Testing
