@@ -12,6 +12,9 @@
 // the same machine load: the counters give milliseconds per unit activation and per battle on
 // the size, and "activation_ratio", its cost per activation over that on 12 x 10. A brain whose
 // work follows what it looks at keeps that ratio small as the grid grows.
+//
+// Every battle is then played again from its record (outside the timings and the counter) and
+// must end the same; a battle that does not stops the benchmark with the difference.
 
 #include "game/AI/Harness/AiBattleHarness.h"
 
@@ -74,6 +77,9 @@ namespace
             ioctl(m_Descriptor, PERF_EVENT_IOC_RESET, 0);
             ioctl(m_Descriptor, PERF_EVENT_IOC_ENABLE, 0);
         }
+        // Counting stops and goes on; the count is kept.
+        void Pause() { ioctl(m_Descriptor, PERF_EVENT_IOC_DISABLE, 0); }
+        void Resume() { ioctl(m_Descriptor, PERF_EVENT_IOC_ENABLE, 0); }
         // The count since Start; -1 when the read fails.
         int64_t Stop()
         {
@@ -89,6 +95,16 @@ namespace
         std::string m_Reason;
     };
 
+    // Empty when the battle replays alike.
+    std::string Replayed(const Scripts::AI::Harness::AiBattleOptions& options,
+                         const Scripts::AI::Harness::AiBattleResult& result)
+    {
+        const std::string difference = Scripts::AI::Harness::ReplayDifference(options, result);
+        return difference.empty()
+                   ? difference
+                   : "the battle of seed " + std::to_string(options.Seed) + " did not replay alike: " + difference;
+    }
+
     void AiBattles(benchmark::State& state)
     {
         Engine::Log::SetConsoleLevel(Engine::LogLevel::Warning);
@@ -102,10 +118,23 @@ namespace
         {
             Scripts::AI::Harness::AiBattleOptions options;
             options.Seed = seed++;
+            options.CheckReplay = false;
             const auto result = Scripts::AI::Harness::RunAiBattle(options);
             turns += result.Turns;
             ++battles;
             benchmark::DoNotOptimize(result.Winner);
+            state.PauseTiming();
+            if (counter.Available())
+                counter.Pause();
+            const std::string difference = Replayed(options, result);
+            if (counter.Available())
+                counter.Resume();
+            state.ResumeTiming();
+            if (!difference.empty())
+            {
+                state.SkipWithError(difference.c_str());
+                break;
+            }
         }
         const int64_t instructions = counter.Available() ? counter.Stop() : -1;
 
@@ -135,6 +164,8 @@ namespace
     {
         double Seconds = 0.0;
         int64_t Activations = 0;
+        // Empty when the battle replayed alike.
+        std::string Difference;
     };
 
     Played Play(int width, int height, int32_t seed)
@@ -144,11 +175,12 @@ namespace
         options.GridWidth = width;
         options.GridHeight = height;
         options.Stacks = 4;
+        options.CheckReplay = false;
         const auto start = std::chrono::steady_clock::now();
         const auto result = Scripts::AI::Harness::RunAiBattle(options);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         benchmark::DoNotOptimize(result.Winner);
-        return {seconds, result.Activations};
+        return {seconds, result.Activations, Replayed(options, result)};
     }
 
     void AiBattleBySize(benchmark::State& state)
@@ -164,6 +196,11 @@ namespace
         {
             const Played one = Play(width, height, seed);
             const Played small = Play(12, 10, seed);
+            if (!one.Difference.empty() || !small.Difference.empty())
+            {
+                state.SkipWithError((one.Difference.empty() ? small.Difference : one.Difference).c_str());
+                break;
+            }
             sized.Seconds += one.Seconds;
             sized.Activations += one.Activations;
             base.Seconds += small.Seconds;
