@@ -112,5 +112,20 @@ namespace External_Assets::HexCombat::Scripts::Core
         {
             return from + (to - from) * Value(battle);
         }
+
+        float Value(const BattleContext& battle, Korvel::Framework::Core::Randomization::IRandom* fallback)
+        {
+            if (battle.Random != nullptr || fallback == nullptr)
+                return Value(battle);
+            return fallback->Value();
+        }
+
+        int32_t Range(const BattleContext& battle, Korvel::Framework::Core::Randomization::IRandom* fallback,
+                      int32_t from, int32_t to)
+        {
+            if (battle.Random != nullptr || fallback == nullptr)
+                return Range(battle, from, to);
+            return fallback->Range(from, to);
+        }
     } // namespace BattleDraws
 } // namespace External_Assets::HexCombat::Scripts::Core
