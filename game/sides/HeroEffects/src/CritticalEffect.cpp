@@ -1,7 +1,6 @@
 #include "game/HeroEffects/CritticalEffect.h"
 
 #include "engine/core/Component.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "game/Combat/BattleContext.h"

@@ -1,10 +1,10 @@
 #include "game/HeroEffects/MoraleEffect.h"
 
 #include "engine/core/Component.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "game/Combat/BattleContext.h"
+#include "game/Combat/BattleDraws.h"
 #include "game/Combat/IPlayerHero.h"
 #include "game/Combat/IUnit.h"
 #include "game/Combat/Players/HeroProperties.h"
@@ -53,11 +53,11 @@ namespace Scripts::Runtime::Heroes
     {
     }
 
-    bool BadMoraleEffect::ShouldTrigger(IPlayerHero* hero, IUnit* unit)
+    bool BadMoraleEffect::ShouldTrigger(BattleContext& context, IPlayerHero* hero, IUnit* unit)
     {
         const float morale = Morale(hero);
         return morale < 0.0f && unit != nullptr && unit->Alive() && !IsMarked(unit) &&
-               Engine::Random::Value() <= std::fabs(morale);
+               External_Assets::HexCombat::Scripts::Core::BattleDraws::Value(context) <= std::fabs(morale);
     }
 
     Engine::Task<void> BadMoraleEffect::Play(BattleContext& context, IPlayerHero* hero, IUnit* unit,
@@ -91,7 +91,7 @@ namespace Scripts::Runtime::Heroes
         return triggered;
     }
 
-    bool GoodMoraleEffect::ShouldTrigger(IPlayerHero* hero, IUnit* unit)
+    bool GoodMoraleEffect::ShouldTrigger(BattleContext& context, IPlayerHero* hero, IUnit* unit)
     {
         const float morale = Morale(hero);
         if (morale <= 0.0f || unit == nullptr || !unit->Alive() || IsMarked(unit))
@@ -100,7 +100,7 @@ namespace Scripts::Runtime::Heroes
         if (unit->BuffsCollection() != nullptr && unit->BuffsCollection()->ContainsBuff<Units::StunDebuff>())
             return false;
         OnEffectQuery().Invoke(unit);
-        return Engine::Random::Value() <= std::fabs(morale);
+        return External_Assets::HexCombat::Scripts::Core::BattleDraws::Value(context) <= std::fabs(morale);
     }
 
     Engine::Task<void> GoodMoraleEffect::Play(BattleContext& context, IPlayerHero* hero, IUnit* unit,

@@ -57,8 +57,8 @@ namespace HeroEffectsTests
             for (auto* unit : {battle.First, battle.Second})
             {
                 Engine::Random::ScriptDraws({0.0f, 0.0f});
-                EXPECT_FALSE(bad.ShouldTrigger(&battle.Hero, unit));
-                EXPECT_FALSE(good.ShouldTrigger(&battle.Hero, unit));
+                EXPECT_FALSE(bad.ShouldTrigger(battle.Context, &battle.Hero, unit));
+                EXPECT_FALSE(good.ShouldTrigger(battle.Context, &battle.Hero, unit));
             }
         }
 
@@ -68,14 +68,14 @@ namespace HeroEffectsTests
             Heroes::BadMoraleEffect bad;
             for (auto* unit : {battle.First, battle.Second})
             {
-                ASSERT_TRUE(bad.ShouldTrigger(&battle.Hero, unit));
+                ASSERT_TRUE(bad.ShouldTrigger(battle.Context, &battle.Hero, unit));
                 battle.Context.Action->Skip = false;
                 battle.Play(bad, unit);
                 EXPECT_TRUE(battle.Context.Action->Skip);
-                EXPECT_FALSE(bad.ShouldTrigger(&battle.Hero, unit)) << "once per battle turn";
+                EXPECT_FALSE(bad.ShouldTrigger(battle.Context, &battle.Hero, unit)) << "once per battle turn";
             }
             bad.NewTurn(&battle.Hero);
-            EXPECT_TRUE(bad.ShouldTrigger(&battle.Hero, battle.First));
+            EXPECT_TRUE(bad.ShouldTrigger(battle.Context, &battle.Hero, battle.First));
         }
 
         TEST(GoodMoraleEffect, FullGoodMoraleGivesEveryUnstunnedUnitASecondPlayAtTheHeadOfTheQueue)
@@ -83,12 +83,13 @@ namespace HeroEffectsTests
             MoraleBattle battle(1.0f);
             Heroes::GoodMoraleEffect good;
             battle.Context.Turn->TurnQueue = {battle.Second};
-            ASSERT_TRUE(good.ShouldTrigger(&battle.Hero, battle.First));
+            ASSERT_TRUE(good.ShouldTrigger(battle.Context, &battle.Hero, battle.First));
             battle.First->SetActionPoints(0);
             battle.Play(good, battle.First);
             EXPECT_EQ(battle.Context.Turn->TurnQueue, (std::vector<Core::IUnit*>{battle.First, battle.Second}));
             EXPECT_EQ(battle.First->ActionPoints(), 1) << "its points are refilled";
-            EXPECT_FALSE(good.ShouldTrigger(&battle.Hero, battle.First)) << "never twice in a battle turn";
+            EXPECT_FALSE(good.ShouldTrigger(battle.Context, &battle.Hero, battle.First))
+                << "never twice in a battle turn";
         }
 
         TEST(MoraleEffects, AStunnedOrBlindedUnitGetsBadMoraleButNeverGood)
@@ -100,12 +101,12 @@ namespace HeroEffectsTests
                 good.First->AddBuff(stun->CreateBuff(2, 0, -1.0f), true);
                 ASSERT_TRUE(good.First->BuffsCollection()->ContainsBuff(stun.get(), true)) << debuff;
                 Heroes::GoodMoraleEffect goodMorale;
-                EXPECT_FALSE(goodMorale.ShouldTrigger(&good.Hero, good.First)) << debuff;
+                EXPECT_FALSE(goodMorale.ShouldTrigger(good.Context, &good.Hero, good.First)) << debuff;
 
                 MoraleBattle bad(-1.0f);
                 bad.First->AddBuff(stun->CreateBuff(2, 0, -1.0f), true);
                 Heroes::BadMoraleEffect badMorale;
-                EXPECT_TRUE(badMorale.ShouldTrigger(&bad.Hero, bad.First)) << debuff;
+                EXPECT_TRUE(badMorale.ShouldTrigger(bad.Context, &bad.Hero, bad.First)) << debuff;
             }
         }
 
@@ -114,11 +115,12 @@ namespace HeroEffectsTests
             MoraleBattle battle(0.5f);
             Heroes::GoodMoraleEffect good;
             Engine::Random::ScriptDraws({0.9f, 0.5f});
-            EXPECT_FALSE(good.ShouldTrigger(&battle.Hero, battle.First));
-            EXPECT_TRUE(good.ShouldTrigger(&battle.Hero, battle.First)) << "a draw equal to the chance succeeds";
+            EXPECT_FALSE(good.ShouldTrigger(battle.Context, &battle.Hero, battle.First));
+            EXPECT_TRUE(good.ShouldTrigger(battle.Context, &battle.Hero, battle.First))
+                << "a draw equal to the chance succeeds";
             battle.Play(good, battle.First);
             Engine::Random::ScriptDraws({0.0f});
-            EXPECT_FALSE(good.ShouldTrigger(&battle.Hero, battle.First));
+            EXPECT_FALSE(good.ShouldTrigger(battle.Context, &battle.Hero, battle.First));
         }
 
         TEST(MoraleEffects, ACancelledPlayChangesNothing)

@@ -23,7 +23,7 @@ namespace External_Assets::HexCombat::Scripts::Core::Players
                                     IPlayerHero* hero, IUnit* unit, Engine::CancellationToken token)
         {
             for (const auto& effect : effects)
-                if (effect->ShouldTrigger(hero, unit))
+                if (effect->ShouldTrigger(context, hero, unit))
                     co_await effect->Play(context, hero, unit, token);
         }
 

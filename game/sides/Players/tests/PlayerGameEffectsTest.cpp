@@ -38,7 +38,7 @@ namespace PlayersTests
             Core::IPlayerHero* SeenHero = nullptr;
 
             void NewTurn(Core::IPlayerHero*) override { m_Log->push_back(Tag + " new turn"); }
-            bool ShouldTrigger(Core::IPlayerHero* hero, Core::IUnit*) override
+            bool ShouldTrigger(Core::BattleContext&, Core::IPlayerHero* hero, Core::IUnit*) override
             {
                 SeenHero = hero;
                 m_Log->push_back(Tag + " asked");

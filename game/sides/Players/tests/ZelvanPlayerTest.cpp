@@ -352,7 +352,7 @@ namespace PlayersTests
             }
             PlayEffect(const PlayEffect&) = default;
             std::string Name;
-            bool ShouldTrigger(Core::IPlayerHero*, Core::IUnit*) override { return m_Triggers; }
+            bool ShouldTrigger(Core::BattleContext&, Core::IPlayerHero*, Core::IUnit*) override { return m_Triggers; }
             Engine::Task<void> Play(Core::BattleContext&, Core::IPlayerHero*, Core::IUnit* unit,
                                     Engine::CancellationToken) override
             {

@@ -32,7 +32,8 @@ namespace Scripts::Runtime::Heroes
     {
     public:
         BadMoraleEffect();
-        bool ShouldTrigger(External_Assets::HexCombat::Scripts::Core::IPlayerHero* hero,
+        bool ShouldTrigger(External_Assets::HexCombat::Scripts::Core::BattleContext& context,
+                           External_Assets::HexCombat::Scripts::Core::IPlayerHero* hero,
                            External_Assets::HexCombat::Scripts::Core::IUnit* unit) override;
         Engine::Task<void> Play(External_Assets::HexCombat::Scripts::Core::BattleContext& context,
                                 External_Assets::HexCombat::Scripts::Core::IPlayerHero* hero,
@@ -58,7 +59,8 @@ namespace Scripts::Runtime::Heroes
         static Engine::Event<External_Assets::HexCombat::Scripts::Core::IUnit*>& OnEffectQuery();
         static Engine::Event<External_Assets::HexCombat::Scripts::Core::IUnit*>& OnEffectTriggered();
 
-        bool ShouldTrigger(External_Assets::HexCombat::Scripts::Core::IPlayerHero* hero,
+        bool ShouldTrigger(External_Assets::HexCombat::Scripts::Core::BattleContext& context,
+                           External_Assets::HexCombat::Scripts::Core::IPlayerHero* hero,
                            External_Assets::HexCombat::Scripts::Core::IUnit* unit) override;
         Engine::Task<void> Play(External_Assets::HexCombat::Scripts::Core::BattleContext& context,
                                 External_Assets::HexCombat::Scripts::Core::IPlayerHero* hero,

@@ -19,7 +19,8 @@ namespace External_Assets::HexCombat::Scripts::Core::Players
     {
     public:
         virtual void NewTurn(IPlayerHero* hero) = 0;
-        virtual bool ShouldTrigger(IPlayerHero* hero, IUnit* unit) = 0;
+        // Any chance it rolls is drawn from the battle's stream.
+        virtual bool ShouldTrigger(BattleContext& context, IPlayerHero* hero, IUnit* unit) = 0;
         virtual Engine::Task<void> Play(BattleContext& context, IPlayerHero* hero, IUnit* unit,
                                         Engine::CancellationToken token) = 0;
 
