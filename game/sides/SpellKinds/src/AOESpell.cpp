@@ -156,7 +156,7 @@ namespace Scripts::Runtime::Spells
             }
             if (Debuff != nullptr)
             {
-                auto buff = Debuff->CreateBuff(stats.Duration(), DebuffValue, -1.0f);
+                auto buff = Debuff->CreateBuff(stats.Duration(SpellUnits::Stream(&battle)), DebuffValue, -1.0f);
                 if (buff != nullptr)
                 {
                     if (buff->Template() != nullptr)

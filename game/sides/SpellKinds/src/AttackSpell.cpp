@@ -141,7 +141,9 @@ namespace Scripts::Runtime::Spells
         const SpellCardStats stats = targeted->SpellStats;
         std::vector<SpellTarget> bounces = GetBounceTargets(*targeted->BattleContext, main);
         std::erase(bounces, main);
-        const size_t count = std::min(static_cast<size_t>(std::max(stats.Duration(), 0)), bounces.size());
+        const size_t count =
+            std::min(static_cast<size_t>(std::max(stats.Duration(SpellUnits::Stream(targeted->BattleContext)), 0)),
+                     bounces.size());
 
         co_await SpellEffect.SpellEffectAsync(from, SpellUnits::UnitTransform(main.Target), token,
                                               AimAt(EffectTargetShift(main)));

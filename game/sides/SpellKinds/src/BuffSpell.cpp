@@ -49,9 +49,10 @@ namespace Scripts::Runtime::Spells
         return Engine::MathCs::RoundToInt(Type == SpellType::Debuff ? -stats.Value : stats.Value);
     }
 
-    int32_t BuffSpell::BuffDuration(const SpellCardStats& stats) const
+    int32_t BuffSpell::BuffDuration(const SpellCardStats& stats,
+                                    Korvel::Framework::Core::Randomization::IRandom* random) const
     {
-        return Type == SpellType::Heal ? 0 : stats.Duration();
+        return Type == SpellType::Heal ? 0 : stats.Duration(random);
     }
 
     std::shared_ptr<IUnitBuff> BuffSpell::WithIcon(std::shared_ptr<IUnitBuff> buff) const
@@ -61,18 +62,19 @@ namespace Scripts::Runtime::Spells
         return buff;
     }
 
-    std::shared_ptr<IUnitBuff> BuffSpell::CreateBuff(Units::UnitBuffTemplate* buffTemplate, const SpellCardStats& stats)
+    std::shared_ptr<IUnitBuff> BuffSpell::CreateBuff(Units::UnitBuffTemplate* buffTemplate, const SpellCardStats& stats,
+                                                     Korvel::Framework::Core::Randomization::IRandom* random)
     {
         if (buffTemplate == nullptr)
             return nullptr;
-        const int32_t duration = BuffDuration(stats);
+        const int32_t duration = BuffDuration(stats, random);
         return WithIcon(buffTemplate->CreateBuff(duration, GetBuffValue(stats), -1.0f));
     }
 
     Engine::Task<void> BuffSpell::ApplyAsync(const TargetedSpellContext& context, Engine::CancellationToken)
     {
         if (IUnit* unit = context.Target.Target)
-            if (auto buff = CreateBuff(Buff.get(), context.SpellStats))
+            if (auto buff = CreateBuff(Buff.get(), context.SpellStats, SpellUnits::Stream(context.BattleContext)))
                 unit->AddBuff(std::move(buff), CastBuffSilent);
         co_return;
     }
@@ -91,7 +93,7 @@ namespace Scripts::Runtime::Spells
         if (token.IsCancellationRequested())
             co_return;
         for (const BuffSetup& setup : Buffs)
-            if (auto buff = CreateBuff(setup, targeted->SpellStats))
+            if (auto buff = CreateBuff(setup, targeted->SpellStats, SpellUnits::Stream(targeted->BattleContext)))
                 unit->AddBuff(std::move(buff), CastBuffSilent);
     }
 
@@ -105,11 +107,12 @@ namespace Scripts::Runtime::Spells
         return true;
     }
 
-    std::shared_ptr<IUnitBuff> MultipleBuffSpell::CreateBuff(const BuffSetup& setup, const SpellCardStats& stats)
+    std::shared_ptr<IUnitBuff> MultipleBuffSpell::CreateBuff(const BuffSetup& setup, const SpellCardStats& stats,
+                                                             Korvel::Framework::Core::Randomization::IRandom* random)
     {
         if (setup.Buff == nullptr)
             return nullptr;
-        const int32_t duration = BuffDuration(stats);
+        const int32_t duration = BuffDuration(stats, random);
         const float value = setup.ScaleValue ? setup.BaseValue * stats.Value : setup.BaseValue;
         return WithIcon(setup.Buff->CreateBuff(duration, Engine::MathCs::TruncToInt(value), -1.0f));
     }

@@ -122,7 +122,7 @@ namespace Scripts::Runtime::Spells
         IUnit* copy = spawn.SpawnedUnit();
         if (copy == nullptr || CloneDebuff == nullptr)
             co_return;
-        const int32_t duration = UseSpellStatsBuffDuration ? stats.Duration() : 99;
+        const int32_t duration = UseSpellStatsBuffDuration ? stats.Duration(SpellUnits::Stream(&battle)) : 99;
         if (auto buff = CloneDebuff->CreateBuff(duration, BuffValue, -1.0f))
             copy->AddBuff(std::move(buff), true);
     }

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "framework/Core/Randomization/SeedRandom.h"
 #include "game/Combat/BattleContext.h"
 #include "game/Combat/IUnit.h"
 #include "game/Combat/IZelvanPlayer.h"
@@ -108,5 +109,10 @@ namespace Scripts::Runtime::Spells::SpellUnits
     {
         co_await visuals.CastingEffectAsync(from, token);
         co_await visuals.SpellEffectAsync(from, to, token, std::move(setup));
+    }
+
+    Korvel::Framework::Core::Randomization::IRandom* Stream(const BattleContext* battle)
+    {
+        return battle != nullptr ? battle->Random.get() : nullptr;
     }
 } // namespace Scripts::Runtime::Spells::SpellUnits

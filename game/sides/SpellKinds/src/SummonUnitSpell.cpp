@@ -1,12 +1,12 @@
 #include "game/SpellKinds/SummonUnitSpell.h"
 
 #include "engine/core/MathCs.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "framework/Core/ILocator.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "game/Combat/BattleContext.h"
+#include "game/Combat/BattleDraws.h"
 #include "game/Combat/Grid/Cell.h"
 #include "game/Combat/ICellHolder.h"
 #include "game/Combat/IUnitGenerator.h"
@@ -24,6 +24,7 @@ using Korvel::Framework::Logging::LoggingConfiguration;
 namespace Scripts::Runtime::Spells
 {
     using External_Assets::HexCombat::Scripts::Core::BattleContext;
+    namespace BattleDraws = External_Assets::HexCombat::Scripts::Core::BattleDraws;
     using External_Assets::HexCombat::Scripts::Core::IUnitGenerator;
     using External_Assets::HexCombat::Scripts::Core::SpawnUnitAction;
     using External_Assets::HexCombat::Scripts::Core::Grid::Cell;
@@ -58,14 +59,14 @@ namespace Scripts::Runtime::Spells
         if (candidates.empty())
             co_return;
         const int32_t card =
-            candidates[static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(candidates.size())))];
+            candidates[static_cast<size_t>(BattleDraws::Range(*battle, 0, static_cast<int32_t>(candidates.size())))];
         const SpellContext cast = context;
-        auto unitTemplate = cards->CreateUnitTemplate(card, cast.SpellStats.Duration(), 0);
+        auto unitTemplate = cards->CreateUnitTemplate(card, cast.SpellStats.Duration(SpellUnits::Stream(battle)), 0);
         const std::vector<Cell*> spawnCells = generator->GetPlayerSpawnCells(*battle->Grid, cast.CastingPlayer);
         if (spawnCells.empty())
             co_return;
         Cell* position =
-            spawnCells[static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(spawnCells.size())))];
+            spawnCells[static_cast<size_t>(BattleDraws::Range(*battle, 0, static_cast<int32_t>(spawnCells.size())))];
         const int32_t count = CreatureCount(cast.SpellStats.Value);
 
         auto stack = std::make_shared<Units::CardUnitStack>();

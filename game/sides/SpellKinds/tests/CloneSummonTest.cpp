@@ -1,5 +1,7 @@
 #include "SpellKindsTestSupport.h"
 
+#include "framework/Core/Randomization/SeedRandom.h"
+#include "game/Combat/Grid/Cell.h"
 #include "game/Combat/IUnitBuff.h"
 #include "game/SpellKinds/CloneUnitSpell.h"
 #include "game/SpellKinds/SummonUnitSpell.h"
@@ -102,6 +104,41 @@ namespace SpellKindsTests
             ASSERT_EQ(battle.Generator.Spawned.size(), 2u);
             EXPECT_EQ(battle.Generator.Spawned[0]->Stack()->Count(), 4);
             EXPECT_EQ(battle.Generator.Spawned[0]->PlayerNumber(), 0);
+        }
+
+        // A seeded battle's summons take their level and cell from the battle's own stream, so
+        // the global draws in between (another frame rate) change none of them.
+        TEST(SummonUnitSpell, ASeededBattleSummonsAtTheSameLevelsAndCellsWhateverElseDraws)
+        {
+            auto summons = [](int otherDraws)
+            {
+                SpellBattle battle;
+                battle.Context.Random = std::make_shared<Korvel::Framework::Core::Randomization::SeedRandom>(3);
+                battle.Generator.SpawnArea = {battle.Grid.At(1, 0), battle.Grid.At(1, 1), battle.Grid.At(1, 2),
+                                              battle.Grid.At(1, 3), battle.Grid.At(1, 4)};
+                battle.Cards.Unlocked = {CardOf(5)};
+                Spells::SummonUnitSpell spell;
+                spell.m_UnitFilter.m_ConcreteUnitReference = CardOf(7);
+                std::vector<std::string> made;
+                for (int cast = 0; cast < 6; ++cast)
+                {
+                    for (int draw = 0; draw < otherDraws * cast; ++draw)
+                        Engine::Random::Value();
+                    battle.Runtime.Await(spell.CastAsync(
+                        Spells::SpellContext(&battle.Context, 0, Stats(2.0f, 1, 9), nullptr), {}, false));
+                    for (Cell* cell : battle.Generator.SpawnArea)
+                        cell->IsTaken = false;
+                }
+                EXPECT_EQ(battle.Cards.Created.size(), 6u);
+                EXPECT_EQ(battle.Generator.Spawned.size(), 6u);
+                for (size_t i = 0; i < battle.Cards.Created.size() && i < battle.Generator.Spawned.size(); ++i)
+                    made.push_back("level " + std::to_string(battle.Cards.Created[i].second) + " at " +
+                                   battle.Generator.Spawned[i]->FrontCell()->ToString());
+                return made;
+            };
+            const std::vector<std::string> expected = summons(0);
+            for (int otherDraws : {1, 4})
+                EXPECT_EQ(summons(otherDraws), expected) << otherDraws << " other draws a cast";
         }
 
         TEST(SummonUnitSpell, AFilterWithoutACardOrNoSpawnCellSummonsNothing)

@@ -10,6 +10,11 @@
 #include <memory>
 #include <vector>
 
+namespace Korvel::Framework::Core::Randomization
+{
+    class IRandom;
+}
+
 namespace External_Assets::HexCombat::Scripts::Core
 {
     class IUnit;
@@ -38,11 +43,14 @@ namespace Scripts::Runtime::Spells
         bool IsAffected(const External_Assets::HexCombat::Scripts::Core::IUnit* unit) const override;
 
         std::shared_ptr<External_Assets::HexCombat::Scripts::Core::IUnitBuff> CreateBuff(
-            Units::UnitBuffTemplate* buffTemplate, const ::Scripts::Cards::Spells::SpellCardStats& stats);
+            Units::UnitBuffTemplate* buffTemplate, const ::Scripts::Cards::Spells::SpellCardStats& stats,
+            Korvel::Framework::Core::Randomization::IRandom* random = nullptr);
         // Value, negated for a debuff, to the nearest integer (a half to the even one).
         int32_t GetBuffValue(const ::Scripts::Cards::Spells::SpellCardStats& stats) const;
-        // Draws the buff duration: none for a heal-type spell, else a fresh draw of the level's.
-        int32_t BuffDuration(const ::Scripts::Cards::Spells::SpellCardStats& stats) const;
+        // Draws the buff duration: none for a heal-type spell, else a fresh draw of the level's
+        // (from `random`, the global stream when none).
+        int32_t BuffDuration(const ::Scripts::Cards::Spells::SpellCardStats& stats,
+                             Korvel::Framework::Core::Randomization::IRandom* random = nullptr) const;
 
     protected:
         // Gives the created buff's template the spell's icon.

@@ -18,7 +18,8 @@ namespace Scripts::Runtime::Spells
         bool IsAffected(const External_Assets::HexCombat::Scripts::Core::IUnit* unit) const override;
         // BaseValue, times Value when the setup scales, truncated.
         std::shared_ptr<External_Assets::HexCombat::Scripts::Core::IUnitBuff> CreateBuff(
-            const BuffSetup& setup, const ::Scripts::Cards::Spells::SpellCardStats& stats);
+            const BuffSetup& setup, const ::Scripts::Cards::Spells::SpellCardStats& stats,
+            Korvel::Framework::Core::Randomization::IRandom* random = nullptr);
 
     private:
         friend struct Engine::Reflect::Access;

@@ -14,6 +14,11 @@ namespace Engine
     class Transform;
 }
 
+namespace Korvel::Framework::Core::Randomization
+{
+    class IRandom;
+}
+
 namespace External_Assets::HexCombat::Scripts::Core
 {
     class BattleContext;
@@ -58,6 +63,10 @@ namespace Scripts::Runtime::Spells
 
         // The sprite behind the spell's icon (what the buffs it creates show).
         std::shared_ptr<Engine::Render::Sprite> IconOf(const HeroSpell& spell);
+
+        // The battle's own stream for a cast's draws; none (the global stream) without a
+        // battle or for one built without preparation.
+        Korvel::Framework::Core::Randomization::IRandom* Stream(const BattleContext* battle);
 
         // The standard visual of a cast: the casting effect at `from`, then the spell effect from
         // `from` to `to`, with the setup run on the effect before it is triggered.
