@@ -5,6 +5,7 @@
 #include "engine/core/DescribeException.h"
 #include "engine/core/SceneObject.h"
 #include "framework/Core/Messages.h"
+#include "framework/Core/Randomization/SeedRandom.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/Combat/BattleEnvironmentSetup.h"
 #include "game/Combat/CombatMessageArgs.h"
@@ -72,8 +73,8 @@ namespace External_Assets::HexCombat::Scripts::Core
             return;
         static const Grid::ObstaclesSetup none;
         const auto& environment = context.Setup != nullptr ? context.Setup->EnvironmentSetup : nullptr;
-        context.Obstacles =
-            m_obstacleGenerator->SpawnObstacles(*context.Grid, environment != nullptr ? environment->Obstacles : none);
+        context.Obstacles = m_obstacleGenerator->SpawnObstacles(
+            *context.Grid, environment != nullptr ? environment->Obstacles : none, context.Random.get());
     }
 
     Engine::Task<void> SetupCombatState::GenerateUnits(std::shared_ptr<BattleContext> context,

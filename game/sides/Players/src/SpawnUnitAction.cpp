@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "framework/Core/ILocator.h"
+#include "framework/Core/Randomization/SeedRandom.h"
 #include "framework/Extensions/ListExtensions.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "game/Combat/BattleContext.h"
@@ -36,7 +37,7 @@ namespace External_Assets::HexCombat::Scripts::Core
         if (generator == nullptr || context.Grid == nullptr)
             return nullptr;
         return Korvel::Framework::Core::Extensions::ListExtensions::SelectRandom(
-            generator->GetPlayerSpawnCells(*context.Grid, m_PlayerNumber));
+            generator->GetPlayerSpawnCells(*context.Grid, m_PlayerNumber), context.Random.get());
     }
 
     Engine::Task<void> SpawnUnitAction::ExecuteAsync(BattleContext& context, Engine::CancellationToken ct)

@@ -301,8 +301,8 @@ namespace External_Assets::HexCombat::Scripts::Core
         return free;
     }
 
-    std::vector<Grid::ObstaclePrefab*> UnitGeneratorRows::SpawnObstacles(ICellHolder& grid,
-                                                                         const Grid::ObstaclesSetup& arena)
+    std::vector<Grid::ObstaclePrefab*> UnitGeneratorRows::SpawnObstacles(
+        ICellHolder& grid, const Grid::ObstaclesSetup& arena, Korvel::Framework::Core::Randomization::IRandom* random)
     {
         if (m_PositionSelector == nullptr)
             Init(grid);
@@ -322,7 +322,7 @@ namespace External_Assets::HexCombat::Scripts::Core
             for (const auto* choice : choices)
                 if (choice->Obstacle != nullptr && choice->Obstacle->CellSize() <= budget)
                     candidates.push_back(choice);
-            const Grid::ObstacleWithGraphic* pick = ListExtensions::SelectRandom(candidates);
+            const Grid::ObstacleWithGraphic* pick = ListExtensions::SelectRandom(candidates, random);
             if (arena.UniqueObstacles && pick != nullptr)
                 choices.erase(std::find(choices.begin(), choices.end(), pick));
             ++attempts;
@@ -330,7 +330,7 @@ namespace External_Assets::HexCombat::Scripts::Core
                 continue;
             const auto origins = pick->Obstacle->GenerationRange.GetCellsInRange(grid.Cells());
             // A range without grid cells is a failed attempt.
-            Grid::Cell* origin = ListExtensions::SelectRandom(origins);
+            Grid::Cell* origin = ListExtensions::SelectRandom(origins, random);
             if (origin == nullptr)
                 continue;
             const auto covered = pick->Obstacle->GetOccupiedCells(grid.Cells(), origin);

@@ -98,8 +98,9 @@ namespace SpellKindsTests
                 return unit;
             }
             void DestroyUnit(HexCore::IUnit*) override {}
-            std::vector<HexCore::Grid::ObstaclePrefab*> SpawnObstacles(HexCore::ICellHolder&,
-                                                                       const HexCore::Grid::ObstaclesSetup&) override
+            std::vector<HexCore::Grid::ObstaclePrefab*> SpawnObstacles(
+                HexCore::ICellHolder&, const HexCore::Grid::ObstaclesSetup&,
+                Korvel::Framework::Core::Randomization::IRandom*) override
             {
                 return {};
             }

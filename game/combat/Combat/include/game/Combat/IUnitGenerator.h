@@ -3,6 +3,11 @@
 #include <memory>
 #include <vector>
 
+namespace Korvel::Framework::Core::Randomization
+{
+    class IRandom;
+}
+
 namespace External_Assets::HexCombat::Scripts::Core
 {
     class ICellHolder;
@@ -36,8 +41,10 @@ namespace External_Assets::HexCombat::Scripts::Core
     {
     public:
         virtual ~IObstacleGenerator() = default;
-        virtual std::vector<Grid::ObstaclePrefab*> SpawnObstacles(ICellHolder& grid,
-                                                                  const Grid::ObstaclesSetup& setup) = 0;
+        // Draws from `random` (the battle's stream); the global stream when none.
+        virtual std::vector<Grid::ObstaclePrefab*> SpawnObstacles(
+            ICellHolder& grid, const Grid::ObstaclesSetup& setup,
+            Korvel::Framework::Core::Randomization::IRandom* random = nullptr) = 0;
         virtual void Destroy(Grid::ObstaclePrefab* obstacle) = 0;
     };
 } // namespace External_Assets::HexCombat::Scripts::Core

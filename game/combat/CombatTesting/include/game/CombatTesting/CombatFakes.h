@@ -344,7 +344,8 @@ namespace CombatTests
         }
         IUnit* SpawnUnit(ICellHolder&, int, std::shared_ptr<IUnitStack>, Grid::Cell*) override { return nullptr; }
         void DestroyUnit(IUnit* unit) override { Destroyed.push_back(unit); }
-        std::vector<Grid::ObstaclePrefab*> SpawnObstacles(ICellHolder&, const Grid::ObstaclesSetup&) override
+        std::vector<Grid::ObstaclePrefab*> SpawnObstacles(ICellHolder&, const Grid::ObstaclesSetup&,
+                                                          Korvel::Framework::Core::Randomization::IRandom*) override
         {
             return {};
         }

@@ -38,8 +38,9 @@ namespace External_Assets::HexCombat::Scripts::Core
 
         std::vector<IUnit*> SpawnPlayerUnits(ICellHolder& grid,
                                              const std::vector<std::shared_ptr<IPlayerSetup>>& setups) override;
-        std::vector<Grid::ObstaclePrefab*> SpawnObstacles(ICellHolder& grid,
-                                                          const Grid::ObstaclesSetup& setup) override;
+        std::vector<Grid::ObstaclePrefab*> SpawnObstacles(
+            ICellHolder& grid, const Grid::ObstaclesSetup& setup,
+            Korvel::Framework::Core::Randomization::IRandom* random = nullptr) override;
         std::vector<Grid::Cell*> GetPlayerSpawnCells(ICellHolder& grid, int playerNumber) override;
         IUnit* SpawnUnit(ICellHolder& grid, int playerNumber, std::shared_ptr<IUnitStack> stack,
                          Grid::Cell* cell) override;
