@@ -49,13 +49,13 @@ namespace Scripts::Runtime::Units
             unit->AddBuff(m_Buff->CreateBuff(m_Duration, amount, -1.0f), false);
     }
 
-    Engine::Task<void> AddBuffAttackEffect::AfterAttackHit(BattleContext&, IUnit* ownerUnit, IUnit* target,
-                                                           AttackResultPtr attackResult, UnitAttack*,
+    Engine::Task<void> AddBuffAttackEffect::AfterAttackHit(BattleContext& battleContext, IUnit* ownerUnit,
+                                                           IUnit* target, AttackResultPtr attackResult, UnitAttack*,
                                                            Engine::CancellationToken ct)
     {
         if (Stops(attackResult, ct))
             co_return;
-        const bool goesOn = co_await RollAndAnnounce(ownerUnit, m_Random, m_Chance, ct);
+        const bool goesOn = co_await RollAndAnnounce(battleContext, ownerUnit, m_Random, m_Chance, ct);
         if (!goesOn)
             co_return;
         GiveBuff(target, AttackEffectCalculations::WholeAmountRounded(Amount(ownerUnit)));
@@ -75,7 +75,7 @@ namespace Scripts::Runtime::Units
     {
         if (Stops(attackResult, ct) || target == nullptr)
             co_return;
-        const bool goesOn = co_await RollAndAnnounce(ownerUnit, m_Random, m_Chance, ct);
+        const bool goesOn = co_await RollAndAnnounce(battleContext, ownerUnit, m_Random, m_Chance, ct);
         if (!goesOn || battleContext.Units == nullptr)
             co_return;
         // The side as it stands now.
@@ -114,7 +114,7 @@ namespace Scripts::Runtime::Units
     {
         if (Stops(attackResult, ct))
             co_return;
-        const bool goesOn = co_await RollAndAnnounce(ownerUnit, m_Random, m_Chance, ct);
+        const bool goesOn = co_await RollAndAnnounce(battleContext, ownerUnit, m_Random, m_Chance, ct);
         if (!goesOn)
             co_return;
         const CellList cells =

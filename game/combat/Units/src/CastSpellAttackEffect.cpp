@@ -41,7 +41,7 @@ namespace Scripts::Runtime::Units
         if (attackResult == nullptr || attackResult->IsCounter || !IsTargetAlive(target, ownerUnit) ||
             ct.IsCancellationRequested() || m_Spell == nullptr || target == nullptr || ownerUnit == nullptr)
             co_return;
-        const bool goesOn = co_await RollAndAnnounce(ownerUnit, m_Random, m_Chance, ct);
+        const bool goesOn = co_await RollAndAnnounce(battleContext, ownerUnit, m_Random, m_Chance, ct);
         if (!goesOn)
             co_return;
 

@@ -75,13 +75,13 @@ namespace Scripts::Runtime::Units
         m_Random = random;
     }
 
-    float UnitConditionBonusDamage::AdjustDamageModificator(BattleContext&, IUnit* myself, IUnit* target,
+    float UnitConditionBonusDamage::AdjustDamageModificator(BattleContext& battleContext, IUnit* myself, IUnit* target,
                                                             float modificator, bool preview)
     {
         if (preview || m_Condition == nullptr || !m_Condition->IsConditionMet(target))
             return modificator;
         AbilityCheck(myself);
-        if (!AttackEffectCalculations::Fires(m_Random, m_Chance))
+        if (HexCore::BattleDraws::Value(battleContext, m_Random) > m_Chance)
             return modificator;
         TriggeredAbility(myself);
         return (m_BonusValue - 1.0f) + modificator;

@@ -14,7 +14,7 @@ namespace Scripts::Runtime::Units
     Engine::Task<void> DoubleRangedAttack::AttackAsync(BattleContext& battleContext, IUnit* myself, IUnit* target,
                                                        AttackResultPtr result, Engine::CancellationToken ct)
     {
-        if (result->IsCounter || !RollTrigger(myself, m_Stats, Chance))
+        if (result->IsCounter || !RollTrigger(battleContext, myself, m_Stats, Chance))
         {
             co_await RangedAttack::AttackAsync(battleContext, myself, target, result, ct);
             co_return;

@@ -7,6 +7,7 @@
 #include "game/Units/UnitBuffTemplate.h"
 
 #include "game/Combat/BattleContext.h"
+#include "game/Combat/BattleDraws.h"
 #include "game/Combat/Grid/Cell.h"
 #include "game/Combat/IUnit.h"
 #include "game/Combat/IUnitTemplate.h"
@@ -14,7 +15,6 @@
 #include "game/Effects/EffectPrefabServices.h"
 #include "game/Effects/ProjectilePrefab.h"
 #include "game/Effects/UnitEffectPrefab.h"
-#include "game/Utils/VeyraRandom.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -47,17 +47,13 @@ namespace Scripts::Runtime::Units
         m_Random = random;
     }
 
-    bool MultipleHexSplashDamageAttackEffect::ShouldTrigger(IUnit* unit, const AttackResult& result)
+    bool MultipleHexSplashDamageAttackEffect::ShouldTrigger(const BattleContext& battle, IUnit* unit,
+                                                            const AttackResult& result)
     {
-        if (m_Random == nullptr)
-        {
-            m_OwnRandom = std::make_shared<Utils::VeyraRandom>();
-            m_Random = m_OwnRandom.get();
-        }
         if (result.IsCounter)
             return false;
         AbilityCheck(unit);
-        return AttackEffectCalculations::Fires(m_Random, m_Chance);
+        return HexCore::BattleDraws::Value(battle, m_Random) <= m_Chance;
     }
 
     void MultipleHexSplashDamageAttackEffect::ApplyDebuff(IUnit* unit, IUnit* target)
@@ -100,7 +96,7 @@ namespace Scripts::Runtime::Units
                                                                             Engine::CancellationToken ct)
     {
         if (m_SplashTargets.empty() || ct.IsCancellationRequested() || attackResult == nullptr ||
-            !ShouldTrigger(unit, *attackResult))
+            !ShouldTrigger(battleContext, unit, *attackResult))
             co_return;
         co_await TriggeredAbilityAsync(unit, ct, false);
         if (ct.IsCancellationRequested())

@@ -3,6 +3,7 @@
 #include "game/Units/AttackEffectCalculations.h"
 #include "game/Units/IUnitDefense.h"
 
+#include "game/Combat/BattleDraws.h"
 #include "game/Combat/IUnit.h"
 #include "game/Units/UnitStack.h"
 
@@ -21,12 +22,12 @@ namespace Scripts::Runtime::Units
     {
     }
 
-    Engine::Task<void> NoRetaliationAttackEffect::BeforeAttackHit(BattleContext&, IUnit* unit, IUnit*,
+    Engine::Task<void> NoRetaliationAttackEffect::BeforeAttackHit(BattleContext& battleContext, IUnit* unit, IUnit*,
                                                                   AttackResultPtr attackResult, UnitAttack*,
                                                                   Engine::CancellationToken)
     {
         AbilityCheck(unit);
-        const bool fired = AttackEffectCalculations::Fires(m_Random, m_Chance);
+        const bool fired = HexCore::BattleDraws::Value(battleContext, m_Random) <= m_Chance;
         if (fired && attackResult != nullptr && !attackResult->IsCounter)
         {
             TriggeredAbility(unit);
@@ -66,7 +67,7 @@ namespace Scripts::Runtime::Units
         if (!IsTargetAlive(target, ownerUnit) || ct.IsCancellationRequested())
             co_return;
         AbilityCheck(ownerUnit);
-        if (!AttackEffectCalculations::Fires(m_Random, m_Chance))
+        if (HexCore::BattleDraws::Value(battleContext, m_Random) > m_Chance)
             co_return;
         const int targetCount = target->Stack() != nullptr ? target->Stack()->Count() : 0;
         const float ownerCount = ownerUnit != nullptr && ownerUnit->Stack() != nullptr

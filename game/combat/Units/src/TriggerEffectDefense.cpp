@@ -3,6 +3,7 @@
 #include "game/Units/UnitCardAbility.h"
 
 #include "engine/core/MathCs.h"
+#include "game/Combat/BattleDraws.h"
 #include "game/Utils/TaskHelper.h"
 #include "game/Utils/VeyraRandom.h"
 
@@ -31,9 +32,8 @@ namespace Scripts::Runtime::Units
             co_return;
         // The roll is spent whatever it gives.
         m_Triggered = true;
-        if (m_Random == nullptr)
-            m_Random = std::make_shared<Utils::VeyraRandom>();
-        const float draw = m_Random->Value();
+        // The battle's stream; the own source only for a battle without one.
+        const float draw = HexCore::BattleDraws::Value(battleContext, m_Random.get());
         if (draw > static_cast<float>(Chance) / 100.0f || m_Effect == nullptr ||
             !m_Effect->ShouldApply(battleContext, myself))
             co_return;

@@ -4,6 +4,7 @@
 #include "game/Units/AttackEffectCalculations.h"
 #include "game/Units/UnitCardAbility.h"
 
+#include "game/Combat/BattleDraws.h"
 #include "game/Effects/EffectPools.h"
 #include "game/Effects/EffectPrefabServices.h"
 #include "game/Effects/UnitEffectPrefab.h"
@@ -62,11 +63,11 @@ namespace Scripts::Runtime::Units
     }
 
     Engine::Task<bool> UnitAbilityAttackEffectBase::RollAndAnnounce(
-        IUnit* owner, Korvel::Framework::Core::Randomization::IRandom* random, float chance,
-        Engine::CancellationToken ct)
+        const BattleContext& battle, IUnit* owner, Korvel::Framework::Core::Randomization::IRandom* random,
+        float chance, Engine::CancellationToken ct)
     {
         AbilityCheck(owner);
-        if (!AttackEffectCalculations::Fires(random, chance))
+        if (HexCore::BattleDraws::Value(battle, random) > chance)
             co_return false;
         co_await TriggeredAbilityAsync(owner, ct, true);
         co_return !ct.IsCancellationRequested();

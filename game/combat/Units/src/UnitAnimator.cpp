@@ -141,7 +141,7 @@ namespace Scripts::Runtime::Units
 
     void UnitAnimator::SetRandomSeed()
     {
-        // Idle loops of different units do not move in step.
+        // Idle loops of different units do not move in step. Looks only: the global stream, not the battle's.
         if (Engine::Animator* animator = Animator.Get())
             animator->SetFloat(AnimationStates::RandomOffset.Name, Engine::Random::Value());
     }

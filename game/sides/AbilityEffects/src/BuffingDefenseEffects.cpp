@@ -39,10 +39,10 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
     {
     }
 
-    Engine::Task<void> BuffUnitDefenseEffect::StartToPlay(BattleContext&, IUnit* myselfUnit,
+    Engine::Task<void> BuffUnitDefenseEffect::StartToPlay(BattleContext& battleContext, IUnit* myselfUnit,
                                                           Engine::CancellationToken ct)
     {
-        if (!OpensPeriod(ct) || myselfUnit == nullptr || !ShouldApply(myselfUnit))
+        if (!OpensPeriod(ct) || myselfUnit == nullptr || !ShouldApply(battleContext, myselfUnit))
             return Engine::Task<void>::CompletedTask();
         for (const auto& buff : m_Buffs)
             GiveForTheBattle(myselfUnit, buff, m_BuffValue);
@@ -116,7 +116,7 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
     Engine::Task<void> MassBuffDefenseEffectBase::Cast(BattleContext& battleContext, IUnit* myselfUnit,
                                                        Engine::CancellationToken ct)
     {
-        if (!OpensPeriod(ct) || myselfUnit == nullptr || !Draw(m_Chance))
+        if (!OpensPeriod(ct) || myselfUnit == nullptr || !Draw(battleContext, m_Chance))
             co_return;
         co_await TriggeredAbilityAsync(myselfUnit, ct);
         if (ct.IsCancellationRequested())

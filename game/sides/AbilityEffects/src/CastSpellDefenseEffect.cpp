@@ -3,13 +3,13 @@
 #include "BattleSides.h"
 
 #include "game/AI/Brains/ISpellTargetSelector.h"
+#include "game/Combat/BattleDraws.h"
 #include "game/Units/IUnitDefense.h"
 
 #include "game/Spells/HeroSpell.h"
 #include "game/Spells/ITargetedSpell.h"
 #include "game/Spells/SpellContext.h"
 
-#include "engine/core/Random.h"
 #include "framework/Core/Randomization/IRandom.h"
 #include "framework/Logging/LoggingConfiguration.h"
 
@@ -43,7 +43,7 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
     Engine::Task<void> CastSpellDefenseEffect::StartToPlay(BattleContext& battleContext, IUnit* myselfUnit,
                                                            Engine::CancellationToken ct)
     {
-        if (!OpensPeriod(ct) || myselfUnit == nullptr || !ShouldApply(myselfUnit) || m_Spells.empty())
+        if (!OpensPeriod(ct) || myselfUnit == nullptr || !ShouldApply(battleContext, myselfUnit) || m_Spells.empty())
             co_return;
         if (m_AllSpells)
         {
@@ -53,7 +53,8 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
             co_return;
         }
         const int count = static_cast<int>(m_Spells.size());
-        const int drawn = m_Random != nullptr ? m_Random->Range(0, count) : Engine::Random::Range(0, count);
+        const int drawn =
+            External_Assets::HexCombat::Scripts::Core::BattleDraws::Range(battleContext, m_Random, 0, count);
         const size_t index = static_cast<size_t>(std::clamp(drawn, 0, count - 1));
         co_await CastSpell(m_Spells[index], GetStats(index, myselfUnit), battleContext, myselfUnit, ct, m_SelfCast);
     }

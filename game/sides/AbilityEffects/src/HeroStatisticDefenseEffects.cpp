@@ -23,7 +23,7 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
     {
         if (!OpensPeriod(ct) || myselfUnit == nullptr)
             co_return;
-        if (m_RollsChance && !ShouldApply(myselfUnit))
+        if (m_RollsChance && !ShouldApply(battleContext, myselfUnit))
             co_return;
         const int side = myselfUnit->PlayerNumber();
         auto* hero = BattleSides::HeroOf(m_OpposingHero ? BattleSides::OtherSideThan(battleContext, side)

@@ -53,15 +53,15 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
     {
     }
 
-    bool ManaShareDefenseEffect::ShouldApply(IUnit* unit)
+    bool ManaShareDefenseEffect::ShouldApply(const BattleContext& battle, IUnit* unit)
     {
-        return m_Value > 0.0f && UnitAbilityDefenseTriggerEffectBase::ShouldApply(unit);
+        return m_Value > 0.0f && UnitAbilityDefenseTriggerEffectBase::ShouldApply(battle, unit);
     }
 
     Engine::Task<void> OpponentManaEffectBase::StartToPlay(BattleContext& battleContext, IUnit* myselfUnit,
                                                            Engine::CancellationToken ct)
     {
-        if (!OpensPeriod(ct) || myselfUnit == nullptr || !ShouldApply(myselfUnit))
+        if (!OpensPeriod(ct) || myselfUnit == nullptr || !ShouldApply(battleContext, myselfUnit))
             co_return;
         auto* opponent = BattleSides::OtherSideThan(battleContext, myselfUnit->PlayerNumber());
         auto* hero = BattleSides::HeroOf(opponent);
@@ -111,7 +111,7 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
     Engine::Task<void> LowerSpellManaCosts::StartToPlay(BattleContext& battleContext, IUnit* myselfUnit,
                                                         Engine::CancellationToken ct)
     {
-        if (!OpensPeriod(ct) || myselfUnit == nullptr || !ShouldApply(myselfUnit))
+        if (!OpensPeriod(ct) || myselfUnit == nullptr || !ShouldApply(battleContext, myselfUnit))
             co_return;
         auto* hero = BattleSides::HeroOf(BattleSides::SideOf(battleContext, myselfUnit->PlayerNumber()));
         if (hero == nullptr)

@@ -29,7 +29,7 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
         if (ct.IsCancellationRequested() || myselfUnit == nullptr)
             co_return;
         AbilityCheck(myselfUnit);
-        if (!CanTrigger || !Draw(m_Chance) || myselfUnit->Stack() == nullptr)
+        if (!CanTrigger || !Draw(battleContext, m_Chance) || myselfUnit->Stack() == nullptr)
             co_return;
         co_await TriggeredAbilityAsync(myselfUnit, ct);
 

@@ -1,4 +1,5 @@
 #include "game/AbilityEffects/StrikeBackDefenseEffects.h"
+#include "game/Combat/BattleDraws.h"
 
 #include "BattleSides.h"
 
@@ -18,10 +19,10 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
     {
     }
 
-    bool StrikeBackDefenseEffectBase::Rolls(IUnit* myselfUnit)
+    bool StrikeBackDefenseEffectBase::Rolls(const BattleContext& battle, IUnit* myselfUnit)
     {
         AbilityCheck(myselfUnit);
-        return AttackEffectCalculations::Fires(m_Random, m_Chance);
+        return External_Assets::HexCombat::Scripts::Core::BattleDraws::Value(battle, m_Random) <= m_Chance;
     }
 
     Engine::Task<void> StrikeBackDefenseEffectBase::SendToAttacker(IUnit* myselfUnit, IUnit* attacker, float damage,
@@ -62,7 +63,7 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
                 !attack->IsInAttackRange(battleContext, myselfUnit, attacker, myselfUnit->FrontCell()))
                 co_return;
         }
-        if (!Rolls(myselfUnit))
+        if (!Rolls(battleContext, myselfUnit))
             co_return;
         co_await TriggeredAbilityAsync(myselfUnit, ct);
         float damage = 0.0f;
@@ -108,7 +109,7 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
             attack != nullptr &&
             std::any_of(cells.begin(), cells.end(),
                         [&](Cell* cell) { return attack->IsInAttackRange(battleContext, myselfUnit, attacker, cell); });
-        if (!inRange || !Rolls(myselfUnit))
+        if (!inRange || !Rolls(battleContext, myselfUnit))
             co_return;
         co_await TriggeredAbilityAsync(myselfUnit, ct);
         const float damage = m_UnitCountBased ? m_Damage * static_cast<float>(m_UnitsOnFightStart) *

@@ -1,4 +1,5 @@
 #include "game/AbilityEffects/UnitAbilityDefenseEffectBase.h"
+#include "game/Combat/BattleDraws.h"
 
 #include "game/Units/AbilityVisuals.h"
 #include "game/Units/AttackEffectCalculations.h"
@@ -114,10 +115,10 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
         return Engine::Task<void>::CompletedTask();
     }
 
-    bool UnitAbilityDefenseTriggerEffectBase::ShouldApply(IUnit* unit)
+    bool UnitAbilityDefenseTriggerEffectBase::ShouldApply(const BattleContext& battle, IUnit* unit)
     {
         AbilityCheck(unit);
-        return Draw(m_TriggerChance);
+        return Draw(battle, m_TriggerChance);
     }
 
     bool UnitAbilityDefenseTriggerEffectBase::Trigger()
@@ -128,8 +129,8 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
         return true;
     }
 
-    bool UnitAbilityDefenseTriggerEffectBase::Draw(float probability) const
+    bool UnitAbilityDefenseTriggerEffectBase::Draw(const BattleContext& battle, float probability) const
     {
-        return AttackEffectCalculations::Fires(m_Random, probability);
+        return External_Assets::HexCombat::Scripts::Core::BattleDraws::Value(battle, m_Random) <= probability;
     }
 } // namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects

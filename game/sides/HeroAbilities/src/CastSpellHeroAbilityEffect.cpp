@@ -3,7 +3,6 @@
 #include "HeroAbilityShared.h"
 
 #include "engine/core/MathCs.h"
-#include "engine/core/Random.h"
 #include "engine/text/NumberFormat.h"
 #include "framework/Core/ILocator.h"
 #include "framework/Extensions/ColorExtensions.h"
@@ -12,6 +11,7 @@
 #include "game/AI/Power/IPowerCalculatorService.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Combat/BattleContext.h"
+#include "game/Combat/BattleDraws.h"
 #include "game/Combat/CombatSetup.h"
 #include "game/Combat/IPlayerSetup.h"
 #include "game/Combat/IZelvanPlayer.h"
@@ -82,8 +82,7 @@ namespace Scripts::Runtime::Heroes
     {
         if (ScaleType() == ModificationType::Value)
             return m_Settings->EveryTurn || (battle.Turn != nullptr && battle.Turn->Number == 1);
-        const float draw = m_Random != nullptr ? m_Random->Value() : Engine::Random::Value();
-        return draw <= m_Value / 100.0f;
+        return Core::BattleDraws::Value(battle, m_Random) <= m_Value / 100.0f;
     }
 
     std::optional<Spells::SpellTarget> CastSpellHeroAbilityEffect::GetTarget(Core::BattleContext& battle,

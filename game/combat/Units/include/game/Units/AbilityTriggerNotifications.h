@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "engine/core/Random.h"
+#include "game/Combat/BattleDraws.h"
 #include "game/Units/CombatTypes.h"
 #include "game/Units/UnitStats.h"
 
@@ -41,12 +41,13 @@ namespace Scripts::Runtime::Units
                 notification.Invoke(unit, stats);
         }
 
-        // Announces the check, draws on the engine's generator against the chance (0 to 1) and
+        // Announces the check, draws on the battle's stream against the chance (0 to 1) and
         // announces a success.
-        static bool RollTrigger(IUnit* unit, const UnitAbilityStats& stats, float chance)
+        static bool RollTrigger(const External_Assets::HexCombat::Scripts::Core::BattleContext& battle, IUnit* unit,
+                                const UnitAbilityStats& stats, float chance)
         {
             Raise(OnUnitAbilityTriggerCheck(), unit, stats);
-            if (Engine::Random::Value() > chance)
+            if (External_Assets::HexCombat::Scripts::Core::BattleDraws::Value(battle) > chance)
                 return false;
             Raise(OnUnitAbilityTriggered(), unit, stats);
             return true;

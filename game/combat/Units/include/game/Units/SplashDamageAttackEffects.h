@@ -35,7 +35,7 @@ namespace Scripts::Runtime::Units
 
         void Setup(std::vector<Engine::Vector3> splashTargets, bool friendlyFire,
                    Korvel::Framework::Core::Randomization::IRandom* random);
-        bool ShouldTrigger(IUnit* unit, const AttackResult& result);
+        bool ShouldTrigger(const BattleContext& battle, IUnit* unit, const AttackResult& result);
         void ApplyDebuff(IUnit* unit, IUnit* target);
         Engine::Task<void> BeforeAttackHit(BattleContext& battleContext, IUnit* unit, IUnit* target,
                                            AttackResultPtr attackResult, UnitAttack* unitAttack,
@@ -50,8 +50,6 @@ namespace Scripts::Runtime::Units
         std::vector<Engine::Vector3> m_SplashTargets;
         bool m_FriendlyFire = false;
         Korvel::Framework::Core::Randomization::IRandom* m_Random = nullptr;
-        // The engine-backed source made when none was given.
-        std::shared_ptr<Korvel::Framework::Core::Randomization::IRandom> m_OwnRandom;
         bool m_AppliesDebuff = false;
         std::shared_ptr<UnitBuffTemplate> m_Debuff;
         bool m_IsDebuffUnitCountBased = false;

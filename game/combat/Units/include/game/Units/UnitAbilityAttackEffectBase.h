@@ -62,8 +62,10 @@ namespace Scripts::Runtime::Units
     protected:
         // The check notification, one draw against the chance (0 to 1) and, when it fires, the
         // awaited announcement on the owner; true when the effect goes on (fired, not cancelled).
-        Engine::Task<bool> RollAndAnnounce(IUnit* owner, Korvel::Framework::Core::Randomization::IRandom* random,
-                                           float chance, Engine::CancellationToken ct);
+        // The draw is the battle's; `random` stands in for a battle without a stream.
+        Engine::Task<bool> RollAndAnnounce(const BattleContext& battle, IUnit* owner,
+                                           Korvel::Framework::Core::Randomization::IRandom* random, float chance,
+                                           Engine::CancellationToken ct);
 
         Korvel::Framework::Core::Localization::TextReference m_Name;
         bool m_HasName = false;

@@ -63,7 +63,10 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
         }
 
         // No amount, no roll and no notification.
-        bool ShouldApply(IUnit* unit) override { return m_Value >= 1 && HeroStatisticDefenseEffect::ShouldApply(unit); }
+        bool ShouldApply(const BattleContext& battle, IUnit* unit) override
+        {
+            return m_Value >= 1 && HeroStatisticDefenseEffect::ShouldApply(battle, unit);
+        }
 
     protected:
         std::shared_ptr<External_Assets::HexCombat::Scripts::Core::Players::HeroStatModifier> MakeModifier()

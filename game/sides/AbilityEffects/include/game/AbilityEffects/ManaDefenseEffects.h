@@ -36,7 +36,7 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
                                bool mTriggerEveryTurn, Korvel::Framework::Core::Randomization::IRandom* mRandom);
 
         // No share, no roll and no notification.
-        bool ShouldApply(IUnit* unit) override;
+        bool ShouldApply(const BattleContext& battle, IUnit* unit) override;
 
     protected:
         // The value divided by 100.

@@ -28,7 +28,7 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
                                     Korvel::Framework::Core::Randomization::IRandom* random);
 
         // The check notification and one draw against the chance.
-        bool Rolls(IUnit* myselfUnit);
+        bool Rolls(const BattleContext& battle, IUnit* myselfUnit);
         // The attacker's own damage calculation of the damage on its stack, the hit visual on
         // it, then its defense takes the blow (with its own effects).
         Engine::Task<void> SendToAttacker(IUnit* myselfUnit, IUnit* attacker, float damage,

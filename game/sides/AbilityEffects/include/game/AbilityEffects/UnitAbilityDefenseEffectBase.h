@@ -83,7 +83,8 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
     class UnitAbilityDefenseTriggerEffectBase : public UnitAbilityDefenseEffectBase
     {
     public:
-        // `random` is the game's random source; without one the engine's generator draws.
+        // The draws are the battle's; `random` stands in for a battle without a stream of its
+        // own (the engine's generator without either).
         UnitAbilityDefenseTriggerEffectBase(const UnitAbilityStats& abilityValues,
                                             std::shared_ptr<Effects::CombatEffectPrefabService> abilityEffectService,
                                             bool mTriggerEveryTurn,
@@ -92,7 +93,7 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
         Engine::Task<void> FinishedPlay(BattleContext& battleContext, IUnit* myselfUnit,
                                         Engine::CancellationToken ct) override;
         // The check notification, then one draw against the chance.
-        virtual bool ShouldApply(IUnit* unit);
+        virtual bool ShouldApply(const BattleContext& battle, IUnit* unit);
         // True and the period spent when it was still open.
         bool Trigger();
 
@@ -103,7 +104,7 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
         // (and now spent) and the token is not cancelled.
         bool OpensPeriod(Engine::CancellationToken ct) { return Trigger() && !ct.IsCancellationRequested(); }
         // One draw at most the probability.
-        bool Draw(float probability) const;
+        bool Draw(const BattleContext& battle, float probability) const;
 
         bool m_TriggerEveryTurn = false;
         Korvel::Framework::Core::Randomization::IRandom* m_Random = nullptr;
