@@ -1,16 +1,15 @@
 #include "game/AI/BehaviourTree/Nodes.h"
 
 #include "engine/core/Random.h"
+#include "framework/Core/Randomization/IRandom.h"
 #include "game/AI/Brains/IGameAction.h"
 #include "game/AI/Brains/IGridCondition.h"
-#include "game/Utils/VeyraRandom.h"
+#include "game/Combat/BattleDraws.h"
 
 #include <algorithm>
 
 namespace Scripts::AI::BehaviourTree
 {
-    std::shared_ptr<Korvel::Framework::Core::Randomization::IRandom> WeightedSelector::s_Random;
-
     ActionNode::ActionNode(GameActionPtr action) : m_Action(std::move(action)) {}
 
     NodeState ActionNode::Evaluate(ITreeContext* context)
@@ -58,25 +57,23 @@ namespace Scripts::AI::BehaviourTree
 
     WeightedSelector::WeightedSelector(std::shared_ptr<Korvel::Framework::Core::Randomization::IRandom> random,
                                        std::vector<WeightedNodePtr> nodes)
-        : m_Nodes(std::move(nodes))
+        : m_Nodes(std::move(nodes)), m_Random(std::move(random))
     {
-        s_Random = random != nullptr ? std::move(random) : std::make_shared<Scripts::Runtime::Utils::VeyraRandom>();
     }
 
-    void WeightedSelector::ResetSharedRandom()
-    {
-        s_Random.reset();
-    }
+    void WeightedSelector::ResetSharedRandom() {}
 
     NodeState WeightedSelector::Evaluate(ITreeContext* context)
     {
+        const auto* tree = dynamic_cast<BattleTreeContext*>(context);
+        const auto* battle = tree != nullptr ? tree->BattleContext : nullptr;
         std::vector<WeightedNodePtr> working = m_Nodes;
         while (!working.empty())
         {
             int total = 0;
             for (const auto& node : working)
                 total += node->Weight();
-            WeightedNodePtr picked = PickupNode(working, total);
+            WeightedNodePtr picked = PickupNode(working, total, battle);
             if (picked->Evaluate(context) == NodeState::Success)
                 return m_NodeState = NodeState::Success;
             working.erase(std::find(working.begin(), working.end(), picked));
@@ -84,11 +81,19 @@ namespace Scripts::AI::BehaviourTree
         return m_NodeState = NodeState::Fail;
     }
 
-    WeightedSelector::WeightedNodePtr WeightedSelector::PickupNode(const std::vector<WeightedNodePtr>& nodes, int total)
+    int32_t WeightedSelector::Draw(const External_Assets::HexCombat::Scripts::Core::BattleContext* battle, int32_t from,
+                                   int32_t to) const
     {
-        if (s_Random == nullptr)
-            s_Random = std::make_shared<Scripts::Runtime::Utils::VeyraRandom>();
-        int draw = s_Random->Range(0, total);
+        if (battle != nullptr)
+            return External_Assets::HexCombat::Scripts::Core::BattleDraws::Range(*battle, m_Random.get(), from, to);
+        return m_Random != nullptr ? m_Random->Range(from, to) : Engine::Random::Range(from, to);
+    }
+
+    WeightedSelector::WeightedNodePtr WeightedSelector::PickupNode(
+        const std::vector<WeightedNodePtr>& nodes, int total,
+        const External_Assets::HexCombat::Scripts::Core::BattleContext* battle)
+    {
+        int draw = Draw(battle, 0, total);
         for (const auto& node : nodes)
         {
             // Strictly greater: draws 0 to w-1 of the remaining span belong to a node of weight w.
@@ -96,6 +101,6 @@ namespace Scripts::AI::BehaviourTree
                 return node;
             draw -= node->Weight();
         }
-        return nodes[static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(nodes.size())))];
+        return nodes[static_cast<size_t>(Draw(battle, 0, static_cast<int32_t>(nodes.size())))];
     }
 } // namespace Scripts::AI::BehaviourTree

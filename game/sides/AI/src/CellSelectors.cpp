@@ -3,6 +3,7 @@
 #include "BattleQueries.h"
 #include "game/AI/Brains/ActivationCache.h"
 
+#include "framework/Core/Randomization/SeedRandom.h"
 #include "framework/Extensions/ListExtensions.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "game/Combat/Grid/Cell.h"
@@ -60,9 +61,9 @@ namespace Scripts::AI::Brains
         };
     } // namespace
 
-    Cell* RandomCellSelector::SelectTarget(const CellList& cells, BattleContext&)
+    Cell* RandomCellSelector::SelectTarget(const CellList& cells, BattleContext& battleContext)
     {
-        return ListExtensions::SelectRandom(cells);
+        return ListExtensions::SelectRandom(cells, battleContext.Random.get());
     }
 
     ClosestCellSelector::ClosestCellSelector() : Log(LoggingConfiguration::GetLogger<ClosestCellSelector>()) {}
@@ -154,7 +155,7 @@ namespace Scripts::AI::Brains
     {
         if (m_DefaultSelector != nullptr)
             return m_DefaultSelector->SelectTarget(cells, battleContext);
-        return ListExtensions::SelectRandom(cells);
+        return ListExtensions::SelectRandom(cells, battleContext.Random.get());
     }
 
     FewestPossibleThreatsCellSelector::FewestPossibleThreatsCellSelector(
@@ -198,7 +199,7 @@ namespace Scripts::AI::Brains
         if (m_DefaultSelector != nullptr)
             if (Cell* chosen = m_DefaultSelector->SelectTarget(best, battleContext))
                 return chosen;
-        return ListExtensions::SelectRandom(best);
+        return ListExtensions::SelectRandom(best, battleContext.Random.get());
     }
 
     TargetedCellSelector::TargetedCellSelector(std::shared_ptr<ITargetUnitSelector> mUnitSelector)
@@ -231,7 +232,7 @@ namespace Scripts::AI::Brains
             }
         }
         if (target == nullptr)
-            return ListExtensions::SelectRandom(cells);
+            return ListExtensions::SelectRandom(cells, battleContext.Random.get());
 
         Log.Debug("Getting path to target {}", target->Identification());
         Cell* goal = target->FrontCell();
@@ -263,6 +264,6 @@ namespace Scripts::AI::Brains
                 }
             }
         }
-        return result != nullptr ? result : ListExtensions::SelectRandom(cells);
+        return result != nullptr ? result : ListExtensions::SelectRandom(cells, battleContext.Random.get());
     }
 } // namespace Scripts::AI::Brains

@@ -3,6 +3,7 @@
 #include "BattleQueries.h"
 #include "game/AI/Brains/ActivationCache.h"
 
+#include "framework/Core/Randomization/SeedRandom.h"
 #include "framework/Extensions/ListExtensions.h"
 #include "game/AI/Power/IPowerCalculatorService.h"
 #include "game/Combat/AttackResult.h"
@@ -80,7 +81,7 @@ namespace Scripts::AI::Brains
         const size_t keep = m_Variability > 0 ? std::min(static_cast<size_t>(m_Variability), scored.size()) : 0;
         for (size_t i = 0; i < keep; ++i)
             best.push_back(scored[i].first);
-        return Korvel::Framework::Core::Extensions::ListExtensions::SelectRandom(best);
+        return Korvel::Framework::Core::Extensions::ListExtensions::SelectRandom(best, battleContext.Random.get());
     }
 
     UnitList MostDamagedPowerNonRangedTargetSelector::GetTargets(BattleContext& battleContext)

@@ -2,6 +2,7 @@
 
 #include "SpellAccess.h"
 
+#include "framework/Core/Randomization/SeedRandom.h"
 #include "framework/Extensions/ListExtensions.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "game/AI/Power/IPowerCalculatorService.h"
@@ -28,11 +29,6 @@ namespace Scripts::AI::Brains
 
     namespace
     {
-        uint64_t DrawSeed()
-        {
-            return static_cast<uint64_t>(Engine::Random::Range(0, std::numeric_limits<int32_t>::max()));
-        }
-
         std::vector<std::shared_ptr<Spells::DynamicHeroSpell>> AffordableSpells(
             External_Assets::HexCombat::Scripts::Core::IGamePlayHero& hero)
         {
@@ -48,9 +44,16 @@ namespace Scripts::AI::Brains
 
     ZelvanSimpleAiPlayerBrain::ZelvanSimpleAiPlayerBrain(Power::IPowerCalculatorService* powerCalculator,
                                                          int playerNumber)
-        : BaseAiPlayerBrain(powerCalculator, playerNumber), m_rnd(DrawSeed()),
+        : BaseAiPlayerBrain(powerCalculator, playerNumber),
           Log(LoggingConfiguration::GetLogger<ZelvanSimpleAiPlayerBrain>())
     {
+    }
+
+    void ZelvanSimpleAiPlayerBrain::InitializeBattle(BattleContext& battleContext)
+    {
+        BaseAiPlayerBrain::InitializeBattle(battleContext);
+        m_rnd = Engine::RandomGenerator(static_cast<uint64_t>(static_cast<uint32_t>(battleContext.Seed)) * 2 +
+                                        static_cast<uint64_t>(PlayerNumber() & 1));
     }
 
     Engine::Task<void> ZelvanSimpleAiPlayerBrain::PlayAsync(BattleContext& battleContext, Engine::CancellationToken ct)
@@ -198,7 +201,8 @@ namespace Scripts::AI::Brains
                                                                  Engine::CancellationToken ct)
     {
         m_ActionInProgress = true;
-        const auto spell = ListExtensions::SelectRandom(AffordableSpells(*player->PlayerHero()));
+        const auto spell =
+            ListExtensions::SelectRandom(AffordableSpells(*player->PlayerHero()), battleContext.Random.get());
         Spells::ISpell* cast = spell != nullptr ? SpellAccess::SpellOf(*spell) : nullptr;
         if (cast == nullptr)
             co_return;
@@ -211,8 +215,9 @@ namespace Scripts::AI::Brains
                     candidates.push_back(option.Target);
             if (candidates.empty())
                 co_return;
-            IUnit* chosen =
-                IsFriendlySpell(*spell) ? ListExtensions::SelectRandom(candidates) : GetMostPowerfull(candidates);
+            IUnit* chosen = IsFriendlySpell(*spell)
+                                ? ListExtensions::SelectRandom(candidates, battleContext.Random.get())
+                                : GetMostPowerfull(candidates);
             Spells::SpellTarget target;
             target.Target = chosen;
             target.Resistance = chosen->Defense() != nullptr ? chosen->Defense()->GetMagicResistance(cast) : 0.0f;

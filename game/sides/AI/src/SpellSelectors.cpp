@@ -2,6 +2,7 @@
 
 #include "SpellAccess.h"
 
+#include "framework/Core/Randomization/SeedRandom.h"
 #include "framework/Extensions/ListExtensions.h"
 #include "game/Combat/BattleContext.h"
 #include "game/Combat/IPlayerHero.h"
@@ -32,9 +33,9 @@ namespace Scripts::AI::Brains
             return spells;
         }
 
-        HeroSpellPtr RandomSpell(const HeroSpellList& spells)
+        HeroSpellPtr RandomSpell(const HeroSpellList& spells, const BattleContext& battleContext)
         {
-            return ListExtensions::SelectRandom(spells);
+            return ListExtensions::SelectRandom(spells, battleContext.Random.get());
         }
     } // namespace
 
@@ -44,9 +45,9 @@ namespace Scripts::AI::Brains
                                 { return !targetsFilter || targetsFilter(spell); });
     }
 
-    HeroSpellPtr RandomSpellSelector::SelectSpell(const HeroSpellList& spells, BattleContext&)
+    HeroSpellPtr RandomSpellSelector::SelectSpell(const HeroSpellList& spells, BattleContext& battleContext)
     {
-        return RandomSpell(spells);
+        return RandomSpell(spells, battleContext);
     }
 
     SpellTypeSpellSelector::SpellTypeSpellSelector(std::vector<Scripts::Runtime::Spells::SpellType> types)
@@ -66,9 +67,9 @@ namespace Scripts::AI::Brains
                                 });
     }
 
-    HeroSpellPtr SpellTypeSpellSelector::SelectSpell(const HeroSpellList& spells, BattleContext&)
+    HeroSpellPtr SpellTypeSpellSelector::SelectSpell(const HeroSpellList& spells, BattleContext& battleContext)
     {
-        return RandomSpell(spells);
+        return RandomSpell(spells, battleContext);
     }
 
     HeroSpellList MassSpellSelector::GetPossibleSpells(BattleContext& battleContext, const SpellFilter& targetsFilter)

@@ -4,6 +4,7 @@
 #include "game/AI/Brains/ActivationCache.h"
 
 #include "engine/core/Random.h"
+#include "framework/Core/Randomization/SeedRandom.h"
 #include "framework/Extensions/ListExtensions.h"
 #include "game/AI/Brains/GridConditions.h"
 #include "game/Combat/BattleDraws.h"
@@ -70,7 +71,7 @@ namespace Scripts::AI::Brains
             if (distance == nearest)
                 closest.push_back(target);
         }
-        return ListExtensions::SelectRandom(closest);
+        return ListExtensions::SelectRandom(closest, battleContext.Random.get());
     }
 
     BlockingMyRangedUnitSelector::BlockingMyRangedUnitSelector()

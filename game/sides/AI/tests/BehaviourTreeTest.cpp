@@ -1,6 +1,7 @@
 #include "AiFakes.h"
 
 #include "engine/core/Random.h"
+#include "framework/Core/Randomization/SeedRandom.h"
 #include "framework/Testing/ScriptedRandom.h"
 #include "game/AI/BehaviourTree/Nodes.h"
 #include "game/AI/BehaviourTree/Strategies.h"
@@ -131,6 +132,33 @@ namespace AiTests
                                           {std::make_shared<Scripts::AI::Brains::SpellSelectorBase>(), -1}});
         EXPECT_EQ(strategy.BuildTree()->Evaluate(&Context), NodeState::Fail);
         EXPECT_EQ(counting->Asked, (std::vector<std::pair<int, int>>{{0, 3}})) << "one node, weight 3";
+    }
+
+    // Each selector draws from the battle's own stream, whatever source it was built with and
+    // whatever else draws from the global one between its evaluations.
+    TEST_F(BehaviourTreeTest, WeightedSelectorsPickInTheBattleStreamsOrderWhateverElseDraws)
+    {
+        auto picks = [&](int otherDraws)
+        {
+            Fight.Context.Random = std::make_shared<Korvel::Framework::Core::Randomization::SeedRandom>(9);
+            auto own = std::make_shared<ScriptedRandom>();
+            WeightedSelector scripted(own, {Leaf("a6", false, 6), Leaf("a2", false, 2), Leaf("a1", false, 1)});
+            WeightedSelector plain(nullptr, {Leaf("b6", false, 6), Leaf("b2", false, 2), Leaf("b1", false, 1)});
+            Log.clear();
+            for (int round = 0; round < 4; ++round)
+            {
+                for (int draw = 0; draw < otherDraws * round; ++draw)
+                    Engine::Random::Value();
+                scripted.Evaluate(&Context);
+                plain.Evaluate(&Context);
+            }
+            EXPECT_TRUE(own->Asked.empty()) << "the battle's stream outranks a selector's own source";
+            return Log;
+        };
+        const std::vector<std::string> expected = picks(0);
+        ASSERT_EQ(expected.size(), 24u);
+        for (int otherDraws : {1, 3})
+            EXPECT_EQ(picks(otherDraws), expected) << otherDraws << " other draws a round";
     }
 
     TEST_F(BehaviourTreeTest, NoBattleContextCollectsNothingAndAFailingSequenceKeepsItsEarlierAction)

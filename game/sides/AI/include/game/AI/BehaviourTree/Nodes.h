@@ -131,19 +131,23 @@ namespace Scripts::AI::BehaviourTree
     public:
         using WeightedNodePtr = std::shared_ptr<IWeightedNode>;
 
-        // The source (none: the engine's global one) becomes the one every weighted selector
-        // draws from.
+        // Draws from the evaluated battle's own stream; `random` (none: the engine's global
+        // one) stands in only for a battle built without preparation or no battle at all.
         WeightedSelector(std::shared_ptr<Korvel::Framework::Core::Randomization::IRandom> random,
                          std::vector<WeightedNodePtr> nodes);
         NodeState Evaluate(ITreeContext* context) override;
 
-        // Test fixtures: back to no shared source.
+        // Each selector holds its own source, so there is nothing shared left to reset; kept
+        // for the fixtures that still call it between battles.
         static void ResetSharedRandom();
 
     private:
-        WeightedNodePtr PickupNode(const std::vector<WeightedNodePtr>& nodes, int total);
+        WeightedNodePtr PickupNode(const std::vector<WeightedNodePtr>& nodes, int total,
+                                   const External_Assets::HexCombat::Scripts::Core::BattleContext* battle);
+        int32_t Draw(const External_Assets::HexCombat::Scripts::Core::BattleContext* battle, int32_t from,
+                     int32_t to) const;
 
         std::vector<WeightedNodePtr> m_Nodes;
-        static std::shared_ptr<Korvel::Framework::Core::Randomization::IRandom> s_Random;
+        std::shared_ptr<Korvel::Framework::Core::Randomization::IRandom> m_Random;
     };
 } // namespace Scripts::AI::BehaviourTree

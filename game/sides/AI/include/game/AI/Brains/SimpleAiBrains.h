@@ -27,6 +27,8 @@ namespace Scripts::AI::Brains
 
         ZelvanSimpleAiPlayerBrain(Power::IPowerCalculatorService* powerCalculator, int playerNumber);
 
+        // Reseeds the brain's own picks from the battle's seed.
+        void InitializeBattle(BattleContext& battleContext) override;
         Engine::Task<void> PlayAsync(BattleContext& battleContext,
                                      Engine::CancellationToken cancellationToken) override;
 
@@ -41,9 +43,10 @@ namespace Scripts::AI::Brains
         // The brain's class name for the start line.
         virtual const char* BrainTypeName() const { return "ZelvanSimpleAiPlayerBrain"; }
 
-        // Seeded from the engine's global source when the brain is made, so a seeded battle
-        // replays.
-        Engine::RandomGenerator m_rnd;
+        // Which enemy to strike: a stream of the brain's own, seeded from the battle's seed and
+        // the side, so the same battle picks alike at any frame rate while the battle's stream
+        // is left to the rules (a replay of the brain's recorded picks draws the same from it).
+        Engine::RandomGenerator m_rnd{0};
         Engine::Logger Log;
     };
 
