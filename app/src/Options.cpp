@@ -42,9 +42,11 @@ namespace Zelvan
             return result;
         }
 
-        bool IsOption(std::string_view text)
+        // "-x" as much as "--frames" (a negative number is left to the option's own check): a
+        // folder or file named like an option is far more likely a forgotten value than meant.
+        bool LooksLikeOption(std::string_view text)
         {
-            return text.starts_with("--") || text == "-h";
+            return text.size() > 1 && text[0] == '-' && (text[1] < '0' || text[1] > '9');
         }
     } // namespace
 
@@ -61,12 +63,25 @@ namespace Zelvan
             const std::string& option = arguments[i];
             // A missing value, or another option where the value should be, is an error
             // rather than a value ("--screenshot --headless").
+            std::string optionLike;
             auto value = [&](std::string& out) -> bool
             {
-                if (i + 1 >= arguments.size() || IsOption(arguments[i + 1]))
+                if (i + 1 >= arguments.size())
                     return false;
+                if (LooksLikeOption(arguments[i + 1]))
+                {
+                    optionLike = arguments[i + 1];
+                    return false;
+                }
                 out = arguments[++i];
                 return true;
+            };
+            // The refusal names the option found where the value belongs.
+            auto refuse = [&](std::string error)
+            {
+                if (!optionLike.empty())
+                    error += " '" + optionLike + "' looks like an option, not a value.";
+                return Refused(std::move(error));
             };
             std::string text;
             if (option == "--help" || option == "-h")
@@ -83,39 +98,39 @@ namespace Zelvan
             {
                 int64_t frames = 0;
                 if (!value(text) || !ParseNumber(text, frames) || frames < 0)
-                    return Refused("--frames needs a number of frames (0 or more).");
+                    return refuse("--frames needs a number of frames (0 or more).");
                 options.Frames = frames;
             }
             else if (option == "--screenshot")
             {
                 if (!value(options.Screenshot) || options.Screenshot.empty())
-                    return Refused("--screenshot needs a file name.");
+                    return refuse("--screenshot needs a file name.");
             }
             else if (option == "--data-dir")
             {
                 if (!value(options.DataDir) || options.DataDir.empty())
-                    return Refused("--data-dir needs a folder.");
+                    return refuse("--data-dir needs a folder.");
             }
             else if (option == "--content")
             {
                 if (!value(options.ContentDir) || options.ContentDir.empty())
-                    return Refused("--content needs a folder.");
+                    return refuse("--content needs a folder.");
             }
             else if (option == "--seed")
             {
                 uint64_t seed = 0;
                 if (!value(text) || !ParseNumber(text, seed))
-                    return Refused("--seed needs a non-negative whole number.");
+                    return refuse("--seed needs a non-negative whole number.");
                 options.Seed = seed;
             }
             else if (option == "--size")
             {
                 if (!value(text) || !ParseSize(text, options.Width, options.Height))
-                    return Refused("--size needs WIDTHxHEIGHT in pixels, for example 540x960.");
+                    return refuse("--size needs WIDTHxHEIGHT in pixels, for example 540x960.");
             }
             else
             {
-                return Refused("Unknown option: " + option);
+                return refuse("Unknown option: " + option);
             }
         }
         ParseResult result;

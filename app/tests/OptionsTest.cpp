@@ -45,6 +45,8 @@ TEST(Options, RefusesWhatItCannotUse)
         {"--screenshot", "--headless"},
         {"--content", "-h"},
         {"--data-dir", "--frames", "3"},
+        {"--data-dir", "-x"},
+        {"--screenshot", "-o"},
     };
     for (const auto& arguments : bad)
     {
@@ -52,4 +54,21 @@ TEST(Options, RefusesWhatItCannotUse)
         EXPECT_FALSE(result.Parsed) << arguments[0];
         EXPECT_FALSE(result.Error.empty());
     }
+}
+
+// A value that looks like an option is refused with the option named, and is never taken as a folder.
+TEST(Options, AValueThatLooksLikeAnOptionIsNamedInTheRefusal)
+{
+    const struct
+    {
+        std::vector<std::string> Arguments;
+        std::string Error;
+    } cases[] = {
+        {{"--data-dir", "-x"}, "--data-dir needs a folder. '-x' looks like an option, not a value."},
+        {{"--content", "--headless"}, "--content needs a folder. '--headless' looks like an option, not a value."},
+        {{"--frames", "-1"}, "--frames needs a number of frames (0 or more)."},
+        {{"--data-dir"}, "--data-dir needs a folder."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Zelvan::ParseOptions(c.Arguments).Error, c.Error) << c.Arguments[0];
 }
