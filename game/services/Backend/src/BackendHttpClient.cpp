@@ -1,5 +1,6 @@
 #include "game/Backend/BackendHttpClient.h"
 
+#include "engine/async/OperationCanceled.h"
 #include "engine/core/DescribeException.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Device.h"
@@ -43,6 +44,22 @@ namespace Scripts::Runtime::Backend
                     continue;
                 }
                 request.Headers.push_back(header);
+            }
+        }
+
+        bool IsCancellation(const std::exception_ptr& error)
+        {
+            try
+            {
+                std::rethrow_exception(error);
+            }
+            catch (const Engine::OperationCanceled&)
+            {
+                return true;
+            }
+            catch (...)
+            {
+                return false;
             }
         }
 
@@ -127,10 +144,15 @@ namespace Scripts::Runtime::Backend
             {
                 error = std::current_exception();
             }
+            // A caller that stopped waiting (a quit, a run of a few frames) is no fault of the call.
             // The language keeps no stack trace: the error's type stands in its place.
-            LoggingConfiguration::GetLogger<BackendHttpClient>().Error(
-                "{} failed, route={}, message={}\n{}\n---", call.Name, call.Route, Engine::DescribeException(error),
-                ErrorTypeName(error));
+            if (token.IsCancellationRequested() && IsCancellation(error))
+                LoggingConfiguration::GetLogger<BackendHttpClient>().Info(
+                    "{} canceled, route={}: nothing waits for its answer any more", call.Name, call.Route);
+            else
+                LoggingConfiguration::GetLogger<BackendHttpClient>().Error(
+                    "{} failed, route={}, message={}\n{}\n---", call.Name, call.Route, Engine::DescribeException(error),
+                    ErrorTypeName(error));
             BackendHttpErrorResolution resolution = BackendHttpErrorResolution::ReturnDefault;
             if (state->Resolver != nullptr)
                 resolution = co_await state->Resolver->ResolveAsync(error, policy, token);

@@ -5,6 +5,7 @@
 
 #include "RawRequest.h"
 
+#include "engine/async/CancellationTokenSource.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/runtime/Application.h"
@@ -13,7 +14,13 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <deque>
+#include <string>
 
 using BackendTesting::RawRequest;
 using Engine::Testing::RawHttpServer;
@@ -231,4 +238,31 @@ TEST_F(BackendHttpClientTest, AHeaderWithALineBreakIsDroppedAndOnlyItsNameLogged
     EXPECT_TRUE(request.Values("X-Injected").empty());
     EXPECT_TRUE(log.Contains("the header \"Authorization\" holds a line break or NUL and is not sent"));
     EXPECT_FALSE(log.Contains("tok"));
+}
+
+// A request still on its way when its caller stops waiting (the end of a short run) is said at
+// info level; a cancel is no failure of the backend.
+TEST_F(BackendHttpClientTest, ARequestWhoseCallerStopsWaitingIsNoError)
+{
+    // Takes the connection into its queue and never answers.
+    const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_EQ(::listen(silent, 8), 0);
+    ASSERT_EQ(::getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    BackendHttpClient client("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)), ProjectId, 30, &m_Policies);
+    Engine::CancellationTokenSource quit;
+    Engine::Log::ScopedCapture log;
+    const auto call =
+        client.PostAsync("/public/auth/token", PlayerIdentity{}, BackendHttpErrorPolicy::Silent, quit.Token());
+    m_Runtime.RunFrames(3);
+    ASSERT_FALSE(call.IsCompleted());
+    quit.Cancel();
+    EXPECT_TRUE(m_Runtime.RunUntil([&] { return call.IsCompleted(); }));
+    ::close(silent);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+    EXPECT_TRUE(log.Contains("BackendHttpClient.PostAsync canceled, route=/public/auth/token"));
 }
