@@ -13,9 +13,6 @@ namespace
         InProcessOutside outside;
         SeedReturningPlayer();
         InProcessGame game;
-        // Every frame the same length, so the frames that draw from the random stream beside the
-        // battle (animations, effects) are the same in both plays, however busy the machine is.
-        game.runtime.SetFixedStep(1.0 / 30.0);
         Engine::Random::InitState(static_cast<int32_t>(seed));
         ZelvanScreenHolder* holder = nullptr;
         CombatFinishedPopup* popup = PlayVersusBattleToItsResult(game, holder, screenshots);
