@@ -15,6 +15,7 @@
 #include "framework/Localization/TextReference.h"
 #include "framework/Screens/InputBlocker.h"
 #include "framework/Settings/BaseSettingsManager.h"
+#include "framework/Settings/SettingsAssets.h"
 #include "framework/Settings/SettingsTypes.h"
 #include "framework/Shop/ShopProduct.h"
 #include "game/AbilityDefinitions/AbilityDefinitionTypes.h"
@@ -479,6 +480,9 @@ namespace Scripts::Runtime::Boothstrap
     void ResetGameContent()
     {
         Korvel::Framework::Settings::BaseSettingsManager::Reset();
+        // The unload keeps the settings the running game still holds; dropped here too, or the next
+        // game reads them with the links they resolved in this one (the products of its shop).
+        Korvel::Framework::Settings::SettingsAssets::Reset();
         Engine::Reflect::TypeRegistry::Reset();
         Engine::TemplateRegistry::Reset();
         ServiceComponents::Reset();

@@ -1,12 +1,19 @@
 #include "game/Boothstrap/GameContent.h"
+#include "engine/assets/Catalog.h"
 #include "engine/assets/DataAssetTypes.h"
 #include "engine/assets/SceneDocument.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "engine/testing/TemporaryFolder.h"
+#include "framework/Settings/SettingsAssets.h"
 #include "framework/Settings/SettingsTypes.h"
 #include "game/Units/ControlDebuffs.h"
 #include "game/Units/UnitBuffTemplate.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 // Every front end of the one type registry (scene components, data assets, settings classes,
 // buff classes) files into it, and one Reset forgets all of it.
@@ -68,5 +75,26 @@ namespace
         EXPECT_TRUE(m_Stun.Is<StunDebuff>());
         EXPECT_NO_THROW(Scripts::Runtime::Boothstrap::RegisterGameContent());
         EXPECT_TRUE(Engine::SceneDocument::IsRegistered("Camera"));
+    }
+
+    // A game torn down while its services still hold their settings records: the next game reads
+    // its own records, not those of the last one with the assets they linked to.
+    TEST_F(GameContentTest, AResetForgetsTheSettingsRecordsTheGameStillHolds)
+    {
+        using Korvel::Framework::Settings::SettingsAssets;
+        Engine::Testing::HeadlessRuntime runtime;
+        Engine::Testing::TemporaryFolder content;
+        std::filesystem::create_directories(content.Path() / "settings");
+        std::ofstream(content.Path() / "settings" / "SettingsManager.json")
+            << R"({"$type":"SettingsManager","ID":"AAAAAAAAAAAAAAAAAAAAAA"})";
+        Engine::Catalog::Current().SetContentRoot(content.Path());
+        const auto held = SettingsAssets::Load("SettingsManager", nullptr);
+        ASSERT_NE(held, nullptr);
+
+        Scripts::Runtime::Boothstrap::ResetGameContent();
+        Scripts::Runtime::Boothstrap::RegisterGameContent();
+        const auto next = SettingsAssets::Load("SettingsManager", nullptr);
+        ASSERT_NE(next, nullptr);
+        EXPECT_NE(next, held);
     }
 } // namespace
