@@ -49,7 +49,7 @@ namespace Scripts::Runtime::Leaderboard
             m_PlayerDetails->OnScoreChange().Add({this, &PlayerLeaderboardService::OnScoreChange});
             m_PlayerDetails->OnUsernameChanged().Add({this, &PlayerLeaderboardService::OnUsernameChanged});
         }
-        Messages::Subscribe(ChannelId::ARENA_MOVED, {this, &PlayerLeaderboardService::OnArenaMoved});
+        m_Messages.Add(ChannelId::ARENA_MOVED, {this, &PlayerLeaderboardService::OnArenaMoved});
     }
 
     void PlayerLeaderboardService::OnStart()
@@ -84,7 +84,7 @@ namespace Scripts::Runtime::Leaderboard
 
     void PlayerLeaderboardService::DeInitialize()
     {
-        Messages::Unsubscribe(ChannelId::ARENA_MOVED, {this, &PlayerLeaderboardService::OnArenaMoved});
+        m_Messages.Stop();
         if (m_PlayerDetails != nullptr)
         {
             m_PlayerDetails->OnScoreChange().Remove({this, &PlayerLeaderboardService::OnScoreChange});

@@ -3,6 +3,7 @@
 #include "engine/core/TypeInfo.h"
 #include "engine/text/TimeSpan.h"
 #include "framework/Core/IStarteable.h"
+#include "framework/Core/MessageSubscriptions.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/Firebase/PersistentObjectBase.h"
 #include "game/Leaderboard/PlayerLeaderboard.h"
@@ -111,5 +112,7 @@ namespace Scripts::Runtime::Leaderboard
         Timers::ITimersManager* m_TimersManager = nullptr;
         Korvel::Framework::Persistence::IPersistenceManager* m_PersistenceManager = nullptr;
         Korvel::Framework::Persistence::IPersistentService* m_PersistentService = nullptr;
+        // Last, so that it ends first when the object goes.
+        Korvel::Framework::Core::MessageSubscriptions m_Messages;
     };
 } // namespace Scripts::Runtime::Leaderboard
