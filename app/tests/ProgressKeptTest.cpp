@@ -1,0 +1,280 @@
+#include "AppTestSupport.h"
+
+#include "game/Arena/IBattleProgressService.h"
+#include "game/CardWidgets/CurrencyDisplay.h"
+#include "game/Combat/GameResult.h"
+#include "game/Currencies/ICurrencyInventory.h"
+#include "game/HeroCards/IPlayerHeroes.h"
+#include "game/Map/Interactables/IMapInteractables.h"
+#include "game/PlayerArmy/IPlayerArmy.h"
+#include "game/PlayerArmy/IUnitsHealthManager.h"
+
+#include <map>
+
+using namespace AppTests;
+
+namespace
+{
+    namespace Map = Scripts::Runtime::Map;
+    using Korvel::Framework::Currencies::GameCurrency;
+
+    constexpr int32_t ArmyId = 1;
+    constexpr int32_t PileId = 100050;
+
+    const GameCurrency* Gold()
+    {
+        return dynamic_cast<const GameCurrency*>(Engine::Catalog::Current().LoadPinned("assets/currencies/Gold").get());
+    }
+
+    int32_t WalletGold()
+    {
+        auto* wallet = Service<Scripts::Runtime::Currencies::ICurrencyInventory>();
+        return wallet != nullptr && Gold() != nullptr ? (*wallet)[*Gold()] : -1;
+    }
+
+    // What the map screen's gold counter shows; empty without one.
+    std::string ShownGold(Scripts::Runtime::Screens::ZelvanScreenHolder* holder)
+    {
+        auto* screen = holder != nullptr ? holder->GetOnStack<Scripts::Runtime::Screens::MapScreen>(true) : nullptr;
+        if (screen == nullptr)
+            return "";
+        for (auto* display : screen->Owner()->GetComponentsInChildren<Scripts::Runtime::Screens::CurrencyDisplay>())
+            if (display->_Stat != nullptr && display->_Stat->Name() == "Gold" && display->StatCount &&
+                display->StatCount->CountLabel)
+                return display->StatCount->CountLabel->GetText();
+        return "";
+    }
+
+    struct HeroState
+    {
+        int32_t Level = 0;
+        int64_t Experience = -1;
+    };
+
+    HeroState LeadingHero()
+    {
+        auto* heroes = Service<Scripts::Runtime::Player::IPlayerHeroes>();
+        const auto* hero = heroes != nullptr ? heroes->PlayerHero() : nullptr;
+        return hero != nullptr ? HeroState{hero->Level(), hero->Experience()} : HeroState{};
+    }
+
+    // Creatures per unit card id in the player's army.
+    std::map<int32_t, int32_t> ArmyCounts()
+    {
+        std::map<int32_t, int32_t> counts;
+        if (auto* army = Service<Scripts::Runtime::Player::IPlayerArmy>())
+            for (const auto& stack : army->Army())
+                counts[stack->UnitTemplate()->Id()] += stack->Count();
+        return counts;
+    }
+
+    void StartAgain(InProcessOutside& outside)
+    {
+        Scripts::Runtime::Boothstrap::ZelvanGameState::ResetStatics();
+        Korvel::Framework::Core::Messages::Reset();
+        outside.prefs.Reopen();
+    }
+} // namespace
+
+// A first run picks up the tutorial map's gold pile and beats its first army: after each the
+// map's gold counter settles on what the wallet holds, the hero experience the result popup
+// lists reaches the leading hero, the battle counts in the profile, and the army, without an
+// arena rank yet, is whole again. After a restart the hero keeps that experience and the army
+// stays whole.
+TEST(Game, OnAFreshProfileTheMapsGoldAndTheHerosExperienceFromAPickupAndABattleAreShownAndKept)
+{
+    using Scripts::Runtime::Screens::CombatFinishedPopup;
+    using Scripts::Runtime::Screens::MapScreen;
+    using Scripts::Runtime::Screens::ZelvanScreenHolder;
+    using Scripts::Screens::Popups::PreFightPopup;
+    using Scripts::UI::CombatScreen::CombatScreen;
+    InProcessOutside outside;
+    HeroState afterBattle;
+    int32_t goldAfterBattle = 0;
+    std::map<int32_t, int32_t> armyKept;
+    {
+        InProcessGame game;
+        auto& runtime = game.runtime;
+        Engine::Random::InitState(20261229);
+        Map::IMapService* maps = nullptr;
+        Map::CameraControl* rig = nullptr;
+        ASSERT_TRUE(game.ReachTheShownMap(maps, rig));
+        runtime.RunFrames(10);
+        Map::IWorldMap& map = *maps->LoadedMap();
+        ZelvanScreenHolder* holder = nullptr;
+        ASSERT_NE(SettledTop<MapScreen>(holder), nullptr);
+        EXPECT_EQ(ShownGold(holder), std::to_string(WalletGold())) << "the counter starts at the wallet";
+
+        Engine::SceneObject* pile = MapObject(map, PileId);
+        ASSERT_NE(pile, nullptr);
+        const int32_t goldBefore = WalletGold();
+        const Engine::ObjectRef<Engine::SceneObject> pileRef(pile);
+        Engine::Vector3 at = map.MapCamera()->WorldToScreenPoint(pile->GetTransform()->Position());
+        InjectedPointer{runtime, {}}.Click({at.x, at.y});
+        ASSERT_TRUE(runtime.RunUntil([&] { return pileRef.Get() == nullptr; }, std::chrono::seconds(20)));
+        ASSERT_GT(WalletGold(), goldBefore);
+        EXPECT_TRUE(runtime.RunUntil([&] { return ShownGold(holder) == std::to_string(WalletGold()); },
+                                     std::chrono::seconds(5)))
+            << "after the pile the counter shows " << ShownGold(holder) << ", the wallet holds " << WalletGold();
+
+        auto* progress = Service<Scripts::Runtime::Arena::IBattleProgressService>();
+        ASSERT_NE(progress, nullptr);
+        const int32_t fought = progress->Progress().BattlesFought;
+        const HeroState before = LeadingHero();
+        ASSERT_GE(before.Experience, 0) << "a fresh profile leads with its first hero";
+        const std::map<int32_t, int32_t> armyBefore = ArmyCounts();
+        ASSERT_FALSE(armyBefore.empty());
+        ASSERT_EQ(progress->Progress().ArenaProgres.ArenaRank, 0) << "a fresh profile has no arena rank yet";
+        Engine::SceneObject* army = MapObject(map, ArmyId);
+        ASSERT_NE(army, nullptr);
+        at = map.MapCamera()->WorldToScreenPoint(army->GetTransform()->Position());
+        InjectedPointer{runtime, {}}.Click({at.x, at.y});
+        PreFightPopup* popup = WaitForTop<PreFightPopup>(runtime, holder, std::chrono::seconds(30));
+        ASSERT_NE(popup, nullptr);
+        runtime.RunFrames(30);
+        Engine::Input::InputInjector input;
+        auto* fight =
+            popup->FightButton()->Owner()->ActiveInHierarchy() ? popup->FightButton() : popup->FightAnywayButton();
+        Click(runtime, input, fight->Owner());
+        CombatScreen* combat = nullptr;
+        ASSERT_TRUE(runtime.RunUntil(
+            [&]
+            {
+                combat = SettledTop<CombatScreen>(holder);
+                return combat != nullptr && combat->CombatRunning();
+            },
+            std::chrono::seconds(60)));
+        runtime.RunFrames(30);
+        combat->GameSettings->AutoFightTogle->SetIsOn(true);
+        CombatFinishedPopup* result = WaitForTop<CombatFinishedPopup>(runtime, holder, std::chrono::seconds(300));
+        ASSERT_NE(result, nullptr);
+        runtime.RunFrames(30);
+        int32_t experience = 0;
+        for (const auto* row : result->Rewards->CurrencyRewards->Rows())
+            if (row->Owner()->ActiveInHierarchy() && row->Reward().Currency.Get() != nullptr &&
+                row->Reward().Currency->Name() == "HeroExperience")
+                experience += row->Reward().Value;
+        ASSERT_GT(experience, 0) << "the result popup lists the hero's experience";
+        size_t stacksLost = 0;
+        for (const auto& record : result->Statistics().PlayerOneResult->UnitState)
+            if (record->HasLoos())
+                ++stacksLost;
+        ASSERT_NE(result->Loses.Get(), nullptr);
+        EXPECT_EQ(result->Loses->Stacks().size(), stacksLost) << "the popup lists the stacks that lost creatures";
+        Engine::SceneObject* close = CloseButtonOf(*result);
+        ASSERT_NE(close, nullptr);
+        Click(runtime, input, close);
+        ASSERT_TRUE(
+            runtime.RunUntil([&] { return SettledTop<MapScreen>(holder) != nullptr; }, std::chrono::seconds(30)));
+        EXPECT_TRUE(runtime.RunUntil([&] { return ShownGold(holder) == std::to_string(WalletGold()); },
+                                     std::chrono::seconds(5)))
+            << "after the battle the counter shows " << ShownGold(holder) << ", the wallet holds " << WalletGold();
+        afterBattle = LeadingHero();
+        EXPECT_TRUE(afterBattle.Level > before.Level || afterBattle.Experience == before.Experience + experience)
+            << "level " << before.Level << " -> " << afterBattle.Level << ", experience " << before.Experience << " -> "
+            << afterBattle.Experience << " with " << experience << " won";
+        EXPECT_GE(afterBattle.Experience, before.Experience + experience);
+        EXPECT_EQ(progress->Progress().BattlesFought, fought + 1);
+        // Without an arena rank a battle's losses heal at once.
+        EXPECT_EQ(ArmyCounts(), armyBefore);
+        goldAfterBattle = WalletGold();
+        armyKept = ArmyCounts();
+        EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
+    }
+
+    StartAgain(outside);
+    InProcessGame game;
+    Map::IMapService* maps = nullptr;
+    Map::CameraControl* rig = nullptr;
+    ASSERT_TRUE(game.ReachTheShownMap(maps, rig));
+    game.runtime.RunFrames(10);
+    const HeroState kept = LeadingHero();
+    EXPECT_EQ(kept.Level, afterBattle.Level) << "the hero's level is kept";
+    EXPECT_EQ(kept.Experience, afterBattle.Experience) << "the hero's experience is kept";
+    EXPECT_EQ(WalletGold(), goldAfterBattle);
+    EXPECT_EQ(ArmyCounts(), armyKept);
+    ZelvanScreenHolder* holder = nullptr;
+    ASSERT_NE(SettledTop<MapScreen>(holder), nullptr);
+    EXPECT_EQ(ShownGold(holder), std::to_string(goldAfterBattle));
+    EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
+}
+
+// A returning player past the first arena fights from the hub with a small army: the creatures
+// the result popup lists as lost are gone from the army, their stacks heal on timers, and after
+// a restart the army is still short, so the next fight asks first on the pre-fight popup.
+TEST(Game, AnArenaBattlesLossesStayInTheArmyHealOnTimersAndAreKeptAfterARestart)
+{
+    using Scripts::Runtime::Screens::BattleScreen;
+    using Scripts::Runtime::Screens::CombatFinishedPopup;
+    using Scripts::Runtime::Screens::ZelvanScreenHolder;
+    using Scripts::Screens::Popups::PreFightPopup;
+    InProcessOutside outside;
+    // Two peasants and an archer, whole, led by the first hero.
+    Engine::Storage::Prefs::SetString("Player_Unit_Cards",
+                                      R"({"CardStats":[{"CardVariant":0,"id":101,"count":2,"level":1},)"
+                                      R"({"CardVariant":0,"id":102,"count":1,"level":1}]})");
+    Engine::Storage::Prefs::SetString("Player_Army",
+                                      R"({"PlayerArmy":[{"CardId":101,"Count":2},{"CardId":102,"Count":1}]})");
+    Engine::Storage::Prefs::SetString("Player_Hero_Cards",
+                                      R"({"SelectedHero":301,"Heroes":[{"Id":301,"Count":1,"Rank":1,"Level":1,)"
+                                      R"("Units":[{"CardId":101,"Index":0},{"CardId":102,"Index":1}]}]})");
+    Engine::Storage::Prefs::SetString(
+        "Battle_Progress", R"({"BattlesWon":9,"ArenaProgres":{"Unlocked":true,"ArenaRank":1,"MaxArenaReached":4}})");
+    Engine::Storage::Prefs::Save();
+    std::map<int32_t, int32_t> afterBattle;
+    {
+        InProcessGame game;
+        auto& runtime = game.runtime;
+        Engine::Random::InitState(20261230);
+        ZelvanScreenHolder* holder = nullptr;
+        ASSERT_TRUE(game.ReachTheSettledHub(holder));
+        auto* hub = holder->GetOnStack<BattleScreen>(true);
+        ASSERT_NE(hub, nullptr);
+        runtime.RunFrames(10);
+        const std::map<int32_t, int32_t> before = ArmyCounts();
+        ASSERT_EQ(before, (std::map<int32_t, int32_t>{{101, 2}, {102, 1}}));
+        Engine::Input::InputInjector input;
+        auto* combat = FightFromTheHub(runtime, input, holder, *hub);
+        ASSERT_NE(combat, nullptr);
+        runtime.RunFrames(30);
+        combat->GameSettings->AutoFightTogle->SetIsOn(true);
+        CombatFinishedPopup* result = WaitForTop<CombatFinishedPopup>(runtime, holder, std::chrono::minutes(5));
+        ASSERT_NE(result, nullptr);
+        runtime.RunFrames(30);
+        std::map<int32_t, int32_t> lost;
+        for (const auto& record : result->Statistics().PlayerOneResult->UnitState)
+            if (record->HasLoos())
+                lost[record->UnitTemplate()->Id()] += record->Count();
+        ASSERT_FALSE(lost.empty()) << "the small army loses creatures";
+        ASSERT_NE(result->Loses.Get(), nullptr);
+        EXPECT_TRUE(result->Loses->Owner()->ActiveSelf()) << "the popup lists the losses";
+        EXPECT_EQ(result->Loses->Stacks().size(), lost.size());
+        Engine::SceneObject* close = CloseButtonOf(*result);
+        ASSERT_NE(close, nullptr);
+        Click(runtime, input, close);
+        ASSERT_TRUE(
+            runtime.RunUntil([&] { return SettledTop<BattleScreen>(holder) != nullptr; }, std::chrono::seconds(30)));
+        afterBattle = ArmyCounts();
+        for (const auto& [id, count] : before)
+            EXPECT_EQ(afterBattle[id], count - std::min(count, lost[id])) << "unit " << id;
+        auto* health = Service<Scripts::Runtime::Player::IUnitsHealthManager>();
+        ASSERT_NE(health, nullptr);
+        for (const auto& stack : Service<Scripts::Runtime::Player::IPlayerArmy>()->Army())
+            EXPECT_EQ(health->IsHealing(stack), stack->Damaged()) << "a damaged stack heals on its timer";
+        EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
+    }
+
+    StartAgain(outside);
+    InProcessGame game;
+    ZelvanScreenHolder* holder = nullptr;
+    ASSERT_TRUE(game.ReachTheSettledHub(holder));
+    auto* hub = holder->GetOnStack<BattleScreen>(true);
+    ASSERT_NE(hub, nullptr);
+    game.runtime.RunFrames(10);
+    EXPECT_EQ(ArmyCounts(), afterBattle) << "the losses are kept";
+    Engine::Input::InputInjector input;
+    Click(game.runtime, input, hub->BattleButton->Owner());
+    EXPECT_NE(WaitForTop<PreFightPopup>(game.runtime, holder, std::chrono::seconds(30)), nullptr)
+        << "the short army asks first";
+    EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
+}
