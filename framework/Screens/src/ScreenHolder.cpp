@@ -563,9 +563,15 @@ namespace Korvel::Framework::Screens
 
     void ScreenHolderBase::Update()
     {
+        const Core::IScreenItem* topBefore = m_ScreenStack->empty() ? nullptr : m_ScreenStack->back().get();
+        const bool queuedBefore = !m_ScreenOperations->empty();
         if (Core::IScreenLocator* locator = *m_ScreenLocator)
             locator->OnUpdate(Engine::Time::DeltaTime());
-        if (*m_BackActionEnabled && Engine::Input::GetKeyDown(Engine::Input::Key::Escape))
+        // A screen that answered the key itself this frame (the hub asks whether to leave) has
+        // changed the stack already: the same press must not close what it just opened.
+        const Core::IScreenItem* topAfter = m_ScreenStack->empty() ? nullptr : m_ScreenStack->back().get();
+        const bool answered = topAfter != topBefore || (!queuedBefore && !m_ScreenOperations->empty());
+        if (*m_BackActionEnabled && !answered && Engine::Input::GetKeyDown(Engine::Input::Key::Escape))
             CloseLast();
     }
 } // namespace Korvel::Framework::Screens

@@ -1,6 +1,7 @@
 #include "ScreensFixture.h"
 
 #include "engine/assets/Catalog.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputInjector.h"
 #include "engine/runtime/Runtime.h"
 
@@ -288,6 +289,46 @@ TEST_F(ScreensTest, TheBackKeyClosesTheTopScreenUnlessItIsTheLastOrSwitchedOffOr
     Trace().clear();
     pressBack();
     EXPECT_THAT(TraceOf("holder.OnScreenClosed"), ElementsAre("holder.OnScreenClosed(C, B)"));
+}
+
+namespace ScreenTesting
+{
+    // Answers the back key itself while on top, as the game's hub does: it shows the popup.
+    class ScreenAsking : public PlainView<ScreenAsking>
+    {
+    protected:
+        void OnUpdate(float time, bool isTopScreen) override
+        {
+            PlainView<ScreenAsking>::OnUpdate(time, isTopScreen);
+            if (isTopScreen && Engine::Input::GetKeyDown(Engine::Input::Key::Escape))
+                GetScreenHolder()->Show(ScreenPopup::ID);
+        }
+    };
+} // namespace ScreenTesting
+
+// One press is one answer: the popup a screen opens for the key stays, loaded or not, and the
+// next press closes it; so it goes again and again.
+TEST_F(ScreensTest, TheBackKeyDoesNotCloseThePopupTheTopScreenOpenedForIt)
+{
+    Register<ScreenAsking>("Asking");
+    Engine::Input::InputInjector keys;
+    const auto pressBack = [&]
+    {
+        keys.PressKey(Engine::Input::Key::Escape);
+        runtime.RunFrames(1);
+        keys.ReleaseKey(Engine::Input::Key::Escape);
+        Settle();
+    };
+    Stack<ScreenAsking>();
+    for (int round = 0; round < 3; ++round)
+    {
+        pressBack();
+        EXPECT_NE(holder->GetOnStack<ScreenPopup>(true), nullptr) << "round " << round;
+        EXPECT_EQ(holder->StackCount(), 2) << "round " << round;
+        pressBack();
+        EXPECT_NE(holder->GetOnStack<ScreenAsking>(true), nullptr) << "round " << round;
+        EXPECT_EQ(holder->StackCount(), 1) << "round " << round;
+    }
 }
 
 TEST_F(ScreensTest, TheBackKeyOnAnEmptyStackDoesNothing)
