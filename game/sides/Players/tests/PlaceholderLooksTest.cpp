@@ -172,6 +172,25 @@ namespace PlayersTests
                          std::invalid_argument);
         }
 
+        TEST(PlaceholderUnitLookTest, RedrawnForACardWithoutAPictureTheFigureDropsTheLastCardsPicture)
+        {
+            Engine::Testing::HeadlessRuntime runtime;
+            Engine::SceneObject* unit = Engine::SceneObject::Create("unit");
+            const auto picture = Engine::Render::Sprite::CreatePlaceholder("cards/archer", 100.0f, 100.0f);
+            SpriteRenderer* figure = PlaceholderUnitLook::Give(*unit, "Archer", 0, 1, picture);
+            ASSERT_EQ(unit->GetComponentsInChildren<SpriteRenderer>(true).size(), 2u) << "the figure and its picture";
+
+            EXPECT_EQ(PlaceholderUnitLook::Give(*unit, "Knight", 1), figure) << "the same figure, redrawn";
+            const auto drawn = unit->GetComponentsInChildren<SpriteRenderer>(true);
+            ASSERT_EQ(drawn.size(), 1u) << "no archer's picture on the knight";
+            EXPECT_EQ(drawn.front()->GetSprite()->Look().Label, "Kni");
+            EXPECT_EQ(drawn.front()->GetSprite()->Look().Fill, PlaceholderUnitLook::FillOf(1));
+
+            PlaceholderUnitLook::Give(*unit, "Archer", 0, 1, picture);
+            EXPECT_EQ(unit->GetComponentsInChildren<SpriteRenderer>(true).size(), 2u) << "the picture is back";
+            EXPECT_EQ(PlaceholderUnitLook::FigureOf(*unit), figure->Owner());
+        }
+
         TEST(PlaceholderUnitLookTest, LabelsAreTheFirstThreeLettersOfTheName)
         {
             EXPECT_EQ(PlaceholderUnitLook::LabelOf("Knight"), "Kni");
