@@ -136,11 +136,16 @@ namespace Scripts::Runtime::Spells
             co_await SpellCastEffect(area->Cell, area->SpellOrigin, stats, token);
 
         BattleContext& battle = *area->BattleContext;
+        // The radius the cast hits is drawn once, from the battle's stream; a highlight of the
+        // area before the cast draws its own.
+        SpellCardStats hit = stats;
+        if (SpecificAreaCoordinates.empty())
+            hit.DurationMin = hit.DurationMax = stats.Duration(SpellUnits::Stream(&battle));
         std::vector<Engine::Task<void>> casts;
         // The wrapped casts read their contexts until they end.
         std::vector<std::unique_ptr<TargetedSpellContext>> contexts;
         for (const SpellTarget& target :
-             GetTargetsInArea(battle, area->Cell, SpellUnits::PlayingSide(battle, area->CastingPlayer), stats))
+             GetTargetsInArea(battle, area->Cell, SpellUnits::PlayingSide(battle, area->CastingPlayer), hit))
         {
             if (!target.CanBeTragetted)
                 continue;

@@ -1,5 +1,6 @@
 #include "SpellKindsTestSupport.h"
 
+#include "framework/Core/Randomization/SeedRandom.h"
 #include "game/SpellKinds/AOESpell.h"
 #include "game/SpellKinds/AttackSpell.h"
 #include "game/SpellKinds/BouncingAttackSpell.h"
@@ -181,6 +182,37 @@ namespace SpellKindsTests
             EXPECT_TRUE(next->BuffsCollection()->ContainsBuff(debuff.get(), true));
             EXPECT_FALSE(edge->BuffsCollection()->ContainsBuff(debuff.get(), true));
             EXPECT_EQ(spell.SpellType(), attack->Type);
+        }
+
+        // A seeded battle draws the radius of each cast from its own stream: the global draws in
+        // between (another frame rate) hit no other units.
+        TEST(AOESpell, ASeededBattleHitsTheSameAreasWhateverElseDraws)
+        {
+            auto hits = [](int otherDraws)
+            {
+                SpellBattle battle;
+                battle.Context.Random = std::make_shared<Korvel::Framework::Core::Randomization::SeedRandom>(5);
+                std::vector<Units::Unit*> row;
+                for (int x = 2; x < 8; ++x)
+                    row.push_back(battle.Add("enemy " + std::to_string(x), x, 2, 1));
+                Spells::AOESpell spell;
+                spell.OriginalSpell = std::make_shared<Spells::AttackSpell>();
+                std::vector<int> lost;
+                for (int cast = 0; cast < 6; ++cast)
+                {
+                    for (int draw = 0; draw < otherDraws * cast; ++draw)
+                        Engine::Random::Value();
+                    battle.Runtime.Await(spell.CastAsync(
+                        Spells::AreaSpellContext(&battle.Context, 0, Stats(10.0f, 0, 5), nullptr, battle.Grid.At(2, 2)),
+                        {}, true));
+                    for (const Units::Unit* unit : row)
+                        lost.push_back(SpellBattle::Lost(unit));
+                }
+                return lost;
+            };
+            const std::vector<int> expected = hits(0);
+            for (int otherDraws : {1, 4})
+                EXPECT_EQ(hits(otherDraws), expected) << otherDraws << " other draws a cast";
         }
 
         TEST(AOESpell, AnotherContextThanAnAreaDoesNothing)
