@@ -28,12 +28,15 @@
 #include "game/Boothstrap/PlatformSettings.h"
 #include "game/Boothstrap/StartFailurePopup.h"
 #include "game/Boothstrap/StyloraResourcesAPI.h"
+#include "game/Boothstrap/ZelvanGameContext.h"
 
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -91,6 +94,39 @@ namespace
         {
             Engine::StartFailure::Report("the data folder '" + folder.string() + "' cannot be used: " + error.what());
         }
+    }
+
+    // The platform facts every service is built from; a file that does not parse stops the start
+    // with the file and its error, instead of a setting that then looks missing.
+    std::string LoadPlatformSettings(const std::filesystem::path& file,
+                                     Scripts::Runtime::Boothstrap::PlatformSettings& platform)
+    {
+        std::ifstream in(file, std::ios::binary);
+        if (!in)
+        {
+            // No file at all: the defaults, with the loader's own line.
+            platform = Scripts::Runtime::Boothstrap::PlatformSettings::Load(file);
+            return {};
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        try
+        {
+            platform = Scripts::Runtime::Boothstrap::PlatformSettings::Parse(text.str());
+        }
+        catch (const std::exception& error)
+        {
+            return file.string() + ": " + error.what();
+        }
+        return {};
+    }
+
+    // Whether the start flow has handed over to the game.
+    bool StartFinished()
+    {
+        const auto* context = Scripts::Runtime::Boothstrap::ZelvanGameContext::Instance();
+        const auto* state = context != nullptr ? context->GameState() : nullptr;
+        return state != nullptr && state->GameRunning();
     }
 
     // The build's synthesized clips first, when this build made them, then the content folder's
@@ -187,9 +223,10 @@ int main(int argc, char** argv)
     std::error_code folderError;
     const bool hasContent = std::filesystem::is_directory(content, folderError);
     Scripts::Runtime::Boothstrap::PlatformSettings platform;
+    std::string platformFailure;
     if (hasContent)
-        platform = Scripts::Runtime::Boothstrap::PlatformSettings::Load(content / "platform.json");
-    if (hasContent)
+        platformFailure = LoadPlatformSettings(content / "platform.json", platform);
+    if (hasContent && platformFailure.empty())
         Engine::World2D::Layers::Load(content / "platform.json");
     // The store stand-in's products and how it answers.
     if (hasContent)
@@ -226,7 +263,11 @@ int main(int argc, char** argv)
 
     Scripts::Runtime::Boothstrap::RegisterGameContent();
     HandleStartFailures(runtime, window != nullptr && !options.Frames);
-    OpenDataFolder();
+    // Reported here, once there is a handler, rather than as the first service that misses a setting.
+    if (!platformFailure.empty())
+        Engine::StartFailure::Report(platformFailure);
+    else
+        OpenDataFolder();
     if (hasContent)
     {
         Engine::BakedContent::SetRoot(options.BakedDir);
@@ -253,12 +294,16 @@ int main(int argc, char** argv)
                 runtime.RequestQuit();
         },
         -100);
+    bool startUnfinished = false;
     runtime.AddPhaseHook(Engine::FramePhase::Pacing,
                          [&]
                          {
                              ++framesRun;
                              if (options.Frames && framesRun >= *options.Frames)
+                             {
+                                 startUnfinished = !StartFinished();
                                  runtime.RequestQuit();
+                             }
                          });
     if (options.Frames && *options.Frames == 0)
         runtime.RequestQuit();
@@ -290,6 +335,10 @@ int main(int argc, char** argv)
     }
     if (window)
         Engine::Input::InputState::Current().DetachWindow();
+    // What the start had still waited for (sign-in, a download) was canceled with the quit.
+    if (startUnfinished && !Engine::StartFailure::Happened())
+        LoggingConfiguration::GetLogger("Zelvan.Main")
+            .Info("The run ended before the start had finished; more frames reach the game.");
     if (!Engine::StartFailure::Happened())
         LoggingConfiguration::GetLogger("Zelvan.Main").Info("Quit after {} frames.", framesRun);
     return status;

@@ -1,5 +1,10 @@
 #include "AppTestSupport.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <regex>
 
 using namespace AppTests;
@@ -12,6 +17,36 @@ TEST(Game, HeadlessRunForAFixedNumberOfFramesExitsZero)
     ReadAll(child, seen);
     EXPECT_EQ(ExitStatus(child), 0) << seen;
     EXPECT_NE(seen.find("Quit after 120 frames."), std::string::npos) << seen;
+}
+
+// A run of a few frames that ends while the start still waits for the backend (here one that
+// never answers) says so at info level; the canceled sign-in is no error.
+TEST(Game, AShortRunThatEndsBeforeTheStartHasFinishedSaysSoWithoutAnError)
+{
+    Engine::Testing::LocalHttpServer probes([](httplib::Server& server) { DevServer::RegisterAllRoutes(server); });
+    // Takes connections into its queue and never answers them.
+    const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_EQ(::listen(silent, 16), 0);
+    ASSERT_EQ(::getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const std::string backend = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    Engine::Testing::TemporaryFolder data;
+    Child child =
+        Spawn({"--headless", "--frames", "300", "--content", ZELVAN_CONTENT_DIR, "--data-dir", data.Path().string()},
+              {"ZELVAN_PROBE_URLS=" + probes.BaseUrl() + "/generate_204", "ZELVAN_BACKEND_URL=" + backend,
+               "ZELVAN_CLOUD_URL=" + probes.BaseUrl()});
+    std::string seen;
+    ReadAll(child, seen);
+    ::close(silent);
+    EXPECT_EQ(ExitStatus(child), 0) << seen;
+    EXPECT_NE(seen.find("POST /public/auth/token"), std::string::npos) << "the sign-in was on its way: " << seen;
+    EXPECT_EQ(Occurrences(seen, "[error]"), 0u) << seen;
+    EXPECT_NE(seen.find("[info] [Zelvan.Main] The run ended before the start had finished"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("Quit after 300 frames."), std::string::npos) << seen;
 }
 
 TEST(Game, TerminationSignalsEndTheRunCleanly)

@@ -45,6 +45,8 @@ TEST(StartFailure, EndsTheRunWithOneLineNamingWhatFailed)
     const std::string brokenBoot = contentWith("Boot", "{ \"name\": \"Boot\", \"objects\": [ {");
     const std::string brokenStartup = contentWith("Startup", "{ \"name\": \"Startup\",\n  \"objects\": [ ");
     const std::string noLoadingBar = contentWith("Startup", startupWithoutBar);
+    const std::string brokenPlatform =
+        contentWithFile("platform.json", "{ \"window\": { \"title\": \"Zelvan\" }\n  \"cloud\": ");
     const std::string plainFile = folder();
     std::ofstream(plainFile) << "not a folder";
 
@@ -79,6 +81,11 @@ TEST(StartFailure, EndsTheRunWithOneLineNamingWhatFailed)
         {"a start component without its loading bar",
          run({"--content", noLoadingBar, "--data-dir", folder()}),
          "The game context has no loading bar.",
+         {}},
+        // Not a setting that then looks missing (the cloud salt's length): the file and where it breaks.
+        {"a broken platform file",
+         run({"--content", brokenPlatform, "--data-dir", folder()}),
+         brokenPlatform + "/platform.json: not valid JSON: parse error at line 2, column 9: syntax error",
          {}},
         // The cards load only when used; their files are read at the start.
         {"a unit card with a syntax error",

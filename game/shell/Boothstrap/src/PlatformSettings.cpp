@@ -81,7 +81,11 @@ namespace Scripts::Runtime::Boothstrap
         }
         catch (const std::exception& error)
         {
-            throw std::runtime_error(std::string("not valid JSON: ") + error.what());
+            // Without the library's "[json.exception.parse_error.101] " tag: the line is for people.
+            std::string_view reason = error.what();
+            if (reason.starts_with('[') && reason.find("] ") != std::string_view::npos)
+                reason.remove_prefix(reason.find("] ") + 2);
+            throw std::runtime_error("not valid JSON: " + std::string(reason));
         }
         PlatformSettings settings;
         if (const Json* window = Member(json, "window", "the file"))
