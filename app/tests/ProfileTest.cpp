@@ -155,3 +155,43 @@ TEST(Game, AnOldSingleRecordProfileIsSplitOnce)
     EXPECT_EQ(heroes.at("Heroes").at(0).at("Units").dump(), R"([{"CardId":102,"Index":1}])");
     EXPECT_EQ(start(), first);
 }
+
+// A saved army whose counts lie outside their range (below zero, two billion creatures) is refused
+// like a damaged record: its text is kept under Player_Army_corrupt, the error names the field,
+// and the army starts over from what the cards give.
+TEST(Game, ASavedArmyCountOutOfRangeIsKeptAsideAndNamed)
+{
+    Engine::Testing::LocalHttpServer server([](httplib::Server& routes) { DevServer::RegisterAllRoutes(routes); });
+    const std::string outOfRange[] = {
+        R"({"PlayerArmy":[{"CardId":101,"Count":-5},{"CardId":102,"Count":6}]})",
+        R"({"PlayerArmy":[{"CardId":101,"Count":10},{"CardId":102,"Count":2000000000}]})",
+    };
+    const std::string named[] = {"PlayerArmy[0].Count: -5 is out of range",
+                                 "PlayerArmy[1].Count: 2000000000 is out of range"};
+    for (size_t i = 0; i < std::size(outOfRange); ++i)
+    {
+        Engine::Testing::TemporaryFolder data;
+        Engine::Storage::Prefs::Open(data.Path());
+        Engine::Storage::Prefs::SetString("Player_Unit_Cards",
+                                          R"({"CardStats":[{"CardVariant":0,"id":101,"count":10,"level":1},)"
+                                          R"({"CardVariant":0,"id":102,"count":6,"level":1}]})");
+        Engine::Storage::Prefs::SetString("Player_Army", outOfRange[i]);
+        SeedReturningPlayer();
+        Engine::Storage::Prefs::Close();
+        const std::string seen = RunShippedGame(data, server.BaseUrl());
+        const auto errors = LinesStartingWith(seen, "[");
+        size_t naming = 0;
+        for (const std::string& line : errors)
+            naming += line.find("[error]") != std::string::npos && line.find(named[i]) != std::string::npos ? 1 : 0;
+        EXPECT_EQ(naming, 1u) << seen;
+        Engine::Storage::Prefs::Open(data.Path());
+        EXPECT_EQ(Engine::Storage::Prefs::GetString("Player_Army_corrupt"), outOfRange[i]);
+        const auto army = Engine::Reflect::Json::Any::parse(Engine::Storage::Prefs::GetString("Player_Army"));
+        Engine::Storage::Prefs::Close();
+        for (const auto& stack : army.at("PlayerArmy"))
+        {
+            EXPECT_GE(stack.at("Count").get<int64_t>(), 0) << army.dump();
+            EXPECT_LE(stack.at("Count").get<int64_t>(), 10) << army.dump();
+        }
+    }
+}
