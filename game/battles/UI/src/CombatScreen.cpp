@@ -1,9 +1,11 @@
 #include "game/UI/CombatScreen/CombatScreen.h"
 
 #include "Terms.h"
+#include "engine/async/OperationCanceled.h"
 #include "engine/core/MathCs.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Shortcuts.h"
@@ -215,9 +217,13 @@ namespace Scripts::UI::CombatScreen
     void CombatScreen::OnDestroy()
     {
         DeInitialize();
+        // A quit takes every screen down mid-battle: the wait ends canceled, like every other wait
+        // the quit ends. Anything else that destroys the screen under a waiting battle is a fault.
         if (auto end = std::exchange(*m_BattleEnd, std::nullopt))
-            end->TrySetException(std::make_exception_ptr(
-                std::logic_error("The combat screen was destroyed while a battle was awaited.")));
+            end->TrySetException(Engine::Application::IsQuitting()
+                                     ? std::make_exception_ptr(Engine::OperationCanceled())
+                                     : std::make_exception_ptr(std::logic_error(
+                                           "The combat screen was destroyed while a battle was awaited.")));
     }
 
     CombatScreen::BattleContextType* CombatScreen::BattleContext() const
