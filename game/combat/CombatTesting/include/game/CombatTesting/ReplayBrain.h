@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/async/MainThread.h"
+#include "engine/async/Awaiters.h"
 #include "game/Combat/BattleContext.h"
 #include "game/Combat/BattleRecord.h"
 #include "game/Combat/Grid/Cell.h"
@@ -96,14 +96,12 @@ namespace Scripts::Testing
                     break;
                 }
                 case Kind::Pass:
-                    if (battle.Action != nullptr)
-                        battle.Action->Pass = true;
-                    co_await Engine::MainThread::Yield();
-                    break;
                 case Kind::Skip:
                     if (battle.Action != nullptr)
-                        battle.Action->Skip = true;
-                    co_await Engine::MainThread::Yield();
+                        (decision.What == Kind::Pass ? battle.Action->Pass : battle.Action->Skip) = true;
+                    // The battle takes it on its next tick and ends the play.
+                    for (int frame = 0; frame < 10 && !token.IsCancellationRequested(); ++frame)
+                        co_await Engine::NextFrame();
                     break;
                 case Kind::Cast:
                     // The record does not hold what a spell was aimed at.
