@@ -1,11 +1,16 @@
 #include "AppTestSupport.h"
 
 #include "game/Arena/IBattleProgressService.h"
+#include "game/BattleHub/BattleScreen.h"
+#include "game/BattleHub/Navigation/NavigationPanel.h"
 #include "game/CardWidgets/CurrencyDisplay.h"
 #include "game/Combat/GameResult.h"
+#include "game/Competitions/ICompetitionsService.h"
+#include "game/CompetitionsScreens/CompetitionsScreen.h"
 #include "game/Currencies/ICurrencyInventory.h"
 #include "game/HeroCards/IPlayerHeroes.h"
 #include "game/Map/Interactables/IMapInteractables.h"
+#include "game/Player/IPlayerDetails.h"
 #include "game/PlayerArmy/IPlayerArmy.h"
 #include "game/PlayerArmy/IUnitsHealthManager.h"
 
@@ -92,6 +97,7 @@ TEST(Game, OnAFreshProfileTheMapsGoldAndTheHerosExperienceFromAPickupAndABattleA
     HeroState afterBattle;
     int32_t goldAfterBattle = 0;
     std::map<int32_t, int32_t> armyKept;
+    int32_t foughtAfterBattle = 0;
     {
         InProcessGame game;
         auto& runtime = game.runtime;
@@ -179,6 +185,7 @@ TEST(Game, OnAFreshProfileTheMapsGoldAndTheHerosExperienceFromAPickupAndABattleA
         EXPECT_EQ(ArmyCounts(), armyBefore);
         goldAfterBattle = WalletGold();
         armyKept = ArmyCounts();
+        foughtAfterBattle = progress->Progress().BattlesFought;
         EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
     }
 
@@ -188,6 +195,9 @@ TEST(Game, OnAFreshProfileTheMapsGoldAndTheHerosExperienceFromAPickupAndABattleA
     Map::CameraControl* rig = nullptr;
     ASSERT_TRUE(game.ReachTheShownMap(maps, rig));
     game.runtime.RunFrames(10);
+    auto* progress = Service<Scripts::Runtime::Arena::IBattleProgressService>();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->Progress().BattlesFought, foughtAfterBattle) << "the battle stays counted";
     const HeroState kept = LeadingHero();
     EXPECT_EQ(kept.Level, afterBattle.Level) << "the hero's level is kept";
     EXPECT_EQ(kept.Experience, afterBattle.Experience) << "the hero's experience is kept";
@@ -276,5 +286,49 @@ TEST(Game, AnArenaBattlesLossesStayInTheArmyHealOnTimersAndAreKeptAfterARestart)
     Click(game.runtime, input, hub->BattleButton->Owner());
     EXPECT_NE(WaitForTop<PreFightPopup>(game.runtime, holder, std::chrono::seconds(30)), nullptr)
         << "the short army asks first";
+    EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
+}
+
+// A returning player's own profile on the competitions screen shows the battles and wins his
+// saved battle progress counts and the trophies he holds.
+TEST(Game, TheLocalPlayersCompetitionProfileShowsTheBattlesAndWinsOfHisSavedProgressAndHisTrophies)
+{
+    using Scripts::Runtime::Competitions::CompetitionsScreen;
+    InProcessOutside outside;
+    Engine::Storage::Prefs::SetString("Battle_Progress",
+                                      R"({"BattlesFought":3,"BattlesWon":2,"BattlesLose":1,)"
+                                      R"("ArenaProgres":{"Unlocked":true,"ArenaRank":4,"MaxArenaReached":4}})");
+    Engine::Storage::Prefs::SetString("Player_Account_Details", R"({"Username":"Wanderer","Score":250})");
+    Engine::Storage::Prefs::Save();
+    InProcessGame game;
+    Scripts::Runtime::Screens::ZelvanScreenHolder* holder = nullptr;
+    ASSERT_TRUE(game.ReachTheSettledHub(holder));
+    auto* competitions = Service<Scripts::Runtime::Competitions::ICompetitionsService>();
+    ASSERT_NE(competitions, nullptr);
+    ASSERT_TRUE(
+        game.runtime.RunUntil([&] { return competitions->IsCompetitionActiveTime(); }, std::chrono::seconds(60)));
+    auto* hub = holder->GetOnStack<Scripts::Runtime::Screens::BattleScreen>(true);
+    ASSERT_NE(hub, nullptr);
+    Engine::SceneObject* tab = ChildNamed(hub->NavigationPanel->Owner(), "Competitions");
+    ASSERT_NE(tab, nullptr);
+    Engine::Input::InputInjector input;
+    Click(game.runtime, input, tab);
+    CompetitionsScreen* screen = WaitForTop<CompetitionsScreen>(game.runtime, holder, std::chrono::seconds(10));
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(game.runtime.RunUntil([&] { return screen->State() == CompetitionsScreen::CompetitionState::Active; },
+                                      std::chrono::seconds(30)));
+    game.runtime.RunFrames(30);
+    ASSERT_TRUE(screen->m_ProfileEditButton && screen->m_ProfileEditButton->Owner()->ActiveInHierarchy());
+    Click(game.runtime, input, screen->m_ProfileEditButton->Owner());
+    auto* popup = screen->m_ProfileEditPopup.Get();
+    ASSERT_TRUE(game.runtime.RunUntil([&] { return popup->IsShown(); }, std::chrono::seconds(10)));
+    game.runtime.RunFrames(30);
+    EXPECT_TRUE(popup->IsLocalPlayer());
+    EXPECT_EQ(popup->m_StatisticsArenaBattles->GetText(), "3");
+    EXPECT_EQ(popup->m_StatisticsArenaWins->GetText(), "2");
+    auto* details = Service<Scripts::Runtime::Player::IPlayerDetails>();
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(popup->m_ArenaTrophies->GetText(), std::to_string(details->Score()));
+    EXPECT_EQ(details->Score(), 250);
     EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
 }
