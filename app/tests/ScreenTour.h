@@ -1,0 +1,643 @@
+#pragma once
+
+// The way a player goes through every screen with a template on a fresh profile, shared by the
+// tests that visit them all.
+
+#include "AppTestSupport.h"
+
+#include "engine/core/TypeInfo.h"
+
+#include "framework/MetaRewards/Amounts/CurrencyRewardAmount.h"
+#include "framework/Settings/BaseSettingsManager.h"
+#include "game/AdventureScreens/AdventureFinishedPopup.h"
+#include "game/AdventureScreens/AdventureMainPopup.h"
+#include "game/AdventureScreens/AdventureMapInfoPopup.h"
+#include "game/AdventureScreens/AdventureShopPopup.h"
+#include "game/AdventureScreens/PerkReceivedPopup.h"
+#include "game/BattleHub/Popups/QuestsPopup.h"
+#include "game/Campaing/CampaignDetailPopup.h"
+#include "game/CardScreens/CardInfoPopup.h"
+#include "game/CardScreens/CardManagmentScreen.h"
+#include "game/CardScreens/HeroCardInfoPopup.h"
+#include "game/Challenges/ChallengesScreen.h"
+#include "game/CompetitionsMarket/CompetitionsMarketScreen.h"
+#include "game/CompetitionsScreens/CompetitionsScreen.h"
+#include "game/Map/IMapService.h"
+#include "game/Map/MapLoadSetup.h"
+#include "game/Merchant/MerchantPopup.h"
+#include "game/Popups/CampaingFinishedPopup.h"
+#include "game/Popups/CampfirePopup.h"
+#include "game/Popups/CharacterDialogPopup.h"
+#include "game/Popups/ChestRewardPopup.h"
+#include "game/Popups/CinematicPopup.h"
+#include "game/Popups/CurrencyConfirmPopup.h"
+#include "game/Popups/GatePopups.h"
+#include "game/Popups/SpecialOfferPopup.h"
+#include "game/RewardScreens/TimedRewards/DailyRewardPopup.h"
+#include "game/RewardScreens/TimedRewards/GameplayRewardPopup.h"
+#include "game/Rewards/Perk.h"
+#include "game/Rewards/PerksSettings.h"
+#include "game/Settings/CampaignMapSettingsCollection.h"
+#include "game/Settings/MapsSettingsFolder.h"
+#include "game/Settings/ScreenSettings.h"
+#include "game/Settings/SettingsManager.h"
+#include "game/ShopScreen/ShopScreen.h"
+#include "game/ShopUI/SchopItemDetailPopup.h"
+#include "game/TimedEvents/ITimedEventsSystem.h"
+#include "game/TimedEvents/Visuals/ChooseEventDifficultyPopup.h"
+#include "game/TimedEvents/Visuals/TimedEventPopup.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace AppTests
+{
+    using Scripts::Runtime::AdventureScreens::AdventureFinishedPopup;
+    using Scripts::Runtime::AdventureScreens::AdventureFinishedPopupData;
+    using Scripts::Runtime::AdventureScreens::AdventureMainPopup;
+    using Scripts::Runtime::AdventureScreens::PerkReceivedPopup;
+    using Scripts::Runtime::AdventureScreens::PerkReceivedPopupData;
+    using Scripts::Runtime::Campaing::CampaignDetailPopup;
+    using Scripts::Runtime::Rewards::TimedRewards::DailyRewardPopup;
+    using Scripts::Runtime::Rewards::TimedRewards::GameplayRewardPopup;
+    using Scripts::Runtime::Screens::BattleScreen;
+    using Scripts::Runtime::Screens::CardInfoPopup;
+    using Scripts::Runtime::Screens::CardManagmentScreen;
+    using Scripts::Runtime::Screens::CombatFinishedPopup;
+    using Scripts::Runtime::Screens::GenericZelvanPopup;
+    using Scripts::Runtime::Screens::MapScreen;
+    using Scripts::Runtime::Screens::ZelvanScreenHolder;
+    using Scripts::Runtime::Screens::Popups::CampaingFinishedPopup;
+    using Scripts::Runtime::Screens::Popups::CharacterDialogPopup;
+    using Scripts::Runtime::Screens::Popups::ChestRewardPopup;
+    using Scripts::Runtime::Screens::Popups::CurrencyConfirmPopup;
+    using Scripts::Runtime::Screens::Popups::QuestsPopup;
+    using Scripts::Screens::Popups::PreFightPopup;
+    using Scripts::UI::CombatScreen::CombatScreen;
+    using Scripts::UI::SetupScreen::SetupScreen;
+
+    // The game on a screen of one shape, driven from screen to screen the way a player goes.
+    struct Tour
+    {
+        InProcessGame& Game;
+        ZelvanScreenHolder* Holder = nullptr;
+        Engine::Input::InputInjector Input;
+
+        template <typename Screen> Screen* WaitForTop(std::chrono::seconds limit = std::chrono::seconds(30))
+        {
+            Screen* screen = nullptr;
+            Game.runtime.RunUntil([&] { return (screen = SettledTop<Screen>(Holder)) != nullptr; }, limit);
+            if (screen != nullptr)
+                Game.runtime.RunFrames(30);
+            return screen;
+        }
+        void Tap(const Engine::SceneObject* object) { Click(Game.runtime, Input, object); }
+
+        // Runs until nothing under the screen has moved or changed size for ten frames (at most
+        // ten seconds): animations and followers have come to rest.
+        void Settle(const Engine::SceneObject& screen)
+        {
+            std::vector<float> last;
+            for (int round = 0; round < 60; ++round)
+            {
+                std::vector<float> now;
+                for (auto* rect : screen.GetComponentsInChildren<Engine::UI::LayoutRect>())
+                    for (const Engine::Vector3& corner : rect->GetWorldCorners())
+                        now.insert(now.end(), {corner.x, corner.y});
+                if (now == last)
+                    return;
+                last = std::move(now);
+                Game.runtime.RunFrames(10);
+            }
+        }
+        // A press of the back key, as the stack stood before it and once it had settled after it.
+        struct BackPress
+        {
+            std::string TopBefore;
+            int CountBefore = 0;
+            std::string TopAfter;
+            int CountAfter = 0;
+        };
+        std::vector<BackPress> BackPresses;
+
+        static std::string TopOf(const ZelvanScreenHolder* holder)
+        {
+            Korvel::Framework::Screens::IScreenView* top = nullptr;
+            if (holder == nullptr || !holder->TryGetTopOnStack(top) || top == nullptr)
+                return "nothing";
+            const std::string name = Engine::DemangledName(typeid(*top));
+            return name.substr(name.rfind(':') == std::string::npos ? 0 : name.rfind(':') + 1);
+        }
+        void Back()
+        {
+            BackPress press{TopOf(Holder), Holder != nullptr ? Holder->StackCount() : 0, {}, 0};
+            Input.PressKey(Engine::Input::Key::Escape);
+            Game.runtime.RunFrames(1);
+            Input.ReleaseKey(Engine::Input::Key::Escape);
+            Game.runtime.RunFrames(2);
+            if (Holder != nullptr)
+                Game.runtime.RunUntil([&] { return !Holder->IsProcessing(); }, std::chrono::seconds(10));
+            press.TopAfter = TopOf(Holder);
+            press.CountAfter = Holder != nullptr ? Holder->StackCount() : 0;
+            BackPresses.push_back(std::move(press));
+        }
+    };
+
+    // How the tour reaches a screen with a template, from where the one before it left the game:
+    // the screen's object once it is settled on top, else null.
+    struct Visit
+    {
+        const char* Screen;
+        std::function<const Engine::SceneObject*(Tour&)> Reach;
+    };
+
+    template <typename Screen> const Engine::SceneObject* OwnerOf(Screen* screen)
+    {
+        return screen != nullptr ? screen->Owner() : nullptr;
+    }
+
+    // A perk of the shipped perk settings: their first faction, rarity and buff.
+    inline std::shared_ptr<Scripts::Runtime::Settings::Perk> ShippedPerk()
+    {
+        auto perk = std::make_shared<Scripts::Runtime::Settings::Perk>();
+        const auto* settings =
+            Korvel::Framework::Settings::BaseSettingsManager::Get<Scripts::Runtime::Settings::PerksSettings>();
+        if (settings == nullptr)
+            return perk;
+        if (!settings->PerkFractions.empty())
+            perk->Fraction = settings->PerkFractions.front().Shared();
+        if (!settings->PerkRaritySettings.empty())
+        {
+            perk->Rarity = settings->PerkRaritySettings.front().Rarity.Shared();
+            perk->Value = settings->PerkRaritySettings.front().Value;
+        }
+        if (!settings->PerkBuffTemplates.empty())
+            perk->BuffTemplate = settings->PerkBuffTemplates.front();
+        return perk;
+    }
+
+    // Every screen with a template, in the order a player meets them: the tutorial map of a fresh
+    // profile, the hub and the offers on sale over it, the leave-the-game question, the quests, the card screen and a
+    // unit's card, the set-up screen, the pre-fight popup of an army short of creatures, the battle, the result of
+    // leaving it and the rewards it announces; then a map castle's repair price, a character dialogue, a campaign's
+    // maps and its finish, and the daily-login and play-time reward tracks.
+    inline const std::vector<Visit>& Visits()
+    {
+        static const std::vector<Visit> visits{
+            {"MapScreen",
+             [](Tour& tour)
+             {
+                 tour.Game.runtime->Scenes().LoadNow("scenes/Boot");
+                 return OwnerOf(tour.WaitForTop<MapScreen>(std::chrono::seconds(60)));
+             }},
+            {"BattleScreen",
+             [](Tour& tour)
+             {
+                 tour.Back();
+                 auto* hub = tour.WaitForTop<BattleScreen>();
+                 if (hub != nullptr)
+                     tour.Game.runtime.RunUntil([&] { return hub->DeliveryServiceFound(); }, std::chrono::seconds(10));
+                 return OwnerOf(hub);
+             }},
+            // The sample offers, due at once on a fresh profile, come up over the hub.
+            {"SpecialOfferPopup", [](Tour& tour)
+             { return OwnerOf(tour.WaitForTop<Scripts::Runtime::Screens::Popups::SpecialOfferPopup>()); }},
+            {"GenericZelvanPopup",
+             [](Tour& tour)
+             {
+                 if (tour.Holder == nullptr || !tour.Game.SettleOffers(*tour.Holder))
+                     return static_cast<const Engine::SceneObject*>(nullptr);
+                 tour.Back();
+                 return OwnerOf(tour.WaitForTop<GenericZelvanPopup>());
+             }},
+            {"QuestsPopup",
+             [](Tour& tour)
+             {
+                 if (auto* leave = SettledTop<GenericZelvanPopup>(tour.Holder))
+                     tour.Tap(leave->NoButton->Owner());
+                 auto* hub = tour.WaitForTop<BattleScreen>();
+                 if (hub == nullptr)
+                     return static_cast<const Engine::SceneObject*>(nullptr);
+                 tour.Tap(hub->QuestButton->Owner());
+                 return OwnerOf(tour.WaitForTop<QuestsPopup>());
+             }},
+            {"ShopScreen",
+             [](Tour& tour)
+             {
+                 if (SettledTop<QuestsPopup>(tour.Holder) != nullptr)
+                     tour.Holder->Close(QuestsPopup::ID);
+                 auto* hub = tour.WaitForTop<BattleScreen>();
+                 Engine::SceneObject* tab =
+                     hub != nullptr ? ChildNamed(hub->NavigationPanel->Owner(), "Shop") : nullptr;
+                 if (tab == nullptr)
+                     return static_cast<const Engine::SceneObject*>(nullptr);
+                 tour.Tap(tab);
+                 return OwnerOf(tour.WaitForTop<Scripts::Runtime::Shop::ShopScreen>());
+             }},
+            {"CardManagmentScreen",
+             [](Tour& tour)
+             {
+                 if (SettledTop<Scripts::Runtime::Shop::ShopScreen>(tour.Holder) != nullptr)
+                     tour.Holder->Close(Scripts::Runtime::Shop::ShopScreen::ID);
+                 auto* hub = tour.WaitForTop<BattleScreen>();
+                 Engine::SceneObject* tab =
+                     hub != nullptr ? ChildNamed(hub->NavigationPanel->Owner(), "Cards") : nullptr;
+                 if (tab == nullptr)
+                     return static_cast<const Engine::SceneObject*>(nullptr);
+                 tour.Tap(tab);
+                 auto* screen = tour.WaitForTop<CardManagmentScreen>();
+                 if (screen == nullptr)
+                     return static_cast<const Engine::SceneObject*>(nullptr);
+                 // Checked on its spell tab; the army tab is checked under the unit's card next.
+                 tour.Tap(screen->CardNavigation->SpellButton->Owner());
+                 tour.Game.runtime.RunFrames(20);
+                 return OwnerOf(screen);
+             }},
+            {"CardInfoPopup",
+             [](Tour& tour)
+             {
+                 auto* screen = SettledTop<CardManagmentScreen>(tour.Holder);
+                 auto* army = screen != nullptr ? screen->ArmyPanel.Get() : nullptr;
+                 if (army == nullptr)
+                     return static_cast<const Engine::SceneObject*>(nullptr);
+                 tour.Tap(screen->CardNavigation->ArmyButtn->Owner());
+                 tour.Game.runtime.RunFrames(20);
+                 // A unit of the army: its list card takes no tap, its slot card does.
+                 const auto* slot = army->HeroArmy->GetSlot(0);
+                 if (slot == nullptr || !slot->Filled || slot->CardFill.Get() == nullptr)
+                     return static_cast<const Engine::SceneObject*>(nullptr);
+                 tour.Tap(slot->CardFill->Owner());
+                 tour.Game.runtime.RunFrames(20);
+                 tour.Tap(army->SelectDetailObject->InfoButton.Get());
+                 return OwnerOf(tour.WaitForTop<CardInfoPopup>());
+             }},
+            {"HeroCardInfoPopup",
+             [](Tour& tour)
+             {
+                 using Scripts::Runtime::Screens::HeroCardInfoPopup;
+                 if (auto* info = SettledTop<CardInfoPopup>(tour.Holder))
+                     tour.Tap(info->CloseButton->Owner());
+                 auto* screen = tour.WaitForTop<CardManagmentScreen>();
+                 if (screen == nullptr)
+                     return static_cast<const Engine::SceneObject*>(nullptr);
+                 // The hero tab, the current hero's large card, then its info.
+                 tour.Tap(screen->CardNavigation->HeroesButton->Owner());
+                 tour.Game.runtime.RunFrames(20);
+                 auto* heroes = screen->HeroesPanel.Get();
+                 tour.Tap(heroes->PlayerHero->Owner());
+                 tour.Game.runtime.RunFrames(20);
+                 auto* selector = heroes->HeroSelector.Get();
+                 const bool upgrade = selector->UpgradeButton->ActiveInHierarchy();
+                 tour.Tap(upgrade ? selector->UpgradeButton.Get() : selector->InfoButton.Get());
+                 return OwnerOf(tour.WaitForTop<HeroCardInfoPopup>());
+             }},
+            {"SetupScreen",
+             [](Tour& tour)
+             {
+                 using Scripts::Runtime::Screens::HeroCardInfoPopup;
+                 if (auto* info = SettledTop<HeroCardInfoPopup>(tour.Holder))
+                     tour.Tap(info->CloseButton->Owner());
+                 if (tour.WaitForTop<CardManagmentScreen>() != nullptr)
+                     tour.Holder->Close(CardManagmentScreen::ID);
+                 auto* hub = tour.WaitForTop<BattleScreen>();
+                 if (hub == nullptr)
+                     return static_cast<const Engine::SceneObject*>(nullptr);
+                 tour.Tap(hub->VersusButton->Owner());
+                 return OwnerOf(tour.WaitForTop<SetupScreen>());
+             }},
+            {"PreFightPopup",
+             [](Tour& tour)
+             {
+                 if (SettledTop<SetupScreen>(tour.Holder) != nullptr)
+                     tour.Holder->Close(SetupScreen::ID);
+                 auto* hub = tour.WaitForTop<BattleScreen>();
+                 if (hub == nullptr)
+                     return static_cast<const Engine::SceneObject*>(nullptr);
+                 tour.Tap(hub->BattleButton->Owner());
+                 return OwnerOf(tour.WaitForTop<PreFightPopup>());
+             }},
+            {"CombatScreen",
+             [](Tour& tour)
+             {
+                 if (auto* prefight = SettledTop<PreFightPopup>(tour.Holder))
+                     tour.Tap(prefight->FightAnywayButton()->Owner());
+                 CombatScreen* combat = nullptr;
+                 tour.Game.runtime.RunUntil(
+                     [&]
+                     {
+                         combat = SettledTop<CombatScreen>(tour.Holder);
+                         return combat != nullptr && combat->CombatRunning();
+                     },
+                     std::chrono::seconds(60));
+                 return OwnerOf(combat);
+             }},
+            {"CombatFinishedPopup",
+             [](Tour& tour)
+             {
+                 tour.Back();
+                 if (auto* leave = tour.WaitForTop<GenericZelvanPopup>())
+                     tour.Tap(leave->YesButton->Owner());
+                 return OwnerOf(tour.WaitForTop<CombatFinishedPopup>());
+             }},
+            {"ChestRewardPopup",
+             [](Tour& tour)
+             {
+                 // What a reward announcement opens: the rewards are granted first, so the
+                 // popup only shows them.
+                 Scripts::Runtime::Screens::Popups::ChestRewardScreenData data;
+                 for (int32_t amount : {25, 1200})
+                 {
+                     auto reward = std::make_shared<Korvel::Framework::MetaRewards::Amounts::CurrencyRewardAmount>();
+                     reward->SetAmount(amount);
+                     data.Rewards.push_back(std::move(reward));
+                 }
+                 data.LocalisedMessage = "Chest opened";
+                 data.Claimed = true;
+                 tour.Holder->Show(ChestRewardPopup::ID, std::move(data), true);
+                 return OwnerOf(tour.WaitForTop<ChestRewardPopup>());
+             }},
+            {"CurrencyConfirmPopup",
+             [](Tour& tour)
+             {
+                 // What the tutorial map's ruined castle asks for its repair.
+                 Scripts::Runtime::Screens::Popups::CurrencyConfirmScreenData data;
+                 auto gold = std::dynamic_pointer_cast<Korvel::Framework::Currencies::GameCurrency>(
+                     Engine::Catalog::Current().LoadPinned("assets/currencies/Gold"));
+                 data.Cost = {{Engine::AssetLink<Korvel::Framework::Currencies::GameCurrency>(gold), 40}};
+                 data.OverrideTexts = true;
+                 data.Caption = "Repair the castle";
+                 data.Description = "Masons rebuild its walls.";
+                 data.DisplayCurrentCurrency = true;
+                 tour.Holder->Show(CurrencyConfirmPopup::ID, std::move(data), true);
+                 return OwnerOf(tour.WaitForTop<CurrencyConfirmPopup>());
+             }},
+            {"CharacterDialogPopup",
+             [](Tour& tour)
+             {
+                 using Term = Korvel::Framework::Localization::LocalizedTermId;
+                 Scripts::Runtime::Screens::Popups::CharacterDialogData data;
+                 data.DialogLines.push_back(
+                     {Term("Dialogue/tour", "The castle has fallen. Let us rebuild it."), {}, true});
+                 data.PlayerIcon = Engine::AssetRef("sprites/heroes/ayla_avatar");
+                 data.PlayerNameLoc = Term("Names/Ayla", "Ayla");
+                 tour.Holder->Show(CharacterDialogPopup::ID, std::move(data), true);
+                 return OwnerOf(tour.WaitForTop<CharacterDialogPopup>());
+             }},
+            {"CampaignDetailPopup",
+             [](Tour& tour)
+             {
+                 // What the tutorial map's portal shows: the first campaign, opening map 2.
+                 Scripts::Runtime::Campaing::CampaignDetailPopupData data;
+                 data.CurrentCampaignId = 1;
+                 data.UnlockMapsIds = {2};
+                 tour.Holder->Show(CampaignDetailPopup::ID, std::move(data), true);
+                 return OwnerOf(tour.WaitForTop<CampaignDetailPopup>());
+             }},
+            {"CampaingFinishedPopup",
+             [](Tour& tour)
+             {
+                 // What the first campaign's finish shows.
+                 auto* maps = dynamic_cast<Scripts::Runtime::Settings::MapsSettingsFolder*>(
+                     Scripts::Runtime::Settings::SettingsManager::MapsSettings());
+                 const auto campaigns = maps != nullptr
+                                            ? maps->Campaings()
+                                            : std::vector<Scripts::Runtime::Settings::CampaignMapSettingsCollection*>{};
+                 if (campaigns.empty())
+                     return static_cast<const Engine::SceneObject*>(nullptr);
+                 tour.Holder->Show(CampaingFinishedPopup::ID, campaigns.front(), true);
+                 return OwnerOf(tour.WaitForTop<CampaingFinishedPopup>());
+             }},
+            // The reward tracks' buttons stay hidden on a fresh profile (the remote switches are
+            // off), so the tour opens the popups as those buttons do.
+            {"DailyRewardPopup",
+             [](Tour& tour)
+             {
+                 tour.Holder->Show(DailyRewardPopup::ID, true);
+                 return OwnerOf(tour.WaitForTop<DailyRewardPopup>());
+             }},
+            {"GameplayRewardPopup",
+             [](Tour& tour)
+             {
+                 if (SettledTop<DailyRewardPopup>(tour.Holder) != nullptr)
+                     tour.Holder->Close(DailyRewardPopup::ID);
+                 tour.Holder->Show(GameplayRewardPopup::ID, true);
+                 return OwnerOf(tour.WaitForTop<GameplayRewardPopup>());
+             }},
+            // The adventure's popups, as the hub's adventure button, the finishing object and a
+            // perk spot open them.
+            {"AdventureMainPopup",
+             [](Tour& tour)
+             {
+                 if (SettledTop<GameplayRewardPopup>(tour.Holder) != nullptr)
+                     tour.Holder->Close(GameplayRewardPopup::ID);
+                 tour.Holder->Show(AdventureMainPopup::ID, true);
+                 return OwnerOf(tour.WaitForTop<AdventureMainPopup>());
+             }},
+            {"AdventureFinishedPopup",
+             [](Tour& tour)
+             {
+                 if (SettledTop<AdventureMainPopup>(tour.Holder) != nullptr)
+                     tour.Holder->Close(AdventureMainPopup::ID);
+                 tour.Holder->Show(AdventureFinishedPopup::ID, AdventureFinishedPopupData{}, true);
+                 return OwnerOf(tour.WaitForTop<AdventureFinishedPopup>());
+             }},
+            {"PerkReceivedPopup",
+             [](Tour& tour)
+             {
+                 if (SettledTop<AdventureFinishedPopup>(tour.Holder) != nullptr)
+                     tour.Holder->Close(AdventureFinishedPopup::ID);
+                 tour.Holder->Show(PerkReceivedPopup::ID, PerkReceivedPopupData{ShippedPerk()}, true);
+                 return OwnerOf(tour.WaitForTop<PerkReceivedPopup>());
+             }},
+            // Map 2's objects open these; the tour shows them as those objects do.
+            {"CampfirePopup",
+             [](Tour& tour)
+             {
+                 using namespace Scripts::Runtime::Screens::Popups;
+                 if (SettledTop<PerkReceivedPopup>(tour.Holder) != nullptr)
+                     tour.Holder->Close(PerkReceivedPopup::ID);
+                 using Term = Korvel::Framework::Localization::LocalizedTermId;
+                 CampfirePopupData data;
+                 data.Segments.push_back({Term("Map2/Campfire_Arrival"), {"map2_arrival"}});
+                 data.Segments.push_back({Term("Map2/Campfire_Gates"), {"map2_quest_gate", "map2_vip_gate"}});
+                 tour.Holder->Show(CampfirePopup::ID, std::move(data), true);
+                 return OwnerOf(tour.WaitForTop<CampfirePopup>());
+             }},
+            {"CinematicPopup",
+             [](Tour& tour)
+             {
+                 using namespace Scripts::Runtime::Screens::Popups;
+                 if (SettledTop<CampfirePopup>(tour.Holder) != nullptr)
+                     tour.Holder->Close(CampfirePopup::ID);
+                 CinematicPopupData data;
+                 data.CinematicData.VideoClip = Engine::AssetRef("video/TutorialIntro");
+                 data.CinematicSource = CinematicSource::MapObjectInteraction;
+                 tour.Holder->Show(CinematicPopup::ID, std::move(data), true);
+                 return OwnerOf(tour.WaitForTop<CinematicPopup>());
+             }},
+            {"MerchantPopup",
+             [](Tour& tour)
+             {
+                 using Scripts::Runtime::Merchant::MerchantPopup;
+                 using Scripts::Runtime::Screens::Popups::CinematicPopup;
+                 if (SettledTop<CinematicPopup>(tour.Holder) != nullptr)
+                     tour.Holder->Close(CinematicPopup::ID);
+                 // The merchant of map 2, as his map object shows him there.
+                 auto* maps = Scripts::Runtime::Boothstrap::ZelvanGameContext::Instance()
+                                  ->ServiceLocator()
+                                  .Get<Scripts::Runtime::Map::IMapService>();
+                 auto* folder = dynamic_cast<Scripts::Runtime::Settings::MapsSettingsFolder*>(
+                     Scripts::Runtime::Settings::SettingsManager::MapsSettings());
+                 Scripts::Runtime::Map::MapDefinition* mapTwo = nullptr;
+                 if (maps != nullptr && folder != nullptr && folder->TryGetMap(2, mapTwo) && maps->LoadedMapId() != 2)
+                 {
+                     Scripts::Runtime::Map::MapLoadSetup setup;
+                     setup.Map = mapTwo;
+                     tour.Game.runtime.Await(maps->LoadMapAsync(setup, {}), std::chrono::seconds(30));
+                 }
+                 tour.Holder->Show(MerchantPopup::ID, true);
+                 return OwnerOf(tour.WaitForTop<MerchantPopup>());
+             }},
+            {"VipGatePopup",
+             [](Tour& tour)
+             {
+                 using namespace Scripts::Runtime::Screens::Popups;
+                 using Scripts::Runtime::Merchant::MerchantPopup;
+                 if (SettledTop<MerchantPopup>(tour.Holder) != nullptr)
+                     tour.Holder->Close(MerchantPopup::ID);
+                 auto gold = std::dynamic_pointer_cast<Korvel::Framework::Currencies::GameCurrency>(
+                     Engine::Catalog::Current().LoadPinned("assets/currencies/Gold"));
+                 VipGatePopupData data;
+                 data.Cost = {{Engine::AssetLink<Korvel::Framework::Currencies::GameCurrency>(gold), 50}};
+                 tour.Holder->Show(VipGatePopup::ID, std::move(data), true);
+                 return OwnerOf(tour.WaitForTop<VipGatePopup>());
+             }},
+            {"PremiumGatePopup",
+             [](Tour& tour)
+             {
+                 using namespace Scripts::Runtime::Screens::Popups;
+                 if (SettledTop<VipGatePopup>(tour.Holder) != nullptr)
+                     tour.Holder->Close(VipGatePopup::ID);
+                 auto gold = std::dynamic_pointer_cast<Korvel::Framework::Currencies::GameCurrency>(
+                     Engine::Catalog::Current().LoadPinned("assets/currencies/Gold"));
+                 PremiumGatePopupData data;
+                 data.Cost = {{Engine::AssetLink<Korvel::Framework::Currencies::GameCurrency>(gold), 120}};
+                 data.Units = {Engine::AssetRef("assets/cards/Griffin")};
+                 tour.Holder->Show(PremiumGatePopup::ID, std::move(data), true);
+                 return OwnerOf(tour.WaitForTop<PremiumGatePopup>());
+             }},
+            // The hub's challenges button opens this one.
+            {"ChallengesScreen",
+             [](Tour& tour)
+             {
+                 using Scripts::Runtime::Challenges::ChallengesScreen;
+                 using Scripts::Runtime::Screens::Popups::PremiumGatePopup;
+                 if (SettledTop<PremiumGatePopup>(tour.Holder) != nullptr)
+                     tour.Holder->Close(PremiumGatePopup::ID);
+                 tour.Holder->Show(ChallengesScreen::ID, true);
+                 return OwnerOf(tour.WaitForTop<ChallengesScreen>());
+             }},
+            // The hub's competitions tab opens this one.
+            {"CompetitionsScreen",
+             [](Tour& tour)
+             {
+                 using Scripts::Runtime::Challenges::ChallengesScreen;
+                 using Scripts::Runtime::Competitions::CompetitionsScreen;
+                 if (SettledTop<ChallengesScreen>(tour.Holder) != nullptr)
+                     tour.Holder->Close(ChallengesScreen::ID);
+                 tour.Holder->Show(CompetitionsScreen::ID, true);
+                 auto* screen = tour.WaitForTop<CompetitionsScreen>();
+                 if (screen == nullptr)
+                     return static_cast<const Engine::SceneObject*>(nullptr);
+                 // Checked once its standings are in.
+                 tour.Game.runtime.RunUntil([&]
+                                            { return screen->State() == CompetitionsScreen::CompetitionState::Active; },
+                                            std::chrono::seconds(30));
+                 tour.Game.runtime.RunFrames(20);
+                 return OwnerOf(screen);
+             }},
+            // The competitions screen's market button opens this one.
+            {"CompetitionsMarketScreen",
+             [](Tour& tour)
+             {
+                 using Scripts::Runtime::Competitions::CompetitionsMarketScreen;
+                 using Scripts::Runtime::Competitions::CompetitionsScreen;
+                 if (SettledTop<CompetitionsScreen>(tour.Holder) != nullptr)
+                     tour.Holder->Close(CompetitionsScreen::ID);
+                 tour.Holder->Show(CompetitionsMarketScreen::ID, true);
+                 return OwnerOf(tour.WaitForTop<CompetitionsMarketScreen>());
+             }},
+            // The adventure map's info button opens this one.
+            {"AdventureMapInfoPopup",
+             [](Tour& tour)
+             {
+                 using Scripts::Runtime::AdventureScreens::AdventureMapInfoPopup;
+                 using Scripts::Runtime::Competitions::CompetitionsMarketScreen;
+                 if (SettledTop<CompetitionsMarketScreen>(tour.Holder) != nullptr)
+                     tour.Holder->Close(CompetitionsMarketScreen::ID);
+                 tour.Holder->Show(AdventureMapInfoPopup::ID, true);
+                 return OwnerOf(tour.WaitForTop<AdventureMapInfoPopup>());
+             }},
+            // The adventure map's shop button opens the shop; a tap on a chest there shows it on
+            // the item popup.
+            {"AdventureShopPopup",
+             [](Tour& tour)
+             {
+                 using Scripts::Runtime::AdventureScreens::AdventureMapInfoPopup;
+                 using Scripts::Runtime::AdventureScreens::AdventureShopPopup;
+                 if (SettledTop<AdventureMapInfoPopup>(tour.Holder) != nullptr)
+                     tour.Holder->Close(AdventureMapInfoPopup::ID);
+                 tour.Holder->Show(AdventureShopPopup::ID, true);
+                 return OwnerOf(tour.WaitForTop<AdventureShopPopup>());
+             }},
+            {"SchopItemDetailPopup",
+             [](Tour& tour)
+             {
+                 using Scripts::UI::Shop::SchopItemDetailPopup;
+                 Scripts::UI::Shop::ShopItemDetailScreenData data;
+                 data.ChestOffer = dynamic_cast<Korvel::Framework::Shop::InGameChestProduct*>(
+                     Engine::Catalog::Current().LoadPinned("assets/shop/AdventureHeroChest").get());
+                 if (data.ChestOffer == nullptr)
+                     return static_cast<const Engine::SceneObject*>(nullptr);
+                 tour.Holder->Show(SchopItemDetailPopup::ID, std::move(data), true);
+                 return OwnerOf(tour.WaitForTop<SchopItemDetailPopup>());
+             }},
+            // The hub's event button opens the first running event; a map event offering a
+            // difficulty asks for it before its first play.
+            {"TimedEventPopup",
+             [](Tour& tour)
+             {
+                 using Scripts::Runtime::AdventureScreens::AdventureShopPopup;
+                 using Scripts::Runtime::TimedEvents::ITimedEventsSystem;
+                 using Scripts::Runtime::TimedEvents::TimedEventPopup;
+                 using Scripts::UI::Shop::SchopItemDetailPopup;
+                 if (SettledTop<SchopItemDetailPopup>(tour.Holder) != nullptr)
+                     tour.Holder->Close(SchopItemDetailPopup::ID);
+                 if (tour.WaitForTop<AdventureShopPopup>() != nullptr)
+                     tour.Holder->Close(AdventureShopPopup::ID);
+                 auto* events = Scripts::Runtime::Boothstrap::ZelvanGameContext::Instance()
+                                    ->ServiceLocator()
+                                    .Get<ITimedEventsSystem>();
+                 if (events == nullptr || events->ActiveEvents().empty())
+                     return static_cast<const Engine::SceneObject*>(nullptr);
+                 events->EnterEvent(events->ActiveEvents().front()->Id());
+                 return OwnerOf(tour.WaitForTop<TimedEventPopup>());
+             }},
+            {"ChooseEventDifficultyPopup",
+             [](Tour& tour)
+             {
+                 using Scripts::Runtime::TimedEvents::ChooseEventDifficultyPopup;
+                 using Scripts::Runtime::TimedEvents::TimedEventPopup;
+                 if (SettledTop<TimedEventPopup>(tour.Holder) != nullptr)
+                     tour.Holder->Close(TimedEventPopup::ID);
+                 tour.Holder->Show(ChooseEventDifficultyPopup::ID, true);
+                 return OwnerOf(tour.WaitForTop<ChooseEventDifficultyPopup>());
+             }},
+        };
+        return visits;
+    }
+} // namespace AppTests
