@@ -29,41 +29,29 @@ namespace Scripts::Runtime::Screens
     void CurrencyDisplay::OnEnable()
     {
         // A catch-up lost with its tween would hold back every later one.
-        m_CatchUpQueued = false;
+        *m_CatchUpQueued = false;
         Refresh();
-        if (m_Subscribed)
-            return;
-        Korvel::Framework::Core::Messages::Subscribe(Events::ChannelId::CURRENCY_CHANGE,
-                                                     {this, &CurrencyDisplay::OnWalletChange});
-        m_Subscribed = true;
+        if (!m_Messages->Active())
+            m_Messages->Add(Events::ChannelId::CURRENCY_CHANGE, {this, &CurrencyDisplay::OnWalletChange});
     }
 
     void CurrencyDisplay::OnDisable()
     {
-        Unsubscribe();
+        m_Messages->Stop();
     }
 
     void CurrencyDisplay::OnDestroy()
     {
-        Unsubscribe();
-    }
-
-    void CurrencyDisplay::Unsubscribe()
-    {
-        if (!m_Subscribed)
-            return;
-        Korvel::Framework::Core::Messages::Unsubscribe(Events::ChannelId::CURRENCY_CHANGE,
-                                                       {this, &CurrencyDisplay::OnWalletChange});
-        m_Subscribed = false;
+        m_Messages->Stop();
     }
 
     void CurrencyDisplay::Refresh()
     {
         if (!m_Initialized)
             return;
-        m_Shown = Owned();
+        *m_Shown = Owned();
         if (auto* count = StatCount.Get())
-            count->SetCount(*m_Shown);
+            count->SetCount(**m_Shown);
     }
 
     void CurrencyDisplay::ChangeCurrency(const Korvel::Framework::Currencies::CurrencyChange& change)
@@ -75,8 +63,8 @@ namespace Scripts::Runtime::Screens
         if (count == nullptr)
             return;
         const int32_t owned = Owned();
-        const int32_t from = m_Shown.value_or(owned - change.Value);
-        m_Shown = owned;
+        const int32_t from = m_Shown->value_or(owned - change.Value);
+        *m_Shown = owned;
         if (!m_AnimateChange)
             count->SetCount(owned);
         else if (owned != from)
@@ -85,8 +73,8 @@ namespace Scripts::Runtime::Screens
 
     void CurrencyDisplay::Landed(const Korvel::Framework::Currencies::CurrencyChange& change)
     {
-        if (m_Flying > 0)
-            --m_Flying;
+        if (*m_Flying > 0)
+            --*m_Flying;
         ChangeCurrency(change);
     }
 
@@ -94,13 +82,13 @@ namespace Scripts::Runtime::Screens
     // once no icon is on its way the counter follows the wallet.
     void CurrencyDisplay::OnWalletChange(Korvel::Framework::Currencies::CurrencyChange* change)
     {
-        if (change == nullptr || change->Value == 0 || !m_Initialized || m_CatchUpQueued)
+        if (change == nullptr || change->Value == 0 || !m_Initialized || *m_CatchUpQueued)
             return;
         const auto* currency = change->Currency.Get();
         if (currency == nullptr || _Stat == nullptr || currency->Id() != _Stat->Id())
             return;
         // Later, so that an icon the same change sends off is counted as on its way.
-        m_CatchUpQueued = true;
+        *m_CatchUpQueued = true;
         Engine::ObjectRef<CurrencyDisplay> self(this);
         Engine::Tweening::DelayedCall(
             0,
@@ -115,12 +103,12 @@ namespace Scripts::Runtime::Screens
 
     void CurrencyDisplay::CatchUp()
     {
-        m_CatchUpQueued = false;
-        if (m_Flying > 0 || !m_Shown.has_value() || *m_Shown == Owned())
+        *m_CatchUpQueued = false;
+        if (*m_Flying > 0 || !m_Shown->has_value() || **m_Shown == Owned())
             return;
         Korvel::Framework::Currencies::CurrencyChange change;
         change.Currency = _Stat;
-        change.Value = Owned() - *m_Shown;
+        change.Value = Owned() - **m_Shown;
         ChangeCurrency(change);
     }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/core/ObjectRef.h"
+#include "engine/core/Transient.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Components/TextAditionAnimationScript.h"
+#include "framework/Core/MessageSubscriptions.h"
 #include "framework/Currencies/CurrencyChange.h"
 #include "framework/Currencies/GameCurrency.h"
 #include "framework/Screens/ScreenWidget.h"
@@ -44,7 +46,7 @@ namespace Scripts::Runtime::Screens
         // holds.
         void ChangeCurrency(const Korvel::Framework::Currencies::CurrencyChange& change);
         // An icon of this currency is flying here; Landed when it arrives.
-        void ExpectLanding() { ++m_Flying; }
+        void ExpectLanding() { ++*m_Flying; }
         void Landed(const Korvel::Framework::Currencies::CurrencyChange& change);
         // Bound to the plus button.
         void PlusClick();
@@ -58,14 +60,14 @@ namespace Scripts::Runtime::Screens
         int32_t Owned() const;
         void OnWalletChange(Korvel::Framework::Currencies::CurrencyChange* change);
         void CatchUp();
-        void Unsubscribe();
 
         Scripts::Runtime::Currencies::ICurrencyInventory* m_CurrencyInventory = nullptr;
         bool m_Initialized = false;
-        bool m_Subscribed = false;
-        bool m_CatchUpQueued = false;
-        int32_t m_Flying = 0;
+        Engine::Transient<bool> m_CatchUpQueued;
+        Engine::Transient<int32_t> m_Flying;
         // What the counter shows (or is counting to); unknown until the first refresh.
-        std::optional<int32_t> m_Shown;
+        Engine::Transient<std::optional<int32_t>> m_Shown;
+        // Last, so that it ends first when the widget goes.
+        Engine::Transient<Korvel::Framework::Core::MessageSubscriptions> m_Messages;
     };
 } // namespace Scripts::Runtime::Screens
