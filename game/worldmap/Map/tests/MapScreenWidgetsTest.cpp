@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Screen.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Interaction/BattleSetup.h"
 #include "game/Interaction/Behaviours/IBattleBehaviour.h"
@@ -160,6 +161,29 @@ TEST_F(MapScreenWidgetsTest, TheMiniMapArrowTurnsWithTheHeadingAndTheWidgetSlide
     runtime.RunFrames(30);
     EXPECT_FLOAT_EQ(miniMap.Owner()->GetTransform()->LocalPosition().y, start.y);
     EXPECT_TRUE(miniMap.Visible());
+}
+
+TEST_F(MapScreenWidgetsTest, EveryKindOfMapObjectHasAMiniMapMarkerAndOnlyObjectsOfNoKindDrawNothing)
+{
+    using Scripts::Runtime::Map::Interactables::MapInetractableType;
+    const std::pair<MapInetractableType, bool> kinds[] = {
+        {MapInetractableType::Other, false},   {MapInetractableType::Battle, true},
+        {MapInetractableType::Resource, true}, {MapInetractableType::Chest, true},
+        {MapInetractableType::Building, true}, {MapInetractableType::Portal, true}};
+    for (const auto& [type, drawn] : kinds)
+    {
+        const Scripts::UI::MapScreen::MiniMapMarkerLayer* layer = nullptr;
+        for (const auto& candidate : screen->miniMapView->InteractablesSetup)
+            if (candidate.IsType(type))
+            {
+                layer = &candidate;
+                break;
+            }
+        ASSERT_NE(layer, nullptr) << static_cast<int>(type);
+        ASSERT_NE(layer->Marker.Get(), nullptr) << static_cast<int>(type);
+        EXPECT_EQ(layer->Marker.Get()->GetComponentInChildren<Engine::UI::Image>(true) != nullptr, drawn)
+            << static_cast<int>(type);
+    }
 }
 
 TEST_F(MapScreenWidgetsTest, TheMarkerPointsAtItsTargetAndCountsTheBorderAsOffScreen)

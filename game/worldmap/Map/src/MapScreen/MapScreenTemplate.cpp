@@ -128,6 +128,14 @@ namespace Scripts::Runtime::Screens
                 layer.Marker = marker->Owner();
                 miniMap->InteractablesSetup.push_back(layer);
             }
+            // Teleports, triggers and other objects of no kind get a marker that draws nothing: a
+            // trigger must not show, and the rest are seen on the map itself.
+            Engine::SceneObject* unmarked = Empty(templates, "Unmarked", {0.5f, 0.5f}, {0.5f, 0.5f});
+            unmarked->SetActive(false);
+            MiniMapMarkerLayer other;
+            other.Type = Interactables::Other;
+            other.Marker = unmarked;
+            miniMap->InteractablesSetup.push_back(other);
             Engine::UI::Image* arrow =
                 Quiet(TemplateBox(view, "Player", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.3f, 0.95f, 0.4f, 1}));
             Stretch(arrow->Owner(), {0.5f, 0.5f}, {0.5f, 0.5f}, {-8, -12}, {8, 12});
