@@ -10,6 +10,9 @@
 #include "game/FoundationTesting/TestPersistenceContext.h"
 #include "game/FoundationTesting/TestScreenStack.h"
 #include "game/Interaction/InteractionResult.h"
+#include "game/Interaction/MapInteractableObject.h"
+#include "game/Map/Interactables/MapInteractables.h"
+#include "game/Map/Interactables/MapInteractablesSettings.h"
 #include "game/ScreensTesting/ScreenHolderLocatorStub.h"
 #include "game/Settings/CampaignMapSettingsCollection.h"
 #include "game/WorldmapTesting/MapServiceStub.h"
@@ -140,6 +143,25 @@ TEST(CampaignPortal, ListsItsMapFirstThenItsBonusMaps)
     portal->m_BonusMapIds = {7, 9};
     EXPECT_THAT(portal->MapIds(), ::testing::ElementsAre(4, 7, 9));
     EXPECT_EQ(portal->MapId(), 4);
+}
+
+// The map tells a portal by this behaviour: the mini map and the detector show it as one.
+TEST(CampaignPortal, MakesItsMapObjectAPortalOfTheMap)
+{
+    using Scripts::Runtime::Map::Interactables::MapInetractableType;
+    Engine::Testing::HeadlessRuntime runtime;
+    Engine::SceneObject* root = Engine::SceneObject::Create("Interactables");
+    Engine::SceneObject* object = Engine::SceneObject::Create("CampaignPortal", root);
+    object->AddComponent<Scripts::Runtime::Interaction::MapInteractableObject>()->SetId(9);
+    object->AddComponent<ChangeMapBehaviour>();
+    Engine::SceneObject::Create("Stone", root)
+        ->AddComponent<Scripts::Runtime::Interaction::MapInteractableObject>()
+        ->SetId(10);
+    auto* objects = root->AddComponent<Scripts::Runtime::Map::Interactables::MapInteractables>();
+    const Scripts::Runtime::Map::Interactables::MapInteractablesSettings settings;
+    objects->SetupInteractableSettings(&settings);
+    EXPECT_EQ(objects->GetObjectType(9), MapInetractableType::Portal);
+    EXPECT_EQ(objects->GetObjectType(10), MapInetractableType::Other);
 }
 
 TEST_F(CampaignPortalTest, TheDetailPopupListsTheCurrentCampaignsMapsWithThoseThePortalOpens)

@@ -1,7 +1,7 @@
 #include "game/Map/Interactables/MapInteractables.h"
 
 #include "engine/core/SceneObject.h"
-#include "game/Interaction/Behaviours/ChangeMapBehaviour.h"
+#include "game/Interaction/IMapPortal.h"
 #include "game/Map/Interactables/InteractablesHelper.h"
 
 #include <algorithm>
@@ -155,8 +155,7 @@ namespace Scripts::Runtime::Map::Interactables
             Engine::Component* component = m_Components[i].Get();
             if (component == nullptr || m_Interactables[i]->Id() != objectId)
                 continue;
-            if (component->Owner() != nullptr &&
-                component->Owner()->GetComponent<Interaction::Behaviours::ChangeMapBehaviour>() != nullptr)
+            if (component->Owner() != nullptr && component->Owner()->GetComponent<Interaction::IMapPortal>() != nullptr)
                 return MapInetractableType::Portal;
             break;
         }

@@ -1,6 +1,6 @@
 #include "game/Map/Interactables/MapInteractables.h"
-#include "game/Interaction/Behaviours/ChangeMapBehaviour.h"
 #include "game/Interaction/CurrencyPickableItemType.h"
+#include "game/Interaction/IMapPortal.h"
 #include "game/Interaction/ISettingsTarget.h"
 #include "game/Interaction/PickupSettings.h"
 #include "game/Map/Interactables/DynamicMapInteractableSettings.h"
@@ -256,6 +256,11 @@ namespace
         std::vector<std::string>* Log = nullptr;
     };
 
+    // A portal as the map sees one; the campaigns' portal behaviour is one too.
+    class Portal final : public Engine::Behaviour<Portal>, public Scripts::Runtime::Interaction::IMapPortal
+    {
+    };
+
     struct MapScene
     {
         MapScene() { Root = Engine::SceneObject::Create("Interactables"); }
@@ -340,8 +345,8 @@ TEST(MapInteractablesTest, PortalsAreToldByTheirBehaviourAndBuildingsComeFirst)
 {
     MapScene scene;
     scene.Add(1);
-    scene.Add(2)->Owner()->AddComponent<Scripts::Runtime::Interaction::Behaviours::ChangeMapBehaviour>();
-    scene.Add(3)->Owner()->AddComponent<Scripts::Runtime::Interaction::Behaviours::ChangeMapBehaviour>();
+    scene.Add(2)->Owner()->AddComponent<Portal>();
+    scene.Add(3)->Owner()->AddComponent<Portal>();
     MapInteractablesSettings settings;
     settings.Battles = {Battle(3)};
     settings.Buildings = {Building<ShrineInteractableSettings>(3)};

@@ -4,6 +4,7 @@
 #include "engine/core/TypeInfo.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/Interaction/IInteractionBehaviour.h"
+#include "game/Interaction/IMapPortal.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,7 +23,8 @@ namespace Scripts::Runtime::Campaing
     // leads to.
     class ChangeMapBehaviour : public Engine::Behaviour<ChangeMapBehaviour>,
                                public Interaction::IInteractionBehaviour,
-                               public Boothstrap::IInitializableContext
+                               public Boothstrap::IInitializableContext,
+                               public Interaction::IMapPortal
     {
     public:
         ENGINE_DECLARE_BASES(ChangeMapBehaviour, Boothstrap::IInitializableContext);
