@@ -4,6 +4,7 @@
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/CardScreens/CardUpgradePurchase.h"
 #include "game/CardScreens/HeroSpellCardPrefab.h"
+#include "game/Cards/ZelvanCardUpgrade.h"
 #include "game/Currencies/ICurrencyInventory.h"
 #include "game/PlayerArmy/IPlayerArmyHealingSubservice.h"
 #include "game/SpellCards/IZelvanSpellCardService.h"
@@ -18,6 +19,7 @@ namespace Scripts::Runtime::Screens
     void CardInfoPopup::ResetStaticEvents()
     {
         OnBackClick.Clear();
+        OnHealClick.Clear();
         OnUpgradeUnitClick.Clear();
         OnUpgradeSpellClick.Clear();
     }
@@ -171,12 +173,13 @@ namespace Scripts::Runtime::Screens
 
     void CardInfoPopup::HealUnit(CardScreens::HeroArmyUnitInfoPanel* sender, const ArmyStackCard& card)
     {
-        (void)sender;
-        if (m_PlayerArmy == nullptr || card.Stack == nullptr)
-            return;
-        // Healed or not, the page follows the stack's timer again from where the stack stands.
-        m_PlayerArmy->Healing().TryToHealUnitStack(card.Stack);
-        ShowUnit(card);
+        if (m_PlayerArmy != nullptr && card.Stack != nullptr)
+        {
+            // Healed or not, the page follows the stack's timer again from where the stack stands.
+            m_PlayerArmy->Healing().TryToHealUnitStack(card.Stack);
+            ShowUnit(card);
+        }
+        OnHealClick.Invoke(sender, card);
     }
 
     void CardInfoPopup::UpgradeUnit(CardScreens::HeroArmyUnitInfoPanel* sender, const ArmyStackCard& card)
@@ -194,11 +197,22 @@ namespace Scripts::Runtime::Screens
                 .Forget();
             return;
         }
+        // A unit at its promotion level moves on by promotion only; the request is ignored.
+        if (const auto* upgrade = dynamic_cast<const Scripts::Cards::ZelvanCardUpgrade*>(card.Card->UpgradeDetails()))
+        {
+            const int32_t level = card.Card->CurrentState() != nullptr ? card.Card->CurrentState()->Level() : 0;
+            const bool promoted = card.Card->Card() != nullptr && card.Card->Card()->IsVariant();
+            if (level + 1 >= upgrade->PromotionRequiredFromLevel && !promoted)
+                return;
+        }
         m_UnitCards->UpgradeZelvanCard(*card.Card);
         ArmyStackCard upgraded = card;
         upgraded.Card = m_UnitCards->GetZelvanCard(card.Card->Id());
         if (m_Data.ArmyStackCard.has_value() && m_Data.ArmyStackCard->Id == card.Id)
             m_Data.ArmyStackCard = upgraded;
+        // A new level comes with a full stack, free of charge.
+        if (m_PlayerArmy != nullptr && card.Stack != nullptr)
+            m_PlayerArmy->Healing().HealUnitStack(card.Stack);
         if (sender != nullptr)
         {
             if (m_UnitUpgrade->IsActive())

@@ -49,6 +49,13 @@ namespace CardScreensTesting
             return found != Timers.end() ? found->second : nullptr;
         }
 
+        // What the army heals at no cost.
+        std::vector<Stack> FreeHeals;
+        void HealUnitStack(const Stack& stack) override
+        {
+            stack->SetCount(stack->MaxCount());
+            FreeHeals.push_back(stack);
+        }
         bool TryToHealUnitStack(const Stack& stack) override { return TryToHealArmy({stack}); }
         bool TryToHealArmy(const Stacks& units) override
         {

@@ -107,7 +107,9 @@ namespace CardScreensTesting
                 auto stats = std::make_shared<Scripts::Runtime::Cards::Units::UnitDynamicStats>();
                 stats->id = card.Id;
                 stats->count = copies;
+                definition->SetIsVariant(promoted);
                 auto upgrade = std::make_shared<Scripts::Cards::ZelvanCardUpgrade>();
+                upgrade->PromotionRequiredFromLevel = promotionLevel;
                 upgrade->SetCardsNeededForNextLevel(needed);
                 upgrade->SetMaxLevel(top);
                 upgrade->Resources = {CurrencyChange{gold, 100}};
@@ -148,6 +150,9 @@ namespace CardScreensTesting
 
             void RunSeconds(float seconds) { runtime.RunFrames(static_cast<int>(seconds * FramesPerSecond)); }
 
+            // The level from which the next cards need promoting, and whether they are promoted.
+            int32_t promotionLevel = 99;
+            bool promoted = false;
             FakeUnitCards unitCards;
             Scripts::Testing::FakeWallet wallet;
             std::shared_ptr<GameCurrency> gold = std::make_shared<GameCurrency>();
@@ -252,6 +257,64 @@ namespace CardScreensTesting
             EXPECT_EQ(Page(), page) << "the popup stays open";
         }
 
+        TEST_F(HeroArmyUnitInfoPanelTest,
+               AnUpgradeIntoThePromotionLevelWaitsForThePromotionAndOneTakenHealsTheStackFree)
+        {
+            struct Case
+            {
+                const char* Name;
+                int32_t PromotionLevel;
+                bool Promoted;
+                bool Upgrades;
+            };
+            const Case cases[] = {
+                {"one level below its promotion", 2, false, false},
+                {"one level below, already promoted", 2, true, true},
+                {"two levels below its promotion", 3, false, true},
+            };
+            wallet.Balances = {{1, 1000}};
+            int heard = 0;
+            CardInfoPopup::OnUpgradeUnitClick.Add(
+                Engine::Event<const ArmyStackCard&>::Handler([&heard](const ArmyStackCard&) { ++heard; }));
+            // All owned before the card screen lists them.
+            std::vector<ArmyStackCard> cards;
+            for (const Case& c : cases)
+            {
+                promotionLevel = c.PromotionLevel;
+                promoted = c.Promoted;
+                cards.push_back(Own(c.Name, {Level({10, 14}, 5, 1), Level({10, 14}, 7, 1)}, 10, 10, 4));
+            }
+            for (size_t i = 0; i < cards.size(); ++i)
+            {
+                const Case& c = cases[i];
+                const ArmyStackCard& card = cards[i];
+                SCOPED_TRACE(c.Name);
+                ASSERT_NE(Open(card), nullptr);
+                unitCards.Upgrades.clear();
+                wallet.Log.clear();
+                army.Heal.FreeHeals.clear();
+                heard = 0;
+
+                Page()->UpgradeClick();
+                runtime.RunFrames(30);
+                EXPECT_EQ(holder->GetOnStack<ShopScreen>(true), nullptr) << "no shop either way";
+                ASSERT_NE(holder->GetOnStack<CardInfoPopup>(true), nullptr);
+                EXPECT_EQ(card.Card->CurrentState()->Level(), c.Upgrades ? 2 : 1);
+                EXPECT_EQ(heard, c.Upgrades ? 1 : 0);
+                EXPECT_EQ(card.Stack->Count(), c.Upgrades ? 10 : 4);
+                EXPECT_EQ(army.Heal.FreeHeals.size(), c.Upgrades ? 1u : 0u);
+                EXPECT_THAT(army.Heal.Healed, IsEmpty()) << "no paid heal";
+                if (c.Upgrades)
+                    EXPECT_THAT(wallet.Log,
+                                ElementsAre(Scripts::Testing::FakeWallet::Entry{"card_upgrade", "<none>", 1, -100}))
+                        << "the upgrade alone is paid";
+                else
+                    EXPECT_THAT(wallet.Log, IsEmpty());
+                holder->GetOnStack<CardInfoPopup>(true)->CloseClick();
+                runtime.RunFrames(30);
+            }
+        }
+
         TEST_F(HeroArmyUnitInfoPanelTest, AnUpgradeThePlayerCannotPayOpensTheShopAndChangesNothing)
         {
             struct Case
@@ -290,8 +353,16 @@ namespace CardScreensTesting
             ASSERT_NE(Open(card), nullptr);
             HeroArmyUnitInfoPanel* page = Page();
             ASSERT_TRUE(page->HealButton->Owner()->ActiveSelf());
+            std::vector<int> heardHeals;
+            CardInfoPopup::OnHealClick.Add(Engine::Event<HeroArmyUnitInfoPanel*, const ArmyStackCard&>::Handler(
+                [&heardHeals, page](HeroArmyUnitInfoPanel* sender, const ArmyStackCard& healed)
+                {
+                    EXPECT_EQ(sender, page);
+                    heardHeals.push_back(healed.Id);
+                }));
 
             page->HealButton->onClick.Invoke();
+            EXPECT_THAT(heardHeals, ElementsAre(card.Id));
             ASSERT_EQ(army.Heal.Healed.size(), 1u);
             EXPECT_EQ(army.Heal.Healed[0].front(), card.Stack);
             EXPECT_EQ(page->CountText->GetText(), "10<size=65>/10</size>");
@@ -304,6 +375,7 @@ namespace CardScreensTesting
             EXPECT_EQ(army.Heal.Healed.size(), 1u);
             EXPECT_EQ(page->CountText->GetText(), "4<size=65>/10</size>");
             EXPECT_TRUE(page->HealButton->Owner()->ActiveSelf());
+            EXPECT_THAT(heardHeals, ElementsAre(card.Id, card.Id)) << "a refused heal is told as well";
         }
 
         TEST_F(HeroArmyUnitInfoPanelTest, AnAbilityTapShowsWhatItDoesAsATooltip)

@@ -43,6 +43,8 @@ namespace Scripts::Runtime::Screens
 
         // Raised when the popup is about to leave the stack.
         static inline Engine::Event<> OnBackClick;
+        // Raised after every heal request of the unit page, paid or refused.
+        static inline Engine::Event<CardScreens::HeroArmyUnitInfoPanel*, const ArmyStackCard&> OnHealClick;
         // Raised with the stack card once its unit card was upgraded and paid.
         static inline Engine::Event<const ArmyStackCard&> OnUpgradeUnitClick;
         // Raised with the spell card once it was upgraded and paid.
