@@ -72,6 +72,7 @@ namespace Scripts::AI::Brains
     void BaseAiPlayerBrain::InitializeBattle(BattleContext& battleContext)
     {
         m_BattleContext = &battleContext;
+        SeedDecisions(battleContext, m_PlayerNumber);
     }
 
     void BaseAiPlayerBrain::DeInitializeBattle(BattleContext&)

@@ -7,10 +7,10 @@
 #include "engine/async/OperationCanceled.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "game/AI/Brains/CellSelectors.h"
+#include "game/AI/Brains/DecisionDraws.h"
 #include "game/AI/NodeTree/BlackboardConstants.h"
 #include "game/Combat/AttackResult.h"
 #include "game/Combat/BattleContext.h"
-#include "game/Combat/BattleDraws.h"
 #include "game/Combat/Grid/Cell.h"
 #include "game/Combat/IUnit.h"
 #include "game/Combat/IZelvanPlayer.h"
@@ -188,8 +188,8 @@ namespace Scripts::AI::NodeTree
                 EndAction(false);
                 co_return;
             }
-            Cell* cell = cells[static_cast<size_t>(External_Assets::HexCombat::Scripts::Core::BattleDraws::Range(
-                battle, 0, static_cast<int32_t>(cells.size())))];
+            Cell* cell = cells[static_cast<size_t>(
+                ::Scripts::AI::Brains::DecisionDraws::Range(battle, nullptr, 0, static_cast<int32_t>(cells.size())))];
             context = std::make_unique<Spells::AreaSpellContext>(&battle, castingPlayer, spell->Stats(),
                                                                  battle.SpellOrigin(), cell);
         }

@@ -2,9 +2,9 @@
 
 #include "engine/core/Random.h"
 #include "framework/Core/Randomization/IRandom.h"
+#include "game/AI/Brains/DecisionDraws.h"
 #include "game/AI/Brains/IGameAction.h"
 #include "game/AI/Brains/IGridCondition.h"
-#include "game/Combat/BattleDraws.h"
 
 #include <algorithm>
 
@@ -85,7 +85,7 @@ namespace Scripts::AI::BehaviourTree
                                    int32_t to) const
     {
         if (battle != nullptr)
-            return External_Assets::HexCombat::Scripts::Core::BattleDraws::Range(*battle, m_Random.get(), from, to);
+            return ::Scripts::AI::Brains::DecisionDraws::Range(*battle, m_Random.get(), from, to);
         return m_Random != nullptr ? m_Random->Range(from, to) : Engine::Random::Range(from, to);
     }
 

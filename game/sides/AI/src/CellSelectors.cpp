@@ -6,6 +6,7 @@
 #include "framework/Core/Randomization/SeedRandom.h"
 #include "framework/Extensions/ListExtensions.h"
 #include "framework/Logging/LoggingConfiguration.h"
+#include "game/AI/Brains/DecisionDraws.h"
 #include "game/Combat/Grid/Cell.h"
 #include "game/Units/IUnitAttack.h"
 #include "game/Units/IUnitMovement.h"
@@ -63,7 +64,7 @@ namespace Scripts::AI::Brains
 
     Cell* RandomCellSelector::SelectTarget(const CellList& cells, BattleContext& battleContext)
     {
-        return ListExtensions::SelectRandom(cells, battleContext.Random.get());
+        return ListExtensions::SelectRandom(cells, ::Scripts::AI::Brains::DecisionDraws::Stream(battleContext));
     }
 
     ClosestCellSelector::ClosestCellSelector() : Log(LoggingConfiguration::GetLogger<ClosestCellSelector>()) {}
@@ -155,7 +156,7 @@ namespace Scripts::AI::Brains
     {
         if (m_DefaultSelector != nullptr)
             return m_DefaultSelector->SelectTarget(cells, battleContext);
-        return ListExtensions::SelectRandom(cells, battleContext.Random.get());
+        return ListExtensions::SelectRandom(cells, ::Scripts::AI::Brains::DecisionDraws::Stream(battleContext));
     }
 
     FewestPossibleThreatsCellSelector::FewestPossibleThreatsCellSelector(
@@ -199,7 +200,7 @@ namespace Scripts::AI::Brains
         if (m_DefaultSelector != nullptr)
             if (Cell* chosen = m_DefaultSelector->SelectTarget(best, battleContext))
                 return chosen;
-        return ListExtensions::SelectRandom(best, battleContext.Random.get());
+        return ListExtensions::SelectRandom(best, ::Scripts::AI::Brains::DecisionDraws::Stream(battleContext));
     }
 
     TargetedCellSelector::TargetedCellSelector(std::shared_ptr<ITargetUnitSelector> mUnitSelector)
@@ -232,7 +233,7 @@ namespace Scripts::AI::Brains
             }
         }
         if (target == nullptr)
-            return ListExtensions::SelectRandom(cells, battleContext.Random.get());
+            return ListExtensions::SelectRandom(cells, ::Scripts::AI::Brains::DecisionDraws::Stream(battleContext));
 
         Log.Debug("Getting path to target {}", target->Identification());
         Cell* goal = target->FrontCell();
@@ -264,6 +265,8 @@ namespace Scripts::AI::Brains
                 }
             }
         }
-        return result != nullptr ? result : ListExtensions::SelectRandom(cells, battleContext.Random.get());
+        return result != nullptr
+                   ? result
+                   : ListExtensions::SelectRandom(cells, ::Scripts::AI::Brains::DecisionDraws::Stream(battleContext));
     }
 } // namespace Scripts::AI::Brains

@@ -3,7 +3,7 @@
 #include "BattleQueries.h"
 #include "game/AI/Brains/ActivationCache.h"
 
-#include "game/Combat/BattleDraws.h"
+#include "game/AI/Brains/DecisionDraws.h"
 #include "game/Combat/Grid/Cell.h"
 #include "game/Combat/IZelvanPlayer.h"
 #include "game/Units/IUnitAttack.h"
@@ -64,7 +64,7 @@ namespace Scripts::AI::Brains
 
     bool ShouldCastCondition::Evaluate(BattleContext& battleContext)
     {
-        if (External_Assets::HexCombat::Scripts::Core::BattleDraws::Value(battleContext) > m_CastChance)
+        if (::Scripts::AI::Brains::DecisionDraws::Value(battleContext) > m_CastChance)
             return false;
         return battleContext.CurrentPlayingPlayer != nullptr && battleContext.CurrentPlayingPlayer->CanCast();
     }
@@ -76,7 +76,7 @@ namespace Scripts::AI::Brains
         const IUnit* unit = battleContext.CurrentPlayingUnit;
         if (battleContext.Turn == nullptr || !battleContext.Turn->CanPass() || unit == nullptr || !unit->CanPass())
             return false;
-        return External_Assets::HexCombat::Scripts::Core::BattleDraws::Value(battleContext) <= m_WaitChance;
+        return ::Scripts::AI::Brains::DecisionDraws::Value(battleContext) <= m_WaitChance;
     }
 
     bool UnitHaveTargetNearbyBase::Evaluate(BattleContext& battleContext)

@@ -5,6 +5,7 @@
 
 #include "framework/Core/Randomization/SeedRandom.h"
 #include "framework/Extensions/ListExtensions.h"
+#include "game/AI/Brains/DecisionDraws.h"
 #include "game/AI/Power/IPowerCalculatorService.h"
 #include "game/Combat/AttackResult.h"
 #include "game/Units/IUnitAttack.h"
@@ -81,7 +82,8 @@ namespace Scripts::AI::Brains
         const size_t keep = m_Variability > 0 ? std::min(static_cast<size_t>(m_Variability), scored.size()) : 0;
         for (size_t i = 0; i < keep; ++i)
             best.push_back(scored[i].first);
-        return Korvel::Framework::Core::Extensions::ListExtensions::SelectRandom(best, battleContext.Random.get());
+        return Korvel::Framework::Core::Extensions::ListExtensions::SelectRandom(
+            best, ::Scripts::AI::Brains::DecisionDraws::Stream(battleContext));
     }
 
     UnitList MostDamagedPowerNonRangedTargetSelector::GetTargets(BattleContext& battleContext)

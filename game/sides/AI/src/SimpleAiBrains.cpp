@@ -5,10 +5,10 @@
 #include "framework/Core/Randomization/SeedRandom.h"
 #include "framework/Extensions/ListExtensions.h"
 #include "framework/Logging/LoggingConfiguration.h"
+#include "game/AI/Brains/DecisionDraws.h"
 #include "game/AI/Power/IPowerCalculatorService.h"
 #include "game/Combat/AttackResult.h"
 #include "game/Combat/BattleContext.h"
-#include "game/Combat/BattleDraws.h"
 #include "game/Combat/IPlayerHero.h"
 #include "game/Combat/IUnit.h"
 #include "game/Combat/IZelvanPlayer.h"
@@ -185,10 +185,9 @@ namespace Scripts::AI::Brains
             }
         if (ShouldStop(battleContext, ct))
             co_return;
-        if (External_Assets::HexCombat::Scripts::Core::BattleDraws::Value(battleContext) < CastChance &&
-            side != nullptr && !side->SpellCastThisTurn() && side->PlayerHero() != nullptr &&
-            side->PlayerHero()->Spells() != nullptr && !side->PlayerHero()->Spells()->Empty() &&
-            !AffordableSpells(*side->PlayerHero()).empty())
+        if (::Scripts::AI::Brains::DecisionDraws::Value(battleContext) < CastChance && side != nullptr &&
+            !side->SpellCastThisTurn() && side->PlayerHero() != nullptr && side->PlayerHero()->Spells() != nullptr &&
+            !side->PlayerHero()->Spells()->Empty() && !AffordableSpells(*side->PlayerHero()).empty())
         {
             co_await CastSpellAsync(side, battleContext, ct);
             if (ShouldStop(battleContext, ct))
@@ -201,8 +200,8 @@ namespace Scripts::AI::Brains
                                                                  Engine::CancellationToken ct)
     {
         m_ActionInProgress = true;
-        const auto spell =
-            ListExtensions::SelectRandom(AffordableSpells(*player->PlayerHero()), battleContext.Random.get());
+        const auto spell = ListExtensions::SelectRandom(AffordableSpells(*player->PlayerHero()),
+                                                        ::Scripts::AI::Brains::DecisionDraws::Stream(battleContext));
         Spells::ISpell* cast = spell != nullptr ? SpellAccess::SpellOf(*spell) : nullptr;
         if (cast == nullptr)
             co_return;
@@ -216,7 +215,8 @@ namespace Scripts::AI::Brains
             if (candidates.empty())
                 co_return;
             IUnit* chosen = IsFriendlySpell(*spell)
-                                ? ListExtensions::SelectRandom(candidates, battleContext.Random.get())
+                                ? ListExtensions::SelectRandom(
+                                      candidates, ::Scripts::AI::Brains::DecisionDraws::Stream(battleContext))
                                 : GetMostPowerfull(candidates);
             Spells::SpellTarget target;
             target.Target = chosen;

@@ -4,6 +4,7 @@
 
 #include "framework/Core/Randomization/SeedRandom.h"
 #include "framework/Extensions/ListExtensions.h"
+#include "game/AI/Brains/DecisionDraws.h"
 #include "game/Combat/BattleContext.h"
 #include "game/Combat/IPlayerHero.h"
 #include "game/Combat/IZelvanPlayer.h"
@@ -35,7 +36,7 @@ namespace Scripts::AI::Brains
 
         HeroSpellPtr RandomSpell(const HeroSpellList& spells, const BattleContext& battleContext)
         {
-            return ListExtensions::SelectRandom(spells, battleContext.Random.get());
+            return ListExtensions::SelectRandom(spells, ::Scripts::AI::Brains::DecisionDraws::Stream(battleContext));
         }
     } // namespace
 

@@ -6,8 +6,8 @@
 #include "engine/core/Random.h"
 #include "framework/Core/Randomization/SeedRandom.h"
 #include "framework/Extensions/ListExtensions.h"
+#include "game/AI/Brains/DecisionDraws.h"
 #include "game/AI/Brains/GridConditions.h"
-#include "game/Combat/BattleDraws.h"
 #include "game/Combat/Grid/Cell.h"
 #include "game/Combat/IZelvanPlayer.h"
 
@@ -37,11 +37,10 @@ namespace Scripts::AI::Brains
     {
         if (targets.empty())
             return nullptr;
-        // A generator of its own for the call, seeded from the battle's stream so a seeded
+        // A generator of its own for the call, seeded from the side's stream so a seeded
         // battle replays.
-        Engine::RandomGenerator generator(
-            static_cast<uint64_t>(External_Assets::HexCombat::Scripts::Core::BattleDraws::Range(
-                battleContext, 0, std::numeric_limits<int32_t>::max())));
+        Engine::RandomGenerator generator(static_cast<uint64_t>(::Scripts::AI::Brains::DecisionDraws::Range(
+            battleContext, nullptr, 0, std::numeric_limits<int32_t>::max())));
         return targets[static_cast<size_t>(generator.Range(0, static_cast<int32_t>(targets.size())))];
     }
 
@@ -71,7 +70,7 @@ namespace Scripts::AI::Brains
             if (distance == nearest)
                 closest.push_back(target);
         }
-        return ListExtensions::SelectRandom(closest, battleContext.Random.get());
+        return ListExtensions::SelectRandom(closest, ::Scripts::AI::Brains::DecisionDraws::Stream(battleContext));
     }
 
     BlockingMyRangedUnitSelector::BlockingMyRangedUnitSelector()

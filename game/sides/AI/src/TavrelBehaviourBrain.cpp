@@ -39,6 +39,7 @@ namespace Scripts::AI::NodeTree
     void TavrelBehaviourBrain::InitializeBattle(BattleContext& battleContext)
     {
         m_BattleContext = &battleContext;
+        SeedDecisions(battleContext, m_PlayerNumber);
         m_AgentObject = Engine::SceneObject::Create(fmt::format("AIAgent{}", m_PlayerNumber));
         m_agent = m_AgentObject->AddComponent<TestableBehaviourTreeOwner>();
         m_agent->SetRepetition(false);

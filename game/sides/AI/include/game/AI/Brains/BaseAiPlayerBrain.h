@@ -2,6 +2,7 @@
 
 #include "engine/log/Logger.h"
 #include "game/AI/Brains/ActivationCache.h"
+#include "game/AI/Brains/DecisionDraws.h"
 #include "game/Combat/IPlayerBrain.h"
 #include "game/Combat/WatchedUnit.h"
 
@@ -27,7 +28,7 @@ namespace Scripts::AI::Brains
     // The common base of the scripted brains: the side it plays, the running battle, the
     // check that a handed unit is its own, the search for where a unit should walk to come
     // into attack range, and the walk itself.
-    class BaseAiPlayerBrain : public External_Assets::HexCombat::Scripts::Core::IPlayerBrain
+    class BaseAiPlayerBrain : public External_Assets::HexCombat::Scripts::Core::IPlayerBrain, public DecisionSource
     {
     public:
         using IUnit = External_Assets::HexCombat::Scripts::Core::IUnit;

@@ -4,6 +4,7 @@
 #include "engine/bt/Blackboard.h"
 #include "engine/log/Logger.h"
 #include "game/AI/Brains/ActivationCache.h"
+#include "game/AI/Brains/DecisionDraws.h"
 #include "game/Combat/IPlayerBrain.h"
 
 namespace Engine
@@ -23,7 +24,8 @@ namespace Scripts::AI::NodeTree
 
     // Plays a side through its set-up's behaviour graph: one agent per battle, the graph
     // started again from its root for every unit and ticked once per frame until it ends.
-    class TavrelBehaviourBrain final : public External_Assets::HexCombat::Scripts::Core::IPlayerBrain
+    class TavrelBehaviourBrain final : public External_Assets::HexCombat::Scripts::Core::IPlayerBrain,
+                                       public Brains::DecisionSource
     {
     public:
         using BattleContext = External_Assets::HexCombat::Scripts::Core::BattleContext;
