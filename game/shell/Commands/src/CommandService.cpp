@@ -8,6 +8,8 @@
 #include "framework/Core/Messages.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "framework/SpecialOffers/ISpecialOffersAggregator.h"
+#include "game/Analytics/IZelvanCrossPromoService.h"
+#include "game/Analytics/IZelvanRateUsService.h"
 #include "game/BattleHub/BattleScreen.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/CardScreens/CardManagmentScreen.h"
@@ -37,8 +39,10 @@
 #include "game/Popups/CombatFinishedPopup.h"
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace Scripts::Runtime::Commands
 {
@@ -59,6 +63,27 @@ namespace Scripts::Runtime::Commands
                 throw std::logic_error("The command service needs a game context that hosts it (the no-internet "
                                        "command and the context's own locator entry), and this one does not.");
             return *host;
+        }
+
+        // Features whose services this build does not have yet: their commands are left out by
+        // design, which is no fault of the running game.
+        struct FeatureNotInThisBuild
+        {
+            std::string_view Name;
+            const Engine::TypeInfo& Service;
+        };
+
+        // The feature whose missing service made a command's set-up fail, or none.
+        const FeatureNotInThisBuild* LaterFeature(std::string_view failure)
+        {
+            static const FeatureNotInThisBuild features[] = {
+                {"The rate-us prompt", Engine::TypeInfo::Of<Analytics::IZelvanRateUsService>()},
+                {"Cross-promotion", Engine::TypeInfo::Of<Analytics::IZelvanCrossPromoService>()},
+            };
+            for (const FeatureNotInThisBuild& feature : features)
+                if (failure.find(" needs " + std::string(feature.Service.Name()) + ",") != std::string_view::npos)
+                    return &feature;
+            return nullptr;
         }
     } // namespace
 
@@ -123,6 +148,8 @@ namespace Scripts::Runtime::Commands
 
     void CommandService::RegisterListCommands(const std::vector<std::shared_ptr<Command>>& commands)
     {
+        auto log = Korvel::Framework::Logging::LoggingConfiguration::GetLogger<CommandService>();
+        std::set<std::string_view> told;
         for (const auto& command : commands)
         {
             try
@@ -132,8 +159,13 @@ namespace Scripts::Runtime::Commands
             catch (const std::logic_error& error)
             {
                 // A service the command reads is not in this game: the rest of the list still works.
-                Korvel::Framework::Logging::LoggingConfiguration::GetLogger<CommandService>().Warning(
-                    "{0} is left out: {1}", command->CmdName(), std::string(error.what()));
+                if (const FeatureNotInThisBuild* feature = LaterFeature(error.what()))
+                {
+                    if (told.insert(feature->Name).second)
+                        log.Info("{0} is not in this build; its commands are left out", feature->Name);
+                }
+                else
+                    log.Warning("{0} is left out: {1}", command->CmdName(), std::string(error.what()));
                 continue;
             }
             m_CommandProcessor->RegisterCommand(command, false);

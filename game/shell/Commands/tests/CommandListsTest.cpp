@@ -157,6 +157,49 @@ TEST_F(CommandListsTest, ACommandReadingAServiceTheGameLacksIsLeftOutWithAnError
     lacking.DeInitialize();
 }
 
+TEST_F(CommandListsTest, AFeatureThisBuildLacksIsToldOnceAtInfoAndItsCommandsAreLeftOutWithoutAWarning)
+{
+    CommandsTesting::ListServices others;
+    struct Case
+    {
+        const Korvel::Framework::Core::IService* Missing;
+        std::string Told;
+        std::vector<std::string> LeftOut;
+    };
+    const Case cases[] = {
+        {&others.RateUs, "The rate-us prompt is not in this build", {"ShowRateUsPopupCommand"}},
+        // Two commands, one line.
+        {&others.CrossPromo,
+         "Cross-promotion is not in this build",
+         {"ShowCrossPromoOfferCommand", "ShowCrossPromoRewardPopupCommand"}},
+    };
+    for (const Case& c : cases)
+    {
+        CommandsTesting::FakeCommandServiceHost partial;
+        others.RegisterIn(partial.DependencyManager(), c.Missing);
+        Scripts::Runtime::Commands::CommandService lacking;
+        Engine::Log::ScopedCapture log;
+        lacking.Initialize(partial);
+        std::vector<std::string> names;
+        for (const auto& command : lacking.Processor()->AllCommands())
+            names.push_back(command->CmdName());
+        for (const std::string& name : c.LeftOut)
+            EXPECT_THAT(names, ::testing::Not(::testing::Contains(name))) << c.Told;
+        EXPECT_THAT(names, ::testing::Contains("MapIntro Tutorial")) << c.Told;
+        // The fakes here lack the migrations' services too; those stay warnings.
+        for (const auto& entry : log.Entries())
+            for (const std::string& name : c.LeftOut)
+                EXPECT_FALSE(entry.Level >= Engine::LogLevel::Warning && entry.Message.find(name) != std::string::npos)
+                    << entry.Message;
+        const auto lines = log.Messages();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [&](const std::string& line) { return line.starts_with(c.Told); }),
+                  1)
+            << ::testing::PrintToString(lines);
+        lacking.DeInitialize();
+    }
+}
+
 TEST_F(CommandListsTest, TheMigrationsOfAnUpdateFollowTheVersionItCameFromAndRunAfterTheTutorialFix)
 {
     Scripts::Testing::PlayerDetailsStub player;
