@@ -1,4 +1,5 @@
 #include "AppTestSupport.h"
+#include "ChestRewardTaps.h"
 
 #include "game/Battle/BattleResult.h"
 #include "game/BattleHub/BattleScreen.h"
@@ -186,10 +187,7 @@ TEST(Game, TheHubsChallengesButtonShowsTheRunningChallengesAndAReachedStepIsClai
     using Scripts::Runtime::Screens::Popups::ChestRewardPopup;
     ChestRewardPopup* shown = WaitForTop<ChestRewardPopup>(runtime, holder, std::chrono::seconds(10));
     ASSERT_NE(shown, nullptr) << "the claim is granted and shown";
-    Engine::SceneObject* next = nullptr;
-    for (auto* button : shown->Owner()->GetComponentsInChildren<Engine::UI::Button>())
-        if (button->Owner()->Name() == "Continue")
-            next = button->Owner();
+    Engine::SceneObject* next = TapThroughTheReveal(runtime, input, *shown);
     ASSERT_NE(next, nullptr);
     Click(runtime, input, next);
     ASSERT_NE(WaitForTop<ChallengesScreen>(runtime, holder, std::chrono::seconds(10)), nullptr);

@@ -1,4 +1,5 @@
 #include "AppTestSupport.h"
+#include "ChestRewardTaps.h"
 
 #include "engine/log/Log.h"
 #include "engine/render/Screenshot.h"
@@ -114,10 +115,7 @@ TEST(Game, AChestUnlocksOnTheHubOpensIntoGoldAndTheNextOneStartsUnlocking)
         const int32_t gold = (*wallet)[*currencies->Gold.Get()];
         EXPECT_GE(gold - goldBefore, 20) << "a wooden chest at the first arena holds 20 to 40 gold";
         EXPECT_LE(gold - goldBefore, 40);
-        Engine::SceneObject* next = nullptr;
-        for (auto* button : popup->Owner()->GetComponentsInChildren<Engine::UI::Button>())
-            if (button->Owner()->Name() == "Continue")
-                next = button->Owner();
+        Engine::SceneObject* next = TapThroughTheReveal(runtime, input, *popup);
         ASSERT_NE(next, nullptr);
         Click(runtime, input, next);
         ASSERT_TRUE(runtime.RunUntil(

@@ -1,4 +1,5 @@
 #include "AppTestSupport.h"
+#include "ChestRewardTaps.h"
 
 #include "engine/render/SpriteRenderer.h"
 #include "framework/MetaRewards/RewardChest/RewardChestType.h"
@@ -161,10 +162,8 @@ TEST(Game, OnAFreshProfileThePileAndTheChestOfTheTutorialMapAreUsedByTapsAndStay
         // The player goes on from the popup to the map: the opened chest beside the hero.
         auto* popup = SettledTop<ChestRewardPopup>(holder);
         ASSERT_NE(popup, nullptr);
-        Engine::SceneObject* next = nullptr;
-        for (auto* button : popup->Owner()->GetComponentsInChildren<Engine::UI::Button>())
-            if (button->Owner()->Name() == "Continue")
-                next = button->Owner();
+        Engine::Input::InputInjector input;
+        Engine::SceneObject* next = TapThroughTheReveal(game.runtime, input, *popup);
         ASSERT_NE(next, nullptr);
         InjectedPointer{game.runtime, {}}.Click(CentreOf(next));
         EXPECT_TRUE(game.runtime.RunUntil([&] { return holder->GetOnStack<ChestRewardPopup>(true) == nullptr; },

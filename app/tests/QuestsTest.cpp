@@ -1,4 +1,5 @@
 #include "AppTestSupport.h"
+#include "ChestRewardTaps.h"
 
 #include "game/Arena/IBattleProgressService.h"
 #include "game/BattleHub/Popups/QuestsPopup.h"
@@ -100,7 +101,9 @@ TEST(Game, TheHubsQuestsShowTodaysQuestsAndAWinFinishesOneWhoseClaimPaysItsGold)
         const int32_t gold = (*wallet)[*currencies->Gold.Get()];
         EXPECT_GE(gold - goldBefore, 20) << "a wooden chest at the first arena holds 20 to 40 gold";
         EXPECT_LE(gold - goldBefore, 40);
-        Click(runtime, input, ButtonNamed(rewards->Owner(), "Continue"));
+        Engine::SceneObject* next = TapThroughTheReveal(runtime, input, *rewards);
+        ASSERT_NE(next, nullptr);
+        Click(runtime, input, next);
         ASSERT_TRUE(
             runtime.RunUntil([&] { return SettledTop<QuestsPopup>(holder) != nullptr; }, std::chrono::seconds(10)))
             << "back to the quests";

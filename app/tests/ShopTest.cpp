@@ -1,4 +1,5 @@
 #include "AppTestSupport.h"
+#include "ChestRewardTaps.h"
 
 #include "engine/platform/Store.h"
 #include "engine/testing/LayoutCheck.h"
@@ -153,10 +154,7 @@ TEST(Game, AGemPackTheStoreGrantsIsClaimedThroughTheRewardPopupAndARefusedOneGiv
         ChestRewardPopup* popup = WaitForTop<ChestRewardPopup>(runtime, visit.holder, std::chrono::seconds(10));
         ASSERT_NE(popup, nullptr) << "the bought gems are shown";
         Picture(*visit.game, "shop-purchase.png");
-        Engine::SceneObject* next = nullptr;
-        for (auto* button : popup->Owner()->GetComponentsInChildren<Engine::UI::Button>())
-            if (button->Owner()->Name() == "Continue")
-                next = button->Owner();
+        Engine::SceneObject* next = TapThroughTheReveal(runtime, *visit.input, *popup);
         ASSERT_NE(next, nullptr);
         Click(runtime, *visit.input, next);
         ASSERT_NE(WaitForTop<ShopScreen>(runtime, visit.holder, std::chrono::seconds(10)), nullptr)

@@ -188,6 +188,7 @@ TEST_F(MarketScreenTest, ABoughtChestShowsOnlyTheChestPopup)
     EXPECT_FALSE(popup->Data().Claimed);
     EXPECT_EQ(popup->Data().RewardGraphic, UnitChest.get());
     EXPECT_EQ(TextOf(chest->m_RemainingCount), "0/1");
+    popup->RewardControler->SkipClick();
     popup->Continue();
     Runtime.RunUntil([&] { return Stack.holder->GetOnStack<ChestRewardPopup>(false) == nullptr; });
     Runtime.RunFrames(5);

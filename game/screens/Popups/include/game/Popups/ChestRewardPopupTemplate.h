@@ -4,7 +4,7 @@
 
 namespace Scripts::Runtime::Screens::Popups
 {
-    // The plain chest-reward popup: a dimmed backdrop, a panel with the message, the reward
-    // lines and a continue button.
+    // The chest-reward popup: the message, the chest reveal with its tap area, skip button and the
+    // five detail panels, the summary with its continue button, and the doubling offer.
     Engine::SceneObject* BuildChestRewardPopup();
 } // namespace Scripts::Runtime::Screens::Popups

@@ -10,7 +10,7 @@ namespace Scripts::Runtime::Rewards
 namespace Scripts::Runtime::Screens::Popups
 {
     // The holiday picture before the gift chest opens, closed by its back button.
-    class ChristmasRewardPopup : public DataPopup<ChristmasRewardPopup, const Rewards::ZelvanRewardChest*>
+    class ChristmasRewardPopup : public DataPopup<ChristmasRewardPopup, const Runtime::Rewards::ZelvanRewardChest*>
     {
     };
 } // namespace Scripts::Runtime::Screens::Popups

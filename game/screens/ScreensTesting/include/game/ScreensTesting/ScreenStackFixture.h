@@ -28,7 +28,7 @@ namespace CommandsTesting
     using Hub = Scripts::Testing::StackBottomScreen;
     using FixedAmount = Scripts::Testing::FixedRewardAmount;
 
-    // A real screen stack over a hub with the plain chest-reward popup, and the command locator a
+    // A real screen stack over a hub with the chest-reward popup, and the command locator a
     // command service would hand out. A test files the services it fakes with Provide and the
     // screens it opens with Register.
     class ScreenStackFixture : public ::testing::Test
@@ -76,8 +76,13 @@ namespace CommandsTesting
         {
             runtime.Await(holder->Close(Engine::TypeInfo::Of<TScreen>())->WaitForFinish());
         }
-        // Presses the continue button of the open chest-reward popup.
-        void Continue() { Top<ChestRewardPopup>()->Owner()->GetComponentInChildren<Engine::UI::Button>(true)->Press(); }
+        // Skips the open chest-reward popup's reveal and presses its summary's continue button.
+        void Continue()
+        {
+            ChestRewardPopup* popup = Top<ChestRewardPopup>();
+            popup->RewardControler->SkipClick();
+            popup->SummaryPanel->Owner()->GetComponentInChildren<Engine::UI::Button>(true)->Press();
+        }
 
         Engine::Testing::HeadlessRuntime runtime;
         Engine::Log::ScopedCapture log;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "AppTestSupport.h"
+#include "game/Popups/ChestRewardPopup.h"
+
+#include <string>
+
+namespace AppTests
+{
+    // Taps the chest reward popup's reveal on, as a player would, until the summary is up; the
+    // summary's continue button then, or null when the reveal never completed.
+    inline Engine::SceneObject* TapThroughTheReveal(Engine::Testing::HeadlessRuntime& runtime,
+                                                    Engine::Input::InputInjector& input,
+                                                    Scripts::Runtime::Screens::Popups::ChestRewardPopup& popup)
+    {
+        auto* controller = popup.RewardControler.Get();
+        if (controller == nullptr)
+            return nullptr;
+        Engine::SceneObject* tapArea = nullptr;
+        for (auto* button : controller->Owner()->GetComponentsInChildren<Engine::UI::Button>(true))
+            if (button->Owner()->Name() == "TapArea")
+                tapArea = button->Owner();
+        for (int tap = 0; tap < 100 && tapArea != nullptr && !controller->Completed; ++tap)
+        {
+            Click(runtime, input, tapArea);
+            // Past the taps ignored after each accepted one.
+            runtime.RunFrames(40);
+        }
+        if (!controller->Completed)
+            return nullptr;
+        for (auto* button : popup.Owner()->GetComponentsInChildren<Engine::UI::Button>())
+            if (button->Owner()->Name() == "Continue")
+                return button->Owner();
+        return nullptr;
+    }
+} // namespace AppTests
