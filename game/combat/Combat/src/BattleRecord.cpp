@@ -11,12 +11,22 @@
 #include "game/Spells/DynamicHeroSpell.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace External_Assets::HexCombat::Scripts::Core
 {
     namespace
     {
         using Moved = Engine::Delegate<void(IUnit*, const MovementEventArgs&)>;
+
+        // The recorders alive, with the battle each follows; a cast's aim goes to its
+        // battle's.
+        std::vector<std::pair<const BattleContext*, BattleRecorder*>>& Recorders()
+        {
+            static std::vector<std::pair<const BattleContext*, BattleRecorder*>> recorders;
+            return recorders;
+        }
 
         const char* KindName(BattleDecision::Kind kind)
         {
@@ -59,7 +69,14 @@ namespace External_Assets::HexCombat::Scripts::Core
         else if (What == Kind::Attack)
             text += " unit " + std::to_string(Target);
         else if (What == Kind::Cast)
+        {
             text += " spell " + std::to_string(Spell);
+            if (AtCell)
+                text += " at (" + std::to_string(Engine::MathCs::RoundToInt(CellX)) + ", " +
+                        std::to_string(Engine::MathCs::RoundToInt(CellY)) + ")";
+            else if (Target != 0)
+                text += " on unit " + std::to_string(Target);
+        }
         return text;
     }
 
@@ -87,8 +104,16 @@ namespace External_Assets::HexCombat::Scripts::Core
         return {};
     }
 
+    void TellCastAim(const BattleContext& battle, const CastAim& aim)
+    {
+        for (const auto& [followed, recorder] : Recorders())
+            if (followed == &battle)
+                recorder->OnCastAimed(aim);
+    }
+
     BattleRecorder::BattleRecorder(ICombatEvents& events, BattleContext& battle) : m_Events(&events), m_Battle(&battle)
     {
+        Recorders().emplace_back(&battle, this);
         m_Record.Seed = battle.Seed;
         if (battle.Units != nullptr)
             for (IUnit* unit : battle.Units->Items())
@@ -104,6 +129,10 @@ namespace External_Assets::HexCombat::Scripts::Core
 
     BattleRecorder::~BattleRecorder()
     {
+        auto& recorders = Recorders();
+        recorders.erase(std::remove_if(recorders.begin(), recorders.end(),
+                                       [this](const auto& entry) { return entry.second == this; }),
+                        recorders.end());
         m_Events->UnitChanged() -= {this, &BattleRecorder::OnUnitChanged};
         m_Events->UnitSummoned() -= {this, &BattleRecorder::OnUnitSummoned};
         m_Events->UnitDied() -= {this, &BattleRecorder::OnUnitDied};
@@ -225,9 +254,24 @@ namespace External_Assets::HexCombat::Scripts::Core
         Add(decision);
     }
 
+    void BattleRecorder::OnCastAimed(const CastAim& aim)
+    {
+        m_Aim = BattleDecision();
+        m_Aim.Target = NumberOf(aim.Unit);
+        m_Aim.Resistance = aim.Resistance;
+        if (aim.Cell != nullptr)
+        {
+            m_Aim.AtCell = true;
+            m_Aim.CellX = aim.Cell->OffsetCoord().x;
+            m_Aim.CellY = aim.Cell->OffsetCoord().y;
+        }
+        m_Aimed = true;
+    }
+
     void BattleRecorder::OnSpellCast(const HeroSpellCastArgs& args)
     {
-        BattleDecision decision;
+        BattleDecision decision = m_Aimed ? m_Aim : BattleDecision();
+        m_Aimed = false;
         decision.What = BattleDecision::Kind::Cast;
         decision.Unit = NumberOf(m_Battle->CurrentPlayingUnit);
         decision.Spell = args.Spell != nullptr ? args.Spell->CardId() : 0;

@@ -11,6 +11,7 @@
 #include "game/AI/NodeTree/BlackboardConstants.h"
 #include "game/Combat/AttackResult.h"
 #include "game/Combat/BattleContext.h"
+#include "game/Combat/CastAim.h"
 #include "game/Combat/Grid/Cell.h"
 #include "game/Combat/IUnit.h"
 #include "game/Combat/IZelvanPlayer.h"
@@ -163,6 +164,7 @@ namespace Scripts::AI::NodeTree
         }
         const int castingPlayer = battle.CurrentPlayingPlayer->PlayerNumber();
         std::unique_ptr<Spells::SpellContext> context;
+        External_Assets::HexCombat::Scripts::Core::CastAim aim;
         if (auto* targeted = dynamic_cast<Spells::ITargetedSpell*>(cast))
         {
             std::optional<Spells::SpellTarget> target;
@@ -174,6 +176,8 @@ namespace Scripts::AI::NodeTree
                 EndAction(false);
                 co_return;
             }
+            aim.Unit = target->Target;
+            aim.Resistance = target->Resistance;
             context = std::make_unique<Spells::TargetedSpellContext>(&battle, castingPlayer, spell->Stats(),
                                                                      battle.SpellOrigin(), *target);
         }
@@ -190,6 +194,7 @@ namespace Scripts::AI::NodeTree
             }
             Cell* cell = cells[static_cast<size_t>(
                 ::Scripts::AI::Brains::DecisionDraws::Range(battle, nullptr, 0, static_cast<int32_t>(cells.size())))];
+            aim.Cell = cell;
             context = std::make_unique<Spells::AreaSpellContext>(&battle, castingPlayer, spell->Stats(),
                                                                  battle.SpellOrigin(), cell);
         }
@@ -213,6 +218,7 @@ namespace Scripts::AI::NodeTree
         if (gone.IsCancellationRequested())
             co_return;
         m_Log.Debug("Cast spell {}", name);
+        External_Assets::HexCombat::Scripts::Core::TellCastAim(battle, aim);
         battle.CurrentPlayingPlayer->SpellCast(spell.get());
         m_Log.Debug("Ending action Cast spell {}", name);
         EndAction(true);

@@ -7,6 +7,7 @@
 #include "framework/Logging/LoggingConfiguration.h"
 #include "game/AI/Brains/TargetUnitSelectors.h"
 #include "game/Combat/BattleContext.h"
+#include "game/Combat/CastAim.h"
 #include "game/Combat/Grid/Cell.h"
 #include "game/Combat/IUnit.h"
 #include "game/Combat/IZelvanPlayer.h"
@@ -110,6 +111,7 @@ namespace Scripts::AI::Brains
             co_return;
         auto* side = battleContext.CurrentPlayingPlayer;
         const int castingPlayer = side->PlayerNumber();
+        External_Assets::HexCombat::Scripts::Core::CastAim aim;
         if (auto* targeted = dynamic_cast<Spells::ITargetedSpell*>(cast))
         {
             const auto target = m_SpellTargetSelector->SelectTarget(
@@ -117,6 +119,8 @@ namespace Scripts::AI::Brains
                 *targeted);
             if (!target.has_value())
                 co_return;
+            aim.Unit = target->Target;
+            aim.Resistance = target->Resistance;
             const Spells::TargetedSpellContext context(&battleContext, castingPlayer, spell->Stats(),
                                                        battleContext.SpellOrigin(), *target);
             co_await cast->CastAsync(context, ct, false);
@@ -127,6 +131,7 @@ namespace Scripts::AI::Brains
                                                battleContext.SpellOrigin());
             co_await cast->CastAsync(context, ct, false);
         }
+        External_Assets::HexCombat::Scripts::Core::TellCastAim(battleContext, aim);
         side->SpellCast(spell.get());
     }
 } // namespace Scripts::AI::Brains

@@ -9,6 +9,7 @@
 #include "game/AI/Power/IPowerCalculatorService.h"
 #include "game/Combat/AttackResult.h"
 #include "game/Combat/BattleContext.h"
+#include "game/Combat/CastAim.h"
 #include "game/Combat/IPlayerHero.h"
 #include "game/Combat/IUnit.h"
 #include "game/Combat/IZelvanPlayer.h"
@@ -206,6 +207,7 @@ namespace Scripts::AI::Brains
         if (cast == nullptr)
             co_return;
         const int castingPlayer = battleContext.CurrentPlayingPlayer->PlayerNumber();
+        External_Assets::HexCombat::Scripts::Core::CastAim aim;
         if (auto* targeted = dynamic_cast<Spells::ITargetedSpell*>(cast))
         {
             UnitList candidates;
@@ -221,6 +223,8 @@ namespace Scripts::AI::Brains
             Spells::SpellTarget target;
             target.Target = chosen;
             target.Resistance = chosen->Defense() != nullptr ? chosen->Defense()->GetMagicResistance(cast) : 0.0f;
+            aim.Unit = target.Target;
+            aim.Resistance = target.Resistance;
             const Spells::TargetedSpellContext context(&battleContext, castingPlayer, spell->Stats(),
                                                        battleContext.SpellOrigin(), target);
             co_await cast->CastAsync(context, ct, false);
@@ -231,6 +235,7 @@ namespace Scripts::AI::Brains
                                                battleContext.SpellOrigin());
             co_await cast->CastAsync(context, ct, false);
         }
+        External_Assets::HexCombat::Scripts::Core::TellCastAim(battleContext, aim);
         player->SpellCast(spell.get());
         m_ActionInProgress = false;
     }

@@ -1,4 +1,6 @@
+#include "AiFakes.h"
 #include "game/AI/Harness/AiBattleHarness.h"
+#include "game/AI/Harness/HarnessSides.h"
 
 #include "engine/async/Awaiters.h"
 #include "engine/core/Random.h"
@@ -7,6 +9,8 @@
 #include "game/Combat/BattleDraws.h"
 #include "game/Combat/IUnit.h"
 #include "game/Combat/IUnitTemplate.h"
+#include "game/Combat/Players/HeroProperties.h"
+#include "game/Spells/SpellContext.h"
 
 #include <gtest/gtest.h>
 
@@ -63,12 +67,55 @@ namespace AiTests
             }
         };
 
+        // A blessing that adds creatures to the stack of its own side it is cast on: where it
+        // was aimed shows in how the battle ends.
+        class Blessing final : public TargetedSpell
+        {
+        public:
+            Blessing() : TargetedSpell(Scripts::Runtime::Spells::SpellType::Heal) {}
+
+            std::vector<Scripts::Runtime::Spells::SpellTarget> GetAvailableTargets(Core::BattleContext& battle,
+                                                                                   int side) override
+            {
+                std::vector<Scripts::Runtime::Spells::SpellTarget> targets;
+                for (Core::IUnit* unit : battle.Units->Items())
+                    if (unit->PlayerNumber() == side && unit->Alive() && unit->Stack() != nullptr)
+                        targets.push_back(Scripts::Runtime::Spells::SpellTarget::WithResistance(unit, 0.0f));
+                return targets;
+            }
+
+            Engine::Task<void> CastAsync(const Scripts::Runtime::Spells::SpellContext& context,
+                                         Engine::CancellationToken, bool) override
+            {
+                if (const auto* targeted =
+                        dynamic_cast<const Scripts::Runtime::Spells::TargetedSpellContext*>(&context))
+                    if (Core::IUnit* unit = targeted->Target.Target; unit != nullptr && unit->Stack() != nullptr)
+                        unit->Stack()->SetCount(unit->Stack()->Count() + 2);
+                co_return;
+            }
+        };
+
+        // Side 0 with a hero that blesses its own units, played by the caster brain.
+        void WithBlessings(AiBattleOptions& options)
+        {
+            auto hero = std::make_shared<Scripts::AI::Harness::PlainHero>();
+            hero->Properties().Add(std::make_shared<Core::Players::StaticValueHeroProperty>(
+                Core::Players::HeroPropertyType::MaxMana, 50.0f));
+            hero->Spells()->Setup({MakeSpell(41, 3, std::make_shared<Blessing>())});
+            auto brain = std::make_shared<Scripts::AI::Brains::ZelvanSimpleCasterAiBrain>(nullptr, 0);
+            brain->CastChance = 0.6f;
+            options.Heroes[0] = hero;
+            options.Brains[0] = brain;
+        }
+
         struct ReplayCase
         {
             const char* Name;
             std::function<void(Core::BattleContext&)> Rule;
             // Side 0's brain; the simple one when none.
             std::shared_ptr<Core::IPlayerBrain> SideZero;
+            // Sets up what else the battle is built from.
+            std::function<void(AiBattleOptions&)> Setup;
             // A decision the battle holds.
             Core::BattleDecision::Kind Made;
             // Empty when the replay must end alike.
@@ -79,13 +126,15 @@ namespace AiTests
     TEST(BattleReplayTest, AReplayEndsAlikeUnlessARuleDrawsFromAnotherStreamThanTheBattles)
     {
         const ReplayCase cases[] = {
-            {"plain armies", nullptr, nullptr, Core::BattleDecision::Kind::Attack, ""},
-            {"a side that waits", nullptr, std::make_shared<WaitingBrain>(), Core::BattleDecision::Kind::Pass, ""},
+            {"plain armies", nullptr, nullptr, nullptr, Core::BattleDecision::Kind::Attack, ""},
+            {"a side that waits", nullptr, std::make_shared<WaitingBrain>(), nullptr, Core::BattleDecision::Kind::Pass,
+             ""},
+            {"a hero blessing its units", nullptr, nullptr, WithBlessings, Core::BattleDecision::Kind::Cast, ""},
             {"a rule on the battle's stream",
              Reinforce([](Core::BattleContext& battle) { return Core::BattleDraws::Range(battle, 1, 20); }), nullptr,
-             Core::BattleDecision::Kind::Move, ""},
+             nullptr, Core::BattleDecision::Kind::Move, ""},
             {"a rule on the global stream",
-             Reinforce([](Core::BattleContext&) { return Engine::Random::Range(1, 20); }), nullptr,
+             Reinforce([](Core::BattleContext&) { return Engine::Random::Range(1, 20); }), nullptr, nullptr,
              Core::BattleDecision::Kind::Move, "The replay left unit "},
         };
         for (const ReplayCase& each : cases)
@@ -95,6 +144,8 @@ namespace AiTests
             options.Seed = 5;
             options.TurnRule = each.Rule;
             options.Brains[0] = each.SideZero;
+            if (each.Setup)
+                each.Setup(options);
             options.CheckReplay = false;
             const auto played = RunAiBattle(options);
             const auto& decisions = played.Record.Decisions;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Combat/CastAim.h"
 #include "game/Combat/CombatEventArgs.h"
 #include "game/Combat/UnitEventArgs.h"
 #include "game/Combat/WatchedUnit.h"
@@ -31,13 +32,16 @@ namespace External_Assets::HexCombat::Scripts::Core
         // The play it was made in: the n-th time a unit was handed its turn, from 1.
         int Play = 0;
         int Unit = 0;
-        // The attacked unit.
+        // The attacked unit, or the unit a spell was cast on.
         int Target = 0;
-        // The offset coordinates of the cell moved to.
+        // The offset coordinates of the cell moved to, or of the cell a spell was cast at.
         float CellX = 0.0f;
         float CellY = 0.0f;
         // The card of the spell cast.
         int32_t Spell = 0;
+        // A cast at the cell above; the resistance the target unit had.
+        bool AtCell = false;
+        float Resistance = 0.0f;
 
         std::string ToString() const;
     };
@@ -97,6 +101,8 @@ namespace External_Assets::HexCombat::Scripts::Core
         // Takes the winner and the units' states; once the battle has finished, before its
         // clean-up.
         const BattleRecord& Finish();
+        // Through TellCastAim: the aim of the cast the battle is about to report.
+        void OnCastAimed(const CastAim& aim);
 
     private:
         struct Seen
@@ -121,5 +127,8 @@ namespace External_Assets::HexCombat::Scripts::Core
         std::vector<Seen> m_Units;
         BattleRecord m_Record;
         int m_Play = 0;
+        // The aim told for the next cast, as a decision without its spell.
+        BattleDecision m_Aim;
+        bool m_Aimed = false;
     };
 } // namespace External_Assets::HexCombat::Scripts::Core

@@ -6,8 +6,14 @@
 #include "game/Combat/Grid/Cell.h"
 #include "game/Combat/ICellHolder.h"
 #include "game/Combat/IPlayerBrain.h"
+#include "game/Combat/IPlayerHero.h"
 #include "game/Combat/IUnit.h"
+#include "game/Combat/IZelvanPlayer.h"
 #include "game/Combat/WatchedUnit.h"
+#include "game/Spells/DynamicHeroSpell.h"
+#include "game/Spells/IAreaSpell.h"
+#include "game/Spells/ITargetedSpell.h"
+#include "game/Spells/SpellContext.h"
 
 #include <memory>
 #include <string>
@@ -104,9 +110,15 @@ namespace Scripts::Testing
                         co_await Engine::NextFrame();
                     break;
                 case Kind::Cast:
-                    // The record does not hold what a spell was aimed at.
-                    Fail(*feed, "cannot be replayed", decision);
-                    co_return;
+                {
+                    const std::string failure = co_await Cast(battle, *feed, decision, token);
+                    if (!failure.empty())
+                    {
+                        Fail(*feed, failure, decision);
+                        co_return;
+                    }
+                    break;
+                }
                 }
                 if (playing.Gone())
                     co_return;
@@ -114,6 +126,53 @@ namespace Scripts::Testing
         }
 
     private:
+        // Casts the recorded spell at the recorded aim and reports it as the caster did;
+        // why it could not, otherwise.
+        static Engine::Task<std::string> Cast(External_Assets::HexCombat::Scripts::Core::BattleContext& battle,
+                                              const ReplayFeed& feed,
+                                              External_Assets::HexCombat::Scripts::Core::BattleDecision decision,
+                                              Engine::CancellationToken token)
+        {
+            namespace Core = External_Assets::HexCombat::Scripts::Core;
+            namespace Spells = Scripts::Runtime::Spells;
+            Core::IZelvanPlayer* side = battle.CurrentPlayingPlayer;
+            Core::IGamePlayHero* hero = side != nullptr ? side->PlayerHero() : nullptr;
+            if (hero == nullptr || hero->Spells() == nullptr)
+                co_return "was not made: the side has no spells";
+            std::shared_ptr<Spells::DynamicHeroSpell> spell;
+            for (const auto& held : *hero->Spells())
+                if (held != nullptr && held->CardId() == decision.Spell)
+                    spell = held;
+            if (spell == nullptr || spell->Spell == nullptr)
+                co_return "was not made: the hero has no such spell";
+            const int castingPlayer = side->PlayerNumber();
+            std::unique_ptr<Spells::SpellContext> context;
+            if (dynamic_cast<Spells::ITargetedSpell*>(spell->Spell.get()) != nullptr)
+            {
+                Core::IUnit* target = feed.Live->UnitOf(decision.Target);
+                if (target == nullptr)
+                    co_return "was not made: the target is not in the battle";
+                context = std::make_unique<Spells::TargetedSpellContext>(
+                    &battle, castingPlayer, spell->Stats(), battle.SpellOrigin(),
+                    Spells::SpellTarget::WithResistance(target, decision.Resistance));
+            }
+            else if (dynamic_cast<Spells::IAreaSpell*>(spell->Spell.get()) != nullptr)
+            {
+                Core::Grid::Cell* cell = decision.AtCell ? CellAt(battle, decision) : nullptr;
+                if (cell == nullptr)
+                    co_return "was not made: no such cell";
+                context = std::make_unique<Spells::AreaSpellContext>(&battle, castingPlayer, spell->Stats(),
+                                                                     battle.SpellOrigin(), cell);
+            }
+            else
+                context = std::make_unique<Spells::SpellContext>(&battle, castingPlayer, spell->Stats(),
+                                                                 battle.SpellOrigin());
+            co_await spell->Spell->CastAsync(*context, token, false);
+            if (!token.IsCancellationRequested())
+                side->SpellCast(spell.get());
+            co_return std::string();
+        }
+
         static void Fail(ReplayFeed& feed, const std::string& why,
                          const External_Assets::HexCombat::Scripts::Core::BattleDecision& decision)
         {
