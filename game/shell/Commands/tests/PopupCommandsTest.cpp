@@ -190,7 +190,8 @@ TEST_F(PopupCommandsTest, TheCompetitionAndCampaignPopupsWaitForTheNextEntryToTh
     Popups::CompetitionFinishedPopup* result = WaitForTop<Popups::CompetitionFinishedPopup>();
     ASSERT_NE(result, nullptr) << "the higher priority first";
     EXPECT_EQ(result->Data().CompetitionRank, 4);
-    Close<Popups::CompetitionFinishedPopup>();
+    // It leaves by its claim button only.
+    result->Claim();
 
     Popups::CampaingFinishedPopup* finishedCampaign = WaitForTop<Popups::CampaingFinishedPopup>();
     ASSERT_NE(finishedCampaign, nullptr);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Commands/ScreenCommands/ShowScreenCommand.h"
-#include "game/Popups/CompetitionFinishedPopup.h"
+#include "game/Leaderboard/CompetitionFinishedPopup.h"
 
 namespace Scripts::Runtime::Competitions
 {
