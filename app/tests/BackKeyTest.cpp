@@ -66,8 +66,9 @@ TEST(BackKey, OnTheCompetitionsScreenItClosesTheProfileThenTheScreenThenAsksWhet
 
 // The layout check's tour with the back key pressed on every screen it reaches: each press
 // closes exactly the top screen or popup, but on the hub and in a running battle, where it asks
-// whether to leave; the back key closes that question again. Where the tour goes on from the
-// screen itself, it reaches the screen once more after the press.
+// whether to leave, and a chest still revealing, which stays; the back key closes the question
+// again. Where the tour goes on from the screen itself, it reaches the screen once more after
+// the press.
 TEST(BackKey, OnEveryScreenOfTheTourItClosesExactlyTheTopScreen)
 {
     InProcessOutside outside;
@@ -78,6 +79,9 @@ TEST(BackKey, OnEveryScreenOfTheTourItClosesExactlyTheTopScreen)
     // The tour reaches these by the back key itself, from the screen before them.
     const std::set<std::string> reachedByBack{"BattleScreen", "GenericZelvanPopup", "CombatFinishedPopup"};
     const std::set<std::string> asking{"BattleScreen", "CombatScreen"};
+    // A chest keeps the back key from closing it until its rewards are revealed; the tour goes on
+    // over it.
+    const std::set<std::string> holding{"ChestRewardPopup"};
     // The tour reaches the screen after these from them, so they are reached once more.
     const std::set<std::string> reachedFrom{"CardManagmentScreen", "PreFightPopup"};
     const auto& visits = Visits();
@@ -111,6 +115,10 @@ TEST(BackKey, OnEveryScreenOfTheTourItClosesExactlyTheTopScreen)
         {
             EXPECT_EQ(press.TopAfter, "GenericZelvanPopup") << what;
             EXPECT_EQ(press.CountAfter, press.CountBefore + 1) << what;
+        }
+        else if (holding.contains(press.TopBefore))
+        {
+            EXPECT_EQ(press.CountAfter, press.CountBefore) << what;
         }
         else
         {
