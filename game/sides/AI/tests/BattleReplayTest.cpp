@@ -3,8 +3,11 @@
 #include "game/AI/Harness/HarnessSides.h"
 
 #include "engine/async/Awaiters.h"
+#include "engine/bt/Graph.h"
 #include "engine/core/Random.h"
 #include "game/AI/Brains/SimpleAiBrains.h"
+#include "game/AI/NodeTree/GraphKinds.h"
+#include "game/AI/NodeTree/NodeTreeAiBrainSetup.h"
 #include "game/Combat/BattleContext.h"
 #include "game/Combat/BattleDraws.h"
 #include "game/Combat/IUnit.h"
@@ -95,17 +98,52 @@ namespace AiTests
             }
         };
 
-        // Side 0 with a hero that blesses its own units, played by the caster brain.
-        void WithBlessings(AiBattleOptions& options)
+        std::shared_ptr<Scripts::AI::Harness::PlainHero> BlessingHero()
         {
             auto hero = std::make_shared<Scripts::AI::Harness::PlainHero>();
             hero->Properties().Add(std::make_shared<Core::Players::StaticValueHeroProperty>(
                 Core::Players::HeroPropertyType::MaxMana, 50.0f));
             hero->Spells()->Setup({MakeSpell(41, 3, std::make_shared<Blessing>())});
+            return hero;
+        }
+
+        // Side 0 with a hero that blesses its own units, played by the caster brain.
+        void WithBlessings(AiBattleOptions& options)
+        {
             auto brain = std::make_shared<Scripts::AI::Brains::ZelvanSimpleCasterAiBrain>(nullptr, 0);
             brain->CastChance = 0.6f;
-            options.Heroes[0] = hero;
+            options.Heroes[0] = BlessingHero();
             options.Brains[0] = brain;
+        }
+
+        // Side 1 with such a hero, played by a graph that casts before it strikes, closes in
+        // or skips.
+        void WithGraphBlessings(AiBattleOptions& options)
+        {
+            Scripts::AI::NodeTree::RegisterGraphKinds();
+            auto setup = std::make_shared<Scripts::AI::NodeTree::NodeTreeAiBrainSetup>();
+            setup->Tree = Engine::Bt::Graph::ParseText(R"({
+              "name": "cast, then act",
+              "variables": [
+                {"name": "waitChance", "type": "float"}, {"name": "castChance", "type": "float"},
+                {"name": "waitTree", "type": "graph"}, {"name": "castingTree", "type": "graph"},
+                {"name": "attackingTree", "type": "graph"}, {"name": "movingTree", "type": "graph"}],
+              "root": {"kind": "Selector", "name": "play", "children": [
+                {"kind": "Sequence", "name": "cast first", "children": [
+                  {"kind": "CastTask", "name": "cast", "parameters": {
+                    "SpellSelector": {"value": "RandomSpellSelector"},
+                    "SpellTargetSelector": {"value": "MostWoundedUnitSpellSelector"}}},
+                  {"kind": "Selector", "name": "then act", "children": [
+                    {"kind": "AttackTask", "name": "attack", "parameters": {"TargetSelector": {"value": "ClosestEnemyTargetSelector"}}},
+                    {"kind": "MoveTowardsTargetTask", "name": "close in", "parameters": {"TargetSelector": {"value": "RandomEnemyTargetUnitSelector"}}},
+                    {"kind": "SkipTask", "name": "skip"}]}]},
+                {"kind": "AttackTask", "name": "attack", "parameters": {"TargetSelector": {"value": "ClosestEnemyTargetSelector"}}},
+                {"kind": "MoveTowardsTargetTask", "name": "close in", "parameters": {"TargetSelector": {"value": "RandomEnemyTargetUnitSelector"}}},
+                {"kind": "SkipTask", "name": "skip"}]}
+            })",
+                                                       "cast-then-act.json");
+            options.SideOneSetup = setup;
+            options.Heroes[1] = BlessingHero();
         }
 
         struct ReplayCase
@@ -130,6 +168,8 @@ namespace AiTests
             {"a side that waits", nullptr, std::make_shared<WaitingBrain>(), nullptr, Core::BattleDecision::Kind::Pass,
              ""},
             {"a hero blessing its units", nullptr, nullptr, WithBlessings, Core::BattleDecision::Kind::Cast, ""},
+            {"a graph side whose hero blesses its units", nullptr, nullptr, WithGraphBlessings,
+             Core::BattleDecision::Kind::Cast, ""},
             {"a rule on the battle's stream",
              Reinforce([](Core::BattleContext& battle) { return Core::BattleDraws::Range(battle, 1, 20); }), nullptr,
              nullptr, Core::BattleDecision::Kind::Move, ""},

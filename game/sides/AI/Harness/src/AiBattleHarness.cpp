@@ -240,11 +240,8 @@ namespace Scripts::AI::Harness
 
         bool Replayable(const AiBattleOptions& options)
         {
-            return options.CheckReplay && !options.TearDownMidMove && options.SideOneSetup == nullptr &&
-                   std::all_of(options.Heroes.begin(), options.Heroes.end(),
-                               [](const auto& hero) { return hero == nullptr; }) &&
-                   std::all_of(options.Brains.begin(), options.Brains.end(),
-                               [](const auto& brain) { return brain == nullptr; });
+            // A battle torn down mid-move has no end to compare.
+            return options.CheckReplay && !options.TearDownMidMove;
         }
 
     } // namespace
@@ -310,7 +307,7 @@ namespace Scripts::AI::Harness
             {
                 std::shared_ptr<Core::IPlayerBrain> brain = options.Brains[static_cast<size_t>(side)];
                 if (replay != nullptr)
-                    brain = std::make_shared<Scripts::Testing::ReplayBrain>(replay->Feed);
+                    brain = std::make_shared<Scripts::Testing::ReplayBrain>(replay->Feed, brain);
                 else if (brain == nullptr && side == 1 && options.SideOneSetup != nullptr)
                     brain = options.SideOneSetup->GetAIBrain(context);
                 else if (brain == nullptr)

@@ -33,17 +33,35 @@ namespace Scripts::Testing
     };
 
     // Plays a side of a replay: each play makes the recorded decisions of that play, in order,
-    // instead of thinking.
+    // instead of thinking. `setUp`, when given, is the side's own brain: what it does to its
+    // side as the battle starts and ends (hand it hero effects, say) is part of how the battle
+    // was built, so it still does that, but it never plays.
     class ReplayBrain final : public External_Assets::HexCombat::Scripts::Core::IPlayerBrain
     {
     public:
-        explicit ReplayBrain(std::shared_ptr<ReplayFeed> feed) : m_Feed(std::move(feed)) {}
+        explicit ReplayBrain(std::shared_ptr<ReplayFeed> feed,
+                             std::shared_ptr<External_Assets::HexCombat::Scripts::Core::IPlayerBrain> setUp = nullptr)
+            : m_Feed(std::move(feed)), m_SetUp(std::move(setUp))
+        {
+        }
 
         void OnUpdate() override {}
         bool CanBeStopped() const override { return true; }
-        void SetPlayer(int) override {}
-        void InitializeBattle(External_Assets::HexCombat::Scripts::Core::BattleContext&) override {}
-        void DeInitializeBattle(External_Assets::HexCombat::Scripts::Core::BattleContext&) override {}
+        void SetPlayer(int side) override
+        {
+            if (m_SetUp != nullptr)
+                m_SetUp->SetPlayer(side);
+        }
+        void InitializeBattle(External_Assets::HexCombat::Scripts::Core::BattleContext& battle) override
+        {
+            if (m_SetUp != nullptr)
+                m_SetUp->InitializeBattle(battle);
+        }
+        void DeInitializeBattle(External_Assets::HexCombat::Scripts::Core::BattleContext& battle) override
+        {
+            if (m_SetUp != nullptr)
+                m_SetUp->DeInitializeBattle(battle);
+        }
 
         Engine::Task<void> PlayAsync(External_Assets::HexCombat::Scripts::Core::BattleContext& battle,
                                      Engine::CancellationToken token) override
@@ -194,5 +212,6 @@ namespace Scripts::Testing
         }
 
         std::shared_ptr<ReplayFeed> m_Feed;
+        std::shared_ptr<External_Assets::HexCombat::Scripts::Core::IPlayerBrain> m_SetUp;
     };
 } // namespace Scripts::Testing

@@ -88,9 +88,9 @@ namespace Scripts::AI::Harness
         // A rule of the battle for tests, run with the battle as each turn starts.
         std::function<void(External_Assets::HexCombat::Scripts::Core::BattleContext&)> TurnRule = nullptr;
         // The finished battle is played again (see ReplayDifference) and must end the same, or
-        // RunAiBattle fails with the first difference. Only battles of the harness's own brains
-        // are played again: a given brain may draw from the battle's stream, which its recorded
-        // decisions do not, and a spell's aim is not recorded.
+        // RunAiBattle fails with the first difference; whoever plays the sides, as their brains
+        // draw from streams of their own and a cast's aim is recorded. A battle torn down
+        // mid-move is not played again.
         bool CheckReplay = true;
     };
 
