@@ -77,7 +77,7 @@ namespace AiTests
             EXPECT_TRUE(SideOneMoved(first.EventLog)) << log;
             const auto again = Scripts::AI::Harness::RunAiBattle(options);
             EXPECT_EQ(Scripts::AI::Harness::JoinLog(again.EventLog), log);
-            // The graph's random picks come from the battle's stream: half the frame rate with
+            // The graph's random picks come from its side's own stream: half the frame rate with
             // other draws each frame plays the same battle.
             auto busy = options;
             busy.FrameSeconds = 1.0 / 30.0;
