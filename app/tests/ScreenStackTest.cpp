@@ -7,10 +7,10 @@
 
 using namespace AppTests;
 
-// The shipped content has no template yet for the settings, the large-update notice and the arena
-// information: the hub shows none of their buttons (the arena panel stays, opening
-// nothing), and a show of one of them changes nothing: the back key still asks whether to leave,
-// and quitting reports no screen left half made.
+// The shipped content has no template yet for the settings and the large-update notice: the hub
+// shows neither button (its arena panel opens the arena information, which has one), and a show
+// of one of them changes nothing: the back key still asks whether to leave, and quitting reports
+// no screen left half made.
 TEST(Game, TheHubHidesTheButtonsOfMissingScreensAndAMissingScreenLeavesTheBackKeyWorking)
 {
     using namespace Scripts::Runtime::Screens;
@@ -42,9 +42,9 @@ TEST(Game, TheHubHidesTheButtonsOfMissingScreensAndAMissingScreenLeavesTheBackKe
             ASSERT_NE(button.Button, nullptr) << button.What;
             EXPECT_FALSE(button.Button->Owner()->ActiveInHierarchy()) << button.What;
         }
-        EXPECT_FALSE(holder->HasTemplate(ArenaInfoPopup::ID));
+        EXPECT_TRUE(holder->HasTemplate(ArenaInfoPopup::ID));
         EXPECT_TRUE(hub->ArenaInfoButton->Owner()->ActiveInHierarchy());
-        EXPECT_FALSE(hub->ArenaInfoButton->Enabled());
+        EXPECT_TRUE(hub->ArenaInfoButton->Enabled()) << "its popup exists";
         EXPECT_TRUE(holder->HasTemplate(Scripts::UI::SetupScreen::SetupScreen::ID));
         EXPECT_TRUE(hub->VersusButton->Owner()->ActiveInHierarchy()) << "its screen exists";
         EXPECT_TRUE(hub->BattleButton->Owner()->ActiveInHierarchy());

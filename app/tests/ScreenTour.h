@@ -14,6 +14,7 @@
 #include "game/AdventureScreens/AdventureMapInfoPopup.h"
 #include "game/AdventureScreens/AdventureShopPopup.h"
 #include "game/AdventureScreens/PerkReceivedPopup.h"
+#include "game/BattleHub/ArenaInfoPopup.h"
 #include "game/BattleHub/Popups/QuestsPopup.h"
 #include "game/Campaing/CampaignDetailPopup.h"
 #include "game/CardScreens/CardInfoPopup.h"
@@ -636,6 +637,17 @@ namespace AppTests
                      tour.Holder->Close(TimedEventPopup::ID);
                  tour.Holder->Show(ChooseEventDifficultyPopup::ID, true);
                  return OwnerOf(tour.WaitForTop<ChooseEventDifficultyPopup>());
+             }},
+            // The hub's arena info button opens this one.
+            {"ArenaInfoPopup",
+             [](Tour& tour)
+             {
+                 using Scripts::Runtime::Screens::ArenaInfoPopup;
+                 using Scripts::Runtime::TimedEvents::ChooseEventDifficultyPopup;
+                 if (SettledTop<ChooseEventDifficultyPopup>(tour.Holder) != nullptr)
+                     tour.Holder->Close(ChooseEventDifficultyPopup::ID);
+                 tour.Holder->Show(ArenaInfoPopup::ID, true);
+                 return OwnerOf(tour.WaitForTop<ArenaInfoPopup>());
              }},
         };
         return visits;

@@ -15,6 +15,7 @@
 #include "framework/Components/TextAditionAnimationScript.h"
 #include "game/AdventureScreens/AdventureButton.h"
 #include "game/AdventureScreens/AdventureScreensContent.h"
+#include "game/BattleHub/ArenaInfoPopup.h"
 #include "game/BattleHub/BattleScreen.h"
 #include "game/BattleHub/FillerChest.h"
 #include "game/BattleHub/Navigation/NavigationItems.h"
@@ -640,6 +641,7 @@ namespace Scripts::Runtime::Screens
             },
             true);
         Engine::TemplateRegistry::Register(GenericZelvanPopup::TemplateAddress, &BuildGenericZelvanPopup, true);
+        ArenaInfoPopup::RegisterTemplate();
         Engine::TemplateRegistry::Register(Popups::ChestRewardPopup::TemplateAddress, &Popups::BuildChestRewardPopup,
                                            true);
         Rewards::RewardViewTemplates::Register();
