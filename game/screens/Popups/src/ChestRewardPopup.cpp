@@ -119,12 +119,7 @@ namespace Scripts::Runtime::Screens::Popups
         }
         Rewards::ChestRewardsController* controller = RewardControler.Get();
         if (controller != nullptr)
-        {
             controller->Clear(true);
-            // No closed chest is drawn for rewards without one.
-            if (Engine::UI::Image* chest = controller->ChestImage.Get())
-                chest->Owner()->SetActive(m_ChestData.RewardGraphic != nullptr);
-        }
         if (const auto* chest = m_ChestData.RewardGraphic)
         {
             m_RewardType = chest->Name();
@@ -137,6 +132,9 @@ namespace Scripts::Runtime::Screens::Popups
             if (controller != nullptr)
                 controller->SetRewards(m_Rewards);
         }
+        // No chest is drawn for rewards without one, nor for a chest without a picture.
+        if (Engine::UI::Image* chest = controller != nullptr ? controller->ChestImage.Get() : nullptr)
+            chest->Owner()->SetActive(m_ChestData.RewardGraphic != nullptr && chest->GetSprite() != nullptr);
         // Nothing to reveal: straight to the summary, so continue can close.
         if (controller != nullptr && m_Rewards.empty())
             controller->SkipClick();

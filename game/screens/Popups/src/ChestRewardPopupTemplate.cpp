@@ -117,8 +117,8 @@ namespace Scripts::Runtime::Screens::Popups
         Engine::UI::Image* chest = TemplateBox(reveal, "Chest", {0.3f, 0.3f}, {0.7f, 0.55f}, Engine::Color::White());
         chest->SetPreserveAspect(true);
         chest->SetRaycastTarget(false);
+        // The closed chest stays in view while its rewards come out.
         controller->ChestImage = chest;
-        controller->OpenChestImage = chest;
         Engine::SceneObject* rewards = Engine::SceneObject::Create("Rewards", reveal);
         Stretch(rewards, {0.15f, 0.45f}, {0.85f, 0.95f});
         controller->RewardPlaceholder = rewards;
@@ -133,11 +133,11 @@ namespace Scripts::Runtime::Screens::Popups
         popup->DeatilEffects = anchor;
         BuildDetailPanels(parking);
 
-        // Over the reward views, so a tap on one still moves the reveal on; under the skip.
+        // Over the reward views, so a tap on one still moves the reveal on; the skip sits on it.
         Engine::UI::Image* tap = TemplateBox(reveal, "TapArea", {0, 0}, {1, 1}, {0, 0, 0, 0});
         tap->Owner()->AddComponent<Engine::UI::Button>()->onClick.Bind(controller,
                                                                        &Rewards::ChestRewardsController::Click);
-        Engine::UI::Button* skip = TemplateButton(reveal, "Skip", "Skip", {0.68f, 0.01f}, {0.98f, 0.1f});
+        Engine::UI::Button* skip = TemplateButton(tap->Owner(), "Skip", "Skip", {0.68f, 0.01f}, {0.98f, 0.1f});
         skip->onClick.Bind(controller, &Rewards::ChestRewardsController::SkipClick);
         controller->m_SkipButton = skip->Owner();
 
