@@ -2,7 +2,7 @@
 
 #include "game/Commands/ScreenCommands/ShowScreenCommand.h"
 #include "game/Competitions/LeaderboardFinishedArgs.h"
-#include "game/Popups/LeaderboardLeagueEndedPopup.h"
+#include "game/Leaderboard/LeaderboardLeagueEndedPopup.h"
 
 #include <utility>
 
