@@ -1,5 +1,7 @@
 #include "game/AbilityEffects/ResistanceDefenseEffects.h"
 
+#include "framework/Core/Randomization/SeedRandom.h"
+#include "game/Combat/BattleContext.h"
 #include "game/Spells/ISpell.h"
 #include "game/Units/AttackEffectCalculations.h"
 
@@ -47,10 +49,16 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
         if (preview)
             return modificator;
         AbilityCheck(damageTarget);
-        if (!AttackEffectCalculations::Fires(m_Random, m_Chance))
+        const std::shared_ptr<Korvel::Framework::Core::Randomization::IRandom> stream = m_BattleStream.lock();
+        if (!AttackEffectCalculations::Fires(stream != nullptr ? stream.get() : m_Random, m_Chance))
             return modificator;
         TriggeredAbility(damageTarget);
         return m_Value * modificator;
+    }
+
+    void DamageResistanceDefenseEffect::EnteredBattle(const BattleContext& battle)
+    {
+        m_BattleStream = battle.Random;
     }
 
     float SpellResistanceDefenseEffect::GetResistance(const Spells::ISpell* spell) const

@@ -9,10 +9,14 @@
 #include "game/Units/BasicDefense.h"
 #include "game/Units/UnitBuffTemplate.h"
 
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "framework/Core/DependencyLocator.h"
+#include "framework/Core/Randomization/SeedRandom.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace AbilityEffectsTests
 {
@@ -153,6 +157,34 @@ namespace AbilityEffectsTests
         battle.Random.Floats = {0.51f, 0.5f};
         EXPECT_FLOAT_EQ(unlucky.AdjustDamageModificator(2.0f, golem, false), 2.0f);
         EXPECT_FLOAT_EQ(unlucky.AdjustDamageModificator(2.0f, golem, false), 1.4f);
+    }
+
+    TEST(ResistanceEffects, ASeededBattlesDamageResistanceFiresAlikeWhateverElseDraws)
+    {
+        // Draws taken elsewhere between blows (another frame rate) must not change which
+        // blows the resistance softens.
+        std::vector<std::vector<float>> runs;
+        for (const int otherDraws : {0, 3})
+        {
+            HeroBattle battle;
+            battle.Context.Random = std::make_shared<Korvel::Framework::Core::Randomization::SeedRandom>(21);
+            auto stone = std::make_shared<DamageResistanceDefenseEffect>(
+                Ability(50, 0.3f), nullptr, std::vector<DamageSource>{DamageSource::Melee}, &battle.Random);
+            Unit* golem =
+                Fighter(battle, "Golem", 1, 3, 2, 5, {2, 3}, {std::make_shared<AddDamageResistanceEffect>(stone)});
+            battle.Runtime.Await(golem->BattleStarted(battle.Context, {}));
+            std::vector<float>& run = runs.emplace_back();
+            for (int blow = 0; blow < 16; ++blow)
+            {
+                for (int i = 0; i < otherDraws; ++i)
+                    Engine::Random::Value();
+                run.push_back(stone->AdjustDamageModificator(1.0f, golem, false));
+            }
+            EXPECT_EQ(battle.Random.Draws, 0) << "the battle's stream comes before the effect's own source";
+        }
+        EXPECT_EQ(runs[0], runs[1]);
+        EXPECT_NE(std::count(runs[0].begin(), runs[0].end(), 1.0f), 0) << "some blows pass";
+        EXPECT_NE(std::count(runs[0].begin(), runs[0].end(), 1.0f), 16) << "some are softened";
     }
 
     TEST(ResistanceEffects, SpellResistanceCoversTheListedSpellsOrAllAndAddsUp)

@@ -57,12 +57,16 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
 
         const std::vector<DamageSource>& Sources() const override { return m_Sources; }
         float AdjustDamageModificator(float modificator, IUnit* damageTarget, bool preview) override;
+        // The damage hook names no battle, so the resistance keeps the stream of the battle its
+        // unit entered: its chance is a rule of that battle.
+        void EnteredBattle(const BattleContext& battle);
 
     private:
         std::vector<DamageSource> m_Sources;
         float m_Value = 1.0f;
         float m_Chance = 0.0f;
         Korvel::Framework::Core::Randomization::IRandom* m_Random = nullptr;
+        std::weak_ptr<Korvel::Framework::Core::Randomization::IRandom> m_BattleStream;
     };
 
     // A resistance in percent to the listed spells, or to every spell.
@@ -91,11 +95,13 @@ namespace Scripts::Runtime::Units::UnitDefenseTypes::AbilityEffects
     public:
         explicit AddResistanceEffect(std::shared_ptr<TResistance> resistance) : m_Resistance(std::move(resistance)) {}
 
-        Engine::Task<void> OnUnitEnteredBattle(BattleContext&, IUnit* unit) override
+        Engine::Task<void> OnUnitEnteredBattle(BattleContext& battle, IUnit* unit) override
         {
             auto* lists = unit != nullptr ? dynamic_cast<IHaveDefenseEffects*>(unit->Defense()) : nullptr;
             if (lists != nullptr && m_Resistance != nullptr)
                 (lists->*List)().push_back(m_Resistance);
+            if (auto* drawing = dynamic_cast<DamageResistanceDefenseEffect*>(m_Resistance.get()))
+                drawing->EnteredBattle(battle);
             return {};
         }
         Engine::Task<void> StartToPlay(BattleContext&, IUnit*, Engine::CancellationToken) override { return {}; }
