@@ -46,18 +46,11 @@ namespace Scripts::Runtime::Leaderboard
         return row;
     }
 
-    RangeRewardRow* BuildRangeRewardRow(Engine::SceneObject* parent)
+    LeaderboarRewardsPanel* BuildLeaderboardRewardsPanel(Engine::SceneObject* parent, Engine::Vector2 anchorMin,
+                                                         Engine::Vector2 anchorMax)
     {
-        Engine::SceneObject* root = Engine::SceneObject::Create("RangeRewardRow", parent);
-        Stretch(root);
-        auto* range = root->AddComponent<RangeRewardRow>();
-        range->Background = root->AddComponent<Engine::UI::Image>();
-        range->Background->SetColor({0.18f, 0.21f, 0.29f, 1});
-        range->Background->SetRaycastTarget(false);
-        range->RangeText = TemplateLabel(root, "Range", "", 24, {0.02f, 0.1f}, {0.4f, 0.9f});
-
-        Engine::SceneObject* rewards = Engine::SceneObject::Create("Rewards", root);
-        Stretch(rewards, {0.42f, 0.1f}, {0.98f, 0.9f});
+        Engine::SceneObject* rewards = Engine::SceneObject::Create("Rewards", parent);
+        Stretch(rewards, anchorMin, anchorMax);
         auto* layout = rewards->AddComponent<Engine::UI::HorizontalLayout>();
         layout->SetSpacing(8);
         layout->SetChildAlignment(Engine::UI::TextAnchor::MiddleRight);
@@ -67,10 +60,9 @@ namespace Scripts::Runtime::Leaderboard
         layout->SetChildForceExpandHeight(true);
         auto* panel = rewards->AddComponent<LeaderboarRewardsPanel>();
         panel->PanelContent = rewards;
-        range->ReweardsPanel = panel;
 
-        // The reward template the panel copies, kept hidden under the row.
-        Engine::SceneObject* reward = Engine::SceneObject::Create("RewardTemplate", root);
+        // The reward template the panel copies, kept hidden beside the rewards.
+        Engine::SceneObject* reward = Engine::SceneObject::Create("RewardTemplate", parent);
         Stretch(reward, {0, 0}, {0, 0});
         auto* element = reward->AddComponent<Engine::UI::LayoutElement>();
         element->SetPreferredWidth(96);
@@ -82,6 +74,20 @@ namespace Scripts::Runtime::Leaderboard
         view->Count->SetAlignment(Engine::UI::TextAnchor::MiddleLeft);
         reward->SetActive(false);
         panel->Prefab = view;
+        return panel;
+    }
+
+    RangeRewardRow* BuildRangeRewardRow(Engine::SceneObject* parent)
+    {
+        Engine::SceneObject* root = Engine::SceneObject::Create("RangeRewardRow", parent);
+        Stretch(root);
+        auto* range = root->AddComponent<RangeRewardRow>();
+        range->Background = root->AddComponent<Engine::UI::Image>();
+        range->Background->SetColor({0.18f, 0.21f, 0.29f, 1});
+        range->Background->SetRaycastTarget(false);
+        range->RangeText = TemplateLabel(root, "Range", "", 24, {0.02f, 0.1f}, {0.4f, 0.9f});
+
+        range->ReweardsPanel = BuildLeaderboardRewardsPanel(root, {0.42f, 0.1f}, {0.98f, 0.9f});
         return range;
     }
 } // namespace Scripts::Runtime::Leaderboard

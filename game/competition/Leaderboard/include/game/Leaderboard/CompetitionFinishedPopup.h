@@ -27,6 +27,9 @@ namespace Scripts::Runtime::Screens::Popups
         ENGINE_DECLARE_BASES(CompetitionFinishedPopup, Korvel::Framework::Screens::Screen,
                              Boothstrap::IInitializableContext);
 
+        static constexpr const char* TemplateAddress = "ui/screens/CompetitionFinishedPopup";
+        static void RegisterTemplate();
+
         Engine::ObjectRef<Leaderboard::LeaderboarRewardsPanel> RewardsPanel;
         Engine::ObjectRef<Engine::UI::Text> RankText;
 

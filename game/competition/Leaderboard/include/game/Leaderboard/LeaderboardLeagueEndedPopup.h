@@ -31,6 +31,9 @@ namespace Scripts::Runtime::Screens::Popups
         ENGINE_DECLARE_BASES(LeaderboardLeagueEndedPopup, Korvel::Framework::Screens::Screen,
                              Boothstrap::IInitializableContext);
 
+        static constexpr const char* TemplateAddress = "ui/screens/LeaderboardLeagueEndedPopup";
+        static void RegisterTemplate();
+
         Engine::AssetLink<Leaderboard::ArenaLeadearboardRewardsConfig> LeaderboardRewards;
         Engine::ObjectRef<Leaderboard::LeaderboarRewardsPanel> RewardsPanel;
         Engine::ObjectRef<Engine::UI::Text> RankText;

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "framework/ScriptableAssets/GraphicLookups.h"
+#include "game/Leaderboard/LeaderboarRewardsPanel.h"
 #include "game/Leaderboard/PlayerLeaderboardRowScript.h"
 #include "game/Leaderboard/RangeRewardRow.h"
 
@@ -17,6 +18,10 @@ namespace Scripts::Runtime::Leaderboard
     PlayerLeaderboardRowScript* BuildPlayerLeaderboardRow(
         Engine::SceneObject* parent,
         std::shared_ptr<const Korvel::Framework::ScriptableAssets::BoolBasedGraphic> background);
+
+    // Reward views in a row between the anchors, filled by the panel from its hidden template.
+    LeaderboarRewardsPanel* BuildLeaderboardRewardsPanel(Engine::SceneObject* parent, Engine::Vector2 anchorMin,
+                                                         Engine::Vector2 anchorMax);
 
     // The range text on the left, its rewards in a row on the right.
     RangeRewardRow* BuildRangeRewardRow(Engine::SceneObject* parent);
