@@ -3,6 +3,7 @@
 #include "engine/async/OperationCanceled.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "game/Combat/BattleContext.h"
+#include "game/Combat/CastAim.h"
 #include "game/Combat/Grid/Cell.h"
 #include "game/Combat/IUnit.h"
 #include "game/Combat/IZelvanPlayer.h"
@@ -28,6 +29,20 @@ namespace External_Assets::HexCombat::Scripts::Core::PlayerInput
         Spells::IAreaSpell* Area(const Spells::DynamicHeroSpell* spell)
         {
             return spell != nullptr ? dynamic_cast<Spells::IAreaSpell*>(spell->Spell.get()) : nullptr;
+        }
+
+        // What the context was cast at, for a record of the battle to cast it again.
+        CastAim AimOf(const Spells::SpellContext& context)
+        {
+            CastAim aim;
+            if (const auto* targeted = dynamic_cast<const Spells::TargetedSpellContext*>(&context))
+            {
+                aim.Unit = targeted->Target.Target;
+                aim.Resistance = targeted->Target.Resistance;
+            }
+            else if (const auto* area = dynamic_cast<const Spells::AreaSpellContext*>(&context))
+                aim.Cell = area->Cell;
+            return aim;
         }
     } // namespace
 
@@ -229,7 +244,10 @@ namespace External_Assets::HexCombat::Scripts::Core::PlayerInput
         }
         // Only a cast that happened is paid for; either way the player may go on.
         if (cast && player != nullptr)
+        {
+            TellCastAim(*self->m_BattleContext, AimOf(*context));
             player->SpellCast(spell);
+        }
         self->m_Casting = false;
         if (visit == self->m_Visit)
             self->m_Finished = true;

@@ -1,6 +1,10 @@
 #include "InputFakes.h"
 #include "SpellFakes.h"
 
+#include "game/Combat/BattleRecord.h"
+#include "game/Combat/ICombatController.h"
+
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace PlayerInputTests
@@ -15,6 +19,45 @@ namespace PlayerInputTests
             target.Resistance = targetable ? 0.0f : 100.0f;
             return target;
         }
+
+        // The battle's cast event, raised when the side reports a cast as the battle does.
+        class CastEvents final : public ICombatEvents
+        {
+        public:
+            ENGINE_DECLARE_BASES(CastEvents, ICombatEvents);
+
+            explicit CastEvents(InputSide& side) : m_Side(&side) { side.OnSpellCast() += {this, &CastEvents::OnCast}; }
+            ~CastEvents() override { m_Side->OnSpellCast() -= {this, &CastEvents::OnCast}; }
+
+            Engine::Event<>& TurnEnded() override { return m_TurnEnded; }
+            Engine::Event<>& TurnStarted() override { return m_TurnStarted; }
+            Engine::Event<IUnit*>& UnitChanged() override { return m_Unit; }
+            Engine::Event<IUnit*>& UnitDied() override { return m_Died; }
+            Engine::Event<IUnit*, bool>& UnitSummoned() override { return m_Summoned; }
+            Engine::Event<const AttackEventArgs&>& UnitAttacked() override { return m_Attacked; }
+            Engine::Event<const UnitCombatEffectEventArgs&>& UnitBuffed() override { return m_Buffed; }
+            Engine::Event<const UnitPassedParams&>& UnitPassed() override { return m_Passed; }
+            Engine::Event<const HeroSpellCastArgs&>& SpellCast() override { return m_Cast; }
+            Engine::Event<IUnit*>& UnitSkipped() override { return m_Skipped; }
+
+        private:
+            void OnCast(IZelvanPlayer* player, const Spells::DynamicHeroSpell* spell)
+            {
+                m_Cast.Invoke(HeroSpellCastArgs{player, spell});
+            }
+
+            InputSide* m_Side;
+            Engine::Event<> m_TurnEnded;
+            Engine::Event<> m_TurnStarted;
+            Engine::Event<IUnit*> m_Unit;
+            Engine::Event<IUnit*> m_Died;
+            Engine::Event<IUnit*, bool> m_Summoned;
+            Engine::Event<const AttackEventArgs&> m_Attacked;
+            Engine::Event<const UnitCombatEffectEventArgs&> m_Buffed;
+            Engine::Event<const UnitPassedParams&> m_Passed;
+            Engine::Event<const HeroSpellCastArgs&> m_Cast;
+            Engine::Event<IUnit*> m_Skipped;
+        };
 
         class CastSpellInputTest : public ::testing::Test
         {
@@ -277,6 +320,69 @@ namespace PlayerInputTests
             hold->SetResult();
             battle.Frames(2);
             EXPECT_EQ(battle.human->Casts.size(), 1u);
+        }
+
+        TEST_F(CastSpellInputTest, ARecordedCastHoldsWhatThePlayerAimedItAt)
+        {
+            CastEvents events(*battle.human);
+            BattleRecorder recorder(events, battle.context);
+            auto targeted = std::make_shared<TargetedSpell>(Spells::SpellType::Attack);
+            Spells::SpellTarget resisting = TargetOf(troll);
+            resisting.Resistance = 40.0f;
+            targeted->Targets = {TargetOf(orc), resisting};
+            const auto bolt = HeroSpellOf(targeted, 1);
+            const auto mass = HeroSpellOf(std::make_shared<UnaimedSpell>(), 1);
+            const Cell* aimed = battle.grid.At(5, 3);
+
+            struct Case
+            {
+                const char* name;
+                const Spells::DynamicHeroSpell* spell;
+                std::function<void()> aim;
+                int target;
+                float resistance;
+                bool atCell;
+            };
+            const Case cases[] = {
+                {"a unit", bolt.get(),
+                 [this]
+                 {
+                     battle.TapUnit(troll);
+                     battle.Frames(3);
+                 },
+                 3, 40.0f, false},
+                {"nothing", mass.get(), [this] { battle.Frames(2); }, 0, 0.0f, false},
+                {"a cell", areaSpell.get(),
+                 [this]
+                 {
+                     Tap(5, 3);
+                     Tap(5, 3);
+                     battle.Frames(2);
+                 },
+                 0, 0.0f, true},
+            };
+            for (const Case& c : cases)
+            {
+                SCOPED_TRACE(c.name);
+                battle.human->CastThisTurn = false;
+                const size_t before = recorder.Record().Decisions.size();
+                battle.TapSpell(c.spell);
+                battle.Frames(2);
+                c.aim();
+                ASSERT_EQ(recorder.Record().Decisions.size(), before + 1);
+                const BattleDecision& cast = recorder.Record().Decisions.back();
+                EXPECT_EQ(cast.What, BattleDecision::Kind::Cast);
+                EXPECT_EQ(cast.Unit, 1) << "the playing knight";
+                EXPECT_EQ(cast.Spell, c.spell->CardId());
+                EXPECT_EQ(cast.Target, c.target);
+                EXPECT_EQ(cast.Resistance, c.resistance);
+                EXPECT_EQ(cast.AtCell, c.atCell);
+                if (c.atCell)
+                {
+                    EXPECT_EQ(cast.CellX, aimed->OffsetCoord().x);
+                    EXPECT_EQ(cast.CellY, aimed->OffsetCoord().y);
+                }
+            }
         }
     } // namespace
 } // namespace PlayerInputTests
