@@ -52,6 +52,7 @@
 #include "game/Commands/ScreenCommands/ShopSpecialOfferCommand.h"
 #include "game/HeroCards/IHeroCardsService.h"
 #include "game/Interaction/IMapInteractable.h"
+#include "game/Leaderboard/CompetitionFinishedPopup.h"
 #include "game/Map/CameraControl.h"
 #include "game/Map/Data/IMapDataManager.h"
 #include "game/Map/Data/MapData.h"
@@ -517,6 +518,10 @@ namespace AppTests
                     const bool offerShown = popup != nullptr && popup->IsScreenOnStack();
                     if (offerShown && holder.GetOnStack<SpecialOfferPopup>(true) != nullptr)
                         popup->CloseClick();
+                    // A finished competition's result waits for its claim, as the offers for their close.
+                    if (auto* result = dynamic_cast<Scripts::Runtime::Screens::Popups::CompetitionFinishedPopup*>(
+                            holder.GetOnStack<Scripts::Runtime::Screens::Popups::CompetitionFinishedPopup>(true)))
+                        result->Claim();
                     const bool quiet = !offerShown && Engine::Time::ScaledTime() - started >= 2.0f &&
                                        !OfferCommandPending() && holder.GetOnStack<BattleScreen>(false) != nullptr;
                     quietFrames = quiet ? quietFrames + 1 : 0;

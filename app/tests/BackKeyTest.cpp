@@ -79,9 +79,9 @@ TEST(BackKey, OnEveryScreenOfTheTourItClosesExactlyTheTopScreen)
     // The tour reaches these by the back key itself, from the screen before them.
     const std::set<std::string> reachedByBack{"BattleScreen", "GenericZelvanPopup", "CombatFinishedPopup"};
     const std::set<std::string> asking{"BattleScreen", "CombatScreen"};
-    // A chest keeps the back key from closing it until its rewards are revealed; the tour goes on
-    // over it.
-    const std::set<std::string> holding{"ChestRewardPopup"};
+    // A chest keeps the back key from closing it until its rewards are revealed, a competition's
+    // result until its claim; the tour goes on over them.
+    const std::set<std::string> holding{"ChestRewardPopup", "CompetitionFinishedPopup"};
     // The tour reaches the screen after these from them, so they are reached once more.
     const std::set<std::string> reachedFrom{"CardManagmentScreen", "PreFightPopup"};
     const auto& visits = Visits();

@@ -23,6 +23,8 @@
 #include "game/Challenges/ChallengesScreen.h"
 #include "game/CompetitionsMarket/CompetitionsMarketScreen.h"
 #include "game/CompetitionsScreens/CompetitionsScreen.h"
+#include "game/Leaderboard/CompetitionFinishedPopup.h"
+#include "game/Leaderboard/LeaderboardLeagueEndedPopup.h"
 #include "game/Map/IMapService.h"
 #include "game/Map/MapLoadSetup.h"
 #include "game/Merchant/MerchantPopup.h"
@@ -648,6 +650,39 @@ namespace AppTests
                      tour.Holder->Close(ChooseEventDifficultyPopup::ID);
                  tour.Holder->Show(ArenaInfoPopup::ID, true);
                  return OwnerOf(tour.WaitForTop<ArenaInfoPopup>());
+             }},
+            // The hub's competition command shows the saved result; only its claim button closes it.
+            {"CompetitionFinishedPopup",
+             [](Tour& tour)
+             {
+                 using Scripts::Runtime::Screens::ArenaInfoPopup;
+                 using Scripts::Runtime::Screens::Popups::CompetitionFinishedPopup;
+                 if (SettledTop<ArenaInfoPopup>(tour.Holder) != nullptr)
+                     tour.Holder->Close(ArenaInfoPopup::ID);
+                 Scripts::Runtime::Competitions::CompetitionFinishedScreenData data;
+                 data.CompetitionRank = 3;
+                 auto gold = std::dynamic_pointer_cast<Korvel::Framework::Currencies::GameCurrency>(
+                     Engine::Catalog::Current().LoadPinned("assets/currencies/Gold"));
+                 auto gems = std::dynamic_pointer_cast<Korvel::Framework::Currencies::GameCurrency>(
+                     Engine::Catalog::Current().LoadPinned("assets/currencies/Gems"));
+                 data.Rewards = {{Engine::AssetLink<Korvel::Framework::Currencies::GameCurrency>(gold), 500},
+                                 {Engine::AssetLink<Korvel::Framework::Currencies::GameCurrency>(gems), 20}};
+                 tour.Holder->Show(CompetitionFinishedPopup::ID, std::move(data), true);
+                 return OwnerOf(tour.WaitForTop<CompetitionFinishedPopup>());
+             }},
+            // The league's command, once a league ends: the place in its league.
+            {"LeaderboardLeagueEndedPopup",
+             [](Tour& tour)
+             {
+                 using Scripts::Runtime::Screens::Popups::CompetitionFinishedPopup;
+                 using Scripts::Runtime::Screens::Popups::LeaderboardLeagueEndedPopup;
+                 if (auto* competition = SettledTop<CompetitionFinishedPopup>(tour.Holder))
+                     competition->Claim();
+                 Scripts::Runtime::Screens::Popups::LeaderboardLeagueEndedScreenData data;
+                 data.PlayerLeaderboardRank = 2;
+                 data.LeaderboardRank = 1;
+                 tour.Holder->Show(LeaderboardLeagueEndedPopup::ID, data, true);
+                 return OwnerOf(tour.WaitForTop<LeaderboardLeagueEndedPopup>());
              }},
         };
         return visits;

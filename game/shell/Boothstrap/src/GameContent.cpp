@@ -72,6 +72,8 @@
 #include "game/HeroEffects/HeroEffectTypes.h"
 #include "game/HeroSpecialOffers/HeroSpecialOfferSchedulers.h"
 #include "game/Leaderboard/ArenaLeadearboardRewardsConfig.h"
+#include "game/Leaderboard/CompetitionFinishedPopup.h"
+#include "game/Leaderboard/LeaderboardLeagueEndedPopup.h"
 #include "game/Map/MapContent.h"
 #include "game/Map/MapScreen.h"
 #include "game/MapGates/MapGatesContent.h"
@@ -468,6 +470,8 @@ namespace Scripts::Runtime::Boothstrap
         // After the card screens: its tab goes between the hub's battle and card tabs.
         Scripts::Runtime::Competitions::RegisterCompetitionsScreensContent();
         Scripts::UI::Shop::RegisterShopUIContent();
+        Screens::Popups::LeaderboardLeagueEndedPopup::RegisterTemplate();
+        Screens::Popups::CompetitionFinishedPopup::RegisterTemplate();
         Scripts::Runtime::AdventureScreens::RegisterAdventureScreensContent();
         TimedEvents::GameModes::RegisterEventPanelsContent();
         // The screens that take the player off the map, and the battle during which the map waits.
