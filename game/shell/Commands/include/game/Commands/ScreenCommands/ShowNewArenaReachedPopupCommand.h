@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Commands/ScreenCommands/ShowScreenCommand.h"
-#include "game/Popups/NewArenaPopup.h"
+#include "game/Leaderboard/NewArenaPopup.h"
 
 #include <utility>
 
