@@ -9,14 +9,14 @@
 #include "game/Screens/TemplateLayout.h"
 #include "game/Screens/TemplateSounds.h"
 
-namespace Scripts::Runtime::Screens::Popups
+namespace Scripts::Runtime::Leaderboard
 {
     namespace
     {
         struct ResultPanel
         {
             Engine::UI::Text* Rank = nullptr;
-            Leaderboard::LeaderboarRewardsPanel* Rewards = nullptr;
+            LeaderboarRewardsPanel* Rewards = nullptr;
             Engine::UI::Button* Claim = nullptr;
         };
 
@@ -24,52 +24,57 @@ namespace Scripts::Runtime::Screens::Popups
         ResultPanel BuildResultPanel(Engine::SceneObject* root, const char* caption, const char* placeCaption)
         {
             Engine::SceneObject* panel =
-                TemplateBox(root, "Panel", {0.08f, 0.28f}, {0.92f, 0.72f}, {0.2f, 0.24f, 0.32f, 1})->Owner();
-            TemplateLabel(panel, "Caption", caption, 34, {0, 0.82f}, {1, 0.97f})->SetColor({1, 0.85f, 0.3f, 1});
-            TemplateLabel(panel, "PlaceCaption", placeCaption, 24, {0.04f, 0.68f}, {0.96f, 0.8f});
+                Screens::TemplateBox(root, "Panel", {0.08f, 0.28f}, {0.92f, 0.72f}, {0.2f, 0.24f, 0.32f, 1})->Owner();
+            Screens::TemplateLabel(panel, "Caption", caption, 34, {0, 0.82f}, {1, 0.97f})
+                ->SetColor({1, 0.85f, 0.3f, 1});
+            Screens::TemplateLabel(panel, "PlaceCaption", placeCaption, 24, {0.04f, 0.68f}, {0.96f, 0.8f});
             ResultPanel result;
-            result.Rank = TemplateLabel(panel, "Rank", "", 40, {0.04f, 0.5f}, {0.96f, 0.68f});
-            result.Rewards = Leaderboard::BuildLeaderboardRewardsPanel(panel, {0.1f, 0.27f}, {0.9f, 0.47f});
+            result.Rank = Screens::TemplateLabel(panel, "Rank", "", 40, {0.04f, 0.5f}, {0.96f, 0.68f});
+            result.Rewards = BuildLeaderboardRewardsPanel(panel, {0.1f, 0.27f}, {0.9f, 0.47f});
             Engine::UI::Image* claim =
-                TemplateBox(panel, "Claim", {0.3f, 0.05f}, {0.7f, 0.22f}, {0.3f, 0.55f, 0.3f, 1});
-            TemplateLabel(claim->Owner(), "Label", "Claim", 26);
-            AddEventSound(claim->Owner(), TemplateClips::Tap);
+                Screens::TemplateBox(panel, "Claim", {0.3f, 0.05f}, {0.7f, 0.22f}, {0.3f, 0.55f, 0.3f, 1});
+            Screens::TemplateLabel(claim->Owner(), "Label", "Claim", 26);
+            Screens::AddEventSound(claim->Owner(), Screens::TemplateClips::Tap);
             result.Claim = claim->Owner()->AddComponent<Engine::UI::Button>();
             return result;
         }
 
-        Engine::SceneObject* BuildLeagueEndedPopup()
-        {
-            Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("LeaderboardLeagueEndedPopup");
-            auto* popup = AddPopupOverCanvas<LeaderboardLeagueEndedPopup>(root);
-            popup->m_IsTransparentScreen = true;
-            ResultPanel panel = BuildResultPanel(root, "League ended", "Your place");
-            popup->RankText = panel.Rank;
-            popup->RewardsPanel = panel.Rewards;
-            panel.Claim->onClick.Bind(popup, &LeaderboardLeagueEndedPopup::Claim);
-            return root;
-        }
-
-        Engine::SceneObject* BuildCompetitionFinishedPopup()
-        {
-            Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("CompetitionFinishedPopup");
-            auto* popup = AddPopupOverCanvas<CompetitionFinishedPopup>(root);
-            popup->m_IsTransparentScreen = true;
-            ResultPanel panel = BuildResultPanel(root, "Competition finished", "Your rank");
-            popup->RankText = panel.Rank;
-            popup->RewardsPanel = panel.Rewards;
-            panel.Claim->onClick.Bind(popup, &CompetitionFinishedPopup::Claim);
-            return root;
-        }
     } // namespace
 
+    Engine::SceneObject* BuildLeagueEndedPopup()
+    {
+        Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("LeaderboardLeagueEndedPopup");
+        auto* popup = Screens::AddPopupOverCanvas<Screens::Popups::LeaderboardLeagueEndedPopup>(root);
+        popup->m_IsTransparentScreen = true;
+        ResultPanel panel = BuildResultPanel(root, "League ended", "Your place");
+        popup->RankText = panel.Rank;
+        popup->RewardsPanel = panel.Rewards;
+        panel.Claim->onClick.Bind(popup, &Screens::Popups::LeaderboardLeagueEndedPopup::Claim);
+        return root;
+    }
+
+    Engine::SceneObject* BuildCompetitionFinishedPopup()
+    {
+        Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("CompetitionFinishedPopup");
+        auto* popup = Screens::AddPopupOverCanvas<Screens::Popups::CompetitionFinishedPopup>(root);
+        popup->m_IsTransparentScreen = true;
+        ResultPanel panel = BuildResultPanel(root, "Competition finished", "Your rank");
+        popup->RankText = panel.Rank;
+        popup->RewardsPanel = panel.Rewards;
+        panel.Claim->onClick.Bind(popup, &Screens::Popups::CompetitionFinishedPopup::Claim);
+        return root;
+    }
+} // namespace Scripts::Runtime::Leaderboard
+
+namespace Scripts::Runtime::Screens::Popups
+{
     void LeaderboardLeagueEndedPopup::RegisterTemplate()
     {
-        Engine::TemplateRegistry::Register(TemplateAddress, &BuildLeagueEndedPopup, true);
+        Engine::TemplateRegistry::Register(TemplateAddress, &Leaderboard::BuildLeagueEndedPopup, true);
     }
 
     void CompetitionFinishedPopup::RegisterTemplate()
     {
-        Engine::TemplateRegistry::Register(TemplateAddress, &BuildCompetitionFinishedPopup, true);
+        Engine::TemplateRegistry::Register(TemplateAddress, &Leaderboard::BuildCompetitionFinishedPopup, true);
     }
 } // namespace Scripts::Runtime::Screens::Popups

@@ -25,4 +25,8 @@ namespace Scripts::Runtime::Leaderboard
 
     // The range text on the left, its rewards in a row on the right.
     RangeRewardRow* BuildRangeRewardRow(Engine::SceneObject* parent);
+
+    // The league ended and competition finished popups: the place, its rewards and the claim button.
+    Engine::SceneObject* BuildLeagueEndedPopup();
+    Engine::SceneObject* BuildCompetitionFinishedPopup();
 } // namespace Scripts::Runtime::Leaderboard
