@@ -14,6 +14,7 @@
 #include "framework/Persistence/Migration/MigrationObjectDefinitionFactory.h"
 #include "framework/Persistence/Migration/PersitenceManagerWithMigration.h"
 #include "framework/Persistence/PlayerPrefsPersistenceService.h"
+#include "framework/Persistence/SavedRange.h"
 
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/FormatError.h"
@@ -38,6 +39,8 @@ namespace
         std::map<std::string, int32_t> Levels;
         std::optional<float> Bonus;
         Korvel::Framework::Core::Serialization::SerializableDateTime LastBattle;
+        // A field with a declared range: out of range, the record is unreadable.
+        Korvel::Framework::Persistence::SavedRange<int32_t, 0, 1000000> Count = 0;
     };
 
     struct OldArmy
@@ -55,7 +58,8 @@ template <> constexpr auto Engine::Reflect::Describe<Army>()
         .Field("Name", &Army::Name)
         .Field("Levels", &Army::Levels)
         .Field("Bonus", &Army::Bonus)
-        .Field("LastBattle", &Army::LastBattle);
+        .Field("LastBattle", &Army::LastBattle)
+        .Field("Count", &Army::Count);
 }
 
 template <> constexpr auto Engine::Reflect::Describe<OldArmy>()
