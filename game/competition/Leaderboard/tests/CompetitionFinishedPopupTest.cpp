@@ -1,13 +1,13 @@
 #include "game/Leaderboard/CompetitionFinishedPopup.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Core/Messages.h"
 #include "framework/Currencies/GameCurrency.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
 #include "game/Events/ChannelId.h"
 #include "game/FoundationTesting/TestScreenStack.h"
+#include "game/Leaderboard/LeaderboardTemplates.h"
 #include "game/RecordsTesting/CompetitionsServiceStub.h"
 
 #include <gmock/gmock.h>
@@ -21,8 +21,6 @@ namespace CompetitionFinishedTesting
     using Korvel::Framework::Currencies::CurrencyChange;
     using Korvel::Framework::Currencies::GameCurrency;
     using Scripts::Runtime::Competitions::CompetitionFinishedScreenData;
-    using Scripts::Runtime::Leaderboard::LeaderboardReward;
-    using Scripts::Runtime::Leaderboard::LeaderboarRewardsPanel;
     using Scripts::Runtime::Screens::Popups::CompetitionFinishedPopup;
 
     // Writes down every hand-over of rewards.
@@ -55,14 +53,7 @@ namespace CompetitionFinishedTesting
         auto* popup = root->AddComponent<CompetitionFinishedPopup>();
         popup->m_IsTransparentScreen = true;
         popup->RankText = Engine::SceneObject::Create("Rank", root)->AddComponent<Engine::UI::Text>();
-        auto* panel = Engine::SceneObject::Create("Rewards", root)->AddComponent<LeaderboarRewardsPanel>();
-        Engine::SceneObject* row = Engine::SceneObject::Create("Reward", panel->Owner());
-        auto* reward = row->AddComponent<LeaderboardReward>();
-        reward->RewardIcon = row->AddComponent<Engine::UI::Image>();
-        row->SetActive(false);
-        panel->Prefab = reward;
-        panel->PanelContent = panel->Owner();
-        popup->RewardsPanel = panel;
+        popup->RewardsPanel = Scripts::Runtime::Leaderboard::BuildLeaderboardRewardsPanel(root, {0, 0}, {1, 1});
         return root;
     }
 

@@ -1,7 +1,6 @@
 #include "game/Leaderboard/LeaderboardLeagueEndedPopup.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/Text.h"
 #include "framework/Core/Messages.h"
@@ -10,6 +9,7 @@
 #include "game/Events/ChannelId.h"
 #include "game/Events/LeaderboardPopupEventArgs.h"
 #include "game/FoundationTesting/TestScreenStack.h"
+#include "game/Leaderboard/LeaderboardTemplates.h"
 #include "game/ProfileTesting/FakeWallet.h"
 
 #include <gmock/gmock.h>
@@ -24,8 +24,6 @@ namespace LeagueEndedTesting
     using Korvel::Framework::Currencies::GameCurrency;
     using Korvel::Framework::MetaRewards::RangeBasedRewards;
     using Scripts::Runtime::Leaderboard::ArenaLeadearboardRewardsConfig;
-    using Scripts::Runtime::Leaderboard::LeaderboardReward;
-    using Scripts::Runtime::Leaderboard::LeaderboarRewardsPanel;
     using Scripts::Runtime::Screens::Popups::LeaderboardLeagueEndedPopup;
     using Scripts::Runtime::Screens::Popups::LeaderboardLeagueEndedScreenData;
 
@@ -63,14 +61,8 @@ namespace LeagueEndedTesting
                     popup->m_IsTransparentScreen = true;
                     popup->LeaderboardRewards = Engine::AssetLink<ArenaLeadearboardRewardsConfig>(table);
                     popup->RankText = Engine::SceneObject::Create("Rank", root)->AddComponent<Engine::UI::Text>();
-                    auto* panel = Engine::SceneObject::Create("Rewards", root)->AddComponent<LeaderboarRewardsPanel>();
-                    Engine::SceneObject* row = Engine::SceneObject::Create("Reward", panel->Owner());
-                    auto* reward = row->AddComponent<LeaderboardReward>();
-                    reward->RewardIcon = row->AddComponent<Engine::UI::Image>();
-                    row->SetActive(false);
-                    panel->Prefab = reward;
-                    panel->PanelContent = panel->Owner();
-                    popup->RewardsPanel = panel;
+                    popup->RewardsPanel =
+                        Scripts::Runtime::Leaderboard::BuildLeaderboardRewardsPanel(root, {0, 0}, {1, 1});
                     return root;
                 });
             stack.Start(context, runtime);
