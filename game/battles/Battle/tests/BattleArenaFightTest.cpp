@@ -116,7 +116,6 @@ namespace
         explicit ArenaBattle(int32_t seed)
         {
             Messages::Reset();
-            Scripts::AI::BehaviourTree::WeightedSelector::ResetSharedRandom();
             Units::RegisterUnitBattleTypes();
             m_Battle.Runtime.SetFixedStep(1.0 / 60.0);
             Engine::Random::InitState(seed);
@@ -162,7 +161,6 @@ namespace
             }
             m_Controller.DeInitialize();
             Messages::Reset();
-            Scripts::AI::BehaviourTree::WeightedSelector::ResetSharedRandom();
         }
 
         Outcome Fight()

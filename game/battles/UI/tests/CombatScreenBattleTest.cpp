@@ -94,7 +94,6 @@ namespace CombatScreenBattleTesting
     {
         Messages::Reset();
         CombatScreen::ResetStatics();
-        Scripts::AI::BehaviourTree::WeightedSelector::ResetSharedRandom();
         std::string described;
         {
             Engine::Testing::HeadlessRuntime runtime{1.0 / 60.0};
@@ -187,7 +186,6 @@ namespace CombatScreenBattleTesting
         }
         Messages::Reset();
         CombatScreen::ResetStatics();
-        Scripts::AI::BehaviourTree::WeightedSelector::ResetSharedRandom();
         return described;
     }
 } // namespace CombatScreenBattleTesting

@@ -133,7 +133,6 @@ TEST(CombatScreenShotTest, TheBattleIsDrawnWithPlaceholderCellsAndLabelledUnits)
     using namespace CombatScreenShotTesting;
     Messages::Reset();
     CombatScreen::ResetStatics();
-    Scripts::AI::BehaviourTree::WeightedSelector::ResetSharedRandom();
     {
         Engine::Testing::HeadlessRuntime runtime{1.0 / 60.0};
         auto pipeline =
@@ -272,5 +271,4 @@ TEST(CombatScreenShotTest, TheBattleIsDrawnWithPlaceholderCellsAndLabelledUnits)
     }
     Messages::Reset();
     CombatScreen::ResetStatics();
-    Scripts::AI::BehaviourTree::WeightedSelector::ResetSharedRandom();
 }

@@ -61,8 +61,6 @@ namespace Scripts::AI::BehaviourTree
     {
     }
 
-    void WeightedSelector::ResetSharedRandom() {}
-
     NodeState WeightedSelector::Evaluate(ITreeContext* context)
     {
         const auto* tree = dynamic_cast<BattleTreeContext*>(context);

@@ -78,11 +78,7 @@ namespace AiTests
             Context.BattleContext = &Fight.Context;
             Fight.Play(Me);
         }
-        void TearDown() override
-        {
-            WeightedSelector::ResetSharedRandom();
-            Engine::Random::Reset();
-        }
+        void TearDown() override { Engine::Random::Reset(); }
 
         std::shared_ptr<ConditionActionNode> Leaf(const std::string& name, bool holds, int weight = 1)
         {

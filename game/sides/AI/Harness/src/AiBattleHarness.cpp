@@ -227,7 +227,6 @@ namespace Scripts::AI::Harness
         AiBattleResult Finish(AiBattleResult result)
         {
             Messages::Reset();
-            Scripts::AI::BehaviourTree::WeightedSelector::ResetSharedRandom();
             return result;
         }
 
@@ -265,7 +264,6 @@ namespace Scripts::AI::Harness
         const int gridWidth = options.GridWidth;
         const int gridHeight = options.GridHeight;
         Messages::Reset();
-        Scripts::AI::BehaviourTree::WeightedSelector::ResetSharedRandom();
         AiBattleResult result;
         {
             Engine::Testing::HeadlessRuntime runtime(options.FrameSeconds);

@@ -210,7 +210,6 @@ namespace Scripts::Testing
         {
             Korvel::Framework::Core::Messages::Reset();
             Scripts::UI::CombatScreen::CombatScreen::ResetStatics();
-            Scripts::AI::BehaviourTree::WeightedSelector::ResetSharedRandom();
             Engine::Random::InitState(seed);
             RegisterContentTypes();
             Engine::Catalog::Current().SetContentRoot(content);
@@ -280,7 +279,6 @@ namespace Scripts::Testing
             Engine::TemplateRegistry::Reset();
             Korvel::Framework::Core::Messages::Reset();
             Scripts::UI::CombatScreen::CombatScreen::ResetStatics();
-            Scripts::AI::BehaviourTree::WeightedSelector::ResetSharedRandom();
         }
 
         SampleBattle(const SampleBattle&) = delete;

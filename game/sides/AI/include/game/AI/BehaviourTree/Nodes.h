@@ -137,10 +137,6 @@ namespace Scripts::AI::BehaviourTree
                          std::vector<WeightedNodePtr> nodes);
         NodeState Evaluate(ITreeContext* context) override;
 
-        // Each selector holds its own source, so there is nothing shared left to reset; kept
-        // for the fixtures that still call it between battles.
-        static void ResetSharedRandom();
-
     private:
         WeightedNodePtr PickupNode(const std::vector<WeightedNodePtr>& nodes, int total,
                                    const External_Assets::HexCombat::Scripts::Core::BattleContext* battle);
