@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -47,6 +48,7 @@ TEST_F(Physics2DTest, LayerNamesComeFromThePlatformFile)
     const std::string bad = ::testing::TempDir() + "/bad-platform-" + std::to_string(::getpid()) + ".json";
     std::ofstream(bad) << R"({ "layers": ["Default", 3] })";
     EXPECT_FALSE(Layers::Load(bad));
+    std::remove(bad.c_str());
     EXPECT_FALSE(Layers::Load(::testing::TempDir() + "/missing-platform.json"));
     EXPECT_EQ(Layers::NameToLayer("Map"), 7);
 }
