@@ -365,6 +365,30 @@ TEST_F(SettingsManagerTest, TheShippedMapsFolderHoldsTheTutorialMap)
     BaseSettingsManager::Reset();
 }
 
+TEST_F(SettingsManagerTest, TheShippedTutorialSettingsGiveBothEntryBattleSidesAnArmyAndAHero)
+{
+    Scripts::Runtime::Screens::RegisterScreenContent();
+    Engine::Testing::HeadlessRuntime runtime;
+    Engine::Catalog::Current().SetContentRoot(std::string(ZELVAN_SOURCE_DIR) + "/content");
+    ASSERT_NE(BaseSettingsManager::LoadSetting(""), nullptr);
+    auto* tutorials = dynamic_cast<Scripts::Runtime::Settings::TutorialSettings*>(SettingsManager::TutorialSettings());
+    ASSERT_NE(tutorials, nullptr);
+    for (const auto* army : {&tutorials->EntryBattleSetup, &tutorials->EntryOponentBattleSetup})
+    {
+        ASSERT_FALSE(army->UnitSetup.empty());
+        for (const auto& unit : army->UnitSetup)
+            EXPECT_TRUE(
+                std::filesystem::exists(std::string(ZELVAN_SOURCE_DIR) + "/content/" + unit.Unit + ".asset.json"))
+                << unit.Unit;
+    }
+    for (const auto* hero : {&tutorials->EntryHeroSetup, &tutorials->EntryOponentHeroSetup})
+        EXPECT_TRUE(
+            std::filesystem::exists(std::string(ZELVAN_SOURCE_DIR) + "/content/" + hero->HeroReference + ".asset.json"))
+            << hero->HeroReference;
+    EXPECT_NE(tutorials->EntryHeroSetup.HeroReference, tutorials->EntryOponentHeroSetup.HeroReference);
+    BaseSettingsManager::Reset();
+}
+
 TEST_F(SettingsManagerTest, TheShippedCardOffersRowIsComplete)
 {
     Scripts::Runtime::Screens::RegisterScreenContent();
