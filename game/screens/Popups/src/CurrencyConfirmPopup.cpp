@@ -5,9 +5,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "framework/Currencies/GameCurrency.h"
+#include "framework/Localization/LocalizedTermId.h"
 #include "framework/Logging/LoggingConfiguration.h"
+#include "framework/Screens/IScreenHolder.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Currencies/ICurrencyInventory.h"
+#include "game/Screens/IShopScreenOpener.h"
 #include "game/Screens/TemplateLayout.h"
 #include "game/Screens/TemplateSounds.h"
 
@@ -29,29 +32,70 @@ namespace Scripts::Runtime::Screens::Popups
     void CurrencyConfirmPopup::Initialize(Boothstrap::IZelvanGameContext& context)
     {
         m_Currencies = context.ServiceLocator().Get<Currencies::ICurrencyInventory>();
+        m_Shops = context.ServiceLocator().Get<Screens::IShopScreenOpener>();
     }
 
     Engine::Task<> CurrencyConfirmPopup::OnSetupBeforeShow(CurrencyConfirmScreenData data)
     {
+        // A showing without a cost keeps the last cost, its shop switch and its answer.
+        std::vector<CurrencyChange> cost = std::move(data.Cost);
+        data.Cost = m_Data.Cost;
         m_Data = std::move(data);
-        m_Confirmed = false;
-        m_ShopRedirectDisabled = false;
-        SetText(Caption, m_Data.OverrideTexts ? m_Data.Caption : std::string(DefaultCaption));
-        SetText(Description, m_Data.OverrideTexts ? m_Data.Description : std::string(DefaultDescription));
-        SetText(CostText, CostLine(m_Data.Cost));
-        if (Engine::UI::Text* current = CurrentCurrencyText.Get())
-        {
-            current->Owner()->SetActive(m_Data.DisplayCurrentCurrency && m_Currencies != nullptr);
-            if (m_Data.DisplayCurrentCurrency && m_Currencies != nullptr)
-            {
-                std::vector<CurrencyChange> balances;
-                for (const CurrencyChange& change : m_Data.Cost)
-                    if (const auto* currency = change.Currency.Get())
-                        balances.push_back(CurrencyChange{change.Currency, (*m_Currencies)[*currency]});
-                current->SetText("You have " + CostLine(balances));
-            }
-        }
+        if (!cost.empty())
+            WithCost(std::move(cost));
+        if (m_Data.OverrideTexts)
+            SetTexts(m_Data.Caption, m_Data.Description);
         co_return;
+    }
+
+    CurrencyConfirmPopup& CurrencyConfirmPopup::WithCost(std::vector<CurrencyChange> cost)
+    {
+        m_ShopRedirectDisabled = false;
+        SetTexts(Korvel::Framework::Localization::LocalizedTermId(CaptionTerm, DefaultCaption).GetTranslation(), "");
+        m_Data.Cost = std::move(cost);
+        SetText(CostText, CostLine(m_Data.Cost));
+        ShowCurrentCurrency();
+        m_Confirmed = false;
+        return *this;
+    }
+
+    CurrencyConfirmPopup& CurrencyConfirmPopup::WithCaption(const std::string& caption)
+    {
+        SetText(Caption, caption);
+        return *this;
+    }
+
+    CurrencyConfirmPopup& CurrencyConfirmPopup::WithDescription(const std::string& description)
+    {
+        SetText(Description, description);
+        return *this;
+    }
+
+    void CurrencyConfirmPopup::SetTexts(const std::string& caption, const std::string& description)
+    {
+        WithCaption(caption);
+        WithDescription(description);
+    }
+
+    void CurrencyConfirmPopup::ShowCurrentCurrency()
+    {
+        Engine::UI::Text* current = CurrentCurrencyText.Get();
+        if (current == nullptr)
+            return;
+        const bool shown = m_Data.DisplayCurrentCurrency && m_Currencies != nullptr;
+        current->Owner()->SetActive(shown);
+        if (!shown)
+            return;
+        std::vector<CurrencyChange> balances;
+        for (const CurrencyChange& change : m_Data.Cost)
+            if (const auto* currency = change.Currency.Get())
+                balances.push_back(CurrencyChange{change.Currency, (*m_Currencies)[*currency]});
+        current->SetText("You have " + CostLine(balances));
+    }
+
+    void CurrencyConfirmPopup::OnHide(bool, bool)
+    {
+        m_Visible = false;
     }
 
     Engine::Task<bool> CurrencyConfirmPopup::WaitToFinish()
@@ -73,30 +117,43 @@ namespace Scripts::Runtime::Screens::Popups
         return *this;
     }
 
-    bool CurrencyConfirmPopup::CanPay() const
-    {
-        if (m_Currencies == nullptr)
-            return false;
-        for (const CurrencyChange& change : m_Data.Cost)
-        {
-            const auto* currency = change.Currency.Get();
-            if (currency == nullptr || !m_Currencies->HasEnough(*currency, change.Value, std::nullopt))
-                return false;
-        }
-        return true;
-    }
-
     void CurrencyConfirmPopup::ConfirmClick()
     {
-        if (!m_ShopRedirectDisabled && !CanPay())
+        for (const CurrencyChange& change : m_Data.Cost)
         {
-            // The shop does not exist yet: the offer is only written down, and the popup stays.
-            Korvel::Framework::Logging::LoggingConfiguration::GetLogger<CurrencyConfirmPopup>().Info(
-                "Not enough currency for {}: the shop is offered", CostLine(m_Data.Cost));
+            const bool covered = m_Currencies != nullptr && change.Currency.Get() != nullptr &&
+                                 m_Currencies->HasEnough(change, std::nullopt);
+            if (covered)
+                continue;
+            if (!m_ShopRedirectDisabled && change.Currency.Get() != nullptr)
+                GoToShop(change.Currency.Shared()).Forget();
+            else
+                CloseScreen();
             return;
         }
         m_Confirmed = true;
         CloseScreen();
+    }
+
+    Engine::Task<> CurrencyConfirmPopup::GoToShop(std::shared_ptr<Korvel::Framework::Currencies::GameCurrency> currency)
+    {
+        Korvel::Framework::Screens::IScreenHolder* holder = GetScreenHolder();
+        if (m_Shops == nullptr || holder == nullptr || currency == nullptr)
+        {
+            // Nowhere to send the player: the popup stays for him to close.
+            Korvel::Framework::Logging::LoggingConfiguration::GetLogger<CurrencyConfirmPopup>().Warning(
+                "Not enough currency for {} and no shop to offer", CostLine(m_Data.Cost));
+            return Engine::Task<>::CompletedTask();
+        }
+        return ShopThenClose(Engine::ObjectRef<CurrencyConfirmPopup>(this), m_Shops->ShowShopAt(*holder, currency));
+    }
+
+    Engine::Task<> CurrencyConfirmPopup::ShopThenClose(Engine::ObjectRef<CurrencyConfirmPopup> popup,
+                                                       Engine::Task<> shown)
+    {
+        co_await shown;
+        if (CurrencyConfirmPopup* open = popup.Get())
+            open->CloseScreen();
     }
 
     Engine::SceneObject* CurrencyConfirmPopup::BuildTemplate()
