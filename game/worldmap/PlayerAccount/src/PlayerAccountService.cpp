@@ -180,8 +180,18 @@ namespace Scripts::Runtime::Players::PlayerAcount
         m_BattleProgress->LogResult(result.PlayerWin);
         const auto stacks = HeroStacks();
         m_PlayerArmy->Healing().ResumeHealing(stacks);
+        m_HealedAfter.reset();
         const bool autoHeal = m_AutoHealService != nullptr && m_AutoHealService->IsAutoHealActive();
-        if (autoHeal || m_BattleProgress->Progress().ArenaProgres.ArenaRank == 0)
-            m_PlayerArmy->Healing().HealArmy(stacks);
+        if (!autoHeal && m_BattleProgress->Progress().ArenaProgres.ArenaRank != 0)
+            return;
+        m_PlayerArmy->Healing().HealArmy(stacks);
+        if (result.BattleContext != nullptr && !result.BattleContext->Result.Result.empty())
+            m_HealedAfter = result.BattleContext->Result.Result.front();
+    }
+
+    bool PlayerAccountService::HealedAtOnceAfter(
+        const External_Assets::HexCombat::Scripts::Core::PlayerResult& result) const
+    {
+        return m_HealedAfter.lock().get() == &result;
     }
 } // namespace Scripts::Runtime::Players::PlayerAcount

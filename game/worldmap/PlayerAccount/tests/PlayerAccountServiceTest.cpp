@@ -348,6 +348,41 @@ namespace
         EXPECT_EQ(calls, (std::vector<std::string>{"resume 2", "resume 2", "heal 2"}));
     }
 
+    TEST_F(PlayerAccountServiceTest, AHealAtOnceIsToldForTheResultOfTheBattleWhoseEndHealed)
+    {
+        account.OnStart();
+        struct Case
+        {
+            const char* Name;
+            int32_t Rank;
+            bool AutoHeal;
+            bool TestBattle;
+            bool Healed;
+        };
+        std::shared_ptr<Core::PlayerResult> previous;
+        for (const Case& c :
+             {Case{"no arena rank", 0, false, false, true}, Case{"ranked", 2, false, false, false},
+              Case{"ranked with auto-heal", 2, true, false, true}, Case{"test battle", 0, true, true, false}})
+        {
+            SCOPED_TRACE(c.Name);
+            progress.State.ArenaProgres.ArenaRank = c.Rank;
+            autoHeal.Active = c.AutoHeal;
+            Core::BattleContext battle;
+            battle.Setup = std::make_shared<Core::CombatSetup>();
+            battle.Setup->TestBattle = c.TestBattle;
+            battle.Result.Result = {std::make_shared<Core::PlayerResult>(), std::make_shared<Core::PlayerResult>()};
+            Messages::Messages::Publish(Scripts::Runtime::Events::ChannelId::Combat::BATTLE_FINISHED,
+                                        Core::CombatEndedArgs{&battle, false});
+            EXPECT_EQ(account.HealedAtOnceAfter(*battle.Result.Result[0]), c.Healed);
+            EXPECT_FALSE(account.HealedAtOnceAfter(*battle.Result.Result[1])) << "the opponent's result";
+            if (previous != nullptr && !c.TestBattle)
+            {
+                EXPECT_FALSE(account.HealedAtOnceAfter(*previous)) << "an earlier battle's result";
+            }
+            previous = battle.Result.Result[0];
+        }
+    }
+
     TEST_F(PlayerAccountServiceTest, ATestBattleNeitherCountsNorTouchesTheHerosStacks)
     {
         account.OnStart();
