@@ -1,5 +1,7 @@
 #include "game/Popups/CombatFinishedPopup.h"
 
+#include "engine/text/NumberFormat.h"
+#include "framework/Localization/Terms.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Combat/CombatSetup.h"
@@ -7,10 +9,12 @@
 #include "game/Combat/IPlayerHero.h"
 #include "game/Combat/IZelvanPlayer.h"
 #include "game/HeroCards/IPlayerHeroes.h"
+#include "game/PlayerArmy/IArmyHealedAfterBattle.h"
 
 #include <string>
 
 using Korvel::Framework::Logging::LoggingConfiguration;
+namespace Terms = Korvel::Framework::Core::Localization::Terms;
 
 namespace Scripts::Runtime::Screens
 {
@@ -40,6 +44,7 @@ namespace Scripts::Runtime::Screens
     {
         // The two-player set-up screen plays without a player profile: no hero experience then.
         m_PlayerHeroes = context.ServiceLocator().Get<Scripts::Runtime::Player::IPlayerHeroes>();
+        m_ArmyHealing = context.ServiceLocator().Get<Scripts::Runtime::Player::IArmyHealedAfterBattle>();
     }
 
     std::string CombatFinishedPopup::ResultOf(const Scripts::Runtime::Analytics::BattleStatistics& statistics)
@@ -81,7 +86,15 @@ namespace Scripts::Runtime::Screens
         if (Engine::UI::Text* result = ResultText.Get())
             result->SetText(ResultOf(m_Statistics));
         if (Engine::UI::Text* detail = DetailText.Get())
-            detail->SetText("Turns: " + std::to_string(m_Statistics.Turns));
+            detail->SetText(Engine::Text::Format(Terms::TextOrTerm(TurnsTerm), {m_Statistics.Turns}));
+        if (Engine::UI::Text* healed = HealedText.Get())
+        {
+            // The account heals when the battle ends, before the battle service shows this popup.
+            const bool shown =
+                m_ArmyHealing != nullptr && player != nullptr && m_ArmyHealing->HealedAtOnceAfter(*player);
+            healed->SetText(shown ? Terms::TextOrTerm(ArmyHealedTerm) : std::string());
+            healed->Owner()->SetActive(shown);
+        }
 
         if (ArmyPanel* loses = Loses.Get())
         {

@@ -4,6 +4,7 @@
 #include "engine/audio/SilentBackend.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/l10n/Localization.h"
 #include "engine/log/Log.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Core/Messages.h"
@@ -14,6 +15,7 @@
 #include "game/Combat/GameResult.h"
 #include "game/CombatTesting/GamePlayHeroStub.h"
 #include "game/Events/ChannelId.h"
+#include "game/PlayerArmy/IArmyHealedAfterBattle.h"
 #include "game/Players/ZelvanPlayer.h"
 #include "game/ProfileTesting/PlayerHeroesStub.h"
 #include "game/Rewards/CardRewardAmount.h"
@@ -52,6 +54,18 @@ namespace
         return change;
     }
 
+    // The account's answer: the army was healed at once after the battle of one player result.
+    struct ArmyHealedAfterBattleStub : Korvel::Framework::Core::IService,
+                                       Scripts::Runtime::Player::IArmyHealedAfterBattle
+    {
+        ENGINE_DECLARE_BASES(ArmyHealedAfterBattleStub, Korvel::Framework::Core::IService,
+                             Scripts::Runtime::Player::IArmyHealedAfterBattle);
+
+        const Core::PlayerResult* HealedAfter = nullptr;
+
+        bool HealedAtOnceAfter(const Core::PlayerResult& result) const override { return &result == HealedAfter; }
+    };
+
     class CombatFinishedPopupTest : public ::testing::Test
     {
     protected:
@@ -59,6 +73,7 @@ namespace
         std::shared_ptr<Engine::Audio::SilentBackend> audio = std::make_shared<Engine::Audio::SilentBackend>();
         Scripts::Runtime::Boothstrap::ServiceContainerGameContext context;
         Scripts::Testing::PlayerHeroesStub heroes;
+        ArmyHealedAfterBattleStub healing;
         std::shared_ptr<Scripts::Cards::ZelvanCardUpgrade> upgrade =
             std::make_shared<Scripts::Cards::ZelvanCardUpgrade>();
         std::shared_ptr<Currencies::GameCurrency> gold = Currency(1);
@@ -84,7 +99,7 @@ namespace
             heroes.Selected->SetUpgradeDetails(upgrade);
             context.DependencyManager().Register(
                 std::vector<Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>>{
-                    {&heroes}});
+                    {&heroes}, {&healing}});
 
             Engine::SceneObject* root = Engine::SceneObject::Create("CombatFinishedPopup");
             popup = root->AddComponent<CombatFinishedPopup>();
@@ -93,6 +108,8 @@ namespace
             popup->PlayerName = Under<Engine::UI::Text>(root, "PlayerName");
             popup->OpponentName = Under<Engine::UI::Text>(root, "OpponentName");
             popup->PlayerHeroLevelDetails = Under<HeroLevelDetails>(root, "Level");
+            popup->DetailText = Under<Engine::UI::Text>(root, "Detail");
+            popup->HealedText = Under<Engine::UI::Text>(root, "Healed");
             popup->HeroExperianceRewardType = experience;
             popup->Loses = Under<ArmyPanel>(root, "Loses");
             popup->Rewards = Rewards::BuildBattleRewardsPanel(Engine::SceneObject::Create("Rewards", root));
@@ -114,6 +131,7 @@ namespace
         {
             Korvel::Framework::Core::Messages::Reset();
             Engine::Audio::SoundManager::SetBackend(nullptr);
+            Engine::Localization::Current().Clear();
         }
 
         std::shared_ptr<Core::PlayerResult> Side(std::shared_ptr<Scripts::Testing::GamePlayHeroStub> hero,
@@ -204,6 +222,50 @@ namespace
         Show(Battle(true, {Casualties(10, 0)}));
         EXPECT_FALSE(popup->Loses->Owner()->ActiveSelf());
         EXPECT_TRUE(popup->Loses->Stacks().empty());
+    }
+
+    TEST_F(CombatFinishedPopupTest, TheTurnsLineIsTheTermsTextWithTheNumberOfTurns)
+    {
+        Engine::Localization::Current().SetTerm("English", CombatFinishedPopup::TurnsTerm, "{0} turns fought");
+        BattleStatistics statistics = Battle(true);
+        statistics.Turns = 7;
+        Show(statistics);
+        EXPECT_EQ(popup->DetailText->GetText(), "7 turns fought");
+    }
+
+    // The account heals when the battle ends, before the popup is set up for its result.
+    TEST_F(CombatFinishedPopupTest, TheHealedLineShowsOnlyWhenTheArmyWasHealedAtOnceAfterThisBattle)
+    {
+        Engine::Localization::Current().SetTerm("English", CombatFinishedPopup::ArmyHealedTerm, "Army healed");
+        const BattleStatistics earlier = Battle(false);
+        struct Case
+        {
+            const char* Name;
+            bool Healed;
+            bool AfterThisBattle;
+            bool Shown;
+        };
+        for (const Case& c :
+             {Case{"healed after this battle", true, true, true},
+              Case{"healed after an earlier battle", true, false, false}, Case{"not healed", false, false, false}})
+        {
+            SCOPED_TRACE(c.Name);
+            BattleStatistics statistics = Battle(false, {Casualties(10, 10)});
+            healing.HealedAfter = !c.Healed           ? nullptr
+                                  : c.AfterThisBattle ? statistics.PlayerOneResult.get()
+                                                      : earlier.PlayerOneResult.get();
+            Show(statistics);
+            EXPECT_EQ(popup->HealedText->Owner()->ActiveSelf(), c.Shown);
+            EXPECT_EQ(popup->HealedText->GetText(), c.Shown ? "Army healed" : "");
+        }
+
+        // The two-player set-up screen plays without the account: never a healed line.
+        Scripts::Runtime::Boothstrap::ServiceContainerGameContext bare;
+        popup->Initialize(bare);
+        BattleStatistics statistics = Battle(false);
+        healing.HealedAfter = statistics.PlayerOneResult.get();
+        Show(statistics);
+        EXPECT_FALSE(popup->HealedText->Owner()->ActiveSelf());
     }
 
     std::shared_ptr<Scripts::Runtime::Rewards::CardRewardAmount> CardAmount(int32_t cardId, int32_t amount)

@@ -20,13 +20,15 @@
 
 namespace Scripts::Runtime::Player
 {
+    class IArmyHealedAfterBattle;
     class IPlayerHeroes;
-}
+} // namespace Scripts::Runtime::Player
 
 namespace Scripts::Runtime::Screens
 {
     // The battle result popup: the header and sound of the result, both heroes, the player's
-    // hero experience, the creatures the player lost and the rewards won. The battle service
+    // hero experience, the creatures the player lost, a line when the battle's end healed the
+    // army at once, and the rewards won. The battle service
     // writes the rewards in after the show; closing plays the currency flights.
     class CombatFinishedPopup
         : public Korvel::Framework::Screens::ScreenView<CombatFinishedPopup,
@@ -42,9 +44,14 @@ namespace Scripts::Runtime::Screens
 
         static constexpr const char* TemplateAddress = "ui/screens/CombatFinishedPopup";
         static constexpr float ExperienceGainSeconds = 0.6f;
+        // "{0}" is the number of turns.
+        static constexpr const char* TurnsTerm = "Info/Turns";
+        static constexpr const char* ArmyHealedTerm = "Info/Army_Healed";
 
         Engine::ObjectRef<Engine::UI::Text> ResultText;
         Engine::ObjectRef<Engine::UI::Text> DetailText;
+        // Shown only when the army was healed at once after the battle.
+        Engine::ObjectRef<Engine::UI::Text> HealedText;
         Engine::ObjectRef<HeroHeader> PlayerPanel;
         Engine::ObjectRef<HeroHeader> OpponentPanel;
         Engine::ObjectRef<Engine::UI::Text> PlayerName;
@@ -86,6 +93,7 @@ namespace Scripts::Runtime::Screens
 
         Scripts::Runtime::Analytics::BattleStatistics m_Statistics;
         Scripts::Runtime::Player::IPlayerHeroes* m_PlayerHeroes = nullptr;
+        Scripts::Runtime::Player::IArmyHealedAfterBattle* m_ArmyHealing = nullptr;
         bool m_IsRewarded = false;
     };
 } // namespace Scripts::Runtime::Screens
