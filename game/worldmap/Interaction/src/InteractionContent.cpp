@@ -1,8 +1,10 @@
 #include "game/Interaction/InteractionContent.h"
 
+#include "engine/anim/AnimatorController.h"
 #include "engine/assets/Catalog.h"
 #include "engine/assets/DataAssetTypes.h"
 #include "engine/assets/SceneDocument.h"
+#include "framework/Animation/AnimationBasic.h"
 #include "game/Interaction/Behaviours/CampfireInteractionBehaviour.h"
 #include "game/Interaction/Behaviours/CardPickupBehaviour.h"
 #include "game/Interaction/Behaviours/CardRewardTriggerBehaviour.h"
@@ -16,6 +18,7 @@
 #include "game/Interaction/Behaviours/EnterTriggerMessageInteractionBehaviour.h"
 #include "game/Interaction/Behaviours/ExhaustObjectAfterBehaviour.h"
 #include "game/Interaction/Behaviours/IncreaseAdventureCastleDefeatedStatisticsAfterBehaviour.h"
+#include "game/Interaction/Behaviours/MapBasicAnimationBehaviour.h"
 #include "game/Interaction/Behaviours/MapTeleportBehaviour.h"
 #include "game/Interaction/Behaviours/OpenChestBehaviour.h"
 #include "game/Interaction/Behaviours/PlayVideoOnInteraction.h"
@@ -32,6 +35,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace Scripts::Runtime::Interaction
 {
@@ -233,6 +237,41 @@ namespace Scripts::Runtime::Interaction
             fields.Read("m_Priority", step.m_Priority);
         }
 
+        // "m_Controller": address of the animator controller holding the clips; "Animations": the
+        // names of its clips to play, in index order; "StartIndex": the one Play starts.
+        void ReadAnimation(Korvel::Framework::Animation::AnimationBasic& animation, SceneFields& fields)
+        {
+            fields.Read("StartIndex", animation.StartIndex);
+            std::string address;
+            std::vector<std::string> names;
+            fields.Read("m_Controller", address);
+            fields.Read("Animations", names);
+            if (names.empty())
+                return;
+            if (address.empty())
+                throw std::invalid_argument("Animations: clips need the m_Controller that holds them");
+            fields.AfterReferences(
+                [&animation, address, names]
+                {
+                    auto controller =
+                        LoadAsset<const Engine::AnimatorController>(address, "m_Controller", "animator controller");
+                    animation.Animations.clear();
+                    for (const std::string& name : names)
+                    {
+                        auto clip = controller->FindClip(name);
+                        if (clip == nullptr)
+                            throw std::invalid_argument("Animations: '" + address + "' has no clip '" + name + "'");
+                        // The player marks the clip it plays: each animation plays its own copy.
+                        animation.Animations.push_back(std::make_shared<Engine::AnimationClip>(*clip));
+                    }
+                });
+        }
+
+        void ReadMapAnimation(Behaviours::MapBasicAnimationBehaviour& step, SceneFields& fields)
+        {
+            fields.Read("Animation", step.Animation);
+        }
+
         void ReadMapTrigger(MapInteractableTrigger& trigger, SceneFields& fields)
         {
             fields.Read("m_Id", trigger.m_Id);
@@ -273,6 +312,8 @@ namespace Scripts::Runtime::Interaction
         Register<Behaviours::DestroyObjectAfterBehaviour>("DestroyObjectAfterBehaviour", &ReadDestroy);
         Register<Behaviours::DisableInteractionAfterBehaviour>("DisableInteractionAfterBehaviour", &ReadDisable);
         Register<MapInteractableTrigger>("MapInteractableTrigger", &ReadMapTrigger);
+        Register<Korvel::Framework::Animation::AnimationBasic>("AnimationBasic", &ReadAnimation);
+        Register<Behaviours::MapBasicAnimationBehaviour>("MapBasicAnimationBehaviour", &ReadMapAnimation);
         Register<Behaviours::EnterTriggerMessageInteractionBehaviour>("EnterTriggerMessageInteractionBehaviour",
                                                                       &ReadTriggerMessage);
         Register<Behaviours::TutorialCastleReclaimedAfterBattleWon>("TutorialCastleReclaimedAfterBattleWon",

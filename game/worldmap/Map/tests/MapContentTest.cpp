@@ -2,6 +2,7 @@
 // map camera rig and the map objects.
 #include "game/Map/MapContent.h"
 
+#include "engine/anim/AnimatorController.h"
 #include "engine/assets/Catalog.h"
 #include "engine/assets/SceneDocument.h"
 #include "engine/core/SceneObject.h"
@@ -10,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/runtime/SceneManager.h"
+#include "engine/runtime/Time.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/testing/TestPrefs.h"
 #include "engine/world2d/Collider2D.h"
@@ -17,8 +19,10 @@
 #include "engine/world2d/PathGraphs.h"
 #include "engine/world2d/PathRequester.h"
 #include "engine/world2d/Physics2D.h"
+#include "framework/Animation/AnimationBasic.h"
 #include "game/Interaction/Behaviours/DestroyObjectAfterBehaviour.h"
 #include "game/Interaction/Behaviours/ExhaustObjectAfterBehaviour.h"
+#include "game/Interaction/Behaviours/MapBasicAnimationBehaviour.h"
 #include "game/Interaction/Behaviours/OpenChestBehaviour.h"
 #include "game/Interaction/Behaviours/TriggerPickupEventPickupBehaviour.h"
 #include "game/Interaction/CurrencyPickableItemType.h"
@@ -316,6 +320,43 @@ TEST_F(MapContentTest, AnItemOrChestThatIsNoneOrOfAnotherClassFailsNamingTheFile
         }
         EXPECT_THAT(error, HasSubstr(expected)) << component;
     }
+}
+
+// A map animation (the tutorial's boat, an escaping goblin) plays a clip of an animator
+// controller the document names; its Play ends with the clip.
+TEST_F(MapContentTest, AMapAnimationPlaysTheClipOfTheControllerItNamesAndEndsWithIt)
+{
+    Engine::Catalog::Current().Add(
+        "animators/MapObjects",
+        Engine::AnimatorController::FromJson(R"({ "clips": { "sail": { "length": 0.5 } } })", "MapObjects"));
+    Engine::Scene* scene = Load(R"(
+        { "name": "Boat", "components": [
+            { "$type": "AnimationBasic", "m_Controller": "animators/MapObjects", "Animations": [ "sail" ] },
+            { "$type": "MapBasicAnimationBehaviour", "Animation": "#/Boat:AnimationBasic" } ] })");
+    ASSERT_NE(scene, nullptr);
+    Engine::SceneObject* boat = scene->GetRootObjects()[0];
+    auto* step = boat->GetComponent<MapBasicAnimationBehaviour>();
+    ASSERT_NE(step, nullptr);
+    auto* animation = boat->GetComponent<Korvel::Framework::Animation::AnimationBasic>();
+    ASSERT_EQ(step->Animation.Get(), animation);
+    ASSERT_EQ(animation->Animations.size(), 1u);
+    EXPECT_EQ(animation->Animations[0]->Name, "sail");
+
+    const float started = Engine::Time::ScaledTime();
+    m_Runtime.Await(step->Play(), std::chrono::seconds(5));
+    EXPECT_GE(Engine::Time::ScaledTime() - started, 0.45f) << "the clip played to its end";
+
+    std::string error;
+    try
+    {
+        Load(R"({ "name": "A", "components": [
+            { "$type": "AnimationBasic", "m_Controller": "animators/MapObjects", "Animations": [ "row" ] } ] })");
+    }
+    catch (const std::exception& e)
+    {
+        error = e.what();
+    }
+    EXPECT_THAT(error, HasSubstr("Animations: 'animators/MapObjects' has no clip 'row'"));
 }
 
 TEST_F(MapContentTest, TileChangesTakeTheirTilemapsPointsAndMapFromTheDocument)
