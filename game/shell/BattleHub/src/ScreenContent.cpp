@@ -477,7 +477,7 @@ namespace Scripts::Runtime::Screens
             return root;
         }
 
-        // A dimmed backdrop with a panel: the result, the turns and a close button.
+        // A dimmed backdrop with a panel: the result, the turns, the army's healing and a close button.
         Engine::SceneObject* BuildCombatFinishedPopup()
         {
             Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("CombatFinishedPopup");
@@ -514,6 +514,8 @@ namespace Scripts::Runtime::Screens
             popup->Rewards = Rewards::BuildBattleRewardsPanel(rewards);
             popup->ResultText = Label(panel, "Result", "", 40, {0, 0.48f}, {1, 0.72f}, Engine::Color::White());
             popup->DetailText = Label(panel, "Detail", "", 26, {0, 0.33f}, {1, 0.48f}, Engine::Color::White());
+            // Over the losses' row, shown only when the battle's end healed the army at once.
+            popup->HealedText = Label(panel, "Healed", "", 22, {0, 1.44f}, {1, 1.58f}, {0.55f, 0.9f, 0.55f, 1});
             Engine::SceneObject* close = Engine::SceneObject::Create("Close", panel);
             Stretch(close, {0.3f, 0.03f}, {0.7f, 0.2f});
             close->AddComponent<Engine::UI::Image>()->SetColor({0.35f, 0.45f, 0.7f, 1});
