@@ -334,6 +334,8 @@ namespace TutorialsTesting
             worldMap->m_Interactables =
                 objectsRoot->AddComponent<Scripts::Runtime::Map::Interactables::MapInteractables>();
             player->Initialize(context);
+            // Setting the objects up clears their highlights; the journal starts after that.
+            journal.Entries.clear();
         }
 
         void ShowMap(int32_t id, const std::vector<Placed>& placed)
