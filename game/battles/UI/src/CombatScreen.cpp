@@ -1,4 +1,5 @@
 #include "game/UI/CombatScreen/CombatScreen.h"
+#include "game/UI/CombatScreen/CombatScreenBattles.h"
 
 #include "Terms.h"
 #include "engine/async/OperationCanceled.h"
@@ -101,6 +102,18 @@ namespace Scripts::UI::CombatScreen
     void CombatScreen::ResetStatics()
     {
         OnGameFinished() = {};
+    }
+
+    Engine::Event<const Core::CombatSetup&, Core::BattleContext&, Core::ICombatEvents&>& CombatScreenBattles::Prepared()
+    {
+        static Engine::Event<const Core::CombatSetup&, Core::BattleContext&, Core::ICombatEvents&> event;
+        return event;
+    }
+
+    Engine::Event<Core::BattleContext&, bool>& CombatScreenBattles::Ended()
+    {
+        static Engine::Event<Core::BattleContext&, bool> event;
+        return event;
     }
 
     void CombatScreen::Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext& context)
@@ -273,6 +286,8 @@ namespace Scripts::UI::CombatScreen
         // The old battle's sides go with the new preparation.
         ListenToFirstPlayer(false);
         m_CombatController->PrepareCombat(setup);
+        if (BattleContextType* prepared = BattleContext(); prepared != nullptr && m_CombatEvents != nullptr)
+            CombatScreenBattles::Prepared().Invoke(*setup, *prepared, *m_CombatEvents);
         m_BattleStats.Player = HeroOf(FirstPlayer());
 
         const size_t sides = setup->PlayersSetup.size();
@@ -526,6 +541,8 @@ namespace Scripts::UI::CombatScreen
         if (!m_CombatRunning)
             return;
         m_CombatRunning = false;
+        if (args.BattleContext != nullptr)
+            CombatScreenBattles::Ended().Invoke(*args.BattleContext, false);
         if (auto* strip = UnitOrderPanel.Get())
             strip->Clear();
         ListenToFirstPlayer(false);
@@ -758,6 +775,8 @@ namespace Scripts::UI::CombatScreen
         Engine::Time::SetTimeScale(1.0f);
         // Not running first: a game-over report from the cancel is then not a second end.
         m_CombatRunning = false;
+        if (BattleContextType* left = BattleContext())
+            CombatScreenBattles::Ended().Invoke(*left, true);
         m_CombatController->CancelCombat();
         ListenToFirstPlayer(false);
         if (auto* strip = UnitOrderPanel.Get())

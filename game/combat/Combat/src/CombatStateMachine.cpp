@@ -8,6 +8,7 @@
 #include "game/Combat/BattleServices.h"
 #include "game/Combat/CombatMessageArgs.h"
 #include "game/Combat/CombatSetup.h"
+#include "game/Combat/GivenBattleSeed.h"
 #include "game/Combat/Grid/Cell.h"
 #include "game/Combat/IPlayerBrain.h"
 #include "game/Combat/IUnit.h"
@@ -21,13 +22,21 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <typeinfo>
+#include <utility>
 
 namespace External_Assets::HexCombat::Scripts::Core
 {
     namespace
     {
+        std::optional<int32_t>& GivenSeed()
+        {
+            static std::optional<int32_t> seed;
+            return seed;
+        }
+
         using Korvel::Framework::Core::Messages;
         using CombatChannel = ::Scripts::Runtime::Events::ChannelId::Combat;
 
@@ -55,6 +64,16 @@ namespace External_Assets::HexCombat::Scripts::Core
             return state != nullptr ? ShortTypeName(typeid(*state)) : "";
         }
     } // namespace
+
+    void GiveNextBattleSeed(int32_t seed)
+    {
+        GivenSeed() = seed;
+    }
+
+    std::optional<int32_t> TakeGivenBattleSeed()
+    {
+        return std::exchange(GivenSeed(), std::nullopt);
+    }
 
     CombatStateMachine::CombatStateMachine(ICellHolder* cellGrid, IUnitGenerator* unitGenerator,
                                            IObstacleGenerator* obstacleGenerator,
@@ -209,7 +228,8 @@ namespace External_Assets::HexCombat::Scripts::Core
         context->Units = std::make_unique<BattleUnitsCollection>();
         context->CombatLocator = &m_CombatLocator;
         // Taken from the global stream so that --seed still decides every battle.
-        context->Seed = Engine::Random::Range(0, std::numeric_limits<int32_t>::max());
+        const std::optional<int32_t> given = TakeGivenBattleSeed();
+        context->Seed = given.has_value() ? *given : Engine::Random::Range(0, std::numeric_limits<int32_t>::max());
         context->Random = std::make_shared<Korvel::Framework::Core::Randomization::SeedRandom>(context->Seed);
         m_BattleContext = std::move(context);
 

@@ -1,0 +1,108 @@
+#include "game/BattleTesting/BattleReplay.h"
+#include "game/BattleTesting/SampleBattle.h"
+
+#include "engine/assets/BakedContent.h"
+#include "engine/core/Random.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "game/AI/Brains/SimpleAiBrains.h"
+#include "game/Combat/BattleContext.h"
+#include "game/Combat/BattleDraws.h"
+#include "game/Combat/IUnit.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+// A battle the combat screen ran is kept and recorded, and played again headless from the record.
+namespace ScreenBattleReplayTesting
+{
+    namespace Core = External_Assets::HexCombat::Scripts::Core;
+    using Scripts::Testing::SampleBattle;
+    using Scripts::Testing::ScreenBattleRecords;
+
+    const std::filesystem::path Content = std::filesystem::path(ZELVAN_SOURCE_DIR) / "content";
+    [[maybe_unused]] const bool BakedRootSet = []
+    {
+        Engine::BakedContent::SetRoot(ZELVAN_BAKED_DIR);
+        return true;
+    }();
+
+    std::shared_ptr<Core::IPlayerBrain> Computer(int32_t side)
+    {
+        auto brain = std::make_shared<Scripts::AI::Brains::ZelvanSimpleAiPlayerBrain>(nullptr, side);
+        brain->SetPlayer(side);
+        return brain;
+    }
+
+    // A rule that sets the first living unit of side 1 to a drawn number of creatures as each
+    // turn starts.
+    std::function<void(Core::BattleContext&)> Reinforce(std::function<int(Core::BattleContext&)> draw)
+    {
+        return [draw](Core::BattleContext& battle)
+        {
+            for (Core::IUnit* unit : battle.Units->Items())
+                if (unit->PlayerNumber() == 1 && unit->Alive() && unit->Stack() != nullptr)
+                {
+                    unit->Stack()->SetCount(draw(battle));
+                    return;
+                }
+        };
+    }
+
+    struct ReplayCase
+    {
+        const char* Name;
+        std::function<void(Core::BattleContext&)> Rule;
+        // Empty when the replay must end alike.
+        std::string Difference;
+    };
+} // namespace ScreenBattleReplayTesting
+
+using namespace ScreenBattleReplayTesting;
+
+TEST(ScreenBattleReplayTest, TheScreensBattleReplaysAlikeUnlessARuleDrawsFromAnotherStreamThanTheBattles)
+{
+    const ReplayCase cases[] = {
+        {"the sample battle", nullptr, ""},
+        {"a rule on the battle's stream",
+         Reinforce([](Core::BattleContext& battle) { return Core::BattleDraws::Range(battle, 5, 40); }), ""},
+        {"a rule on the global stream", Reinforce([](Core::BattleContext&) { return Engine::Random::Range(5, 40); }),
+         "The replay left unit "},
+    };
+    for (const ReplayCase& each : cases)
+    {
+        SCOPED_TRACE(each.Name);
+        ScreenBattleRecords records;
+        {
+            Engine::Testing::HeadlessRuntime runtime{1.0 / 60.0};
+            SampleBattle battle(runtime, Content, Computer, Computer, true, 7);
+            if (each.Rule)
+                battle.Controller().TurnStarted() +=
+                    [&battle, &each] { each.Rule(*battle.Controller().BattleContext()); };
+            battle.Show();
+            ASSERT_TRUE(battle.StepUntilRunning());
+            EXPECT_TRUE(records.Recording());
+            for (int frame = 0; frame < 60000 && records.Battles().empty(); ++frame)
+                battle.Step();
+            for (int frame = 0; frame < 10; ++frame)
+                battle.Step();
+            EXPECT_TRUE(battle.Failures().empty()) << (battle.Failures().empty() ? "" : battle.Failures()[0]);
+        }
+        ASSERT_EQ(records.Battles().size(), 1u) << "the battle ended on its own";
+        const auto& played = records.Battles().front();
+        EXPECT_EQ(played.Inputs.Unkept, "");
+        ASSERT_EQ(played.Inputs.Sides.size(), 2u);
+        EXPECT_EQ(played.Inputs.Sides[1].Army.size(), 2u);
+        ASSERT_FALSE(played.Record.Decisions.empty());
+        ASSERT_NE(played.Record.Winner, -1);
+
+        const std::string difference = Scripts::Testing::ReplayBattle(played.Inputs, played.Record, each.Rule);
+        if (each.Difference.empty())
+            EXPECT_EQ(difference, "");
+        else
+            EXPECT_EQ(difference.rfind(each.Difference, 0), 0u) << difference;
+    }
+}
