@@ -2,6 +2,7 @@
 
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
+#include "engine/l10n/LocalizedText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Screens/IScreenHolder.h"
@@ -10,6 +11,19 @@
 
 namespace Scripts::Runtime::Screens
 {
+    namespace
+    {
+        // A label that shows its term's text; the English words stay as the fallback.
+        Engine::UI::Text* TermLabel(Engine::SceneObject* parent, const char* name, const char* term,
+                                    const char* english, int size, Engine::Vector2 anchorMin = {0, 0},
+                                    Engine::Vector2 anchorMax = {1, 1})
+        {
+            Engine::UI::Text* label = TemplateLabel(parent, name, english, size, anchorMin, anchorMax);
+            label->Owner()->AddComponent<Engine::LocalizedText>()->SetTerm(term);
+            return label;
+        }
+    } // namespace
+
     void ArenaInfoPopup::OnShow(bool isOnTop)
     {
         (void)isOnTop;
@@ -43,19 +57,29 @@ namespace Scripts::Runtime::Screens
         popup->m_IsTransparentScreen = true;
         Engine::SceneObject* panel =
             TemplateBox(root, "Panel", {0.08f, 0.25f}, {0.92f, 0.75f}, {0.2f, 0.24f, 0.32f, 1})->Owner();
-        TemplateLabel(panel, "Caption", "Arenas", 34, {0, 0.84f}, {1, 0.97f})->SetColor({1, 0.85f, 0.3f, 1});
-        const char* lines[] = {
-            "Win battles to earn trophies.", "Enough trophies take you", "up to the next arena.",
-            "A new arena brings a chest",    "and unlocks new cards.",   "Lost battles may drop you back.",
+        TermLabel(panel, "Caption", "ArenaInfo/Caption", "Arenas", 34, {0, 0.84f}, {1, 0.97f})
+            ->SetColor({1, 0.85f, 0.3f, 1});
+        struct Line
+        {
+            const char* Term;
+            const char* English;
+        };
+        const Line lines[] = {
+            {"ArenaInfo/Rules_1", "Win battles to earn trophies."},
+            {"ArenaInfo/Rules_2", "Enough trophies take you"},
+            {"ArenaInfo/Rules_3", "up to the next arena."},
+            {"ArenaInfo/Rules_4", "A new arena brings a chest"},
+            {"ArenaInfo/Rules_5", "and unlocks new cards."},
+            {"ArenaInfo/Rules_6", "Lost battles may drop you back."},
         };
         float top = 0.8f;
-        for (const char* line : lines)
+        for (const Line& line : lines)
         {
-            TemplateLabel(panel, "Line", line, 22, {0.04f, top - 0.085f}, {0.96f, top});
+            TermLabel(panel, "Line", line.Term, line.English, 22, {0.04f, top - 0.085f}, {0.96f, top});
             top -= 0.095f;
         }
         Engine::UI::Image* close = TemplateBox(panel, "Close", {0.3f, 0.05f}, {0.7f, 0.2f}, {0.3f, 0.55f, 0.3f, 1});
-        TemplateLabel(close->Owner(), "Label", "OK", 26);
+        TermLabel(close->Owner(), "Label", "Button/OK", "OK", 26);
         AddEventSound(close->Owner(), TemplateClips::Tap);
         popup->m_CloseButton = close->Owner()->AddComponent<Engine::UI::Button>();
         return root;

@@ -29,4 +29,8 @@ namespace Scripts::Runtime::Leaderboard
     // The league ended and competition finished popups: the place, its rewards and the claim button.
     Engine::SceneObject* BuildLeagueEndedPopup();
     Engine::SceneObject* BuildCompetitionFinishedPopup();
+
+    // The arena just reached: its header and decoration, what happened, the arena's rewards and
+    // unlocked cards, and the OK button.
+    Engine::SceneObject* BuildNewArenaPopup();
 } // namespace Scripts::Runtime::Leaderboard
