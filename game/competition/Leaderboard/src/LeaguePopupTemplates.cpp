@@ -93,7 +93,7 @@ namespace Scripts::Runtime::Leaderboard
         {
             Engine::SceneObject* item = Engine::SceneObject::Create(name, parent);
             auto* rect = Screens::Stretch(item, {0, 0}, {0, 0});
-            rect->SetSizeDelta({150, 170});
+            rect->SetSizeDelta({100, 120});
             auto* view = item->AddComponent<Screens::UnlockedCardItem>();
             Engine::UI::Image* frame = Screens::TemplateBox(item, "Frame", {0, 0}, {1, 1}, Engine::Color::White());
             frame->SetRaycastTarget(false);
@@ -106,7 +106,7 @@ namespace Scripts::Runtime::Leaderboard
             icon->SetPreserveAspect(true);
             icon->SetRaycastTarget(false);
             view->Icon = icon;
-            view->NameText = Screens::TemplateLabel(item, "Name", "", 18, {0.04f, 0.05f}, {0.96f, 0.28f});
+            view->NameText = Screens::TemplateLabel(item, "Name", "", 14, {0.04f, 0.04f}, {0.96f, 0.28f});
             item->SetActive(false);
             return view;
         }
@@ -148,18 +148,18 @@ namespace Scripts::Runtime::Leaderboard
         popup->RewardPrefabs = Engine::AssetLink<Scripts::Runtime::Rewards::Views::RewardPrefabService>(
             std::string(Screens::Rewards::BattleRewardPrefabsAddress));
         Engine::SceneObject* panel =
-            Screens::TemplateBox(root, "Panel", {0.05f, 0.12f}, {0.95f, 0.88f}, PanelColor)->Owner();
-        TermLabel(panel, "Caption", "Info/Arena_Reached", "Your arena", 34, {0, 0.92f}, {1, 0.99f})
+            Screens::TemplateBox(root, "Panel", {0.04f, 0.04f}, {0.96f, 0.96f}, PanelColor)->Owner();
+        TermLabel(panel, "Caption", "Info/Arena_Reached", "Your arena", 34, {0, 0.93f}, {1, 0.99f})
             ->SetColor(CaptionColor);
 
         // The arena: a golden frame around its picture for a new one, its number and name.
         Engine::SceneObject* decoration = Engine::SceneObject::Create("NewArenaDecoration", panel);
-        Screens::Stretch(decoration, {0.3f, 0.68f}, {0.7f, 0.91f});
+        Screens::Stretch(decoration, {0.3f, 0.76f}, {0.7f, 0.93f});
         decoration->AddComponent<Engine::UI::Image>()->SetColor(CaptionColor);
         decoration->GetComponent<Engine::UI::Image>()->SetRaycastTarget(false);
         popup->NewArenaDecoration = decoration;
         Engine::SceneObject* arena = Engine::SceneObject::Create("ArenaDetails", panel);
-        Screens::Stretch(arena, {0.04f, 0.6f}, {0.96f, 0.9f});
+        Screens::Stretch(arena, {0.04f, 0.71f}, {0.96f, 0.92f});
         auto* header = arena->AddComponent<ArenaHeader>();
         header->Arenas = Engine::AssetLink<Configuration::ArenaObjectRepository>(std::string(ArenasAddress));
         Engine::UI::Image* icon =
@@ -170,17 +170,17 @@ namespace Scripts::Runtime::Leaderboard
         header->ArenaRank = Screens::TemplateLabel(arena, "ArenaRank", "", 30, {0.04f, 0.4f}, {0.3f, 0.9f});
         header->ArenaName = Screens::TemplateLabel(arena, "ArenaName", "", 28, {0.04f, 0.02f}, {0.96f, 0.26f});
         popup->ArenaDetails = header;
-        popup->MoveLabbel = Screens::TemplateLabel(panel, "MoveLabel", "", 24, {0.04f, 0.53f}, {0.96f, 0.6f});
+        popup->MoveLabbel = Screens::TemplateLabel(panel, "MoveLabel", "", 24, {0.04f, 0.66f}, {0.96f, 0.71f});
 
         // The arena's rewards, each view at its own size in one centred row.
         Engine::SceneObject* rewards = Engine::SceneObject::Create("RewardArea", panel);
-        Screens::Stretch(rewards, {0.02f, 0.3f}, {0.98f, 0.53f});
+        Screens::Stretch(rewards, {0.02f, 0.36f}, {0.98f, 0.66f});
         popup->RewardArea = rewards;
         popup->RewardPanel = CentredRow(rewards, "RewardPanel", {0, 0}, {1, 1}, 12);
 
         // The cards the arena unlocks, with their caption.
         Engine::SceneObject* unlocks = Engine::SceneObject::Create("Unlocks", panel);
-        Screens::Stretch(unlocks, {0.02f, 0.12f}, {0.98f, 0.3f});
+        Screens::Stretch(unlocks, {0.02f, 0.12f}, {0.98f, 0.35f});
         TermLabel(unlocks, "Caption", "Info/Unlocked_cards", "New cards", 22, {0, 0.8f}, {1, 1});
         auto* unlocksPanel = unlocks->AddComponent<Screens::UnlocksPanel>();
         unlocksPanel->PanelContent = CentredRow(unlocks, "Cards", {0, 0}, {1, 0.8f}, 10);
