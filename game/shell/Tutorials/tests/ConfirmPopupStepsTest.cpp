@@ -73,6 +73,8 @@ namespace TutorialsTesting
         auto step = std::make_shared<ConfirmGenericPopupStep>(&definition);
         // The wait after it keeps the run, and so its overlay, alive.
         auto run = Run("Lead", {step, std::make_shared<WaitForScreen<BarlessPopup>>()});
+        int ended = 0;
+        run->OnStepCompleted.Add([&ended](Korvel::Framework::TutorialManager::ITutorialStep&) { ++ended; });
         auto task = run->StartTutorialAsync();
         auto* overlay = run->TutorialOverlayInstance();
         EXPECT_FLOAT_EQ(overlay->FocusView()->Alpha, ConfirmGenericPopupStep::FramedAlpha);
@@ -96,8 +98,7 @@ namespace TutorialsTesting
         overlay->HandleClick({0, 0, 0});
         runtime.RunFrames(1);
         EXPECT_EQ(confirmed, 1) << "pressed for the player";
-        // The run records the step once the step has ended.
-        ASSERT_TRUE(runtime.RunUntil([&] { return !service.GetTutorialData("Lead")->Steps.empty(); }));
+        ASSERT_TRUE(runtime.RunUntil([&] { return ended == 1; }));
         EXPECT_TRUE(step->Completed());
         EXPECT_FALSE(task.IsCompleted());
         EXPECT_EQ(stack.holder->GetOnStack<GenericZelvanPopup>(false), nullptr) << "closed by its own action";
