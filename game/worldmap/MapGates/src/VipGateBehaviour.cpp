@@ -9,9 +9,9 @@
 #include "game/Interaction/MapInteractableObject.h"
 #include "game/Interaction/PickupResult.h"
 #include "game/Map/IMapService.h"
+#include "game/MapGates/GatePopups.h"
 #include "game/MapGates/VipZoneRevealTriggerBehaviour.h"
 #include "game/Popups/CurrencyConfirmPopup.h"
-#include "game/Popups/GatePopups.h"
 #include "game/RemoteConfig/ZelvanRemoteConfigService.h"
 #include "game/Screens/IScreenHolderLocator.h"
 
@@ -70,21 +70,12 @@ namespace Scripts::Runtime::Interaction::Behaviours
         return data;
     }
 
-    std::vector<Engine::ObjectRef<Engine::SceneObject>> VipGateBehaviour::ContentObjects() const
-    {
-        std::vector<Engine::ObjectRef<Engine::SceneObject>> objects;
-        for (const auto& content : m_ZoneContent)
-            if (MapInteractableObject* object = content.Get())
-                objects.emplace_back(object->Owner());
-        return objects;
-    }
-
     Engine::Task<bool> VipGateBehaviour::ConfirmWithPreview()
     {
         auto& holder = HolderOf(m_ScreenHolderLocator);
         if (m_PremiumZoneGateVariant)
         {
-            Screens::Popups::PremiumGatePopupData data{m_Cost, ContentObjects(), m_ZoneContentUnits, m_IsHighVariant};
+            Screens::Popups::PremiumGatePopupData data{m_Cost, m_ZoneContent, m_ZoneContentUnits, m_IsHighVariant};
             auto operation = holder.Show(Screens::Popups::PremiumGatePopup::ID, std::move(data), true);
             Screens::Popups::PremiumGatePopup* popup = co_await operation->WaitForShow();
             if (popup == nullptr)
@@ -93,7 +84,7 @@ namespace Scripts::Runtime::Interaction::Behaviours
             co_await popup->WaitUntilClosed();
             co_return shown.Get() != nullptr && shown->PurchaseConfirmed();
         }
-        Screens::Popups::VipGatePopupData data{m_Cost, ContentObjects()};
+        Screens::Popups::VipGatePopupData data{m_Cost, m_ZoneContent};
         auto operation = holder.Show(Screens::Popups::VipGatePopup::ID, std::move(data), true);
         Screens::Popups::VipGatePopup* popup = co_await operation->WaitForShow();
         if (popup == nullptr)

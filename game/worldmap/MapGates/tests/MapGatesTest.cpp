@@ -22,7 +22,7 @@
 #include "game/MapGates/VipGateBehaviour.h"
 #include "game/MapPromotions/IMapPromotionService.h"
 #include "game/Popups/CurrencyConfirmPopup.h"
-#include "game/Popups/GatePopups.h"
+#include "game/MapGates/GatePopups.h"
 #include "game/ProfileTesting/FakeWallet.h"
 #include "game/ScreensTesting/ScreenHolderLocatorStub.h"
 #include "game/ServicesTesting/FakeRemoteConfig.h"

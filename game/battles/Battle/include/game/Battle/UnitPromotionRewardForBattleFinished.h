@@ -4,6 +4,7 @@
 #include "engine/core/TypeInfo.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/Interaction/IInteractionFinishedBehaviour.h"
+#include "game/Interaction/IMapPromotionSource.h"
 #include "game/Interaction/IRewardSetupProvider.h"
 
 #include <cstdint>
@@ -26,6 +27,7 @@ namespace Scripts::Runtime::Interaction::Behaviours
     class UnitPromotionRewardForBattleFinished : public Engine::Behaviour<UnitPromotionRewardForBattleFinished>,
                                                  public IInteractionFinishedBehaviour,
                                                  public IRewardSetupProvider,
+                                                 public IMapPromotionSource,
                                                  public Boothstrap::IInitializableContext
     {
     public:
@@ -37,7 +39,7 @@ namespace Scripts::Runtime::Interaction::Behaviours
         Engine::Task<> OnInteractionFinished(const InteractionResultsCollection& resultsCollection,
                                              IInteractable* interactable) override;
         const Rewards::IRewardSetup& RewardSetup() const override;
-        int32_t MapPromotionId() const { return m_MapPromotionId; }
+        int32_t MapPromotionId() const override { return m_MapPromotionId; }
 
         int32_t m_Priority = 2;
         int32_t m_MapPromotionId = 0;

@@ -63,7 +63,6 @@ namespace Scripts::Runtime::Interaction::Behaviours
     private:
         Engine::Task<bool> ConfirmWithPreview();
         Engine::Task<bool> ConfirmPlain();
-        std::vector<Engine::ObjectRef<Engine::SceneObject>> ContentObjects() const;
 
         Screens::IScreenHolderLocator* m_ScreenHolderLocator = nullptr;
         Currencies::ICurrencyInventory* m_CurrencyInventory = nullptr;
