@@ -62,6 +62,7 @@
 #include "game/Settings/PlayerLeaderboardSettings.h"
 #include "game/Settings/SettingsManager.h"
 #include "game/Shop/VideoOfferPrepareService.h"
+#include "game/ShopScreen/ShopScreenOpener.h"
 #include "game/Tracking/VersionUpdateService.h"
 #include "game/Tutorials/TutorialService.h"
 #include "game/Utils/AssetReferenceExtension.h"
@@ -159,6 +160,7 @@ namespace Scripts::Runtime::Boothstrap
         Challenges::ChallengesService Challenges;
         Screens::Popups::QuestsPopupOpener QuestsPopup;
         CardScreens::CardInfoPopupOpener CardInfoPopups;
+        Shop::ShopScreenOpener ShopScreens;
     };
 
     void ZelvanServicesInstaller::RegisterServices(IZelvanGameContext& context)
@@ -230,6 +232,7 @@ namespace Scripts::Runtime::Boothstrap
             Descriptor(&owned->Challenges),
             Descriptor(&owned->QuestsPopup),
             Descriptor(&owned->CardInfoPopups),
+            Descriptor(&owned->ShopScreens),
         };
         for (Engine::AssetRef& reference : m_ScriptableServices)
         {

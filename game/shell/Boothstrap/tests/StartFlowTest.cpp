@@ -141,7 +141,7 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
             "GameBackendRemoteLogger", "VideoOfferPrepareService", "MiniNotificationsService", "GameplayRewardService",
             "OfferWallRewardService", "CloudProfileHost", "MerchantService", "CampfireSeenService",
             "LocalNotificationService", "ChallengesService", "QuestsPopupOpener", "CardInfoPopupOpener",
-            "ShopCardOffersManager", "ShopCardOfferManagerInstaller", "FirebaseService",
+            "ShopScreenOpener", "ShopCardOffersManager", "ShopCardOfferManagerInstaller", "FirebaseService",
             "MigrationObjectDefinitionFactory", "PersitenceManagerWithMigration", "ZelvanAssetDeliveryService",
             "MapDataManager", "MapService", "MapExtensionsService", "DungeonService", "AdventureService",
             "CampaignService", "CampaignMapService", "PerksService", "AdventureMapChoosingService",

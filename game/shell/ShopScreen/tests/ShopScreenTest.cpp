@@ -24,6 +24,7 @@
 #include "game/ServicesTesting/NoTimersManager.h"
 #include "game/ShopScreen/ShopScreen.h"
 #include "game/ShopScreen/ShopScreenContent.h"
+#include "game/ShopScreen/ShopScreenOpener.h"
 #include "game/ShopUI/CrossPromoOfferPanel.h"
 #include "game/ShopUI/SchopItemDetailPopup.h"
 
@@ -395,6 +396,18 @@ TEST_F(ShopScreenTest, AShortfallSpendsNothingAndScrollsToTheCurrency)
     EXPECT_TRUE(bought.empty());
     EXPECT_EQ(shop->ScrolledToCurrency(), gems->Id());
     EXPECT_FLOAT_EQ(shop->ScrollTarget(), 0.4f) << "the currency's fixed place";
+}
+
+// The way popups below the shop send a short player here: the shop on top, at the currency.
+TEST_F(ShopScreenTest, TheOpenerShowsTheShopAtTheCurrency)
+{
+    stack.Start(context, runtime);
+    started = true;
+    Scripts::Runtime::Shop::ShopScreenOpener opener;
+    runtime.Await(opener.ShowShopAt(*stack.holder, gems));
+    ShopScreen* shop = stack.holder->GetOnStack<ShopScreen>(true);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->ScrolledToCurrency(), gems->Id());
 }
 
 TEST_F(ShopScreenTest, AClosedPopupBuysNothing)
