@@ -11,6 +11,7 @@
 #include "game/ScreensTesting/FakeShopOpener.h"
 #include "game/ScreensTesting/ScreenHolderLocatorStub.h"
 #include "game/Tutorials/AvatarTutorialHint.h"
+#include "game/Tutorials/Steps/EntryTutorial/PayForCastleRepairStep.h"
 #include "game/Tutorials/TutorialContent.h"
 #include "game/Tutorials/TutorialContext.h"
 #include "game/Tutorials/TutorialService.h"
@@ -78,7 +79,7 @@ namespace
             return stack.holder->GetOnStack<CurrencyConfirmPopup>(true);
         }
 
-        std::unique_ptr<Tutorial> Run(std::shared_ptr<ShowResourceScreenStep> step)
+        std::unique_ptr<Tutorial> Run(std::shared_ptr<Korvel::Framework::TutorialManager::ITutorialStep> step)
         {
             auto tutorial = std::make_unique<Tutorial>(service.GetTutorialDefinition("RepairCastle"),
                                                        Tutorial::StepList{std::move(step)});
@@ -147,5 +148,21 @@ namespace
     {
         auto run = Run(Step());
         EXPECT_TRUE(run->StartTutorialAsync().IsCompleted());
+    }
+
+    TEST_F(ShowResourceScreenStepTest, ThePaymentStepConfirmsTheRepairCostThroughThePopupsOwnButton)
+    {
+        wallet.Balances = {{1, 50}, {2, 10}};
+        CurrencyConfirmPopup* popup = ShowRepairCost();
+        ASSERT_NE(popup, nullptr);
+        auto finished = popup->WaitToFinish();
+        auto run = Run(std::make_shared<Scripts::Runtime::Tutorials::Steps::EntryTutorial::PayForCastleRepairStep>());
+        auto task = run->StartTutorialAsync();
+        runtime.RunFrames(3);
+        run->TutorialOverlayInstance()->HandleClick({0, 0, 0});
+        ASSERT_TRUE(runtime.RunUntil([&] { return task.IsCompleted(); }));
+        EXPECT_TRUE(task.IsCompletedSuccessfully());
+        EXPECT_TRUE(runtime.Await(finished)) << "confirmed: the caller spends";
+        EXPECT_EQ(stack.holder->GetOnStack<CurrencyConfirmPopup>(false), nullptr);
     }
 } // namespace
