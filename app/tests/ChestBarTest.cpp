@@ -129,7 +129,7 @@ TEST(Game, AChestUnlocksOnTheHubOpensIntoGoldAndTheNextOneStartsUnlocking)
         Click(runtime, input, second->Owner());
         EXPECT_EQ(slots->GetSlotState(1), SlotState::Processing);
         EXPECT_TRUE(Scripts::Runtime::Notifications::NotificationsHelper::Scheduled().contains(1859));
-        EXPECT_TRUE(log.Contains("Local notification 1859 \"Chest ready to open\""))
+        EXPECT_TRUE(log.Contains("setting notification id: 1859, text: Chest ready to open for time: "))
             << ::testing::PrintToString(log.Messages());
         runtime.RunFrames(2);
         EXPECT_TRUE(second->Button->ActiveInHierarchy());

@@ -81,6 +81,13 @@ namespace
             m_Context.reset();
         }
 
+        // The game goes to the background: the bound notifications reach the device.
+        void Pause()
+        {
+            m_Notifications->CancelAll();
+            m_Notifications->SetNotifications();
+        }
+
         // One frame at the engine time.
         void Frame(float seconds)
         {
@@ -138,6 +145,7 @@ TEST_F(ChallengesServiceTest, TheFirstPassStartsTheOpenChallengesAndTheNextOneIs
     auto timer = m_Timers->GetTimer(ChallengesService::TimerId);
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->TimeRemaining(), TimeSpan::FromHours(12)) << "the weekly challenge starts again on Monday";
+    Pause();
     const auto& scheduled = Scripts::Runtime::Notifications::NotificationsHelper::Scheduled();
     ASSERT_EQ(scheduled.count(ChallengesService::NotificationId), 1u);
     EXPECT_EQ(Scripts::Runtime::Notifications::NotificationsHelper::Text(ChallengesService::NotificationId),

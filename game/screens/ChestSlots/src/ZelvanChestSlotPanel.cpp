@@ -97,7 +97,8 @@ namespace Scripts::Runtime::ChestSlots
     void ZelvanChestSlotPanel::RegisterReminder(ZelvanChestSlot& slot)
     {
         if (*m_LocalNotifications != nullptr)
-            (*m_LocalNotifications)->RegisterNotification(Notifications::NotificationsHelper::ChestReady, slot.Timer());
+            (*m_LocalNotifications)
+                ->RegisterNotification(Notifications::NotificationsHelper::ChestReadyNotificationId, slot.Timer());
     }
 
     void ZelvanChestSlotPanel::UnlockChest(ZelvanChestSlot& slot)

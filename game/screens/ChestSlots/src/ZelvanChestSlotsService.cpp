@@ -130,7 +130,7 @@ namespace Scripts::Runtime::ChestSlots
         const std::optional<ProcessingTime> processing = GetSlotProcessing(slotIndex);
         const Engine::DateTime now = m_TimeService != nullptr ? m_TimeService->Now() : Engine::DateTime::Now();
         Notifications::NotificationsHelper::SetNotification(
-            Notifications::NotificationsHelper::ChestReady,
+            Notifications::NotificationsHelper::ChestReadyNotificationId,
             now + (processing ? processing->TimeRemaining : Engine::TimeSpan::Zero()));
     }
 

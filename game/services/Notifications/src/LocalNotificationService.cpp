@@ -1,5 +1,7 @@
 #include "game/Notifications/LocalNotificationService.h"
 
+#include "framework/Core/ITimeService.h"
+#include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Notifications/NotificationsHelper.h"
 #include "game/Timers/ITimer.h"
 
@@ -9,20 +11,20 @@ namespace Scripts::Runtime::Notifications
 {
     LocalNotificationService::~LocalNotificationService()
     {
-        for (const Registration& each : m_Registered)
-            each.Timer->OnTimerExpired().Remove({this, &LocalNotificationService::OnExpired});
+        for (const auto& listened : m_Listened)
+            if (auto timer = listened.lock())
+                timer->OnTimerExpired().Remove({this, &LocalNotificationService::OnExpired});
     }
 
-    void LocalNotificationService::CancelAll()
+    void LocalNotificationService::Initialize(Boothstrap::IZelvanGameContext& context)
     {
-        for (const Registration& each : m_Registered)
-            NotificationsHelper::Cancel(each.Id);
+        m_TimeService = context.ServiceLocator().Get<Korvel::Framework::Core::ITimeService>();
+        NotificationsHelper::Init();
     }
 
-    void LocalNotificationService::SetNotifications()
+    void LocalNotificationService::DeInitialize()
     {
-        for (const Registration& each : m_Registered)
-            NotificationsHelper::SetNotification(each.Id, each.Timer->Expire());
+        SetNotifications();
     }
 
     void LocalNotificationService::RegisterNotification(int32_t id, std::shared_ptr<Timers::ITimer> timer)
@@ -33,9 +35,36 @@ namespace Scripts::Runtime::Notifications
                                        [&](const Registration& each) { return each.Timer == timer; });
         if (known)
             return;
-        timer->OnTimerExpired().Add({this, &LocalNotificationService::OnExpired});
-        NotificationsHelper::SetNotification(id, timer->Expire());
+        const bool listened =
+            std::any_of(m_Listened.begin(), m_Listened.end(),
+                        [&](const std::weak_ptr<Timers::ITimer>& each) { return each.lock() == timer; });
+        if (!listened)
+        {
+            timer->OnTimerExpired().Add({this, &LocalNotificationService::OnExpired});
+            m_Listened.push_back(timer);
+        }
         m_Registered.push_back({id, std::move(timer)});
+    }
+
+    void LocalNotificationService::CancelAll()
+    {
+        NotificationsHelper::Cancel();
+    }
+
+    void LocalNotificationService::Cancel(int32_t id)
+    {
+        NotificationsHelper::Cancel(id);
+        std::erase_if(m_Registered, [&](const Registration& each) { return each.Id == id; });
+    }
+
+    void LocalNotificationService::SetNotifications()
+    {
+        // Without a clock (a service nobody initialized) the device's clock decides.
+        const Engine::DateTime now = m_TimeService != nullptr ? m_TimeService->Now() : Engine::DateTime::Now();
+        const std::vector<Registration> bindings = m_Registered;
+        for (const Registration& each : bindings)
+            if (each.Timer->Expire() > now)
+                NotificationsHelper::SetNotification(each.Id, each.Timer->Expire());
     }
 
     void LocalNotificationService::OnExpired(Timers::ITimer& timer, Engine::TimeSpan sinceExpiry)
@@ -43,5 +72,7 @@ namespace Scripts::Runtime::Notifications
         (void)sinceExpiry;
         timer.OnTimerExpired().Remove({this, &LocalNotificationService::OnExpired});
         std::erase_if(m_Registered, [&](const Registration& each) { return each.Timer.get() == &timer; });
+        std::erase_if(m_Listened, [&](const std::weak_ptr<Timers::ITimer>& each)
+                      { return each.expired() || each.lock().get() == &timer; });
     }
 } // namespace Scripts::Runtime::Notifications

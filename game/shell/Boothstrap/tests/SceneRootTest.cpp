@@ -50,6 +50,7 @@ namespace
     public:
         ENGINE_DECLARE_BASES(FakeNotifications, Scripts::Runtime::Notifications::ILocalNotificationService);
         void CancelAll() override { Calls().push_back("cancel"); }
+        void Cancel(int32_t) override {}
         void SetNotifications() override { Calls().push_back("schedule"); }
         void RegisterNotification(int32_t, std::shared_ptr<Scripts::Runtime::Timers::ITimer>) override {}
     };
