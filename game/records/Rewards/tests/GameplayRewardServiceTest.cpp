@@ -61,14 +61,22 @@ namespace
             configuration.PlayTimeRewards = track.get();
             remote.Record.LoginRewardsEnabled = true;
             remote.Record.GameplayTimeRewardsEnabled = true;
-            badges.OnNotificationChange().Add([this](const std::string& name, int32_t count)
-                                              { changes.push_back(name + "=" + std::to_string(count)); });
+            badges.OnNotificationChange().Add(
+                [this](Scripts::Runtime::Notifications::IMiniNotificationsService&,
+                       const Scripts::Runtime::Notifications::MiniNotification& changed)
+                { changes.push_back(changed.Type->Name() + "=" + std::to_string(changed.Count)); });
         }
 
         std::unique_ptr<GameRun> Start()
         {
             return std::make_unique<GameRun>(storage, Descriptor(&clock), Descriptor(&remote),
                                              Descriptor(&configuration), Descriptor(&badges));
+        }
+
+        int32_t Count(const Scripts::Runtime::Notifications::MiniNotificationType& type) const
+        {
+            const auto* badge = badges.GetNotification(type);
+            return badge != nullptr ? badge->Count : 0;
         }
 
         // Plays for the given time: the clock moves and one frame of that length passes.
@@ -104,7 +112,7 @@ namespace
         EXPECT_EQ(run->Service.GetDailyRewardInfo(0), GameplayRewardState::Ready);
         EXPECT_EQ(run->Service.GetDailyRewardInfo(1), GameplayRewardState::Locked);
         EXPECT_TRUE(run->Service.HasNewDailyReward());
-        EXPECT_EQ(badges.GetNotification("DailyRewards"), 1);
+        EXPECT_EQ(Count(*daily), 1);
 
         EXPECT_TRUE(run->Service.ClaimDailyReward(0));
         EXPECT_FALSE(run->Service.ClaimDailyReward(0));
@@ -155,7 +163,7 @@ namespace
         EXPECT_EQ(run->Service.GetGameplayRewardInfo(0), GameplayRewardState::Ready);
         EXPECT_EQ(run->Service.NewGameplayRewardTime(), TimeSpan::Zero());
         EXPECT_TRUE(run->Service.HasNewGameplayReward());
-        EXPECT_EQ(badges.GetNotification("PlayTimeRewards"), 1);
+        EXPECT_EQ(Count(*played), 1);
         run->Service.Update(0);
         EXPECT_NEAR(run->Service.NewGameplayRewardTime().TotalSeconds(), 239, 0.01);
         EXPECT_EQ(run->Service.GetGameplayRewardInfo(1), GameplayRewardState::Locked);
@@ -163,7 +171,7 @@ namespace
         EXPECT_TRUE(run->Service.ClaimGameplayReward(0));
         EXPECT_FALSE(run->Service.ClaimGameplayReward(0));
         EXPECT_FALSE(run->Service.AllGameplayRewardsClaimed());
-        EXPECT_EQ(badges.GetNotification("PlayTimeRewards"), 0);
+        EXPECT_EQ(Count(*played), 0);
 
         Play(*run, 240);
         EXPECT_EQ(run->Service.GetGameplayRewardInfo(1), GameplayRewardState::Ready);

@@ -4,19 +4,63 @@
 
 namespace Scripts::Runtime::Notifications
 {
-    void MiniNotificationsService::SetNotification(const MiniNotificationType& type, int32_t count)
+    const MiniNotification* MiniNotificationsService::GetNotification(const MiniNotificationType& type) const
     {
-        const std::string name = type.Name();
-        auto found = m_Counts.find(name);
-        const bool changed = found == m_Counts.end() ? count != 0 : found->second != count;
-        m_Counts[name] = count;
-        if (changed)
-            m_OnNotificationChange.Invoke(name, count);
+        auto found = m_Notifications.find(type.Name());
+        return found != m_Notifications.end() ? &found->second : nullptr;
     }
 
-    int32_t MiniNotificationsService::GetNotification(const std::string& typeName) const
+    void MiniNotificationsService::AddNotification(const MiniNotificationType& type, int32_t count)
     {
-        auto found = m_Counts.find(typeName);
-        return found != m_Counts.end() ? found->second : 0;
+        auto [found, added] = m_Notifications.try_emplace(type.Name(), MiniNotification{&type, count});
+        if (!added)
+            found->second.Count += count;
+        Raise(found->second);
+    }
+
+    void MiniNotificationsService::SetNotification(const MiniNotificationType& type, int32_t count)
+    {
+        auto [found, added] = m_Notifications.try_emplace(type.Name(), MiniNotification{&type, count});
+        if (added)
+        {
+            if (count != 0)
+                Raise(found->second);
+            return;
+        }
+        if (found->second.Count == count)
+            return;
+        found->second.Count = count;
+        Raise(found->second);
+    }
+
+    void MiniNotificationsService::RemoveNotification(const MiniNotificationType& type, int32_t countToRemove)
+    {
+        auto found = m_Notifications.find(type.Name());
+        if (found == m_Notifications.end())
+            return;
+        const int32_t old = found->second.Count;
+        // Clamped as the engine clamps: the floor first, so a count below zero goes up to it.
+        int32_t count = old - countToRemove;
+        if (count < 0)
+            count = 0;
+        else if (count > old)
+            count = old;
+        if (count == old)
+            return;
+        found->second.Count = count;
+        Raise(found->second);
+    }
+
+    void MiniNotificationsService::ClearNotifications(const MiniNotificationType& type)
+    {
+        m_Notifications.erase(type.Name());
+        Raise(MiniNotification{&type, 0});
+    }
+
+    void MiniNotificationsService::Raise(const MiniNotification& notification)
+    {
+        // A copy: a listener may change or clear the stored one while the others hear it.
+        const MiniNotification heard = notification;
+        m_OnNotificationChange.Invoke(*this, heard);
     }
 } // namespace Scripts::Runtime::Notifications

@@ -3,28 +3,33 @@
 #include "engine/core/Event.h"
 #include "engine/core/TypeInfo.h"
 #include "framework/Core/IService.h"
+#include "game/Notifications/MiniNotification.h"
 
 #include <cstdint>
-#include <string>
 
 namespace Scripts::Runtime::Notifications
 {
     class MiniNotificationType;
 
-    // The badge counts of the meta screens, by badge kind.
+    // The badge counts of the meta screens, kept in memory by badge kind.
     class IMiniNotificationsService : public Korvel::Framework::Core::IService
     {
     public:
         ENGINE_DECLARE_BASES(IMiniNotificationsService, Korvel::Framework::Core::IService);
 
-        // (kind name, new count).
-        using ChangeEvent = Engine::Event<const std::string&, int32_t>;
+        // (the service, the changed badge).
+        using ChangeEvent = Engine::Event<IMiniNotificationsService&, const MiniNotification&>;
 
-        // Raises OnNotificationChange when the count changed, and for a kind not seen before only
-        // when the count is not 0.
+        // None for a kind never counted or cleared since.
+        virtual const MiniNotification* GetNotification(const MiniNotificationType& type) const = 0;
+        // Always tells the listeners, whatever the count.
+        virtual void AddNotification(const MiniNotificationType& type, int32_t count) = 0;
+        // Tells them when the count changed; a new kind only when the count is not 0.
         virtual void SetNotification(const MiniNotificationType& type, int32_t count) = 0;
-        // 0 for a kind never set.
-        virtual int32_t GetNotification(const std::string& typeName) const = 0;
+        // Never below 0 nor above the count; tells them when it changed.
+        virtual void RemoveNotification(const MiniNotificationType& type, int32_t countToRemove) = 0;
+        // Forgets the kind and always tells them of a count of 0.
+        virtual void ClearNotifications(const MiniNotificationType& type) = 0;
         virtual ChangeEvent& OnNotificationChange() = 0;
     };
 } // namespace Scripts::Runtime::Notifications

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/assets/DataAsset.h"
+#include "engine/core/Color.h"
+#include "engine/reflect/ColorJson.h"
 #include "engine/reflect/Describe.h"
 
 #include <cstdint>
@@ -13,13 +15,15 @@ namespace Scripts::Runtime::Notifications
     {
     public:
         int32_t Id = 0;
+        Engine::Color Color{1.0f, 1.0f, 1.0f, 1.0f};
 
-        bool operator==(const MiniNotificationType& other) const { return Id == other.Id; }
+        bool operator==(const MiniNotificationType& other) const { return this == &other || Id == other.Id; }
+        int32_t GetHashCode() const { return Id; }
     };
 } // namespace Scripts::Runtime::Notifications
 
 template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Notifications::MiniNotificationType>()
 {
     using T = Scripts::Runtime::Notifications::MiniNotificationType;
-    return Record<T>("MiniNotificationType").Field("Id", &T::Id);
+    return Record<T>("MiniNotificationType").Field("Id", &T::Id).Field("Color", &T::Color);
 }
