@@ -218,9 +218,9 @@ TEST_F(AdventureEndsTest, APerkSpotGivesOneAllowedPerkAndShowsItUnlessAGuardStan
     ASSERT_EQ(perks.Inner.Held.size(), 1u);
     EXPECT_EQ(perks.Inner.Held[0], perks.Inner.Rolled[0]) << "the first of one rolled perk";
     EXPECT_EQ(popup->ShownPerk(), perks.Inner.Rolled[0]);
-    EXPECT_EQ(popup->m_PerkVisual->m_AdventurePerkVisual->m_ValueText->GetText(), "+12%");
+    EXPECT_EQ(popup->m_AdventurePerkVisual->m_AdventurePerkVisual->m_ValueText->GetText(), "+12%");
     EXPECT_FALSE(interaction.IsCompleted()) << "the perk is shown until the player takes it";
-    popup->Close();
+    popup->OnConfirmButtonClicked();
     const auto received = runtime.Await(interaction);
     EXPECT_NE(std::dynamic_pointer_cast<Scripts::Runtime::Interaction::PickupResult>(received), nullptr);
 }
