@@ -2,13 +2,14 @@
 
 #include "game/Dungeons/IDungeonService.h"
 
+#include <functional>
 #include <map>
 #include <vector>
 
 namespace Scripts::Testing
 {
     // Dungeons by id that the test fills; the current dungeon is the one the test sets. It writes
-    // down the dungeons made known and finished, and unlocks when Unlockable says so.
+    // down the dungeons made known, entered and finished, and unlocks when Unlockable says so.
     class DungeonServiceStub final : public Scripts::Runtime::Dungeons::IDungeonService
     {
     public:
@@ -29,7 +30,12 @@ namespace Scripts::Testing
             auto found = Records.find(id);
             return found != Records.end() ? &found->second : nullptr;
         }
-        Engine::Task<> EnterDungeon(int32_t) override { co_return; }
+        Engine::Task<> EnterDungeon(int32_t id) override
+        {
+            Entered.push_back(id);
+            if (Entering)
+                co_await Entering(id);
+        }
         bool UnlockDungeon(int32_t id) override
         {
             DungeonData* record = GetDungeon(id);
@@ -79,5 +85,8 @@ namespace Scripts::Testing
         bool Unlockable = false;
         std::vector<int32_t> Discovered;
         std::vector<int32_t> Finished;
+        std::vector<int32_t> Entered;
+        // What entering does besides being written down (the real one shows the dungeon's map).
+        std::function<Engine::Task<>(int32_t)> Entering;
     };
 } // namespace Scripts::Testing

@@ -1,4 +1,4 @@
-#include "game/Dungeons/Interaction/DungeonEntranceInteractionBehaviour.h"
+#include "game/MapGates/DungeonEntranceInteractionBehaviour.h"
 
 #include "engine/world2d/Collider2D.h"
 #include "engine/world2d/Layers.h"
@@ -6,8 +6,8 @@
 #include "framework/Screens/IScreenHolder.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Dungeons/IDungeonService.h"
-#include "game/Dungeons/Screens/DungeonEnterScreen.h"
 #include "game/Interaction/InteractionResult.h"
+#include "game/MapGates/DungeonEnterScreen.h"
 #include "game/Screens/IScreenHolderLocator.h"
 #include "game/Settings/DungeonSettings.h"
 

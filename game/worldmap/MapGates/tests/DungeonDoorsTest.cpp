@@ -6,13 +6,13 @@
 #include "engine/world2d/Layers.h"
 #include "framework/Core/Messages.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
-#include "game/Dungeons/Interaction/DungeonEntranceInteractionBehaviour.h"
 #include "game/Dungeons/Interaction/ShowDungeonScreenBehaviour.h"
-#include "game/Dungeons/Screens/DungeonEnterScreen.h"
 #include "game/FoundationTesting/TestScreenStack.h"
 #include "game/Interaction/IInteractionResult.h"
 #include "game/Interaction/MapInteractableObject.h"
 #include "game/Map/MapScreen.h"
+#include "game/MapGates/DungeonEnterScreen.h"
+#include "game/MapGates/DungeonEntranceInteractionBehaviour.h"
 #include "game/Screens/DungeonMainScreen.h"
 #include "game/ScreensTesting/ScreenHolderLocatorStub.h"
 #include "game/Settings/DungeonSettings.h"
@@ -141,14 +141,11 @@ TEST_F(DungeonDoorsTest, ReachingTheEntranceShowsTheEntryScreenWithTheDungeonAnd
     ASSERT_NE(screen, nullptr) << "still open after the interaction has finished";
     EXPECT_EQ(screen->Data(), &Dungeons.Records[12]);
 
-    // The screen tells its opener whether the player unlocked there once it closes.
+    // The screen tells its opener once it closes; only a promotion gate bought there answers true.
     auto finished = screen->WaitToFinish();
-    Dungeons.Unlockable = true;
-    EXPECT_TRUE(screen->Unlock());
     EXPECT_FALSE(finished.IsCompleted());
     Stack.holder->Close(DungeonEnterScreen::ID);
-    EXPECT_TRUE(Runtime.Await(finished));
-    EXPECT_EQ(Dungeons.Records[12].State, DungeonState::Unlocked);
+    EXPECT_FALSE(Runtime.Await(finished));
 }
 
 TEST_F(DungeonDoorsTest, AnEntranceOfADungeonTheServiceDoesNotKnowFailsNamingIt)
