@@ -486,7 +486,7 @@ TEST_F(MapModesTest, TheMapPanelsShowTheExploredShareAlsoOnceTheEventIsOver)
     const auto tile = [](Engine::SceneObject* panel)
     {
         auto* detail = Engine::SceneObject::Create("Map", panel)->AddComponent<MapInstanceDetail>();
-        detail->ProgressLabel =
+        detail->PercentageLabel =
             Engine::SceneObject::Create("Progress", detail->Owner())->AddComponent<Engine::UI::Text>();
         return detail;
     };
@@ -502,7 +502,7 @@ TEST_F(MapModesTest, TheMapPanelsShowTheExploredShareAlsoOnceTheEventIsOver)
     intervals->Initialize(context, refreshing);
     intervals->Setup(refreshing, *timedEvent);
     EXPECT_EQ(intervals->m_Progress.Get()->GetText(), "50.00%");
-    EXPECT_EQ(intervals->MapTile.Get()->ProgressLabel.Get()->GetText(), "50%");
+    EXPECT_EQ(intervals->MapTile.Get()->PercentageLabel.Get()->GetText(), "50.0 %");
 
     MapGameMode& map = Begin<MapGameMode>();
     Ready(map.Starting());
@@ -520,7 +520,7 @@ TEST_F(MapModesTest, TheMapPanelsShowTheExploredShareAlsoOnceTheEventIsOver)
     panel->Setup(map, *timedEvent);
     EXPECT_EQ(opened.Calls, 1);
     for (MapInstanceDetail* shown : {panel->MapTile.Get(), panel->FinishedMapTile.Get()})
-        EXPECT_EQ(shown->ProgressLabel.Get()->GetText(), "75%");
+        EXPECT_EQ(shown->PercentageLabel.Get()->GetText(), "75.0 %");
 }
 
 // The stand-alone map panels come from their templates inside the event popup, laid out within
@@ -577,7 +577,7 @@ TEST_F(MapModesTest, TheMapPanelTemplatesShowAndPlayTheMapInTheEventPopup)
     ASSERT_NE(popup, nullptr);
     auto* panel = dynamic_cast<MapGameModeVisualPrefab*>(popup->Panel());
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->MapTile.Get()->ProgressLabel.Get()->GetText(), "75%");
+    EXPECT_EQ(panel->MapTile.Get()->PercentageLabel.Get()->GetText(), "75.0 %");
     Engine::SceneObject* main = panel->Owner()->Find("Main");
     Engine::SceneObject* calendar = panel->Owner()->Find("CalendarTab");
     panel->Owner()->Find("CalendarTabButton")->GetComponent<Engine::UI::Button>()->onClick.Invoke();

@@ -247,8 +247,8 @@ namespace Scripts::Runtime::TimedEvents::GameModes
             Engine::UI::Image* back = TemplateBox(parent, name, min, max, Row);
             back->SetRaycastTarget(false);
             auto* tile = back->Owner()->AddComponent<Map::MapInstanceDetail>();
-            tile->MapName = TemplateLabel(back->Owner(), "Name", "", 26, {0.02f, 0.5f}, {0.98f, 0.95f});
-            tile->ProgressLabel = TemplateLabel(back->Owner(), "Progress", "", 22, {0.02f, 0.05f}, {0.98f, 0.5f});
+            tile->NameLabel = TemplateLabel(back->Owner(), "Name", "", 26, {0.02f, 0.5f}, {0.98f, 0.95f});
+            tile->PercentageLabel = TemplateLabel(back->Owner(), "Progress", "", 22, {0.02f, 0.05f}, {0.98f, 0.5f});
             return tile;
         }
 
