@@ -32,7 +32,7 @@ namespace
         ENGINE_DECLARE_BASES(BoardHolder, Scripts::Runtime::PlayerSetup::IPlayerLeaderBoardService);
         std::shared_ptr<PlayerLeaderboard> Board;
         PlayerLeaderboard* LeaderBoard() const override { return Board.get(); }
-        Scripts::Runtime::Timers::ITimer* LeaderBoardTimer() const override { return nullptr; }
+        std::shared_ptr<Scripts::Runtime::Timers::ITimer> LeaderBoardTimer() const override { return nullptr; }
         std::string GetRandomOpponentName() override { return {}; }
         void RegenerateLeaderBoard() override {}
     };

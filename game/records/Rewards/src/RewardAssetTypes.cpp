@@ -7,6 +7,7 @@
 #include "framework/MetaRewards/RewardType.h"
 #include "game/BoothstrapCore/ServiceComponents.h"
 #include "game/Notifications/MiniNotificationType.h"
+#include "game/Notifications/MiniNotificationTypes.h"
 #include "game/Rewards/ArenaRankRewardsConfig.h"
 #include "game/Rewards/BattleRewardConfig.h"
 #include "game/Rewards/ChestDefinitions.h"
@@ -54,6 +55,7 @@ namespace Scripts::Runtime::Rewards
         Engine::DataAssetTypes::Register<ScriptableRewardAmountServiceFactory>("ScriptableRewardAmountServiceFactory");
         Boothstrap::ServiceComponents::Register<ScriptableRewardAmountServiceFactory>();
         Engine::DataAssetTypes::Register<Notifications::MiniNotificationType>("MiniNotificationType");
+        Engine::DataAssetTypes::Register<Notifications::MiniNotificationTypes>("MiniNotificationTypes");
         Engine::DataAssetTypes::Register<TimedRewards::DailyRewardDefinition>("DailyRewardDefinition");
         Engine::DataAssetTypes::Register<TimedRewards::GameplayRewardDefinition>("GameplayRewardDefinition");
         Engine::DataAssetTypes::Register<TimedRewards::VideoRewardDefinition>("VideoRewardDefinition");

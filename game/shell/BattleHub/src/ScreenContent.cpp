@@ -52,6 +52,7 @@
 #include "game/RewardScreens/Views/RewardViewTemplates.h"
 #include "game/Screens/MainScreen.h"
 #include "game/Screens/Rewards/RewardHelper.h"
+#include "game/Screens/MiniNotificationsReciever.h"
 #include "game/Screens/TemplateLayout.h"
 #include "game/Screens/TemplateSounds.h"
 #include "game/TimedEvents/Visuals/ChooseEventDifficultyPopup.h"
@@ -99,6 +100,25 @@ namespace Scripts::Runtime::Screens
         }
 
         // A coloured rectangle with a label that calls the hub back when clicked; with a picture,
+        constexpr const char* QuestBadgeAddress = "assets/notifications/QuestBadge";
+
+        // The finished, unclaimed quests of every period, in the badge's corner of the button.
+        void QuestBadge(Engine::SceneObject* button)
+        {
+            Engine::SceneObject* corner = Engine::SceneObject::Create("QuestBadge", button);
+            Stretch(corner, {0.78f, 0.55f}, {1, 1});
+            Engine::UI::Image* look = Box(corner, "Badge", {0, 0}, {1, 1}, {0.8f, 0.2f, 0.2f, 1});
+            look->SetRaycastTarget(false);
+            auto* badge = look->Owner()->AddComponent<MiniNotificationPrefab>();
+            badge->ColorBackground = look;
+            badge->CountTest = TemplateLabel(look->Owner(), "Count", "", 16, {0, 0}, {1, 1});
+            look->Owner()->SetActive(false);
+            auto* receiver = corner->AddComponent<MiniNotificationsReciever>();
+            receiver->Parent = corner;
+            receiver->NotifPrefab = badge;
+            receiver->Type = Engine::AssetLink<Notifications::MiniNotificationType>(std::string(QuestBadgeAddress));
+        }
+
         // the picture stands on its left and the label beside it.
         Engine::UI::Button* HubButton(Engine::SceneObject* parent, BattleScreen* hub, const char* name,
                                       const char* text, int size, Engine::Vector2 anchorMin, Engine::Vector2 anchorMax,
@@ -401,6 +421,7 @@ namespace Scripts::Runtime::Screens
                                          &BattleScreen::QuestClick, "sprites/hub/quests");
             hub->DailyRewards = HubButton(entries, hub, "DailyRewards", "Daily", 20, {0.255f, 0}, {0.49f, 1},
                                           entryColor, &BattleScreen::DailyRewardClick, "sprites/hub/daily")
+            QuestBadge(hub->QuestButton->Owner());
                                     ->Owner();
             hub->TimeRewards = HubButton(entries, hub, "TimeRewards", "Rewards", 20, {0.51f, 0}, {0.745f, 1},
                                          entryColor, &BattleScreen::TimeRewardClick, "sprites/hub/rewards")

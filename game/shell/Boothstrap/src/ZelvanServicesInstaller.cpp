@@ -20,6 +20,7 @@
 #include "game/BattleHub/Popups/QuestsPopupOpener.h"
 #include "game/Boothstrap/CloudSaveFacts.h"
 #include "game/Boothstrap/PlatformSettings.h"
+#include "game/Boothstrap/NotificationsProcessingService.h"
 #include "game/Boothstrap/ShopCardOfferManagerInstaller.h"
 #include "game/BoothstrapCore/ServiceComponents.h"
 #include "game/Campfire/CampfireSeenService.h"
@@ -42,6 +43,7 @@
 #include "game/Merchant/MerchantService.h"
 #include "game/Notifications/LocalNotificationService.h"
 #include "game/Notifications/MiniNotificationsService.h"
+#include "game/Notifications/MiniNotificationTypes.h"
 #include "game/OpponentGeneration/OpponentsChooserFactory.h"
 #include "game/Player/GameSessionService.h"
 #include "game/Player/PlayerSettingsService.h"
@@ -126,6 +128,9 @@ namespace Scripts::Runtime::Boothstrap
         Rewards::SerializedRewardFactoryService SerializedRewards;
         Notifications::MiniNotificationsService MiniNotifications;
         Rewards::TimedRewards::GameplayRewardService GameplayRewards;
+        // The desktop's notification schedule; the challenges announce the next one through it.
+        Notifications::LocalNotificationService LocalNotifications;
+        std::unique_ptr<NotificationsProcessingService> NotificationsProcessing;
         Rewards::OfferWallRewardService OfferWall{std::make_unique<Rewards::OfferWallRewardService::Storage>(
             Rewards::OfferWallRewardService::PersistenceKey)};
         // Finds its neighbours when initialised; a missing one only stops battles.
@@ -155,8 +160,6 @@ namespace Scripts::Runtime::Boothstrap
         Merchant::MerchantService Merchant;
         Campfire::CampfireSeenService CampfireSeen{
             std::make_unique<Campfire::CampfireSeenService::Storage>(Campfire::CampfireSeenService::PersistenceKey)};
-        // The desktop's notification schedule; the challenges announce the next one through it.
-        Notifications::LocalNotificationService LocalNotifications;
         Challenges::ChallengesService Challenges;
         Screens::Popups::QuestsPopupOpener QuestsPopup;
         CardScreens::CardInfoPopupOpener CardInfoPopups;
@@ -186,6 +189,13 @@ namespace Scripts::Runtime::Boothstrap
 
         std::vector<Descriptor> services{
             Descriptor(&owned->GameStateData),
+        auto badgeKinds = Utils::AssetReferenceExtension::GetOrLoadAssetNoCache<Notifications::MiniNotificationTypes>(
+            &m_MiniNotificationTypes);
+        if (badgeKinds == nullptr)
+            Korvel::Framework::Logging::LoggingConfiguration::GetLogger<ZelvanServicesInstaller>().Warning(
+                "No badge kinds: '{}' is not set or cannot be loaded.", m_MiniNotificationTypes.Key());
+        owned->NotificationsProcessing = std::make_unique<NotificationsProcessingService>(std::move(badgeKinds));
+
             Descriptor(&owned->Wallet),
             Descriptor(&owned->Avatars),
             Descriptor(&owned->Tutorials),
@@ -225,10 +235,11 @@ namespace Scripts::Runtime::Boothstrap
             Descriptor(&owned->MiniNotifications),
             Descriptor(&owned->GameplayRewards),
             Descriptor(&owned->OfferWall),
+            Descriptor(&owned->LocalNotifications),
+            Descriptor(owned->NotificationsProcessing.get()),
             Descriptor(&owned->CloudHost),
             Descriptor(&owned->Merchant),
             Descriptor(&owned->CampfireSeen),
-            Descriptor(&owned->LocalNotifications),
             Descriptor(&owned->Challenges),
             Descriptor(&owned->QuestsPopup),
             Descriptor(&owned->CardInfoPopups),

@@ -138,15 +138,16 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
             "SerializedRewardFactoryService", "BattleService", "CloudSaveFacts", "FirebaseService", "BackendService",
             "BackendNotificationService", "BackendEventQueueService", "GameBackendConnectionService",
             "LoggingConfigService", "CompetitionsService", "CompetitionsMarketService", "FeatureFlagsService",
-            "GameBackendRemoteLogger", "VideoOfferPrepareService", "MiniNotificationsService", "GameplayRewardService",
-            "OfferWallRewardService", "CloudProfileHost", "MerchantService", "CampfireSeenService",
-            "LocalNotificationService", "ChallengesService", "QuestsPopupOpener", "CardInfoPopupOpener",
-            "ShopScreenOpener", "ShopCardOffersManager", "ShopCardOfferManagerInstaller", "FirebaseService",
-            "MigrationObjectDefinitionFactory", "PersitenceManagerWithMigration", "ZelvanAssetDeliveryService",
-            "MapDataManager", "MapService", "MapExtensionsService", "DungeonService", "AdventureService",
-            "CampaignService", "CampaignMapService", "PerksService", "AdventureMapChoosingService",
-            "PrioritizedRecordingService", "PrioritizedRecordingService", "CountingService", "AnalyticsService",
-            "EmptyGameStatsTrackingService", "ZelvanScreenHolder", "RecordingSceneService", "TooltipPanel"));
+            "GameBackendRemoteLogger", "VideoOfferPrepareService", "MiniNotificationsService",
+            "LocalNotificationService", "NotificationsProcessingService", "GameplayRewardService",
+            "OfferWallRewardService", "CloudProfileHost", "MerchantService", "CampfireSeenService", "ChallengesService",
+            "QuestsPopupOpener", "CardInfoPopupOpener", "ShopScreenOpener", "ShopCardOffersManager",
+            "ShopCardOfferManagerInstaller", "FirebaseService", "MigrationObjectDefinitionFactory",
+            "PersitenceManagerWithMigration", "ZelvanAssetDeliveryService", "MapDataManager", "MapService",
+            "MapExtensionsService", "DungeonService", "AdventureService", "CampaignService", "CampaignMapService",
+            "PerksService", "AdventureMapChoosingService", "PrioritizedRecordingService", "PrioritizedRecordingService",
+            "CountingService", "AnalyticsService", "EmptyGameStatsTrackingService", "ZelvanScreenHolder",
+            "RecordingSceneService", "TooltipPanel"));
     // The general locator holds every service of the locator (the asset delivery, which is in
     // the locator only, among them).
     ASSERT_NE(Context()->GeneralLocator(), nullptr);
@@ -546,6 +547,7 @@ TEST_F(StartFlowTest, AtInfoLevelTheStartSaysItsOwnTextsAndListsTheStandInsOnce)
                             "[VideoOfferPrepareService] Created host '[VideoOfferPrepareService_Host]' with the intro "
                             "and loop players; it survives scene changes.",
                             "POST /public/auth/token",
-                            "Local stand-ins in use: consent, cloud SDK, game statistics, analytics, asset delivery."));
+                            "Local stand-ins in use: consent, cloud SDK, game statistics, analytics, asset delivery, "
+                            "local notifications."));
     EXPECT_FALSE(LogLines("analytics: game_start").empty()) << "the stand-ins' own lines are still there, at debug";
 }

@@ -57,7 +57,7 @@ namespace Scripts::Runtime::UI::Navigation
         NavigationItem::OnShow(isOnTop);
         Unsubscribe();
         PlayerSetup::IPlayerLeaderBoardService* leaderboard = *m_PlayerLeaderboardService;
-        Timers::ITimer* timer = leaderboard != nullptr ? leaderboard->LeaderBoardTimer() : nullptr;
+        Timers::ITimer* timer = leaderboard != nullptr ? leaderboard->LeaderBoardTimer().get() : nullptr;
         if (timer == nullptr)
             return;
         timer->OnRemainingTimeUpdate().Add(Engine::Delegate<void(Timers::ITimer&, Engine::TimeSpan)>(

@@ -62,7 +62,7 @@ namespace PlayerSetupTests
             ++Asked;
             return Next;
         }
-        Scripts::Runtime::Timers::ITimer* LeaderBoardTimer() const override { return nullptr; }
+        std::shared_ptr<Scripts::Runtime::Timers::ITimer> LeaderBoardTimer() const override { return nullptr; }
         Scripts::Runtime::Leaderboard::PlayerLeaderboard* LeaderBoard() const override { return nullptr; }
         void RegenerateLeaderBoard() override {}
     };

@@ -3,6 +3,7 @@
 #include "engine/core/TypeInfo.h"
 #include "framework/Core/IService.h"
 
+#include <memory>
 #include <string>
 
 namespace Scripts::Runtime::Timers
@@ -27,7 +28,7 @@ namespace Scripts::Runtime::PlayerSetup
         // The current board; null while the league is idle.
         virtual Leaderboard::PlayerLeaderboard* LeaderBoard() const = 0;
         // The timer that ends the running league; null when none runs.
-        virtual Timers::ITimer* LeaderBoardTimer() const = 0;
+        virtual std::shared_ptr<Timers::ITimer> LeaderBoardTimer() const = 0;
         // The user name of a random bot of the board; one from the name pool without a board.
         virtual std::string GetRandomOpponentName() = 0;
         // Replaces the board with a new one around the player.

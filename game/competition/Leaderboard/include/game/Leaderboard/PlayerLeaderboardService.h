@@ -74,7 +74,7 @@ namespace Scripts::Runtime::Leaderboard
         void DeInitialize() override;
 
         PlayerLeaderboard* LeaderBoard() const override { return m_Leaderboard.get(); }
-        Timers::ITimer* LeaderBoardTimer() const override { return m_LeaderboardTimer.get(); }
+        std::shared_ptr<Timers::ITimer> LeaderBoardTimer() const override { return m_LeaderboardTimer; }
         std::string GetRandomOpponentName() override;
         void RegenerateLeaderBoard() override;
 

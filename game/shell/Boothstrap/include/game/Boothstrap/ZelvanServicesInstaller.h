@@ -38,6 +38,8 @@ namespace Scripts::Runtime::Boothstrap
         Engine::AssetRef m_LeaderboardUsernames;
         // Designer field: the promo server's settings; without them promo codes are not redeemed.
         Engine::AssetRef m_UserGiftsSettings;
+        // Designer field: the badge kinds the game's events count; without them no badge counts.
+        Engine::AssetRef m_MiniNotificationTypes;
 
     private:
         struct Owned;
@@ -55,5 +57,6 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Boothstra
         .Field("m_BackendTexts", &T::m_BackendTexts)
         .Field("m_PlayerLeaderboardSettings", &T::m_PlayerLeaderboardSettings)
         .Field("m_LeaderboardUsernames", &T::m_LeaderboardUsernames)
-        .Field("m_UserGiftsSettings", &T::m_UserGiftsSettings);
+        .Field("m_UserGiftsSettings", &T::m_UserGiftsSettings)
+        .Field("m_MiniNotificationTypes", &T::m_MiniNotificationTypes);
 }
