@@ -20,6 +20,7 @@
 #include "game/CardScreens/CardInfoPopup.h"
 #include "game/CardScreens/CardManagmentScreen.h"
 #include "game/CardScreens/HeroCardInfoPopup.h"
+#include "game/ChestSlots/ChestUnlockPopup.h"
 #include "game/Challenges/ChallengesScreen.h"
 #include "game/CompetitionsMarket/CompetitionsMarketScreen.h"
 #include "game/CompetitionsScreens/CompetitionsScreen.h"
@@ -43,6 +44,7 @@
 #include "game/Settings/CampaignMapSettingsCollection.h"
 #include "game/Settings/MapsSettingsFolder.h"
 #include "game/Settings/ScreenSettings.h"
+#include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Settings/SettingsManager.h"
 #include "game/ShopScreen/ShopScreen.h"
 #include "game/ShopUI/SchopItemDetailPopup.h"
@@ -84,6 +86,7 @@ namespace AppTests
     using Scripts::UI::SetupScreen::SetupScreen;
 
     // The game on a screen of one shape, driven from screen to screen the way a player goes.
+    using Scripts::Runtime::ChestSlots::ChestUnlockPopup;
     struct Tour
     {
         InProcessGame& Game;
@@ -388,6 +391,20 @@ namespace AppTests
                  data.PlayerIcon = Engine::AssetRef("sprites/heroes/ayla_avatar");
                  data.PlayerNameLoc = Term("Names/Ayla", "Ayla");
                  tour.Holder->Show(CharacterDialogPopup::ID, std::move(data), true);
+            {"ChestUnlockPopup",
+             [](Tour& tour)
+             {
+                 // A silver chest in the first slot, offered for gems.
+                 auto chest = std::dynamic_pointer_cast<Scripts::Runtime::Rewards::ZelvanRewardChest>(
+                     Engine::Catalog::Current().LoadPinned("assets/chests/SilverChest"));
+                 auto gems = std::dynamic_pointer_cast<Korvel::Framework::Currencies::GameCurrency>(
+                     Engine::Catalog::Current().LoadPinned("assets/currencies/Gems"));
+                 Scripts::Runtime::Screens::Popups::ChestUnlockScreenData data;
+                 data.Chest = chest->Chest;
+                 data.Price = {Engine::AssetLink<Korvel::Framework::Currencies::GameCurrency>(gems), 18};
+                 tour.Holder->Show(ChestUnlockPopup::ID, std::move(data), true);
+                 return OwnerOf(tour.WaitForTop<ChestUnlockPopup>());
+             }},
                  return OwnerOf(tour.WaitForTop<CharacterDialogPopup>());
              }},
             {"CampaignDetailPopup",

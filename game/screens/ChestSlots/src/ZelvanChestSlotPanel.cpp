@@ -6,11 +6,11 @@
 #include "framework/Screens/IScreenHolder.h"
 #include "game/Arena/IBattleProgressService.h"
 #include "game/BoothstrapCore/IZelvanConfiguration.h"
+#include "game/ChestSlots/ChestUnlockPopup.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/RewardsAcquiredArgs.h"
 #include "game/Notifications/ILocalNotificationService.h"
 #include "game/Notifications/NotificationsHelper.h"
-#include "game/Popups/ChestUnlockPopup.h"
 #include "game/Rewards/ChestMigrationSetup.h"
 #include "game/Rewards/IRewardChestDefinitions.h"
 #include "game/Rewards/IZelvanRewardService.h"
@@ -124,7 +124,7 @@ namespace Scripts::Runtime::ChestSlots
         data.Price.Currency = ChestUnlockCurrency;
         data.Price.Value = slot.SpeedUpCost();
         data.SlotIndex = slot.Index();
-        holder->Show(Screens::Popups::ChestUnlockPopup::ID, std::move(data), true);
+        holder->Show(ChestUnlockPopup::ID, std::move(data), true);
     }
 
     void ZelvanChestSlotPanel::ChestUnlocked(Slot& sender, ZelvanChestSlot& slot)

@@ -8,12 +8,12 @@
 #include "game/Arena/IBattleProgressService.h"
 #include "game/BoothstrapCore/IZelvanConfiguration.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/ChestSlots/ChestUnlockPopup.h"
 #include "game/Competitions/ICompetitionsService.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/ChestSlotUnlockedArgs.h"
 #include "game/Events/RewardsAcquiredArgs.h"
 #include "game/Notifications/NotificationsHelper.h"
-#include "game/Popups/ChestUnlockPopup.h"
 #include "game/Rewards/IRewardChestDefinitions.h"
 #include "game/Rewards/IZelvanRewardService.h"
 #include "game/Rewards/ZelvanRewardChest.h"
@@ -150,7 +150,7 @@ namespace Scripts::Runtime::ChestSlots
         data.SlotIndex = slotIndex;
         data.Chest = asset->Chest;
         data.Price = GetUnlockCost(slotIndex);
-        holder->Show(Screens::Popups::ChestUnlockPopup::ID, std::move(data), true);
+        holder->Show(ChestUnlockPopup::ID, std::move(data), true);
     }
 
     Korvel::Framework::Currencies::CurrencyChange ZelvanChestSlotsService::GetUnlockCost(int32_t slotIndex) const

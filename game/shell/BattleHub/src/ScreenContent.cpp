@@ -30,6 +30,7 @@
 #include "game/ChestSlots/ChestFillBar.h"
 #include "game/ChestSlots/ChestSlotPrefabPanel.h"
 #include "game/CompetitionsMarket/CompetitionsMarketScreen.h"
+#include "game/ChestSlots/ChestUnlockPopup.h"
 #include "game/Map/MapScreen.h"
 #include "game/Map/MapScreen/MapScreenTemplate.h"
 #include "game/MapGates/GatePopups.h"
@@ -677,6 +678,7 @@ namespace Scripts::Runtime::Screens
         Engine::TemplateRegistry::Register(DungeonFinishClaimScreen::TemplateAddress, &BuildDungeonFinishClaimScreen,
                                            true);
         Popups::CurrencyConfirmPopup::RegisterTemplate();
+        ChestSlots::ChestUnlockPopup::RegisterTemplate();
         Popups::SpecialOfferPopup::RegisterTemplate();
         Popups::CharacterDialogPopup::RegisterTemplate();
         Popups::CampfirePopup::RegisterTemplate();

@@ -12,7 +12,7 @@
 #include "game/Events/RewardsAcquiredArgs.h"
 #include "game/FoundationTesting/FakeGameContext.h"
 #include "game/Notifications/NotificationsHelper.h"
-#include "game/Popups/ChestUnlockPopup.h"
+#include "game/Popups/ChestUnlockScreenData.h"
 #include "game/RecordsTesting/ChestRollsRecorder.h"
 #include "game/RecordsTesting/FakeConfiguration.h"
 #include "game/Rewards/IRewardChestDefinitions.h"
