@@ -20,10 +20,10 @@
 #include "game/CardScreens/CardInfoPopup.h"
 #include "game/CardScreens/CardManagmentScreen.h"
 #include "game/CardScreens/HeroCardInfoPopup.h"
-#include "game/ChestSlots/ChestUnlockPopup.h"
 #include "game/Challenges/ChallengesScreen.h"
 #include "game/CompetitionsMarket/CompetitionsMarketScreen.h"
 #include "game/CompetitionsScreens/CompetitionsScreen.h"
+#include "game/ChestSlots/ChestUnlockPopup.h"
 #include "game/Leaderboard/CompetitionFinishedPopup.h"
 #include "game/Leaderboard/LeaderboardLeagueEndedPopup.h"
 #include "game/Map/IMapService.h"
@@ -45,6 +45,7 @@
 #include "game/Settings/MapsSettingsFolder.h"
 #include "game/Settings/ScreenSettings.h"
 #include "game/Rewards/ZelvanRewardChest.h"
+#include "game/Screens/DungeonMainScreen.h"
 #include "game/Settings/SettingsManager.h"
 #include "game/ShopScreen/ShopScreen.h"
 #include "game/ShopUI/SchopItemDetailPopup.h"
@@ -72,6 +73,7 @@ namespace AppTests
     using Scripts::Runtime::Screens::BattleScreen;
     using Scripts::Runtime::Screens::CardInfoPopup;
     using Scripts::Runtime::Screens::CardManagmentScreen;
+    using Scripts::Runtime::ChestSlots::ChestUnlockPopup;
     using Scripts::Runtime::Screens::CombatFinishedPopup;
     using Scripts::Runtime::Screens::GenericZelvanPopup;
     using Scripts::Runtime::Screens::MapScreen;
@@ -86,7 +88,6 @@ namespace AppTests
     using Scripts::UI::SetupScreen::SetupScreen;
 
     // The game on a screen of one shape, driven from screen to screen the way a player goes.
-    using Scripts::Runtime::ChestSlots::ChestUnlockPopup;
     struct Tour
     {
         InProcessGame& Game;
