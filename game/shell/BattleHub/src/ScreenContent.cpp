@@ -17,6 +17,7 @@
 #include "game/AdventureScreens/AdventureScreensContent.h"
 #include "game/BattleHub/ArenaInfoPopup.h"
 #include "game/BattleHub/BattleScreen.h"
+#include "game/BattleHub/Dungeons/DungeonScreenTemplates.h"
 #include "game/BattleHub/FillerChest.h"
 #include "game/BattleHub/Navigation/NavigationItems.h"
 #include "game/BattleHub/Navigation/NavigationPanel.h"
@@ -29,8 +30,8 @@
 #include "game/Challenges/ChallengesScreen.h"
 #include "game/ChestSlots/ChestFillBar.h"
 #include "game/ChestSlots/ChestSlotPrefabPanel.h"
-#include "game/CompetitionsMarket/CompetitionsMarketScreen.h"
 #include "game/ChestSlots/ChestUnlockPopup.h"
+#include "game/CompetitionsMarket/CompetitionsMarketScreen.h"
 #include "game/Map/MapScreen.h"
 #include "game/Map/MapScreen/MapScreenTemplate.h"
 #include "game/MapGates/GatePopups.h"
@@ -42,7 +43,6 @@
 #include "game/Popups/CinematicPopup.h"
 #include "game/Popups/CombatFinishedPopup.h"
 #include "game/Popups/CurrencyConfirmPopup.h"
-#include "game/Popups/DungeonFinishClaimScreen.h"
 #include "game/Popups/GenericZelvanPopup.h"
 #include "game/Popups/SpecialOfferPopup.h"
 #include "game/RewardScreens/BattleRewardsPanelTemplate.h"
@@ -52,8 +52,8 @@
 #include "game/RewardScreens/TimedRewards/GameplayRewardPopup.h"
 #include "game/RewardScreens/Views/RewardViewTemplates.h"
 #include "game/Screens/MainScreen.h"
-#include "game/Screens/Rewards/RewardHelper.h"
 #include "game/Screens/MiniNotificationsReciever.h"
+#include "game/Screens/Rewards/RewardHelper.h"
 #include "game/Screens/TemplateLayout.h"
 #include "game/Screens/TemplateSounds.h"
 #include "game/TimedEvents/Visuals/ChooseEventDifficultyPopup.h"
@@ -100,7 +100,6 @@ namespace Scripts::Runtime::Screens
             return asset != nullptr ? asset->Sprite() : nullptr;
         }
 
-        // A coloured rectangle with a label that calls the hub back when clicked; with a picture,
         constexpr const char* QuestBadgeAddress = "assets/notifications/QuestBadge";
 
         // The finished, unclaimed quests of every period, in the badge's corner of the button.
@@ -120,6 +119,7 @@ namespace Scripts::Runtime::Screens
             receiver->Type = Engine::AssetLink<Notifications::MiniNotificationType>(std::string(QuestBadgeAddress));
         }
 
+        // A coloured rectangle with a label that calls the hub back when clicked; with a picture,
         // the picture stands on its left and the label beside it.
         Engine::UI::Button* HubButton(Engine::SceneObject* parent, BattleScreen* hub, const char* name,
                                       const char* text, int size, Engine::Vector2 anchorMin, Engine::Vector2 anchorMax,
@@ -412,6 +412,7 @@ namespace Scripts::Runtime::Screens
             hub->VersusButton = HubButton(root, hub, "Versus", "Versus", 28, {0.32f, 0.395f}, {0.68f, 0.455f},
                                           {0.55f, 0.3f, 0.2f, 1}, &BattleScreen::VersusClick, "sprites/hub/versus");
             hub->AdventureButton = AdventureEntry(root, hub);
+            BuildDungeonEntryButton(root, {0.7f, 0.395f}, {0.97f, 0.455f});
             EventEntries(root);
 
             // The entry buttons in a row; the reward and challenge ones show by their features.
@@ -420,9 +421,9 @@ namespace Scripts::Runtime::Screens
             const Engine::Color entryColor{0.27f, 0.33f, 0.45f, 1};
             hub->QuestButton = HubButton(entries, hub, "Quests", "Quests", 20, {0, 0}, {0.235f, 1}, entryColor,
                                          &BattleScreen::QuestClick, "sprites/hub/quests");
+            QuestBadge(hub->QuestButton->Owner());
             hub->DailyRewards = HubButton(entries, hub, "DailyRewards", "Daily", 20, {0.255f, 0}, {0.49f, 1},
                                           entryColor, &BattleScreen::DailyRewardClick, "sprites/hub/daily")
-            QuestBadge(hub->QuestButton->Owner());
                                     ->Owner();
             hub->TimeRewards = HubButton(entries, hub, "TimeRewards", "Rewards", 20, {0.51f, 0}, {0.745f, 1},
                                          entryColor, &BattleScreen::TimeRewardClick, "sprites/hub/rewards")
@@ -675,8 +676,7 @@ namespace Scripts::Runtime::Screens
         Engine::TemplateRegistry::Register(Runtime::Rewards::TimedRewards::GameplayRewardPopup::TemplateAddress,
                                            &Popups::BuildGameplayRewardPopup, true);
         Scripts::UI::Rewards::RewardHelper::RegisterTemplate();
-        Engine::TemplateRegistry::Register(DungeonFinishClaimScreen::TemplateAddress, &BuildDungeonFinishClaimScreen,
-                                           true);
+        RegisterDungeonScreenTemplates();
         Popups::CurrencyConfirmPopup::RegisterTemplate();
         ChestSlots::ChestUnlockPopup::RegisterTemplate();
         Popups::SpecialOfferPopup::RegisterTemplate();

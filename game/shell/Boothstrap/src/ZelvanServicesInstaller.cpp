@@ -17,10 +17,11 @@
 #include "game/Backend/GameBackendRemoteLogger.h"
 #include "game/BackendConnection/GameBackendConnectionService.h"
 #include "game/Battle/BattleService.h"
+#include "game/BattleHub/Dungeons/DungeonClassLocks.h"
 #include "game/BattleHub/Popups/QuestsPopupOpener.h"
 #include "game/Boothstrap/CloudSaveFacts.h"
-#include "game/Boothstrap/PlatformSettings.h"
 #include "game/Boothstrap/NotificationsProcessingService.h"
+#include "game/Boothstrap/PlatformSettings.h"
 #include "game/Boothstrap/ShopCardOfferManagerInstaller.h"
 #include "game/BoothstrapCore/ServiceComponents.h"
 #include "game/Campfire/CampfireSeenService.h"
@@ -42,8 +43,8 @@
 #include "game/Map/VeyraPersistentDataPathProvider.h"
 #include "game/Merchant/MerchantService.h"
 #include "game/Notifications/LocalNotificationService.h"
-#include "game/Notifications/MiniNotificationsService.h"
 #include "game/Notifications/MiniNotificationTypes.h"
+#include "game/Notifications/MiniNotificationsService.h"
 #include "game/OpponentGeneration/OpponentsChooserFactory.h"
 #include "game/Player/GameSessionService.h"
 #include "game/Player/PlayerSettingsService.h"
@@ -127,10 +128,10 @@ namespace Scripts::Runtime::Boothstrap
         Rewards::PlayerDatabaseIsNewCardResolver IsNewCard;
         Rewards::SerializedRewardFactoryService SerializedRewards;
         Notifications::MiniNotificationsService MiniNotifications;
-        Rewards::TimedRewards::GameplayRewardService GameplayRewards;
         // The desktop's notification schedule; the challenges announce the next one through it.
         Notifications::LocalNotificationService LocalNotifications;
         std::unique_ptr<NotificationsProcessingService> NotificationsProcessing;
+        Rewards::TimedRewards::GameplayRewardService GameplayRewards;
         Rewards::OfferWallRewardService OfferWall{std::make_unique<Rewards::OfferWallRewardService::Storage>(
             Rewards::OfferWallRewardService::PersistenceKey)};
         // Finds its neighbours when initialised; a missing one only stops battles.
@@ -164,6 +165,7 @@ namespace Scripts::Runtime::Boothstrap
         Screens::Popups::QuestsPopupOpener QuestsPopup;
         CardScreens::CardInfoPopupOpener CardInfoPopups;
         Shop::ShopScreenOpener ShopScreens;
+        Screens::DungeonClassLocks DungeonClassLocks;
     };
 
     void ZelvanServicesInstaller::RegisterServices(IZelvanGameContext& context)
@@ -187,8 +189,6 @@ namespace Scripts::Runtime::Boothstrap
             throw std::logic_error("The cloud-save service does not exist: the start-up scene has no cloud SDK "
                                    "bootstrap.");
 
-        std::vector<Descriptor> services{
-            Descriptor(&owned->GameStateData),
         auto badgeKinds = Utils::AssetReferenceExtension::GetOrLoadAssetNoCache<Notifications::MiniNotificationTypes>(
             &m_MiniNotificationTypes);
         if (badgeKinds == nullptr)
@@ -196,6 +196,8 @@ namespace Scripts::Runtime::Boothstrap
                 "No badge kinds: '{}' is not set or cannot be loaded.", m_MiniNotificationTypes.Key());
         owned->NotificationsProcessing = std::make_unique<NotificationsProcessingService>(std::move(badgeKinds));
 
+        std::vector<Descriptor> services{
+            Descriptor(&owned->GameStateData),
             Descriptor(&owned->Wallet),
             Descriptor(&owned->Avatars),
             Descriptor(&owned->Tutorials),
@@ -233,10 +235,10 @@ namespace Scripts::Runtime::Boothstrap
             Descriptor(owned->RemoteLogger.get()),
             Descriptor(&owned->VideoOffers),
             Descriptor(&owned->MiniNotifications),
-            Descriptor(&owned->GameplayRewards),
-            Descriptor(&owned->OfferWall),
             Descriptor(&owned->LocalNotifications),
             Descriptor(owned->NotificationsProcessing.get()),
+            Descriptor(&owned->GameplayRewards),
+            Descriptor(&owned->OfferWall),
             Descriptor(&owned->CloudHost),
             Descriptor(&owned->Merchant),
             Descriptor(&owned->CampfireSeen),
@@ -244,6 +246,7 @@ namespace Scripts::Runtime::Boothstrap
             Descriptor(&owned->QuestsPopup),
             Descriptor(&owned->CardInfoPopups),
             Descriptor(&owned->ShopScreens),
+            Descriptor(&owned->DungeonClassLocks),
         };
         for (Engine::AssetRef& reference : m_ScriptableServices)
         {

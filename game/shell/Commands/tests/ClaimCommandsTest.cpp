@@ -5,10 +5,10 @@
 #include "ListServices.h"
 #include "framework/Core/Messages.h"
 #include "framework/MetaRewards/RewardChest/RewardChest.h"
+#include "game/BattleHub/Dungeons/DungeonFinishClaimScreen.h"
 #include "game/Commands/CommandService.h"
 #include "game/MapPromotions/IMapPromotionService.h"
 #include "game/MapPromotions/MapPromotionData.h"
-#include "game/Popups/DungeonFinishClaimScreen.h"
 #include "game/Rewards/UpgradeCardRewardAmount.h"
 #include "game/Rewards/UpgradeCardRewardsDefinition.h"
 #include "game/ScreensTesting/ScreenStackFixture.h"
@@ -129,7 +129,7 @@ TEST_F(ClaimCommandsTest, ADungeonIsClaimedOnItsScreenThenShownInThePopupAndReco
         EXPECT_EQ(Top<ChestRewardPopup>(), nullptr) << "nothing before the claim";
         EXPECT_TRUE(dungeons.Claimed.empty());
 
-        claim->Claim();
+        claim->ClaimDungeon();
         ChestRewardPopup* popup = WaitForRewards();
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->Data().Rewards.size(), c.Rewards);
@@ -166,7 +166,7 @@ TEST_F(ClaimCommandsTest, APromotionGrantsOnlyItsFirstCardAndWithoutUpgradeCards
     ASSERT_NE(claim, nullptr);
     EXPECT_EQ(claim->Data().DungeonID, 8);
     EXPECT_TRUE(claim->Data().IsMapPromotion);
-    claim->Claim();
+    claim->ClaimDungeon();
     ChestRewardPopup* popup = WaitForRewards();
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(popup->Data().Rewards.size(), 1u);
@@ -213,7 +213,7 @@ TEST_F(ClaimCommandsTest, TwoUnclaimedDungeonsRegisteredAtStartRunInTurnThroughT
         DungeonFinishClaimScreen* claim = WaitForClaimScreen();
         ASSERT_NE(claim, nullptr);
         shown.push_back(claim->Data().DungeonID);
-        claim->Claim();
+        claim->ClaimDungeon();
         ASSERT_NE(WaitForRewards(), nullptr);
         Continue();
         runtime.RunUntil([this] { return Top<ChestRewardPopup>() == nullptr; });

@@ -7,9 +7,9 @@
 #include "framework/Currencies/GameCurrency.h"
 #include "framework/MetaCards/GameCardRarity.h"
 #include "framework/MetaRewards/Amounts/CurrencyRewardAmount.h"
+#include "game/BattleHub/Dungeons/DungeonFinishClaimScreen.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/RewardsAcquiredArgs.h"
-#include "game/Popups/DungeonFinishClaimScreen.h"
 #include "game/ProfileTesting/FakeWallet.h"
 #include "game/RecordsTesting/UnitCardServiceStub.h"
 #include "game/RewardServices/CurrencyAmountRewardService.h"
@@ -162,7 +162,7 @@ TEST_F(RewardAnnouncementTest, AFinishedDungeonsClaimGrantsItsLootIntoTheWalletA
     service.ClaimDungeonReward(4, true);
     runtime.RunUntil([this] { return Top<Scripts::Runtime::Screens::DungeonFinishClaimScreen>() != nullptr; });
     EXPECT_TRUE(wallet.Log.empty()) << "nothing before the claim";
-    Top<Scripts::Runtime::Screens::DungeonFinishClaimScreen>()->Claim();
+    Top<Scripts::Runtime::Screens::DungeonFinishClaimScreen>()->ClaimDungeon();
     runtime.RunUntil([this] { return Top<ChestRewardPopup>() != nullptr; });
     runtime.RunFrames(2);
     EXPECT_EQ(wallet.Log, (std::vector<Scripts::Testing::FakeWallet::Entry>{{"reward", "<none>", 1, rolledGold}}));
