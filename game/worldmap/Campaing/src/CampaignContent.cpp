@@ -1,6 +1,8 @@
 #include "game/Campaing/CampaignContent.h"
 
+#include "CampaignViews.h"
 #include "engine/assets/SceneDocument.h"
+#include "engine/assets/TemplateRegistry.h"
 #include "game/Campaing/CampaignDetailPopup.h"
 #include "game/Campaing/CampaignFinishedPopupView.h"
 #include "game/Campaing/ChangeMapBehaviour.h"
@@ -25,6 +27,7 @@ namespace Scripts::Runtime::Campaing
         Engine::SceneDocument::RegisterComponent<ChangeMapBehaviour>(
             "ChangeMapBehaviour", std::function<void(ChangeMapBehaviour&, Engine::SceneFields&)>(&ReadPortal));
         CampaignDetailPopup::RegisterTemplate();
+        Engine::TemplateRegistry::Register(TutorialCampaignViewAddress, &BuildTutorialCampaignView, true);
         CampaignFinishedPopupView::RegisterTemplate();
         MapInfoPopup::RegisterTemplate();
     }

@@ -149,9 +149,10 @@ namespace Scripts::Runtime::Campaing
             Use(m_ScreenHolder, "screen holder locator").GetScreenHolder();
         if (holder == nullptr)
             throw std::logic_error("The campaign map cannot be shown: there is no screen holder.");
-        // The holder refuses to show the map screen over itself, so from a map (the portal) the
-        // screen already there loads the new map: its widgets let go of the old one first.
-        if (Screens::MapScreen* screen = holder->GetOnStack<Screens::MapScreen>(false))
+        // The holder refuses to show the map screen over itself, so while it is the top the screen
+        // loads the new map itself: its widgets let go of the old one first. Under a popup (the
+        // campaign's maps) the show brings it up over the popup.
+        if (Screens::MapScreen* screen = holder->GetOnStack<Screens::MapScreen>(true))
         {
             screen->WithButtons(data);
             co_await screen->ShowMapAsync(data.MapSetup, true);

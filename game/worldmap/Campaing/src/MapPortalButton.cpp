@@ -15,6 +15,12 @@ namespace Scripts::Runtime::Campaing
     {
         m_ScreenHolderLocator = context.ServiceLocator().Get<Screens::IScreenHolderLocator>();
         m_CampaignService = context.ServiceLocator().Get<ICampaignService>();
+        if (auto* button = Owner()->GetComponentInChildren<Engine::UI::Button>(true))
+        {
+            // Initialized again after a tear-down, it still opens the popup once per tap.
+            button->onClick.RemoveListener({this, &MapPortalButton::OnClicekd});
+            button->onClick.AddListener({this, &MapPortalButton::OnClicekd});
+        }
     }
 
     void MapPortalButton::DeInitialize()
@@ -23,7 +29,7 @@ namespace Scripts::Runtime::Campaing
         m_CampaignService = nullptr;
     }
 
-    void MapPortalButton::OnClicked()
+    void MapPortalButton::OnClicekd()
     {
         const CampaingData* current = m_CampaignService != nullptr ? m_CampaignService->CurrentCampaign() : nullptr;
         Korvel::Framework::Screens::IScreenHolder* holder =
@@ -47,8 +53,6 @@ namespace Scripts::Runtime::Campaing
         MapPortalButton* widget = button->GetComponent<MapPortalButton>();
         if (widget == nullptr)
             widget = button->AddComponent<MapPortalButton>();
-        if (auto* control = button->GetComponent<Engine::UI::Button>())
-            control->onClick.Bind(widget, &MapPortalButton::OnClicked);
         return widget;
     }
 } // namespace Scripts::Runtime::Campaing

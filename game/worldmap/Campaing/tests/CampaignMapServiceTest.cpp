@@ -37,8 +37,18 @@ using Scripts::Runtime::Map::Interactables::MapInteractablesSettings;
 using Scripts::Runtime::Screens::MapScreen;
 using Scripts::Runtime::Screens::MapScreenData;
 
+namespace CampaignMapServiceTesting
+{
+    // Covers the map screen as the campaign's maps do (outside the anonymous namespace: the screen
+    // loader's coroutine is instantiated over it).
+    class CoveringPopup : public Korvel::Framework::Screens::ScreenView<CoveringPopup>
+    {
+    };
+} // namespace CampaignMapServiceTesting
+
 namespace
 {
+    using CampaignMapServiceTesting::CoveringPopup;
     std::vector<MapScreenData>* g_Shown = nullptr;
 
     // A map screen that writes down what it was shown with and loads nothing.
@@ -369,4 +379,22 @@ TEST(CampaignPowerMigration, AnOldSinglePowerGoesToTheFirstMapOfRudoridadAndIsSa
         context.Start({&mapData, &campaigns, &campaignMaps});
         EXPECT_EQ(Engine::Storage::Prefs::GetString("CampaignsPowerMapBasedMigration"), c.Saved);
     }
+}
+
+// From the campaign's maps over the map screen, the map screen comes up over them with the new map.
+TEST_F(CampaignMapServiceTest, UnderAPopupTheMapScreenIsBroughtOverItWithTheMap)
+{
+    stack.RegisterPlain<CoveringPopup>("CoveringPopup");
+    Start();
+    runtime.Await(campaignMaps.StartCampaignMap(1, Map(10), false));
+    runtime.RunUntil([&] { return !shown.empty() && !stack.holder->IsProcessing(); });
+    runtime.Await(stack.holder->Show(CoveringPopup::ID, true)->WaitForShow());
+    shown.clear();
+
+    runtime.Await(campaignMaps.StartCampaignMap(1, Map(11), false));
+    runtime.RunUntil([&] { return !shown.empty() && !stack.holder->IsProcessing(); });
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].MapSetup.Map, Map(11));
+    EXPECT_NE(stack.holder->GetOnStack<MapScreen>(true), nullptr) << "the map screen is the top";
+    EXPECT_NE(stack.holder->GetOnStack<CoveringPopup>(false), nullptr) << "the popup stays under it";
 }

@@ -1,11 +1,13 @@
 #include "CampaignTestSettings.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/ui/Button.h"
+#include "game/Campaing/CampaignDetail.h"
 #include "game/Campaing/CampaignDetailPopup.h"
 #include "game/Campaing/CampaignFinishedPopupView.h"
 #include "game/Campaing/CampaignService.h"
 #include "game/Campaing/ChangeMapBehaviour.h"
 #include "game/Campaing/ICampaignMapService.h"
+#include "game/Campaing/MapDetailView.h"
 #include "game/Campaing/MapPortalButton.h"
 #include "game/FoundationTesting/TestPersistenceContext.h"
 #include "game/FoundationTesting/TestScreenStack.h"
@@ -28,10 +30,10 @@
 
 using namespace CampaignTesting;
 using Scripts::Runtime::Campaing::CampaignDetailPopup;
-using Scripts::Runtime::Campaing::CampaignMapRow;
 using Scripts::Runtime::Campaing::CampaignService;
 using Scripts::Runtime::Campaing::CampaingState;
 using Scripts::Runtime::Campaing::ChangeMapBehaviour;
+using Scripts::Runtime::Campaing::MapDetailView;
 
 namespace
 {
@@ -88,6 +90,22 @@ namespace
         }
     };
 
+    // A campaign view with as many nodes as the test campaigns have maps at most.
+    Engine::SceneObject* View()
+    {
+        Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("View");
+        root->AddComponent<Scripts::Runtime::Campaing::CampaignDetail>();
+        for (int32_t index = 0; index < 3; ++index)
+            Engine::SceneObject::Create("Node", root)->AddComponent<MapDetailView>()->Index = index;
+        return root;
+    }
+
+    Json WithView(Json campaign)
+    {
+        campaign["CampaingViewViewPrefab"] = "test/View";
+        return campaign;
+    }
+
     class CampaignPortalTest : public ::testing::Test
     {
     protected:
@@ -98,6 +116,7 @@ namespace
             stack.RegisterTemplate<Scripts::Runtime::Screens::Popups::CampaingFinishedPopup>(
                 Scripts::Runtime::Campaing::CampaignFinishedPopupView::TemplateAddress,
                 &Scripts::Runtime::Campaing::CampaignFinishedPopupView::BuildTemplate);
+            Engine::TemplateRegistry::Register("test/View", &View, true);
             locator.Holder = stack.holder;
             context.Start({&maps, &locator, &campaigns, &campaignMaps});
             stack.Start(context, runtime);
@@ -113,17 +132,17 @@ namespace
             return dynamic_cast<CampaignDetailPopup*>(stack.holder->GetOnStack<CampaignDetailPopup>(true));
         }
 
-        CampaignMapRow* Row(CampaignDetailPopup& popup, int32_t mapId)
+        MapDetailView* Row(CampaignDetailPopup& popup, int32_t mapId)
         {
-            for (const auto& row : popup.Rows())
-                if (row.Get() != nullptr && row.Get()->State.Id() == mapId)
-                    return row.Get();
+            for (const auto& node : popup.MapDetails())
+                if (node.Get() != nullptr && node.Get()->Map().Id() == mapId)
+                    return node.Get();
             return nullptr;
         }
 
         Engine::Testing::HeadlessRuntime runtime;
         Scripts::Testing::SettingsRegistryLoad registry{
-            "Maps", FolderOf({CampaignOf(1, {{1, 0}, {2, 1}, {3, 2}}), CampaignOf(2, {{20, 3}})})};
+            "Maps", FolderOf({WithView(CampaignOf(1, {{1, 0}, {2, 1}, {3, 2}})), WithView(CampaignOf(2, {{20, 3}}))})};
         Scripts::Testing::TestScreenStack stack;
         Scripts::Runtime::Firebase::Testing::TestPersistenceContext context;
         PortalMaps maps;
@@ -173,9 +192,9 @@ TEST_F(CampaignPortalTest, TheDetailPopupListsTheCurrentCampaignsMapsWithThoseTh
     EXPECT_THAT(popup->Data().UnlockMapsIds, ::testing::ElementsAre(2, 3));
     EXPECT_EQ(popup->Data().UnlockCampaignId, -1);
     EXPECT_THAT(maps.AskedIds, ::testing::ElementsAre(2, 3)) << "the map service hears which maps the portal opens";
-    ASSERT_EQ(popup->Rows().size(), 3u);
-    EXPECT_FALSE(Row(*popup, 1)->State.IsPlayable);
-    EXPECT_TRUE(Row(*popup, 2)->State.IsNew);
+    ASSERT_NE(Row(*popup, 3), nullptr);
+    EXPECT_FALSE(Row(*popup, 1)->Map().IsPlayable);
+    EXPECT_TRUE(Row(*popup, 2)->Map().IsNew);
 }
 
 TEST_F(CampaignPortalTest, ATapOnAPlayableMapMakesTheCampaignCurrentAndStartsItWithItsNewFlag)
@@ -191,8 +210,10 @@ TEST_F(CampaignPortalTest, ATapOnAPlayableMapMakesTheCampaignCurrentAndStartsItW
     EXPECT_EQ(campaignMaps.Started[0].MapId, 1);
     EXPECT_FALSE(campaignMaps.Started[0].IsNew);
     EXPECT_EQ(campaigns.CurrentCampaign()->CampaingId, 1) << "the popup's campaign became current";
-    runtime.RunUntil([&] { return stack.holder->GetOnStack<CampaignDetailPopup>(false) == nullptr; });
-    EXPECT_EQ(stack.holder->GetOnStack<CampaignDetailPopup>(false), nullptr) << "the popup closes";
+    runtime.RunFrames(5);
+    EXPECT_NE(stack.holder->GetOnStack<CampaignDetailPopup>(false), nullptr)
+        << "the map screen comes over the popup, which stays";
+    runtime.Await(stack.holder->Close(CampaignDetailPopup::ID)->WaitForFinish());
 
     popup = Interact();
     ASSERT_NE(popup, nullptr);

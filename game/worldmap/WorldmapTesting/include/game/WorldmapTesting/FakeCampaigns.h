@@ -7,7 +7,7 @@
 
 namespace Scripts::Testing
 {
-    // Campaign records a test lists; unlocking one is written down.
+    // Campaign records a test lists; unlocking one and the current id are written down.
     class FakeCampaigns final : public Scripts::Runtime::Campaing::ICampaignService
     {
     public:
@@ -15,7 +15,8 @@ namespace Scripts::Testing
         using CampaingData = Scripts::Runtime::Campaing::CampaingData;
         std::vector<CampaingData> All;
 
-        CampaingData* CurrentCampaign() const override { return nullptr; }
+        // None until a test or the code under test sets one.
+        CampaingData* CurrentCampaign() const override { return CurrentId < 0 ? nullptr : GetCampaign(CurrentId); }
         CampaingData* GetCampaign(int32_t id) const override
         {
             for (const auto& campaign : All)
@@ -30,7 +31,7 @@ namespace Scripts::Testing
                 campaigns.push_back(const_cast<CampaingData*>(&campaign));
             return campaigns;
         }
-        void SetCurrentCampaign(int32_t) override {}
+        void SetCurrentCampaign(int32_t id) override { CurrentId = id; }
         void UnlockCampaign(int32_t id) override
         {
             if (CampaingData* campaign = GetCampaign(id))
@@ -40,5 +41,6 @@ namespace Scripts::Testing
         void CompleteCurrentCampaign() override {}
         void FinishCampaign(int32_t) override {}
         std::vector<int32_t> Unlocked;
+        int32_t CurrentId = -1;
     };
 } // namespace Scripts::Testing
