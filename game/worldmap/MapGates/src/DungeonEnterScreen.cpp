@@ -72,15 +72,15 @@ namespace Scripts::Runtime::Dungeons
             return object;
         }
 
-        UI::CombatModificators::CombatModifiersPanel* ModifiersPanel(Engine::SceneObject* parent,
-                                                                     Engine::SceneObject* templates)
+        ::Scripts::UI::CombatModificators::CombatModifiersPanel* ModifiersPanel(Engine::SceneObject* parent,
+                                                                                Engine::SceneObject* templates)
         {
             Engine::SceneObject* list = Row(parent, "Modifiers", {0, 0}, {1, 0.8f}, false);
-            auto* panel = list->AddComponent<UI::CombatModificators::CombatModifiersPanel>();
+            auto* panel = list->AddComponent<::Scripts::UI::CombatModificators::CombatModifiersPanel>();
             Engine::SceneObject* view = Engine::SceneObject::Create("Modifier", templates);
             view->AddComponent<Engine::UI::LayoutRect>();
             view->AddComponent<Engine::UI::LayoutElement>()->SetPreferredHeight(24);
-            auto* modifier = view->AddComponent<UI::CombatModificators::CombatModificatorView>();
+            auto* modifier = view->AddComponent<::Scripts::UI::CombatModificators::CombatModificatorView>();
             // A faction's buff leads with the faction's icon.
             modifier->GraphicVisuals = Row(view, "Icons", {0, 0}, {0.08f, 1}, true);
             modifier->TextReplacementGraphicVisuals = Row(view, "TextIcons", {0.84f, 0}, {1, 1}, true);
@@ -242,7 +242,7 @@ namespace Scripts::Runtime::Dungeons
     void DungeonEnterScreen::ShowHeroFactionModifiers(
         const External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup* setup)
     {
-        UI::CombatModificators::CombatModifiersPanel* panel = m_HeroModificationPanel.Get();
+        ::Scripts::UI::CombatModificators::CombatModifiersPanel* panel = m_HeroModificationPanel.Get();
         if (panel == nullptr || setup == nullptr || setup->HeroFactionModifiers == nullptr)
             return;
         SetActive(m_HeroModificationPanelParent, true);

@@ -80,7 +80,7 @@ namespace Scripts::Runtime::Dungeons
         Engine::ObjectRef<Engine::UI::Button> m_EnterButton;
         Engine::ObjectRef<Engine::UI::Button> m_GoButton;
         Engine::AssetLink<Rewards::Views::RewardPreviewPrefabs> m_RewardPrefabs;
-        Engine::ObjectRef<UI::CombatModificators::CombatModifiersPanel> m_HeroModificationPanel;
+        Engine::ObjectRef<::Scripts::UI::CombatModificators::CombatModifiersPanel> m_HeroModificationPanel;
         Engine::ObjectRef<Engine::SceneObject> m_HeroModificationPanelParent;
         Engine::ObjectRef<Engine::SceneObject> MiniDungeonDetails;
         Engine::ObjectRef<Engine::SceneObject> DefaultDetails;
