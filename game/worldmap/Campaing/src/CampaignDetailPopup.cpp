@@ -298,7 +298,7 @@ namespace Scripts::Runtime::Campaing
         using Screens::TemplateBox;
         using Screens::TemplateLabel;
 
-        constexpr float ContentWidth = 1000;
+        constexpr float ContentWidth = 600;
 
         // One campaign of the selector: its icon and name over a plate, the lock and the
         // selection ring over it.

@@ -72,7 +72,7 @@ namespace Scripts::Runtime::Campaing
             Mark(current, "Inner", {0.07f, 0.07f}, {0.93f, 0.93f}, {0.36f, 0.5f, 0.34f, 1});
             node->CurrentToggle = SwitchShowing(object, "CurrentToggle", current);
 
-            Engine::UI::Text* name = TemplateLabel(object, "Name", "", 24, {-0.4f, -0.36f}, {1.4f, -0.06f});
+            Engine::UI::Text* name = TemplateLabel(object, "Name", "", 24, {-0.25f, -0.36f}, {1.25f, -0.06f});
             node->NameLabel = name;
 
             const std::array<float, 3> thresholds{0.3f, 0.6f, 0.98f};
@@ -126,18 +126,19 @@ namespace Scripts::Runtime::Campaing
 
         // The coast and the road from the landing inland.
         Mark(root, "Land", {0.1f, 0.08f}, {0.96f, 0.86f}, {0.42f, 0.55f, 0.32f, 1});
-        Mark(root, "Road", {0.25f, 0.44f}, {0.65f, 0.47f}, {0.66f, 0.56f, 0.38f, 1});
+        Mark(root, "Road", {0.28f, 0.44f}, {0.74f, 0.47f}, {0.66f, 0.56f, 0.38f, 1});
 
         Engine::SceneObject* counter =
-            Mark(root, "StarCounter", {0.015f, 0.86f}, {0.2f, 0.98f}, {0.1f, 0.12f, 0.18f, 0.85f})->Owner();
+            Mark(root, "StarCounter", {0.38f, 0.86f}, {0.62f, 0.98f}, {0.1f, 0.12f, 0.18f, 0.85f})->Owner();
         Mark(counter, "Star", {0.06f, 0.2f}, {0.3f, 0.8f}, Gold);
         auto* panel = counter->AddComponent<CampaignInfoPanel>();
         Engine::UI::Text* completion = TemplateLabel(counter, "Completion", "", 26, {0.32f, 0}, {0.98f, 1});
         panel->m_CompletionText = completion;
         detail->m_CampaignInfoPanel = panel;
 
-        Node(root, 0, {0.25f, 0.48f});
-        Node(root, 1, {0.65f, 0.48f});
+        // Both nodes and the counter stay in sight at either end of the scroll.
+        Node(root, 0, {0.28f, 0.48f});
+        Node(root, 1, {0.74f, 0.48f});
         return root;
     }
 } // namespace Scripts::Runtime::Campaing

@@ -140,8 +140,9 @@ namespace
         }
     };
 
-    // A campaign view with that many nodes, made in reverse order of their index, at 200, 500,
-    // 800 ... points from the content's start, each with its four switches; and the star counter.
+    // A campaign view with that many nodes, made in reverse order of their index, at 0.2, 0.5,
+    // 0.8 ... of the content's width from its start, each with its four switches; and the star
+    // counter.
     Engine::SceneObject* View(int nodes)
     {
         Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("View");
@@ -261,8 +262,8 @@ TEST_F(CampaignDetailPopupTest, TheMapAPortalOpensIsNewPlayableSavedAndScrolledT
     EXPECT_TRUE(Switched(Node(*popup, 0)->CurrentToggle));
     EXPECT_TRUE(Switched(Node(*popup, 2)->LockedToggle));
     EXPECT_EQ(popup->CurrentMapNode(), opened);
-    // The popup is 540 wide, the node 500 from the start of a 1000-wide content: (500 - 270) /
-    // (730 - 270) of the way.
+    // The popup is 540 wide, the node 300 from the start of a 600-wide content: (300 - 270) /
+    // (330 - 270) of the way.
     EXPECT_NEAR(Scrolled(*popup), 0.5f, 0.01f);
     EXPECT_EQ(Stars(*popup), "1/9");
     EXPECT_TRUE(maps.Asked.empty()) << "maps to unlock were given, so the first map is not looked at";
