@@ -15,6 +15,7 @@
 #include "game/AdventureScreens/AdventureShopPopup.h"
 #include "game/AdventureScreens/PerkReceivedPopup.h"
 #include "game/BattleHub/ArenaInfoPopup.h"
+#include "game/BattleHub/Dungeons/DungeonFinishClaimScreen.h"
 #include "game/BattleHub/Popups/QuestsPopup.h"
 #include "game/Campaing/CampaignDetailPopup.h"
 #include "game/CardScreens/CardInfoPopup.h"
@@ -701,6 +702,24 @@ namespace AppTests
                  data.LeaderboardRank = 1;
                  tour.Holder->Show(LeaderboardLeagueEndedPopup::ID, data, true);
                  return OwnerOf(tour.WaitForTop<LeaderboardLeagueEndedPopup>());
+             }},
+            // The hub's dungeon button opens the dungeon hub on its Bronze tab.
+            {"DungeonMainScreen",
+             [](Tour& tour)
+             {
+                 using Scripts::Runtime::Screens::DungeonMainScreen;
+                 // It covers what is under it.
+                 tour.Holder->Show(DungeonMainScreen::ID, true);
+                 return OwnerOf(tour.WaitForTop<DungeonMainScreen>());
+             }},
+            // The claim of a dungeon just finished, as the claim command shows it.
+            {"DungeonFinishClaimScreen",
+             [](Tour& tour)
+             {
+                 using Scripts::Runtime::Screens::DungeonFinishClaimScreen;
+                 tour.Holder->Show(DungeonFinishClaimScreen::ID, Scripts::Runtime::Screens::UnitPromotionScreenData{1},
+                                   true);
+                 return OwnerOf(tour.WaitForTop<DungeonFinishClaimScreen>());
              }},
         };
         return visits;
