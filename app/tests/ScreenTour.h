@@ -18,6 +18,7 @@
 #include "game/BattleHub/Dungeons/DungeonFinishClaimScreen.h"
 #include "game/BattleHub/Popups/QuestsPopup.h"
 #include "game/Campaing/CampaignDetailPopup.h"
+#include "game/Campaing/MapInfoPopup.h"
 #include "game/CardScreens/CardInfoPopup.h"
 #include "game/CardScreens/CardManagmentScreen.h"
 #include "game/CardScreens/HeroCardInfoPopup.h"
@@ -418,6 +419,16 @@ namespace AppTests
                  data.UnlockMapsIds = {2};
                  tour.Holder->Show(CampaignDetailPopup::ID, std::move(data), true);
                  return OwnerOf(tour.WaitForTop<CampaignDetailPopup>());
+             }},
+            // The campaign map screen's info button opens it; the tour shows it as that button does.
+            {"MapInfoPopup",
+             [](Tour& tour)
+             {
+                 using Scripts::Runtime::Campaing::MapInfoPopup;
+                 if (SettledTop<CampaignDetailPopup>(tour.Holder) != nullptr)
+                     tour.Holder->Close(CampaignDetailPopup::ID);
+                 tour.Holder->Show(MapInfoPopup::ID, true);
+                 return OwnerOf(tour.WaitForTop<MapInfoPopup>());
              }},
             {"CampaingFinishedPopup",
              [](Tour& tour)
