@@ -155,12 +155,20 @@ TEST(Game, TheTutorialCastlesCaptainSpeaksBeforeThePreFightPopup)
     CharacterDialogPopup* dialogue = WaitForTop<CharacterDialogPopup>(game.runtime, holder, std::chrono::seconds(30));
     ASSERT_NE(dialogue, nullptr) << "the hero reaches the castle and its captain speaks";
     ASSERT_EQ(dialogue->Data().DialogLines.size(), 2u);
-    ASSERT_NE(dialogue->LineText.Get(), nullptr);
-    EXPECT_EQ(dialogue->LineText->GetText(), "Turn back, wanderer. This castle is ours.");
+    ASSERT_NE(dialogue->m_EnemyText.Get(), nullptr);
+    ASSERT_NE(dialogue->m_PlayerText.Get(), nullptr);
+    EXPECT_EQ(dialogue->m_EnemyText->GetText(), "Turn back, wanderer. This castle is ours.");
     Engine::Input::InputInjector input;
-    Click(game.runtime, input, dialogue->ContinueButton->Owner());
-    EXPECT_EQ(dialogue->LineText->GetText(), "Then we take it from you.");
-    Click(game.runtime, input, dialogue->ContinueButton->Owner());
+    // Each line offers the continue button once it has been read out.
+    const auto tapContinue = [&]
+    {
+        Engine::SceneObject* next = dialogue->m_ContinueButton->Owner();
+        ASSERT_TRUE(game.runtime.RunUntil([next] { return next->ActiveInHierarchy(); }));
+        Click(game.runtime, input, next);
+    };
+    tapContinue();
+    EXPECT_EQ(dialogue->m_PlayerText->GetText(), "Then we take it from you.");
+    tapContinue();
 
     PreFightPopup* prefight = WaitForTop<PreFightPopup>(game.runtime, holder, std::chrono::seconds(30));
     ASSERT_NE(prefight, nullptr) << "the dialogue read, the battle is offered";

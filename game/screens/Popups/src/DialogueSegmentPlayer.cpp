@@ -11,15 +11,15 @@
 
 namespace Scripts::Runtime::Screens::Popups
 {
-    Engine::Task<> DialogueSegmentPlayer::Play(Korvel::Framework::Screens::IScreenHolder& holder,
-                                               std::string segmentKey)
+    Engine::Task<bool> DialogueSegmentPlayer::Play(Korvel::Framework::Screens::IScreenHolder& holder,
+                                                   std::string segmentKey)
     {
         const auto* settings = Korvel::Framework::Settings::BaseSettingsManager::Get<Settings::DialogueSettings>();
         if (settings == nullptr)
-            co_return;
+            co_return false;
         const auto found = settings->DialogueMap.find(segmentKey);
         if (found == settings->DialogueMap.end() || found->second == nullptr)
-            co_return;
+            co_return false;
         // The segment stays with the settings while it is read; the lines are copied first.
         const std::vector<Settings::DialogueData> lines = found->second->DialogueData;
         for (const Settings::DialogueData& line : lines)
@@ -42,6 +42,7 @@ namespace Scripts::Runtime::Screens::Popups
             auto operation = holder.Show(CharacterDialogPopup::ID, std::move(data), true);
             co_await operation->WaitForHide();
         }
+        co_return true;
     }
 
     Engine::Task<> DialogueSegmentPlayer::PlayOrShow(Korvel::Framework::Screens::IScreenHolder& holder,
@@ -50,7 +51,8 @@ namespace Scripts::Runtime::Screens::Popups
     {
         if (!segmentKey.empty())
         {
-            co_await Play(holder, std::move(segmentKey));
+            Engine::Task<bool> reading = Play(holder, std::move(segmentKey));
+            co_await reading;
             co_return;
         }
         auto operation = holder.Show(CharacterDialogPopup::ID,

@@ -43,10 +43,15 @@ namespace TutorialsTesting
         auto* overlay = run->TutorialOverlayInstance();
         EXPECT_FALSE(overlay->Owner()->ActiveSelf()) << "no dimming over the dialogue";
 
-        popup->ContinueClick();
+        const auto tapWhenAsked = [&]
+        {
+            ASSERT_TRUE(runtime.RunUntil([&] { return popup->m_ContinueButton->Owner()->ActiveSelf(); }));
+            popup->m_ContinueButton->Press();
+        };
+        tapWhenAsked();
         runtime.RunFrames(2);
         EXPECT_EQ(ended, 0) << "one line still to read";
-        popup->ContinueClick();
+        tapWhenAsked();
         ASSERT_TRUE(runtime.RunUntil([&] { return ended == 1; }));
         EXPECT_FALSE(service.GetTutorialData("Lead")->Steps[0].Completed);
         EXPECT_FALSE(step->Completed());

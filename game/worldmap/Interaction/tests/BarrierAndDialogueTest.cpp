@@ -202,9 +202,13 @@ namespace
                 shown.push_back(popup->Data());
                 EXPECT_EQ(stack.holder->GetOnStack<CharacterDialogPopup>(false), popup)
                     << "one dialogue popup at a time";
-                for (size_t line = 0; line <= popup->Data().DialogLines.size() && popup->IsScreenOnStack(); ++line)
-                    popup->ContinueClick();
-                runtime.RunUntil([&] { return running.IsCompleted() || !popup->IsScreenOnStack(); });
+                // A tap on each line as it waits for one.
+                runtime.RunUntil(
+                    [&]
+                    {
+                        popup->ButtonClicked();
+                        return running.IsCompleted() || !popup->IsScreenOnStack();
+                    });
                 runtime.RunFrames(2);
             }
             auto result = runtime.Await(running);

@@ -105,9 +105,13 @@ namespace
                 if (popup == nullptr)
                     break;
                 shown.push_back(popup->Data());
-                for (size_t line = 0; line <= popup->Data().DialogLines.size() && popup->IsScreenOnStack(); ++line)
-                    popup->ContinueClick();
-                runtime.RunUntil([&] { return running.IsCompleted() || !popup->IsScreenOnStack(); });
+                // A tap on each line as it waits for one.
+                runtime.RunUntil(
+                    [&]
+                    {
+                        popup->ButtonClicked();
+                        return running.IsCompleted() || !popup->IsScreenOnStack();
+                    });
                 runtime.RunFrames(2);
             }
             return shown;
@@ -176,7 +180,7 @@ TEST_F(StoryTest, TheCampfireListsOnlyChaptersWithNamedDialogues)
             keys.push_back(segment.DialogueSegmentKeys);
         EXPECT_EQ(keys, each.Expected);
         EXPECT_FALSE(running.IsCompleted()) << "the object waits for the campfire to close";
-        popup->CloseClick();
+        popup->Close();
         auto result = runtime.Await(running);
         ASSERT_NE(result, nullptr);
         EXPECT_FALSE(result->WasCancelled());

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "engine/core/ObjectRef.h"
+#include "engine/core/Transient.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
+#include "game/Popups/CampfireDialogueItemView.h"
 #include "game/Popups/CampfirePopupData.h"
 #include "game/Popups/DataPopup.h"
 
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace Engine
@@ -27,44 +30,60 @@ namespace Scripts::Runtime::Screens
 
 namespace Scripts::Runtime::Screens::Popups
 {
-    // The campfire's chapters, one row each; a row with a dialogue the player has not heard is
-    // flagged new. A tap on a row reads its dialogues one after another and marks each heard.
+    // The campfire's story in two levels: its chapters, and once one is chosen that chapter's
+    // dialogues behind a row leading back. A row the player has something unseen behind carries
+    // the new marker; a dialogue tapped is read line by line in the character dialogue popup and
+    // counts as seen once its last line was read.
     class CampfirePopup : public DataPopup<CampfirePopup, CampfirePopupData>, public Boothstrap::IInitializableContext
     {
     public:
         ENGINE_DECLARE_BASES(CampfirePopup, Korvel::Framework::Screens::Screen, Boothstrap::IInitializableContext);
 
         static constexpr const char* TemplateAddress = "ui/screens/CampfirePopup";
-        static constexpr const char* NewMark = " (new)";
 
         // Designer fields; each may be absent on a template.
-        Engine::ObjectRef<Engine::SceneObject> RowsParent;
-        Engine::ObjectRef<Engine::UI::Button> CloseButton;
+        Engine::ObjectRef<Engine::UI::Button> m_CloseButton;
+        Engine::ObjectRef<Engine::SceneObject> m_Content;
+        Engine::ObjectRef<CampfireDialogueItemView> m_ItemPrefab;
 
         void Initialize(Boothstrap::IZelvanGameContext& context) override;
         void DeInitialize() override {}
 
-        // Whether the segment has a dialogue the player has not heard.
-        bool HasUnseen(size_t segment) const;
-        // The row texts, in order.
-        std::vector<std::string> RowTexts() const;
-        // Reads the segment's dialogues; a second tap while they play is ignored.
-        Engine::Task<> PlaySegment(size_t segment);
-        void CloseClick() { CloseScreen(); }
+        // The chapter whose dialogues are listed; none on the chapter level.
+        const CampfireSegmentData* CurrentSegment() const;
+        // The rows shown, in order.
+        const std::vector<Engine::ObjectRef<CampfireDialogueItemView>>& Items() const { return *m_Items; }
+
+        void Close();
+        bool HasUnseenDialogues(const CampfireSegmentData& segment) const;
+        // The dialogue's translated name; its key when it has none.
+        std::string GetDisplayName(const std::string& segmentKey) const;
+        // Reads the dialogue, one popup per line, then marks it seen; a key the dialogue
+        // settings do not hold shows nothing and stays unseen.
+        Engine::Task<> PlayDialogue(std::string segmentKey);
 
         static Engine::SceneObject* BuildTemplate();
         static void RegisterTemplate();
 
     protected:
-        Engine::Task<> OnSetupBeforeShow(CampfirePopupData data) override;
+        void OnShow(bool isOnTop) override;
+        void OnHide(bool stayOnStack, bool isOnTop) override;
 
     private:
-        void BuildRows();
-        void RefreshRows();
+        void PopulateList();
+        void ClearItems();
+        void ShowSegments();
+        void ShowDialoguesInSegment(const CampfireSegmentData& segment);
+        void RefreshItems();
+        CampfireDialogueItemView* CreateItem();
+        void OnSegmentClicked(std::string segmentName);
+        void OnBackClicked(std::string backKey);
+        void OnItemClicked(std::string segmentKey);
 
         Campfire::ICampfireSeenService* m_SeenService = nullptr;
         IScreenHolderLocator* m_ScreenHolderLocator = nullptr;
-        std::vector<Engine::ObjectRef<Engine::UI::Text>> m_RowLabels;
-        bool m_Playing = false;
+        // An index into the data's segments.
+        std::optional<size_t> m_CurrentSegment;
+        Engine::Transient<std::vector<Engine::ObjectRef<CampfireDialogueItemView>>> m_Items;
     };
 } // namespace Scripts::Runtime::Screens::Popups

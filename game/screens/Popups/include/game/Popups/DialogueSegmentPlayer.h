@@ -18,9 +18,10 @@ namespace Scripts::Runtime::Screens::Popups
     // dialogue popup of its own, one after another, each waiting for the previous to close.
     struct DialogueSegmentPlayer
     {
-        // A key the settings do not hold shows nothing. A line without a speaker, or whose
-        // speaker has neither the line's pose nor a base pose, fails (std::invalid_argument).
-        static Engine::Task<> Play(Korvel::Framework::Screens::IScreenHolder& holder, std::string segmentKey);
+        // False for a key the settings do not hold, which shows nothing. A line without a
+        // speaker, or whose speaker has neither the line's pose nor a base pose, fails
+        // (std::invalid_argument).
+        static Engine::Task<bool> Play(Korvel::Framework::Screens::IScreenHolder& holder, std::string segmentKey);
 
         // What a dialogue object reads: the segment when one is named, else the dialogue of the
         // definition asset when one is set, else the dialogue written on the object.
