@@ -7,31 +7,22 @@
 #include "game/Screens/TemplateLayout.h"
 #include "game/Settings/CampaignMapSettingsCollection.h"
 
-#include <string>
-
 namespace Scripts::Runtime::Campaing
 {
     void CampaignFinishedPopupView::Initialize(Boothstrap::IZelvanGameContext& context)
     {
-        m_CampaignService = context.ServiceLocator().Get<ICampaignService>();
+        m_CampaingService = context.ServiceLocator().Get<ICampaignService>();
     }
 
-    Engine::Task<> CampaignFinishedPopupView::OnSetupBeforeShow(const Settings::CampaignMapSettingsCollection* campaign)
+    void CampaignFinishedPopupView::OnBeforeHide(bool stayOnStack, bool isOnTop)
     {
-        co_await CampaingFinishedPopup::OnSetupBeforeShow(campaign);
-        m_CampaignId = campaign != nullptr ? campaign->Id : -1;
-        if (Engine::UI::Text* message = Message.Get())
-        {
-            std::string text = campaign != nullptr ? campaign->CampaignFinishedTextID.GetTranslation() : std::string();
-            message->SetText(text.empty() ? "Campaign complete!" : text);
-        }
+        CampaingFinishedPopup::OnBeforeHide(stayOnStack, isOnTop);
+        if (m_CampaingService != nullptr && Data() != nullptr)
+            m_CampaingService->FinishCampaign(Data()->Id);
     }
 
     void CampaignFinishedPopupView::CloseClick()
     {
-        if (m_CampaignService != nullptr && m_CampaignId != -1)
-            m_CampaignService->FinishCampaign(m_CampaignId);
-        m_CampaignId = -1;
         CloseScreen();
     }
 
@@ -41,9 +32,13 @@ namespace Scripts::Runtime::Campaing
         auto* popup = Screens::AddPopupOverCanvas<CampaignFinishedPopupView>(root);
         Engine::UI::Text* message = nullptr;
         Engine::SceneObject* panel =
-            CaptionedPanel(root, {0.08f, 0.35f}, {0.92f, 0.65f}, message, {0.05f, 0.4f}, {0.95f, 0.92f});
-        popup->Message = message;
-        LabelledButton(panel, "Close", "Continue", {0.3f, 0.08f}, {0.7f, 0.32f}, {0.3f, 0.55f, 0.3f, 1})
+            CaptionedPanel(root, {0.08f, 0.28f}, {0.92f, 0.72f}, message, {0.05f, 0.25f}, {0.95f, 0.44f});
+        popup->m_Text = message;
+        Engine::UI::Image* picture = Screens::TemplateBox(panel, "Picture", {0.3f, 0.47f}, {0.7f, 0.94f}, {1, 1, 1, 1});
+        picture->SetRaycastTarget(false);
+        picture->SetPreserveAspect(true);
+        popup->m_Image = picture;
+        LabelledButton(panel, "Close", "Continue", {0.3f, 0.05f}, {0.7f, 0.2f}, {0.3f, 0.55f, 0.3f, 1})
             ->onClick.Bind(popup, &CampaignFinishedPopupView::CloseClick);
         return root;
     }

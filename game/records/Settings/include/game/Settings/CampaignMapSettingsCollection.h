@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetRef.h"
 #include "engine/reflect/Describe.h"
+#include "framework/AddressableUtils/AssetReferenceAuto.h"
 #include "framework/Localization/LocalizedTermId.h"
 #include "framework/Settings/SettingsID.h"
 #include "game/Settings/MapSettingsCollection.h"
@@ -47,7 +48,8 @@ namespace Scripts::Runtime::Settings
         Korvel::Framework::Localization::LocalizedTermId Name;
         // Battle powers of this campaign come from MigrationOffset.
         bool UseMigrationOffset = false;
-        Engine::AssetRef CampaignFinishedImage;
+        // Counts the popups that hold its picture, also through a record read as const.
+        mutable ::Utils::AssetReferenceSpriteAuto CampaignFinishedImage;
         Korvel::Framework::Localization::LocalizedTermId CampaignFinishedTextID;
         Korvel::Framework::Localization::LocalizedTermId CampaignedLockedTooltipTextID;
         std::vector<MapMigrationPower> MigrationOffset;

@@ -1,13 +1,9 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/ObjectRef.h"
-#include "engine/ui/Text.h"
 #include "framework/Core/IInitializable.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Popups/CampaingFinishedPopup.h"
-
-#include <cstdint>
 
 namespace Engine
 {
@@ -18,8 +14,8 @@ namespace Scripts::Runtime::Campaing
 {
     class ICampaignService;
 
-    // The campaign-finished popup as the game builds it: the campaign's text, and once the
-    // player dismisses it the campaign counts as finished.
+    // The campaign-finished popup as the game builds it: once it hides, by the player's
+    // "Continue" or under a popup that covers it, the campaign counts as finished.
     class CampaignFinishedPopupView
         : public Engine::Behaviour<CampaignFinishedPopupView, Screens::Popups::CampaingFinishedPopup>,
           public Korvel::Framework::Core::IInitializable<Boothstrap::IZelvanGameContext>
@@ -27,22 +23,18 @@ namespace Scripts::Runtime::Campaing
     public:
         static constexpr const char* TemplateAddress = "ui/screens/CampaingFinishedPopup";
 
-        Engine::ObjectRef<Engine::UI::Text> Message;
-
         void Initialize(Boothstrap::IZelvanGameContext& context) override;
         void DeInitialize() override {}
-        // Bound to "Continue": the campaign is finished and the popup closes.
+        // Bound to "Continue".
         void CloseClick();
 
         static Engine::SceneObject* BuildTemplate();
         static void RegisterTemplate();
 
     protected:
-        Engine::Task<> OnSetupBeforeShow(const Settings::CampaignMapSettingsCollection* campaign) override;
+        void OnBeforeHide(bool stayOnStack, bool isOnTop) override;
 
     private:
-        ICampaignService* m_CampaignService = nullptr;
-        // Kept by value: the settings may be gone when the popup is torn down.
-        int32_t m_CampaignId = -1;
+        ICampaignService* m_CampaingService = nullptr;
     };
 } // namespace Scripts::Runtime::Campaing
