@@ -2,7 +2,6 @@
 
 #include "engine/assets/DataAssetTypes.h"
 #include "engine/assets/SceneDocument.h"
-#include "game/Battle/BattleEnvironmentAsset.h"
 #include "game/Battle/CardRewardAfterBattleWon.h"
 #include "game/Battle/ChestRewardForBattleWon.h"
 #include "game/Battle/CurrencyRewardsForBattleFinishedBehaviour.h"
@@ -10,6 +9,7 @@
 #include "game/Battle/ShowBattleResultFinishedBehaviour.h"
 #include "game/Battle/StartBattleBehaviour.h"
 #include "game/Battle/UnitPromotionRewardForBattleFinished.h"
+#include "game/Combat/BattleEnvironmentAsset.h"
 #include "game/Configuration/ArenaObjectRepository.h"
 
 #include <functional>

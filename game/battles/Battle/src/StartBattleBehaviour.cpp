@@ -2,10 +2,10 @@
 
 #include "engine/async/CancellationToken.h"
 #include "engine/core/SceneObject.h"
-#include "game/Battle/BattleEnvironmentAsset.h"
 #include "game/Battle/BattleResult.h"
 #include "game/Battle/IBattleService.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/Combat/BattleEnvironmentAsset.h"
 #include "game/Combat/BattleSourceData.h"
 #include "game/Combat/Players/Hero.h"
 #include "game/Interaction/BattleInteractionResult.h"

@@ -4,7 +4,7 @@
 #include "framework/Extensions/ListExtensions.h"
 #include "framework/Screens/IScreenHolder.h"
 #include "framework/Settings/BaseSettingsManager.h"
-#include "game/Battle/BattleEnvironmentAsset.h"
+#include "game/Combat/BattleEnvironmentAsset.h"
 #include "game/EventModes/MapModeSetting.h"
 #include "game/Map/MapScreen.h"
 #include "game/PlayerArmy/IPlayerArmy.h"
