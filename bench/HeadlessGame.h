@@ -2,7 +2,7 @@
 // The game started headless to its first screen (the battle hub), for the benchmarks that
 // time the start or the frames after it. A program that includes this links:
 //     zelvan_boothstrap engine_testing engine_render engine_storage engine_net
-//     zelvan_devserver_routes httplib::httplib
+//     zelvan_devserver_routes zelvan_shell_testing httplib::httplib
 #include "engine/assets/Catalog.h"
 #include "engine/assets/SceneDocument.h"
 #include "engine/async/MainThread.h"
@@ -20,6 +20,7 @@
 #include "game/Boothstrap/GameContent.h"
 #include "game/Boothstrap/PlatformSettings.h"
 #include "game/Screens/ZelvanScreenHolder.h"
+#include "game/ShellTesting/CompletedTutorials.h"
 #include "tools/devserver/Routes.h"
 
 #include <chrono>
@@ -52,7 +53,7 @@ namespace Bench
                                                   { DevServer::RegisterAllRoutes(server); }};
     };
 
-    // One start of the game with a fresh runtime and an empty data folder, drawn headless at
+    // One start of the game with a fresh runtime and a data folder of its own, drawn headless at
     // 540 x 960. The virtual clock steps 1/60 s a frame, as the game's frame rate would.
     class HeadlessGame
     {
@@ -65,6 +66,9 @@ namespace Bench
             Scripts::Runtime::Boothstrap::RegisterGameContent();
             Engine::Catalog::Current().SetContentRoot(ContentFolder);
             Engine::SceneDocument::RegisterScenes(m_Runtime->Scenes(), ContentFolder);
+            // The start as the benchmarks have always timed it: the tutorial map without the
+            // tutorials, which would play over it.
+            Scripts::Testing::SeedCompletedTutorials(ContentFolder);
         }
 
         HeadlessGame(const HeadlessGame&) = delete;

@@ -1,5 +1,5 @@
 // links: zelvan_boothstrap engine_testing engine_render engine_storage engine_net
-// links: zelvan_devserver_routes httplib::httplib
+// links: zelvan_devserver_routes zelvan_shell_testing httplib::httplib
 // links: engine_assets engine_async engine_core engine_log zelvan_battle_hub zelvan_screens
 //
 // The start of the game, headless, from an empty process state to the first screen: the

@@ -1,5 +1,5 @@
 // links: engine_ui engine_render engine_input engine_testing
-// links: zelvan_boothstrap engine_storage engine_net zelvan_devserver_routes httplib::httplib
+// links: zelvan_boothstrap engine_storage engine_net zelvan_devserver_routes zelvan_shell_testing httplib::httplib
 // links: engine_assets engine_async engine_core engine_log zelvan_battle_hub zelvan_screens
 //
 // A screen of 500 interface elements (250 images, 250 rich texts in a grid inside a scroll

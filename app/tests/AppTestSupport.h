@@ -44,6 +44,7 @@
 #include "game/Boothstrap/ShopInstallers.h"
 #include "game/Boothstrap/ZelvanGameContext.h"
 #include "game/Boothstrap/ZelvanGameState.h"
+#include "game/BoothstrapCore/ITutorialManager.h"
 #include "game/ChestSlots/ChestSlotPrefabPanel.h"
 #include "game/Combat/GameResult.h"
 #include "game/Combat/Grid/Cell.h"
@@ -53,6 +54,7 @@
 #include "game/HeroCards/IHeroCardsService.h"
 #include "game/Interaction/IMapInteractable.h"
 #include "game/Leaderboard/CompetitionFinishedPopup.h"
+#include "game/Leaderboard/NewArenaPopup.h"
 #include "game/Map/CameraControl.h"
 #include "game/Map/Data/IMapDataManager.h"
 #include "game/Map/Data/MapData.h"
@@ -70,6 +72,7 @@
 #include "game/PreFightPopup/PreFightPopup.h"
 #include "game/Screens/ZelvanScreenHolder.h"
 #include "game/SetupScreen/SetupScreen.h"
+#include "game/ShellTesting/CompletedTutorials.h"
 #include "game/SpellCards/IZelvanSpellCardService.h"
 #include "game/UI/CombatScreen/CombatScreen.h"
 #include "game/UnitCards/IZelvanUnitCardService.h"
@@ -95,6 +98,7 @@
 #include <spawn.h>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -375,6 +379,27 @@ namespace AppTests
         Engine::Storage::Prefs::Save();
     }
 
+    // The tutorials a test does not try recorded as completed before the start, so none of them
+    // runs: every shipped tutorial but those in `open`. "RepairCastle" stays open by default, so a
+    // fresh profile still starts on the tutorial map, whose back key stays off until that tutorial
+    // ends.
+    inline void SeedTutorialsDone(std::initializer_list<std::string_view> open = {"RepairCastle"})
+    {
+        Scripts::Testing::SeedCompletedTutorials(ZELVAN_CONTENT_DIR, open);
+    }
+
+    // As the entry tutorial's end leaves a player: "RepairCastle" completed and the back key on
+    // again, so the back key leaves the tutorial map for the hub.
+    inline void FinishTheEntryTutorial(Scripts::Runtime::Screens::ZelvanScreenHolder& holder)
+    {
+        auto* context = Scripts::Runtime::Boothstrap::ZelvanGameContext::Instance();
+        ASSERT_NE(context, nullptr);
+        auto* tutorials = context->ServiceLocator().Get<Scripts::Runtime::Tutorials::ITutorialManager>();
+        ASSERT_NE(tutorials, nullptr);
+        tutorials->CompleteTutorial(Scripts::Runtime::Tutorials::RepairCastle);
+        holder.SetBackAction(true);
+    }
+
     // A returning player's army three creatures short (seven of ten peasants, six archers), led
     // by the first hero: a fight from the hub asks first on the pre-fight popup.
     inline void SeedArmyShortOfCreatures()
@@ -522,6 +547,10 @@ namespace AppTests
                     if (auto* result = dynamic_cast<Scripts::Runtime::Screens::Popups::CompetitionFinishedPopup*>(
                             holder.GetOnStack<Scripts::Runtime::Screens::Popups::CompetitionFinishedPopup>(true)))
                         result->Claim();
+                    // A newly reached arena waits for its OK.
+                    if (auto* arena = dynamic_cast<Scripts::Runtime::Screens::Popups::NewArenaPopup*>(
+                            holder.GetOnStack<Scripts::Runtime::Screens::Popups::NewArenaPopup>(true)))
+                        arena->Close();
                     const bool quiet = !offerShown && Engine::Time::ScaledTime() - started >= 2.0f &&
                                        !OfferCommandPending() && holder.GetOnStack<BattleScreen>(false) != nullptr;
                     quietFrames = quiet ? quietFrames + 1 : 0;

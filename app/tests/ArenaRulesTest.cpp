@@ -18,14 +18,16 @@ namespace
     }
 } // namespace
 
-// A new player leaves the tutorial map for the hub, starts the arena fight and leaves the battle
-// at once through the combat screen's leave popup: the result is a defeat without a turn, and
-// the trophies stay at 0, on the hub and in the saved record the next start reads.
+// A new player leaves the tutorial map for the hub once the entry tutorial has ended, starts the
+// arena fight and leaves the battle at once through the combat screen's leave popup: the result is
+// a defeat without a turn, and the trophies stay at 0, on the hub and in the saved record the next
+// start reads.
 TEST(Game, OnAFreshProfileABattleLeftAtOnceIsLostWithoutGivingTrophies)
 {
     using Scripts::Runtime::Screens::CombatFinishedPopup;
     using Scripts::Runtime::Screens::GenericZelvanPopup;
     InProcessOutside outside;
+    SeedTutorialsDone();
     {
         InProcessGame game;
         auto& runtime = game.runtime;
@@ -41,6 +43,7 @@ TEST(Game, OnAFreshProfileABattleLeftAtOnceIsLostWithoutGivingTrophies)
         const auto click = [&](const Engine::SceneObject* object) { Click(runtime, input, object); };
         const auto back = [&] { PressBack(runtime, input); };
 
+        FinishTheEntryTutorial(*holder);
         back();
         auto* hub = WaitForTop<BattleScreen>(runtime, holder, std::chrono::seconds(30));
         ASSERT_NE(hub, nullptr) << "the back key leaves the map for the hub";

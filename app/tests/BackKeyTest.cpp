@@ -80,8 +80,9 @@ TEST(BackKey, OnEveryScreenOfTheTourItClosesExactlyTheTopScreen)
     const std::set<std::string> reachedByBack{"BattleScreen", "GenericZelvanPopup", "CombatFinishedPopup"};
     const std::set<std::string> asking{"BattleScreen", "CombatScreen"};
     // A chest keeps the back key from closing it until its rewards are revealed, a competition's
-    // result until its claim; the tour goes on over them.
-    const std::set<std::string> holding{"ChestRewardPopup", "CompetitionFinishedPopup"};
+    // result until its claim, a finished dungeon's claim screen takes its first close as the claim;
+    // the tour goes on over them.
+    const std::set<std::string> holding{"ChestRewardPopup", "CompetitionFinishedPopup", "DungeonFinishClaimScreen"};
     // The tour reaches the screen after these from them, so they are reached once more.
     const std::set<std::string> reachedFrom{"CardManagmentScreen", "PreFightPopup"};
     const auto& visits = Visits();

@@ -217,6 +217,7 @@ TEST(Game, OnAFreshProfileTheArenaBattleIsPlayedByHandToItsResult)
     using Scripts::Runtime::Screens::MapScreen;
     using Scripts::Runtime::Screens::ZelvanScreenHolder;
     InProcessOutside outside;
+    SeedTutorialsDone();
     InProcessGame game;
     auto& runtime = game.runtime;
     Engine::Random::InitState(20261229);
@@ -225,6 +226,7 @@ TEST(Game, OnAFreshProfileTheArenaBattleIsPlayedByHandToItsResult)
     ASSERT_NE(WaitForTop<MapScreen>(runtime, holder, std::chrono::seconds(60)), nullptr);
     runtime.RunFrames(10);
     Engine::Input::InputInjector input;
+    FinishTheEntryTutorial(*holder);
     PressBack(runtime, input);
     auto* hub = WaitForTop<BattleScreen>(runtime, holder, std::chrono::seconds(30));
     ASSERT_NE(hub, nullptr);

@@ -42,6 +42,7 @@ namespace
 TEST(Game, TheTutorialMapsPortalShowsTheCampaignAndOpensItsSecondMap)
 {
     InProcessOutside outside;
+    SeedTutorialsDone();
     InProcessGame game;
     auto& runtime = game.runtime;
     Map::IMapService* maps = nullptr;

@@ -48,6 +48,7 @@ TEST(Game, OnAFreshProfileTheFirstArmyOfTheTutorialMapIsBeatenFromATapAndStaysGo
     using Scripts::Screens::Popups::PreFightPopup;
     using Scripts::UI::CombatScreen::CombatScreen;
     InProcessOutside outside;
+    SeedTutorialsDone();
     {
         InProcessGame game;
         auto& runtime = game.runtime;
@@ -156,6 +157,7 @@ TEST(Game, OnAFreshProfileTheFirstArmyOfTheTutorialMapIsBeatenFromATapAndStaysGo
 TEST(Game, OnAFreshProfileTheTutorialMapSetsUpItsArmiesTheGuardedChestAndTheCastleWithItsRuin)
 {
     InProcessOutside outside;
+    SeedTutorialsDone();
     InProcessGame game;
     Map::IMapService* maps = nullptr;
     Map::CameraControl* rig = nullptr;
@@ -167,8 +169,8 @@ TEST(Game, OnAFreshProfileTheTutorialMapSetsUpItsArmiesTheGuardedChestAndTheCast
     for (const auto* object : map.Interactables()->Interactables())
         ids.push_back(object->Id());
     std::sort(ids.begin(), ids.end());
-    EXPECT_EQ(ids, (std::vector<int32_t>{1, 3, 6, 8, 150, 1001, 1002, 100050, 100051, 100052, 100055, 100060, 100061,
-                                         100062, 100070}));
+    EXPECT_EQ(ids, (std::vector<int32_t>{1, 3, 6, 8, 10, 150, 151, 1001, 1002, 100050, 100051, 100052, 100055, 100060,
+                                         100061, 100062, 100070}));
 
     Engine::SceneObject* ruin = MapObject(map, 1002);
     ASSERT_NE(ruin, nullptr);

@@ -53,6 +53,7 @@ TEST(Game, TheBeatenTutorialCastleLeavesARuinThatThePlayerRepairsForGoldAndThatT
     using Scripts::Runtime::Screens::BattleScreen;
     using Scripts::Runtime::Screens::Popups::CurrencyConfirmPopup;
     InProcessOutside outside;
+    SeedTutorialsDone();
     const auto restart = [&outside]
     {
         Scripts::Runtime::Boothstrap::ZelvanGameState::ResetStatics();
@@ -132,6 +133,7 @@ TEST(Game, TheTutorialCastlesCaptainSpeaksBeforeThePreFightPopup)
     using Scripts::Runtime::Screens::Popups::CharacterDialogPopup;
     using Scripts::Screens::Popups::PreFightPopup;
     InProcessOutside outside;
+    SeedTutorialsDone();
     {
         InProcessGame game;
         ASSERT_NE(ShowTheMap(game), nullptr);

@@ -31,6 +31,7 @@ namespace
 TEST(Game, OnMapTwoATapOnTheMerchantWalksTheHeroToHimAndOpensHisPopup)
 {
     InProcessOutside outside;
+    SeedTutorialsDone();
     std::ofstream(Engine::Storage::DataPaths::Persistent() / "remote_config.json")
         << R"({"MapFeatureMerchantEnabled":true})";
     InProcessGame game;

@@ -92,6 +92,7 @@ TEST(Game, OnAFreshProfileThePileAndTheChestOfTheTutorialMapAreUsedByTapsAndStay
     using Scripts::Runtime::Screens::Popups::ChestRewardPopup;
     namespace Channels = Scripts::Runtime::Events;
     InProcessOutside outside;
+    SeedTutorialsDone();
     struct Announced
     {
         Scripts::Events::RewardSource Source;

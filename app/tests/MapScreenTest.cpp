@@ -85,6 +85,7 @@ namespace
 TEST(Game, OnAFreshProfileTheTutorialMapsCinematicPlaysOverTheBareMapScreenAndATapSkipsIt)
 {
     InProcessOutside outside;
+    SeedTutorialsDone();
     InProcessGame game;
     ZelvanScreenHolder* holder = nullptr;
     game.runtime->Scenes().LoadNow("scenes/Boot");
@@ -112,6 +113,7 @@ TEST(Game, OnAFreshProfileTheTutorialMapsCinematicPlaysOverTheBareMapScreenAndAT
 TEST(Game, OneBattleInTheMapScreenShowsItsWidgetsDetectsObjectsAndShowsAPickup)
 {
     InProcessOutside outside;
+    SeedTutorialsDone();
     SeedOneBattleFought();
     InProcessGame game;
     ZelvanScreenHolder* holder = nullptr;

@@ -29,6 +29,7 @@ TEST(Game, OnAFreshProfileATapOnTheTutorialMapWalksTheHeroThereAndOpensTheFogAlo
 {
     namespace Map = Scripts::Runtime::Map;
     InProcessOutside outside;
+    SeedTutorialsDone();
     InProcessGame game;
     auto& runtime = game.runtime;
     auto& pipeline = *game.pipeline;

@@ -33,6 +33,7 @@ namespace
 TEST(Game, ATapOnTheTutorialMapsTeleportTakesTheHeroAcrossTheRiver)
 {
     InProcessOutside outside;
+    SeedTutorialsDone();
     InProcessGame game;
     auto& runtime = game.runtime;
     auto& pipeline = *game.pipeline;

@@ -25,6 +25,7 @@ namespace
 TEST(Game, TheHeroWalkingThroughTheFordEntersTheTutorialMapsTriggerOnce)
 {
     InProcessOutside outside;
+    SeedTutorialsDone();
     InProcessGame game;
     std::vector<int32_t> entered;
     Korvel::Framework::Core::Messages::Subscribe(

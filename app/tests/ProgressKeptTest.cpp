@@ -94,6 +94,7 @@ TEST(Game, OnAFreshProfileTheMapsGoldAndTheHerosExperienceFromAPickupAndABattleA
     using Scripts::Screens::Popups::PreFightPopup;
     using Scripts::UI::CombatScreen::CombatScreen;
     InProcessOutside outside;
+    SeedTutorialsDone();
     HeroState afterBattle;
     int32_t goldAfterBattle = 0;
     std::map<int32_t, int32_t> armyKept;
@@ -167,6 +168,9 @@ TEST(Game, OnAFreshProfileTheMapsGoldAndTheHerosExperienceFromAPickupAndABattleA
                 ++stacksLost;
         ASSERT_NE(result->Loses.Get(), nullptr);
         EXPECT_EQ(result->Loses->Stacks().size(), stacksLost) << "the popup lists the stacks that lost creatures";
+        ASSERT_NE(result->HealedText.Get(), nullptr);
+        EXPECT_TRUE(result->HealedText->Owner()->ActiveSelf()) << "without an arena rank the popup says so";
+        EXPECT_EQ(result->HealedText->GetText(), "Your army was healed in full.");
         Engine::SceneObject* close = CloseButtonOf(*result);
         ASSERT_NE(close, nullptr);
         Click(runtime, input, close);
@@ -259,6 +263,8 @@ TEST(Game, AnArenaBattlesLossesStayInTheArmyHealOnTimersAndAreKeptAfterARestart)
         ASSERT_NE(result->Loses.Get(), nullptr);
         EXPECT_TRUE(result->Loses->Owner()->ActiveSelf()) << "the popup lists the losses";
         EXPECT_EQ(result->Loses->Stacks().size(), lost.size());
+        ASSERT_NE(result->HealedText.Get(), nullptr);
+        EXPECT_FALSE(result->HealedText->Owner()->ActiveSelf()) << "losses that heal on timers are not healed";
         Engine::SceneObject* close = CloseButtonOf(*result);
         ASSERT_NE(close, nullptr);
         Click(runtime, input, close);

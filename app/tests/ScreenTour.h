@@ -23,13 +23,15 @@
 #include "game/CardScreens/CardManagmentScreen.h"
 #include "game/CardScreens/HeroCardInfoPopup.h"
 #include "game/Challenges/ChallengesScreen.h"
+#include "game/ChestSlots/ChestUnlockPopup.h"
 #include "game/CompetitionsMarket/CompetitionsMarketScreen.h"
 #include "game/CompetitionsScreens/CompetitionsScreen.h"
-#include "game/ChestSlots/ChestUnlockPopup.h"
 #include "game/Leaderboard/CompetitionFinishedPopup.h"
 #include "game/Leaderboard/LeaderboardLeagueEndedPopup.h"
+#include "game/Leaderboard/NewArenaPopup.h"
 #include "game/Map/IMapService.h"
 #include "game/Map/MapLoadSetup.h"
+#include "game/MapGates/DungeonEnterScreen.h"
 #include "game/MapGates/GatePopups.h"
 #include "game/Merchant/MerchantPopup.h"
 #include "game/Popups/CampaingFinishedPopup.h"
@@ -43,11 +45,12 @@
 #include "game/RewardScreens/TimedRewards/GameplayRewardPopup.h"
 #include "game/Rewards/Perk.h"
 #include "game/Rewards/PerksSettings.h"
-#include "game/Settings/CampaignMapSettingsCollection.h"
-#include "game/Settings/MapsSettingsFolder.h"
-#include "game/Settings/ScreenSettings.h"
 #include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Screens/DungeonMainScreen.h"
+#include "game/Settings/CampaignMapSettingsCollection.h"
+#include "game/Settings/DungeonSettings.h"
+#include "game/Settings/MapsSettingsFolder.h"
+#include "game/Settings/ScreenSettings.h"
 #include "game/Settings/SettingsManager.h"
 #include "game/ShopScreen/ShopScreen.h"
 #include "game/ShopUI/SchopItemDetailPopup.h"
@@ -70,12 +73,12 @@ namespace AppTests
     using Scripts::Runtime::AdventureScreens::PerkReceivedPopup;
     using Scripts::Runtime::AdventureScreens::PerkReceivedPopupData;
     using Scripts::Runtime::Campaing::CampaignDetailPopup;
+    using Scripts::Runtime::ChestSlots::ChestUnlockPopup;
     using Scripts::Runtime::Rewards::TimedRewards::DailyRewardPopup;
     using Scripts::Runtime::Rewards::TimedRewards::GameplayRewardPopup;
     using Scripts::Runtime::Screens::BattleScreen;
     using Scripts::Runtime::Screens::CardInfoPopup;
     using Scripts::Runtime::Screens::CardManagmentScreen;
-    using Scripts::Runtime::ChestSlots::ChestUnlockPopup;
     using Scripts::Runtime::Screens::CombatFinishedPopup;
     using Scripts::Runtime::Screens::GenericZelvanPopup;
     using Scripts::Runtime::Screens::MapScreen;
@@ -200,12 +203,16 @@ namespace AppTests
             {"MapScreen",
              [](Tour& tour)
              {
+                 // The tutorials are not what the tour looks at.
+                 SeedTutorialsDone();
                  tour.Game.runtime->Scenes().LoadNow("scenes/Boot");
                  return OwnerOf(tour.WaitForTop<MapScreen>(std::chrono::seconds(60)));
              }},
             {"BattleScreen",
              [](Tour& tour)
              {
+                 if (tour.Holder != nullptr)
+                     FinishTheEntryTutorial(*tour.Holder);
                  tour.Back();
                  auto* hub = tour.WaitForTop<BattleScreen>();
                  if (hub != nullptr)
@@ -384,16 +391,6 @@ namespace AppTests
                  tour.Holder->Show(CurrencyConfirmPopup::ID, std::move(data), true);
                  return OwnerOf(tour.WaitForTop<CurrencyConfirmPopup>());
              }},
-            {"CharacterDialogPopup",
-             [](Tour& tour)
-             {
-                 using Term = Korvel::Framework::Localization::LocalizedTermId;
-                 Scripts::Runtime::Screens::Popups::CharacterDialogData data;
-                 data.DialogLines.push_back(
-                     {Term("Dialogue/tour", "The castle has fallen. Let us rebuild it."), {}, true});
-                 data.PlayerIcon = Engine::AssetRef("sprites/heroes/ayla_avatar");
-                 data.PlayerNameLoc = Term("Names/Ayla", "Ayla");
-                 tour.Holder->Show(CharacterDialogPopup::ID, std::move(data), true);
             {"ChestUnlockPopup",
              [](Tour& tour)
              {
@@ -408,6 +405,16 @@ namespace AppTests
                  tour.Holder->Show(ChestUnlockPopup::ID, std::move(data), true);
                  return OwnerOf(tour.WaitForTop<ChestUnlockPopup>());
              }},
+            {"CharacterDialogPopup",
+             [](Tour& tour)
+             {
+                 using Term = Korvel::Framework::Localization::LocalizedTermId;
+                 Scripts::Runtime::Screens::Popups::CharacterDialogData data;
+                 data.DialogLines.push_back(
+                     {Term("Dialogue/castle_hero_answer", "Then we take it from you."), {}, true});
+                 data.PlayerIcon = Engine::AssetRef("sprites/heroes/ayla_avatar");
+                 data.PlayerNameLoc = Term("Names/You", "You");
+                 tour.Holder->Show(CharacterDialogPopup::ID, std::move(data), true);
                  return OwnerOf(tour.WaitForTop<CharacterDialogPopup>());
              }},
             {"CampaignDetailPopup",
@@ -563,14 +570,36 @@ namespace AppTests
                  tour.Holder->Show(PremiumGatePopup::ID, std::move(data), true);
                  return OwnerOf(tour.WaitForTop<PremiumGatePopup>());
              }},
+            // A promotion gate on the map, met and still to buy, as a mini dungeon.
+            {"DungeonEnterScreen",
+             [](Tour& tour)
+             {
+                 using Scripts::Runtime::Dungeons::DungeonEnterScreen;
+                 using Scripts::Runtime::Screens::Popups::PremiumGatePopup;
+                 if (SettledTop<PremiumGatePopup>(tour.Holder) != nullptr)
+                     tour.Holder->Close(PremiumGatePopup::ID);
+                 static Miskana::Settings::DungeonSettings settings;
+                 static Scripts::Runtime::Dungeons::DungeonData gate;
+                 settings.UnlockCost = {Engine::AssetLink<Korvel::Framework::Currencies::GameCurrency>(
+                                            std::dynamic_pointer_cast<Korvel::Framework::Currencies::GameCurrency>(
+                                                Engine::Catalog::Current().LoadPinned("assets/currencies/Gold"))),
+                                        150};
+                 gate = {};
+                 gate.Settings = &settings;
+                 gate.State = Scripts::Runtime::Map::DungeonState::Locked;
+                 gate.IsMiniDungeon = true;
+                 gate.OpenedFromMap = true;
+                 tour.Holder->Show(DungeonEnterScreen::ID, &gate, true);
+                 return OwnerOf(tour.WaitForTop<DungeonEnterScreen>());
+             }},
             // The hub's challenges button opens this one.
             {"ChallengesScreen",
              [](Tour& tour)
              {
                  using Scripts::Runtime::Challenges::ChallengesScreen;
-                 using Scripts::Runtime::Screens::Popups::PremiumGatePopup;
-                 if (SettledTop<PremiumGatePopup>(tour.Holder) != nullptr)
-                     tour.Holder->Close(PremiumGatePopup::ID);
+                 using Scripts::Runtime::Dungeons::DungeonEnterScreen;
+                 if (SettledTop<DungeonEnterScreen>(tour.Holder) != nullptr)
+                     tour.Holder->Close(DungeonEnterScreen::ID);
                  tour.Holder->Show(ChallengesScreen::ID, true);
                  return OwnerOf(tour.WaitForTop<ChallengesScreen>());
              }},
@@ -713,6 +742,22 @@ namespace AppTests
                  data.LeaderboardRank = 1;
                  tour.Holder->Show(LeaderboardLeagueEndedPopup::ID, data, true);
                  return OwnerOf(tour.WaitForTop<LeaderboardLeagueEndedPopup>());
+             }},
+            // The new-arena command, once the trophies carry the player into arena 2: its chest and cards.
+            {"NewArenaPopup",
+             [](Tour& tour)
+             {
+                 using Scripts::Runtime::Screens::Popups::LeaderboardLeagueEndedPopup;
+                 using Scripts::Runtime::Screens::Popups::NewArenaPopup;
+                 if (auto* league = SettledTop<LeaderboardLeagueEndedPopup>(tour.Holder))
+                     league->Claim();
+                 Scripts::Events::PlayerMovedArenaArgs move;
+                 move.Current = 1;
+                 move.MovedTo = 2;
+                 move.IsNewArena = true;
+                 move.MaxReached = 2;
+                 tour.Holder->Show(NewArenaPopup::ID, move, true);
+                 return OwnerOf(tour.WaitForTop<NewArenaPopup>());
              }},
             // The hub's dungeon button opens the dungeon hub on its Bronze tab.
             {"DungeonMainScreen",

@@ -1,5 +1,8 @@
 #include "AppTestSupport.h"
 
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/l10n/LocalizedText.h"
+
 #include <set>
 
 namespace
@@ -97,5 +100,35 @@ TEST(ShippedTerms, EveryTermTheShippedContentNamesHasAnEnglishText)
     for (const auto& [term, file] : collector.Terms())
         if (!l10n.GetTranslation(term).has_value())
             missing.push_back(term + " (" + std::filesystem::relative(file, content).string() + ")");
+    EXPECT_THAT(missing, ::testing::IsEmpty()) << "terms without an English text";
+}
+
+// Every term a built-in screen or widget template shows through a localised text has its text in
+// the default language, so none of the game's own templates shows a term id or its builder's words.
+TEST(ShippedTerms, EveryTermTheBuiltInTemplatesShowHasAnEnglishText)
+{
+    const std::filesystem::path content = ZELVAN_CONTENT_DIR;
+    Engine::Localization l10n;
+    ASSERT_TRUE(l10n.Load(content));
+    Engine::Testing::HeadlessRuntime runtime;
+    Scripts::Runtime::Boothstrap::RegisterGameContent();
+    Engine::BakedContent::SetRoot(ZELVAN_BAKED_DIR);
+    Engine::Catalog::Current().SetContentRoot(ZELVAN_CONTENT_DIR);
+
+    std::set<std::string> seen;
+    std::vector<std::string> missing;
+    for (const std::string& address : Engine::TemplateRegistry::Addresses())
+    {
+        if (!address.starts_with("ui/"))
+            continue;
+        Engine::SceneObject* root = Engine::TemplateRegistry::Find(address)->Build();
+        ASSERT_NE(root, nullptr) << address;
+        for (const Engine::LocalizedText* text : root->GetComponentsInChildren<Engine::LocalizedText>(true))
+            if (!text->Term().empty() && seen.insert(text->Term()).second && !l10n.GetTranslation(text->Term()))
+                missing.push_back(text->Term() + " (" + address + ")");
+        Engine::DestroyNow(root);
+    }
+    Scripts::Runtime::Boothstrap::ResetGameContent();
+    EXPECT_TRUE(seen.contains("Button/Claim")) << "the walk finds the popups' terms";
     EXPECT_THAT(missing, ::testing::IsEmpty()) << "terms without an English text";
 }

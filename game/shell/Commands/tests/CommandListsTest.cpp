@@ -15,7 +15,7 @@
 #include "game/Commands/ScreenCommands/ShowNewYearRewardPopupCommand.h"
 #include "game/Commands/ScreenCommands/ShowRateUsPopupCommand.h"
 #include "game/Commands/TutorialCommands/CommandCategories.h"
-#include "game/Commands/TutorialCommands/MapIntroTutorialCommand.h"
+#include "game/Commands/TutorialCommands/TutorialCommand.h"
 #include "game/GameConditions/RewardKeyConditions.h"
 #include "game/ProfileTesting/PlayerDetailsStub.h"
 #include "game/RecordsTesting/FakeConfiguration.h"
@@ -23,6 +23,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <string>
 #include <variant>
@@ -111,7 +113,8 @@ TEST_F(CommandListsTest, AFreshStartPlaysTheMapIntroFirstAndADoneIntroIsTakenOut
     EXPECT_EQ(journal.Steps.front(), "plan MapIntro Tutorial_P1099");
     EXPECT_THAT(journal.Steps, ::testing::Contains("run MapIntro Tutorial_P1099"));
     EXPECT_TRUE(log.Contains("would play the tutorial MapIntro (MapIntroTutorialCommand) and finishes"));
-    EXPECT_TRUE(Registered<Scripts::Runtime::Commands::TutorialCommands::MapIntroTutorialCommand>().empty())
+    EXPECT_TRUE(std::ranges::none_of(Registered<Scripts::Runtime::Commands::TutorialCommands::TutorialCommand>(),
+                                     [](const auto* command) { return command->TutorialId() == "MapIntro"; }))
         << "played once";
 
     Scripts::Runtime::Commands::CommandService again;

@@ -5,8 +5,11 @@
 #include "game/Commands/Commands/NoInternetCommand.h"
 #include "game/Commands/ICommandServiceHost.h"
 #include "game/Commands/TutorialCommands/CommandCategories.h"
+#include "game/RecordsTesting/SettingsRegistryLoad.h"
 
+#include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace CommandsTesting
@@ -51,6 +54,14 @@ namespace CommandsTesting
         std::shared_ptr<NoInternetCommand> NoInternet;
 
     private:
+        // The tutorial commands read their steps from the shipped tutorial settings when the list
+        // is built.
+        static Scripts::Testing::SettingsRegistryLoad::Json ShippedTutorials()
+        {
+            std::ifstream file(std::string(ZELVAN_SOURCE_DIR) + "/content/settings/TutorialSettings.json");
+            return Scripts::Testing::SettingsRegistryLoad::Json::parse(file);
+        }
+        Scripts::Testing::SettingsRegistryLoad m_Tutorials{"TutorialSettings", ShippedTutorials()};
         mutable Container m_Container{*const_cast<FakeCommandServiceHost*>(this), false, true};
     };
 } // namespace CommandsTesting

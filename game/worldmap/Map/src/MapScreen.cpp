@@ -15,6 +15,7 @@
 #include "framework/Screens/IScreenHolder.h"
 #include "game/Adventure/IAdventureService.h"
 #include "game/AssetDelivery/ZelvanAssetDeliveryService.h"
+#include "game/BoothstrapCore/ITutorialManager.h"
 #include "game/BoothstrapCore/IZelvanGameState.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/MapInfoDialogArgs.h"
@@ -38,11 +39,13 @@
 #include "game/Settings/CampaignMapSettingsCollection.h"
 #include "game/Settings/MapCinematicsSettingsCollection.h"
 #include "game/Settings/MapDefinition.h"
+#include "game/Settings/MapsSettingsFolder.h"
 #include "game/Settings/SettingsManager.h"
 #include "game/TimedEvents/ITimedEventsSystem.h"
 
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 using Korvel::Framework::Core::Messages;
@@ -51,6 +54,12 @@ using MapChannel = ::Scripts::Runtime::Events::ChannelId::Map;
 
 namespace Scripts::Runtime::Screens
 {
+    namespace
+    {
+        // The tutorial that opens the entry tutorial on the tutorial map.
+        constexpr const char* MapIntroTutorial = "MapIntro";
+    } // namespace
+
     Engine::Event<MapScreen*>& MapScreen::OnShowed()
     {
         static Engine::Event<MapScreen*> event;
@@ -84,6 +93,7 @@ namespace Scripts::Runtime::Screens
         m_AdventureService = services.Get<Adventure::IAdventureService>();
         m_AssetDeliveryService = services.Get<AssetDelivery::IZelvanAssetDeliveryService>();
         m_Quests = services.Get<Map::IQuestsPopupOpener>();
+        m_Tutorials = services.Get<Tutorials::ITutorialManager>();
         // The screen still shows and reports leaving; it only has no map to load.
         if (m_MapService == nullptr)
             LoggingConfiguration::GetLogger<MapScreen>().Error(
@@ -293,6 +303,15 @@ namespace Scripts::Runtime::Screens
         if (!cinematic || m_AssetDeliveryService == nullptr ||
             !m_AssetDeliveryService->IsCinematicReady(cinematic->VideoClip, cinematic->IsLocalAsset))
             return;
+        // The opening tutorial plays the tutorial map's cinematic as its first step; shown here too,
+        // a first start would play it twice.
+        if (m_Tutorials != nullptr)
+            if (const auto* maps =
+                    dynamic_cast<const Settings::MapsSettingsFolder*>(Settings::SettingsManager::MapsSettings());
+                maps != nullptr && maps->TutorialMapId == mapId)
+                if (const auto* intro = m_Tutorials->GetTutorialData(std::string(MapIntroTutorial));
+                    intro == nullptr || !intro->Completed)
+                    return;
         Korvel::Framework::Screens::IScreenHolder* holder = GetScreenHolder();
         if (holder == nullptr)
             return;

@@ -2,6 +2,7 @@
 
 #include "MigrationSettings.h"
 #include "framework/Commands/RequiredService.h"
+#include "framework/Screens/IScreenHolder.h"
 #include "game/Arena/IBattleProgressService.h"
 #include "game/BoothstrapCore/ITutorialManager.h"
 #include "game/Campaing/ICampaignService.h"
@@ -69,9 +70,12 @@ namespace Scripts::Runtime::Commands::Commands
                     break;
                 }
 
-        // A player still before the entry tutorial would have back navigation turned off here, for
-        // the entry tutorial to turn on again when it finishes. No tutorial plays yet, so it stays
-        // on: otherwise a new player could never leave the tutorial map for the hub.
+        // A player still before the entry tutorial stays on the tutorial map until its last lesson
+        // turns the back key on again.
+        const Tutorials::TutorialData* repairCastle = m_Tutorials->GetTutorialData(Tutorials::RepairCastle);
+        if (maxArena == 0 && (repairCastle == nullptr || !repairCastle->Completed))
+            if (auto* holder = m_ScreenHolderLocator->GetScreenHolder())
+                holder->SetBackAction(false);
 
         const std::optional<int32_t> rudoridadId = RudoridadCampaignId();
         const Campaing::CampaingData* rudoridad =

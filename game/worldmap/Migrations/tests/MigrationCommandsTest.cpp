@@ -198,13 +198,41 @@ namespace MigrationTesting
 
 using namespace MigrationTesting;
 
-TEST_F(MigrationCommandsTest, OnAFreshProfileTheTutorialFixCompletesNothingAndLeavesBackNavigationOn)
+TEST_F(MigrationCommandsTest, OnAFreshProfileTheTutorialFixCompletesNothingAndTurnsBackNavigationOff)
 {
     TestTutorialFix fix;
     EXPECT_EQ(Run(fix), "");
     EXPECT_TRUE(tutorials.Completions.empty());
-    // No tutorial plays yet that would turn it on again.
-    EXPECT_FALSE(holder->Back.has_value());
+    // The entry tutorial's end turns it on again.
+    EXPECT_EQ(holder->Back, std::optional<bool>(false));
+}
+
+// Only a player before the entry tutorial's end and still without an arena is kept on the map.
+TEST_F(MigrationCommandsTest, BackNavigationStaysAsItIsOnceTheEntryTutorialIsDoneOrAnArenaReached)
+{
+    struct Case
+    {
+        const char* What;
+        int32_t MaxArena;
+        std::optional<bool> RepairCastleCompleted;
+        std::optional<bool> Back;
+    };
+    const Case cases[] = {
+        {"the entry tutorial begun, not finished", 0, false, false},
+        {"the entry tutorial done", 0, true, std::nullopt},
+        {"an arena reached", 1, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases)
+    {
+        holder->Back.reset();
+        tutorials.Records.clear();
+        progress.State.ArenaProgres.MaxArenaReached = c.MaxArena;
+        if (c.RepairCastleCompleted.has_value())
+            tutorials.SetCompleted("RepairCastle", *c.RepairCastleCompleted);
+        TestTutorialFix fix;
+        EXPECT_EQ(Run(fix), "") << c.What;
+        EXPECT_EQ(holder->Back, c.Back) << c.What;
+    }
 }
 
 TEST_F(MigrationCommandsTest, TheTutorialFixCompletesWhatTheProfilesProgressHasGonePast)

@@ -53,6 +53,11 @@ namespace Scripts::Runtime::AssetDelivery
     class IZelvanAssetDeliveryService;
 }
 
+namespace Scripts::Runtime::Tutorials
+{
+    class ITutorialManager;
+}
+
 namespace Scripts::Runtime::Boothstrap
 {
     class IZelvanGameState;
@@ -183,6 +188,7 @@ namespace Scripts::Runtime::Screens
         AssetDelivery::IZelvanAssetDeliveryService* m_AssetDeliveryService = nullptr;
         Boothstrap::IZelvanGameState* m_State = nullptr;
         Map::IQuestsPopupOpener* m_Quests = nullptr;
+        const Tutorials::ITutorialManager* m_Tutorials = nullptr;
         bool m_MapActive = false;
         bool m_MapVisible = false;
         bool m_CinematicShown = false;

@@ -5,16 +5,20 @@
 #include <cstdint>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace Scripts::Runtime::Commands::TutorialCommands
 {
     class ForceToOpenSecondChestTutorialCommand final : public ChestTutorialCommand
     {
     public:
-        ForceToOpenSecondChestTutorialCommand(int32_t priority, CategoryList categories, ConditionPtr condition,
-                                              int32_t chestId, bool enableBackNavigationAfterFinish)
-            : ChestTutorialCommand(priority, std::move(categories), std::move(condition), "ForceTotOpenSecondtChest",
-                                   chestId, enableBackNavigationAfterFinish)
+        static constexpr const char* ID = "ForceTotOpenSecondtChest";
+
+        ForceToOpenSecondChestTutorialCommand(int32_t priority, std::vector<Korvel::HashString> categories,
+                                              ConditionPtr condition, int32_t chestId,
+                                              bool enableBackNavigationAfterFinish)
+            : ChestTutorialCommand(priority, std::move(categories), std::move(condition), ID, chestId,
+                                   enableBackNavigationAfterFinish)
         {
         }
         std::string_view TypeName() const override { return "ForceToOpenSecondChestTutorialCommand"; }

@@ -1,21 +1,28 @@
 #pragma once
 
-#include "game/Commands/TutorialCommands/PendingTutorialCommand.h"
+#include "game/Commands/TutorialCommands/TutorialCommand.h"
 
+#include <cstdint>
+#include <string>
 #include <string_view>
-#include <utility>
+#include <vector>
 
-namespace Scripts::Runtime::Commands::TutorialCommands
+namespace Scripts::Runtime::Commands
 {
-    class NavigateToMapPortalTutorialCommand final : public PendingTutorialCommand
+    // The goblin's escape through the portal, shown as a scripted scene on map 1.
+    class NavigateToMapPortalTutorialCommand final : public TutorialCommands::MapTutorialCommand
     {
     public:
-        NavigateToMapPortalTutorialCommand(int32_t priority, CategoryList categories, ConditionPtr condition,
-                                           bool enableBackNavigationAfterFinish)
-            : PendingTutorialCommand(priority, std::move(categories), std::move(condition), "NavigateToPortal",
-                                     enableBackNavigationAfterFinish)
-        {
-        }
+        static constexpr const char* ID = "NavigateToPortal";
+
+        NavigateToMapPortalTutorialCommand(int32_t priority, std::vector<Korvel::HashString> categories,
+                                           ConditionPtr condition, bool enableBackNavigationAfterFinish);
+
+        std::string TutorialId() const override { return ID; }
+        const StepList& TutorialSteps() const override { return m_TutorialSteps; }
         std::string_view TypeName() const override { return "NavigateToMapPortalTutorialCommand"; }
+
+    private:
+        StepList m_TutorialSteps;
     };
-} // namespace Scripts::Runtime::Commands::TutorialCommands
+} // namespace Scripts::Runtime::Commands

@@ -3,6 +3,7 @@
 #include "game/Commands/TutorialCommands/TutorialCommand.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,8 +26,18 @@ namespace Scripts::Runtime::Commands::TutorialCommands
         {
         }
 
+        // Stands in for the command of that class, not played yet.
+        PendingTutorialCommand(int32_t priority, CategoryList categories, ConditionPtr condition,
+                               std::string tutorialId, bool enableBackNavigationAfterFinish, std::string typeName)
+            : PendingTutorialCommand(priority, std::move(categories), std::move(condition), std::move(tutorialId),
+                                     enableBackNavigationAfterFinish)
+        {
+            m_TypeName = std::move(typeName);
+        }
+
         std::string TutorialId() const override { return m_TutorialId; }
         const StepList& TutorialSteps() const override { return m_Steps; }
+        std::string_view TypeName() const override { return m_TypeName; }
 
     protected:
         Engine::Task<> OnExecuteAsync() override;
@@ -34,6 +45,7 @@ namespace Scripts::Runtime::Commands::TutorialCommands
 
     private:
         std::string m_TutorialId;
+        std::string m_TypeName = "PendingTutorialCommand";
         StepList m_Steps;
     };
 } // namespace Scripts::Runtime::Commands::TutorialCommands
