@@ -246,7 +246,8 @@ namespace Scripts::UI::CombatScreen
         SpellBookButton* BookButton(SceneObject* root)
         {
             SceneObject* object = SceneObject::Create("SpellBookButton", root);
-            Place(object, {1, 0}, {120, 120}, {-16, 16});
+            // Above the battle settings' row, which reaches this corner on narrow screens.
+            Place(object, {1, 0}, {120, 120}, {-16, 94});
             Fill(object, BookColor, true);
             auto* button = object->AddComponent<UI::Button>();
             auto* book = object->AddComponent<SpellBookButton>();

@@ -201,7 +201,7 @@ TEST(CombatScreenSampleBattleTest, TheSampleBattleIsDrawnAndTheBookOpensWithTheH
         EXPECT_GT(strip.y, 960 - 100) << "the strip runs along the top";
         const Engine::Vector2 book = CentreOf(screen->SpellBookButton.Get());
         EXPECT_GT(book.x, 540 - 120);
-        EXPECT_LT(book.y, 120);
+        EXPECT_LT(book.y, 200) << "in the bottom right corner, over the battle settings' row";
         EXPECT_EQ(screen->SpellBookButton->CurrentMana(), hero->CurrentMana());
         EXPECT_EQ(screen->SpellBookButton->ManaText->GetText(), std::to_string(hero->CurrentMana()));
         EXPECT_TRUE(screen->SpellBookButton->Button->Interactable()) << "the player may cast";

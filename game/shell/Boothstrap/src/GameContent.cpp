@@ -74,6 +74,7 @@
 #include "game/Leaderboard/ArenaLeadearboardRewardsConfig.h"
 #include "game/Leaderboard/CompetitionFinishedPopup.h"
 #include "game/Leaderboard/LeaderboardLeagueEndedPopup.h"
+#include "game/Leaderboard/NewArenaPopup.h"
 #include "game/Map/MapContent.h"
 #include "game/Map/MapScreen.h"
 #include "game/MapGates/MapGatesContent.h"
@@ -472,6 +473,7 @@ namespace Scripts::Runtime::Boothstrap
         Scripts::UI::Shop::RegisterShopUIContent();
         Screens::Popups::LeaderboardLeagueEndedPopup::RegisterTemplate();
         Screens::Popups::CompetitionFinishedPopup::RegisterTemplate();
+        Screens::Popups::NewArenaPopup::RegisterTemplate();
         Scripts::Runtime::AdventureScreens::RegisterAdventureScreensContent();
         TimedEvents::GameModes::RegisterEventPanelsContent();
         // The screens that take the player off the map, and the battle during which the map waits.

@@ -141,13 +141,13 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
             "GameBackendRemoteLogger", "VideoOfferPrepareService", "MiniNotificationsService",
             "LocalNotificationService", "NotificationsProcessingService", "GameplayRewardService",
             "OfferWallRewardService", "CloudProfileHost", "MerchantService", "CampfireSeenService", "ChallengesService",
-            "QuestsPopupOpener", "CardInfoPopupOpener", "ShopScreenOpener", "ShopCardOffersManager",
-            "ShopCardOfferManagerInstaller", "FirebaseService", "MigrationObjectDefinitionFactory",
-            "PersitenceManagerWithMigration", "ZelvanAssetDeliveryService", "MapDataManager", "MapService",
-            "MapExtensionsService", "DungeonService", "AdventureService", "CampaignService", "CampaignMapService",
-            "PerksService", "AdventureMapChoosingService", "PrioritizedRecordingService", "PrioritizedRecordingService",
-            "CountingService", "AnalyticsService", "EmptyGameStatsTrackingService", "ZelvanScreenHolder",
-            "RecordingSceneService", "TooltipPanel"));
+            "QuestsPopupOpener", "CardInfoPopupOpener", "ShopScreenOpener", "DungeonClassLocks",
+            "ShopCardOffersManager", "ShopCardOfferManagerInstaller", "FirebaseService",
+            "MigrationObjectDefinitionFactory", "PersitenceManagerWithMigration", "ZelvanAssetDeliveryService",
+            "MapDataManager", "MapService", "MapExtensionsService", "DungeonService", "AdventureService",
+            "CampaignService", "CampaignMapService", "PerksService", "AdventureMapChoosingService",
+            "PrioritizedRecordingService", "PrioritizedRecordingService", "CountingService", "AnalyticsService",
+            "EmptyGameStatsTrackingService", "ZelvanScreenHolder", "RecordingSceneService", "TooltipPanel"));
     // The general locator holds every service of the locator (the asset delivery, which is in
     // the locator only, among them).
     ASSERT_NE(Context()->GeneralLocator(), nullptr);

@@ -32,9 +32,9 @@ namespace Scripts::Runtime::Campaing
         auto* popup = Screens::AddPopupOverCanvas<CampaignFinishedPopupView>(root);
         Engine::UI::Text* message = nullptr;
         Engine::SceneObject* panel =
-            CaptionedPanel(root, {0.08f, 0.28f}, {0.92f, 0.72f}, message, {0.05f, 0.25f}, {0.95f, 0.44f});
+            CaptionedPanel(root, {0.08f, 0.28f}, {0.92f, 0.72f}, message, {0.05f, 0.21f}, {0.95f, 0.47f});
         popup->m_Text = message;
-        Engine::UI::Image* picture = Screens::TemplateBox(panel, "Picture", {0.3f, 0.47f}, {0.7f, 0.94f}, {1, 1, 1, 1});
+        Engine::UI::Image* picture = Screens::TemplateBox(panel, "Picture", {0.3f, 0.49f}, {0.7f, 0.94f}, {1, 1, 1, 1});
         picture->SetRaycastTarget(false);
         picture->SetPreserveAspect(true);
         popup->m_Image = picture;
