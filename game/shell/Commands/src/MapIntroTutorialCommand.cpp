@@ -1,5 +1,6 @@
 #include "game/Commands/TutorialCommands/MapIntroTutorialCommand.h"
 
+#include "MapTutorialDependencies.h"
 #include "TutorialDefinitionLookup.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Runtime.h"
@@ -57,28 +58,12 @@ namespace Scripts::Runtime::Commands::TutorialCommands
         // pins the camera on the hero, whom the boat brings first.
         m_MapScreen = holder != nullptr ? holder->GetOnStack<Screens::MapScreen>(false) : nullptr;
 
-        auto* runtime = Engine::Runtime::Current();
-        if (runtime == nullptr)
-            co_return;
-        auto& world = runtime->GetWorld();
-        auto& locator = m_TutorialContext->TutorialDependencyLocator();
-        using Descriptor = Korvel::Framework::Core::DependencyDescriptor<Engine::RootType>;
-        if (auto* camera = world.FindObjectOfType<Map::CameraControl>())
-        {
-            camera->DragEnabled = false;
-            locator.Register(Descriptor(camera));
-        }
-        if (auto* navigation = world.FindObjectOfType<Map::PlayerMapNavigation>())
-            locator.Register(Descriptor(navigation));
-        if (auto* worldMap = world.FindObjectOfType<Map::ZelvanWorldMap>())
-            locator.Register(Descriptor(worldMap));
+        Detail::RegisterMapDependencies(*m_TutorialContext, false);
     }
 
     Engine::Task<> MapIntroTutorialCommand::OnBeforeFinish()
     {
-        if (m_TutorialContext != nullptr)
-            if (auto* camera = m_TutorialContext->TutorialDependencyLocator().Get<Map::CameraControl>())
-                camera->DragEnabled = true;
+        Detail::ReleaseMapCamera(m_TutorialContext.get());
         if (Screens::MapScreen* screen = m_MapScreen.Get())
         {
             screen->SetUiVisible(true);

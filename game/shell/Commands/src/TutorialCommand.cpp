@@ -1,5 +1,6 @@
 #include "game/Commands/TutorialCommands/TutorialCommand.h"
 
+#include "MapTutorialDependencies.h"
 #include "engine/core/DescribeException.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Runtime.h"
@@ -150,30 +151,12 @@ namespace Scripts::Runtime::Commands::TutorialCommands
         if (mapScreen == nullptr)
             throw std::logic_error(CmdName() + " starts without the map screen on the screen stack");
         co_await mapScreen->WaitForMapVisible();
-
-        auto* runtime = Engine::Runtime::Current();
-        if (runtime == nullptr)
-            co_return;
-        auto& world = runtime->GetWorld();
-        auto& locator = m_TutorialContext->TutorialDependencyLocator();
-        using Descriptor = Korvel::Framework::Core::DependencyDescriptor<Engine::RootType>;
-        if (auto* camera = world.FindObjectOfType<Map::CameraControl>())
-        {
-            camera->DragEnabled = false;
-            camera->SetState(Map::CameraControl::CameraState::Player);
-            locator.Register(Descriptor(camera));
-        }
-        if (auto* navigation = world.FindObjectOfType<Map::PlayerMapNavigation>())
-            locator.Register(Descriptor(navigation));
-        if (auto* worldMap = world.FindObjectOfType<Map::ZelvanWorldMap>())
-            locator.Register(Descriptor(worldMap));
+        Detail::RegisterMapDependencies(*m_TutorialContext, true);
     }
 
     Engine::Task<> MapTutorialCommand::OnBeforeFinish()
     {
-        if (m_TutorialContext != nullptr)
-            if (auto* camera = m_TutorialContext->TutorialDependencyLocator().Get<Map::CameraControl>())
-                camera->DragEnabled = true;
+        Detail::ReleaseMapCamera(m_TutorialContext.get());
         co_await TutorialCommand::OnBeforeFinish();
     }
 
