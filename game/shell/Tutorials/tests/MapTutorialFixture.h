@@ -35,6 +35,7 @@
 #include "game/Map/PlayerMapNavigation.h"
 #include "game/Map/ZelvanWorldMap.h"
 #include "game/Settings/MapDefinition.h"
+#include "game/WorldmapTesting/FakeMapMover.h"
 #include "game/WorldmapTesting/MapServiceStub.h"
 
 #include <algorithm>
@@ -53,81 +54,6 @@ namespace TutorialsTesting
     using Scripts::Runtime::Map::PlayerMapNavigation;
     using Scripts::Runtime::Map::ZelvanWorldMap;
     using Scripts::Runtime::Screens::MapScreen;
-
-    // A hero mover that walks straight to its destination, Speed world units a frame.
-    class WalkingMover final : public Engine::Behaviour<WalkingMover>, public Scripts::Runtime::Map::IWorldMapMovement
-    {
-    public:
-        ENGINE_DECLARE_BASES(WalkingMover, Scripts::Runtime::Map::IWorldMapMovement);
-
-        Engine::Vector2 Velocity() const override { return m_Walking ? Engine::Vector2{Speed, 0} : Engine::Vector2{}; }
-        Engine::Vector3 WorldPosition() const override { return Owner()->GetTransform()->Position(); }
-        bool ReachedEnd() const override { return !m_Walking; }
-        bool CanMove() const override { return m_Walking; }
-        bool Moving() const override { return m_Walking; }
-        std::pair<const std::vector<Engine::Vector3>&, float> GetRemainingPath() override { return {m_Path, 0.0f}; }
-        Engine::Task<> MoveToDestinationAsync(Engine::Vector2 position, Engine::CancellationToken) override
-        {
-            MoveToDestination(position);
-            co_return;
-        }
-        bool IsNavigablePosition(Engine::Vector3) const override { return true; }
-        Engine::Task<bool> IsNavigablePositionAsync(Engine::Vector3, Engine::Vector3) override { co_return true; }
-        bool TryClosestWalkablePosition(Engine::Vector3 position, Engine::Vector3& result) const override
-        {
-            result = position;
-            return true;
-        }
-        void StartMoveToSelectedDestination() override {}
-        Engine::Task<> FindPathToDestinationAsync(Engine::Vector2, Engine::CancellationToken) override { co_return; }
-        Engine::Task<std::optional<Scripts::Runtime::Map::WorldMapPath>> CalculatePathAsync(Engine::Vector3,
-                                                                                            Engine::Vector3,
-                                                                                            Engine::CancellationToken,
-                                                                                            float) override
-        {
-            co_return std::nullopt;
-        }
-        void CalculatePath(Engine::Vector3, Engine::Vector3,
-                           std::function<void(std::optional<Scripts::Runtime::Map::WorldMapPath>)>, float) override
-        {
-        }
-        void Stop(bool) override
-        {
-            m_Walking = false;
-            ++Stops;
-        }
-        void MoveToDestination(Engine::Vector2 position) override
-        {
-            m_Destination = position;
-            m_Walking = true;
-        }
-
-        float Speed = 0.5f;
-        int Stops = 0;
-
-    protected:
-        void Update() override
-        {
-            if (!m_Walking)
-                return;
-            Engine::Transform* transform = Owner()->GetTransform();
-            const Engine::Vector3 at = transform->Position();
-            const float dx = m_Destination.x - at.x, dy = m_Destination.y - at.y;
-            const float length = std::sqrt(dx * dx + dy * dy);
-            if (length <= Speed)
-            {
-                transform->SetPosition({m_Destination.x, m_Destination.y, at.z});
-                m_Walking = false;
-                return;
-            }
-            transform->SetPosition({at.x + dx / length * Speed, at.y + dy / length * Speed, at.z});
-        }
-
-    private:
-        std::vector<Engine::Vector3> m_Path;
-        Engine::Vector2 m_Destination;
-        bool m_Walking = false;
-    };
 
     // Writes down what happens to the map objects, in order: "interact 7", "done 7", "focus 7 on",
     // "ping 7".
@@ -273,7 +199,7 @@ namespace TutorialsTesting
         Engine::Render::VirtualCamera* followCamera = nullptr;
         Engine::Render::VirtualCamera* lookCamera = nullptr;
         PlayerMapNavigation* player = nullptr;
-        WalkingMover* mover = nullptr;
+        Scripts::Testing::FakeMapMover* mover = nullptr;
         std::map<int32_t, MapInteractableObject*> objects;
         int32_t mapId = 1;
         Engine::Input::InputInjector input;
@@ -285,7 +211,7 @@ namespace TutorialsTesting
             worldMap = root->AddComponent<ZelvanWorldMap>();
 
             Engine::SceneObject* hero = Engine::SceneObject::Create("Hero", root);
-            mover = hero->AddComponent<WalkingMover>();
+            mover = hero->AddComponent<Scripts::Testing::FakeMapMover>();
             player = hero->AddComponent<PlayerMapNavigation>();
             worldMap->SetPlayer(hero);
 

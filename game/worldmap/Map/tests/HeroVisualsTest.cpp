@@ -1,4 +1,3 @@
-#include "FakeMapMover.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/AnimatorOverrideController.h"
@@ -18,6 +17,7 @@
 #include "game/Map/PlayerShipVisualSwapper.h"
 #include "game/Map/PlayerSounds.h"
 #include "game/Map/PlayerVisualController.h"
+#include "game/WorldmapTesting/FakeMapMover.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ namespace
             Engine::Audio::SoundManager::Reset();
             Engine::Random::InitState(7);
             Hero = Engine::SceneObject::Create("Hero");
-            Mover = Hero->AddComponent<MapTests::FakeMapMover>();
+            Mover = Hero->AddComponent<Scripts::Testing::FakeMapMover>();
             Figure = Hero->AddComponent<Engine::Animator>();
             Land = Engine::AnimatorController::FromJson(HeroController, "Hero");
             Figure->SetController(Land);
@@ -72,7 +72,7 @@ namespace
 
         Engine::Testing::HeadlessRuntime Runtime;
         Engine::SceneObject* Hero = nullptr;
-        MapTests::FakeMapMover* Mover = nullptr;
+        Scripts::Testing::FakeMapMover* Mover = nullptr;
         Engine::Animator* Figure = nullptr;
         std::shared_ptr<Engine::AnimatorController> Land;
     };

@@ -1,6 +1,5 @@
 #include "game/Map/InteractablesDetector.h"
 
-#include "FakeMapMover.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/InputInjector.h"
 #include "engine/render/Camera.h"
@@ -13,6 +12,7 @@
 #include "game/Map/IWorldMap.h"
 #include "game/Map/MapInstance.h"
 #include "game/Map/MouseClickMove.h"
+#include "game/WorldmapTesting/FakeMapMover.h"
 
 #include <gtest/gtest.h>
 
@@ -120,7 +120,7 @@ namespace
     {
         MapScene() : Instance(StateOf(Data))
         {
-            Hero = Engine::SceneObject::Create("Hero")->AddComponent<MapTests::FakeMapMover>();
+            Hero = Engine::SceneObject::Create("Hero")->AddComponent<Scripts::Testing::FakeMapMover>();
             Detector.SetupCurrentMap(Hero, &Instance, &World);
         }
 
@@ -162,7 +162,7 @@ namespace
         Root World;
         Korvel::Framework::Testing::ManualClock Time{Engine::DateTime{}};
         InteractablesDetector Detector{5.0f, -1, 2.0f, &Time};
-        MapTests::FakeMapMover* Hero = nullptr;
+        Scripts::Testing::FakeMapMover* Hero = nullptr;
     };
 } // namespace
 
@@ -221,11 +221,11 @@ TEST(InteractablesDetectorTest, ASeekThatFindsNothingKeepsTheOldList)
         ->m_Guards.push_back(Engine::SceneObject::Create("Guard"));
     ASSERT_TRUE(scene.Seek());
 
-    scene.Hero->At = {50, 0, 0};
+    scene.Hero->PlaceAt({50, 0, 0});
     EXPECT_FALSE(scene.Seek()) << "no collider in reach";
     EXPECT_EQ(scene.Listed(), (std::vector<int32_t>{1}));
 
-    scene.Hero->At = {20, 0, 0};
+    scene.Hero->PlaceAt({20, 0, 0});
     EXPECT_FALSE(scene.Seek()) << "only a guarded object in reach";
     EXPECT_EQ(scene.Listed(), (std::vector<int32_t>{1}));
 
