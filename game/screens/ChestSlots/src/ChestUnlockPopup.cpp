@@ -75,7 +75,12 @@ namespace Scripts::Runtime::ChestSlots
         m_CurrencyInventory = locator.Get<Currencies::ICurrencyInventory>();
         m_Shops = locator.Get<Screens::IShopScreenOpener>();
         if (::Scripts::UI::Shop::ChestOfferDetail* detail = OfferDetail.Get())
+        {
             detail->Initialize(context);
+            // The price is coloured by what the player owns.
+            if (Screens::CurrencyChangeView* price = detail->Cost.Get())
+                price->Initialize(context);
+        }
     }
 
     Engine::Task<> ChestUnlockPopup::OnSetupBeforeShow(Screens::Popups::ChestUnlockScreenData data)

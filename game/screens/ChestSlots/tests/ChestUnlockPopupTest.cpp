@@ -263,3 +263,29 @@ TEST_F(ChestUnlockPopupTest, OnlyAWatchedAdTakesTimeOffAndThePopupClosesWhatever
         EXPECT_FALSE(popup->IsScreenOnStack());
     }
 }
+
+TEST_F(ChestUnlockPopupTest, ThePriceIsRedOnlyForAPlayerWhoCannotPay)
+{
+    struct Case
+    {
+        const char* Name;
+        int32_t Gems;
+        Engine::Color Colour;
+    };
+    const Case cases[] = {
+        {"just enough", 12, Engine::Color::White()},
+        {"one short", 11, Scripts::Runtime::Screens::CurrencyChangeView::NotEnough},
+    };
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.Name);
+        wallet.Balances[2] = row.Gems;
+        ChestUnlockPopup* popup = Show(TimeSpan::FromHours(3));
+        ASSERT_NE(popup, nullptr);
+        const Engine::UI::Text* price = popup->OfferDetail->Cost->Value.Get();
+        ASSERT_NE(price, nullptr);
+        EXPECT_EQ(price->GetText(), "12");
+        EXPECT_EQ(price->GetColor(), row.Colour);
+        Close(*popup);
+    }
+}

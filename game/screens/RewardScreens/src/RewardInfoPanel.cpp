@@ -91,8 +91,12 @@ namespace Scripts::Runtime::Screens::Rewards
         }
 
         if (Engine::UI::Text* label = CardsLabel.Get())
+        {
             label->SetText(minimum == maximum ? std::to_string(maximum)
                                               : std::to_string(minimum) + " - " + std::to_string(maximum));
+            // A chest without cards has no cards line, rather than a bare 0.
+            label->Owner()->SetActive(maximum > 0);
+        }
 
         ClearTypes();
 

@@ -115,15 +115,19 @@ TEST_F(RewardInfoPanelTest, OneIconPerRarityAndASureRarityIsNotOfferedAgain)
     EXPECT_EQ(panel->Graphics().size(), 1u);
 }
 
-TEST_F(RewardInfoPanelTest, WithoutCardsTheLabelReadsZeroAndThePossiblePanelHides)
+TEST_F(RewardInfoPanelTest, WithoutCardsTheCardsLineAndThePossiblePanelHide)
 {
     panel->Create({Range(gold, 20, 40)});
     EXPECT_EQ(panel->CardsLabel->GetText(), "0");
+    EXPECT_FALSE(panel->CardsLabel->Owner()->ActiveSelf()) << "no bare 0 on show";
     EXPECT_TRUE(panel->Graphics().empty());
     EXPECT_FALSE(panel->PossibleCardTypesPanel->Owner()->ActiveSelf());
     EXPECT_TRUE(panel->CurrencyRewardRow->Owner()->ActiveSelf());
     EXPECT_EQ(panel->CurrencyRewardRow->Label->GetText(), "20 - 40");
     EXPECT_FALSE(panel->ResourceRewardRow->Owner()->ActiveSelf());
+
+    panel->Create({Card(10, 0, 1, "Common", Common)});
+    EXPECT_TRUE(panel->CardsLabel->Owner()->ActiveSelf()) << "a chest that may give a card counts it again";
 }
 
 TEST_F(RewardInfoPanelTest, ATypeInBothListsFillsBothRowsAndALaterPreviewOverwrites)
