@@ -42,7 +42,7 @@
 #include "game/FoundationTesting/TestScreenTemplates.h"
 #include "game/Popups/GenericZelvanPopup.h"
 #include "game/ProfileTesting/FakePlayerSettings.h"
-#include "game/Screens/ITooltipService.h"
+#include "game/ScreensTesting/FakeTooltips.h"
 #include "game/Spells/DynamicHeroSpell.h"
 #include "game/Spells/SpellCard.h"
 #include "game/UI/AnimationUnitDead.h"
@@ -174,15 +174,7 @@ namespace CombatScreenTesting
         return ManualClock(Engine::DateTime(2026, 12, 1, 12, 0, 0));
     }
 
-    class FakeTooltips final : public Scripts::Runtime::Screens::ITooltipService
-    {
-    public:
-        ENGINE_DECLARE_BASES(FakeTooltips, Scripts::Runtime::Screens::ITooltipService);
-        std::vector<std::string> Shown;
-        void Show(const std::string& text, Engine::Transform*, bool, bool) override { Shown.push_back(text); }
-        void Show(Engine::UI::LayoutRect*, Engine::Transform*) override { Shown.push_back("(content)"); }
-        void Hide() override {}
-    };
+    using Scripts::Testing::FakeTooltips;
 
     // A hero whose mana the test sets, with a spell book.
     class ManaHero final : public Scripts::Testing::GamePlayHeroStub
