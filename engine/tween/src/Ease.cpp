@@ -17,6 +17,36 @@ namespace Engine::Easing
         }
     } // namespace
 
+    float Evaluate(Ease ease, float t, float overshoot)
+    {
+        if (!(t > 0.0f))
+            return 0.0f;
+        if (t >= 1.0f)
+            return 1.0f;
+        const float s = std::isfinite(overshoot) ? overshoot : DefaultOvershoot;
+        switch (ease)
+        {
+        case Ease::InBack:
+            return t * t * ((s + 1) * t - s);
+        case Ease::OutBack:
+        {
+            const float u = t - 1;
+            return u * u * ((s + 1) * u + s) + 1;
+        }
+        case Ease::InOutBack:
+        {
+            const float k = s * 1.525f;
+            const float u = t * 2;
+            if (u < 1)
+                return 0.5f * (u * u * ((k + 1) * u - k));
+            const float v = u - 2;
+            return 0.5f * (v * v * ((k + 1) * v + k) + 2);
+        }
+        default:
+            return Evaluate(ease, t);
+        }
+    }
+
     float Evaluate(Ease ease, float t)
     {
         // The library's exponential and elastic curves stop short of the ends (2^-10 at

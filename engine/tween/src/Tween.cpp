@@ -77,6 +77,92 @@ namespace Engine
 
     namespace
     {
+        // The curve is laid out when the tween starts, from the value it reads then.
+        class PathTweenCore final : public detail::TweenCore
+        {
+        public:
+            PathTweenCore(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
+                          std::vector<Vector3> waypoints, int samples)
+                : m_Getter(std::move(getter)), m_Setter(std::move(setter)), m_Waypoints(std::move(waypoints)),
+                  m_Samples(std::max(1, samples))
+            {
+            }
+
+        protected:
+            void Startup() override
+            {
+                std::vector<Vector3> points{m_Getter ? m_Getter() : Vector3{}};
+                for (const Vector3& waypoint : m_Waypoints)
+                    if ((waypoint - points.back()).SqrMagnitude() > 1e-10f)
+                        points.push_back(waypoint);
+                m_Line.assign(1, points.front());
+                const size_t count = points.size();
+                for (size_t i = 0; i + 1 < count; ++i)
+                {
+                    // The ends are mirrored, so the curve leaves and reaches them heading for their neighbour.
+                    const Vector3 p1 = points[i];
+                    const Vector3 p2 = points[i + 1];
+                    const Vector3 p0 = i > 0 ? points[i - 1] : p1 * 2.0f - p2;
+                    const Vector3 p3 = i + 2 < count ? points[i + 2] : p2 * 2.0f - p1;
+                    for (int step = 1; step <= m_Samples; ++step)
+                    {
+                        const float t = static_cast<float>(step) / static_cast<float>(m_Samples);
+                        const float t2 = t * t;
+                        const float t3 = t2 * t;
+                        m_Line.push_back((p1 * 2.0f + (p2 - p0) * t + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * t2 +
+                                          (p1 * 3.0f - p0 - p2 * 3.0f + p3) * t3) *
+                                         0.5f);
+                    }
+                }
+                m_Lengths.assign(1, 0.0f);
+                for (size_t i = 1; i < m_Line.size(); ++i)
+                    m_Lengths.push_back(m_Lengths.back() + (m_Line[i] - m_Line[i - 1]).Magnitude());
+            }
+
+            void Render(double local, bool reversed) override
+            {
+                if (!m_Setter || m_Line.empty())
+                    return;
+                double fraction = DurationTime > 0.0 ? local / DurationTime : 1.0;
+                if (reversed)
+                    fraction = 1.0 - fraction;
+                if (m_Line.size() < 2 || m_Lengths.back() <= 0.0f)
+                {
+                    m_Setter(m_Line.back());
+                    return;
+                }
+                const float distance = EasedFraction(fraction) * m_Lengths.back();
+                // The piece holding the distance; before the start or past the end, the first or last.
+                const auto upper = std::upper_bound(m_Lengths.begin() + 1, m_Lengths.end() - 1, distance);
+                const size_t piece = static_cast<size_t>(upper - m_Lengths.begin());
+                const float begin = m_Lengths[piece - 1];
+                const float length = m_Lengths[piece] - begin;
+                const float along = length > 0.0f ? (distance - begin) / length : 0.0f;
+                m_Setter(m_Line[piece - 1] + (m_Line[piece] - m_Line[piece - 1]) * along);
+            }
+
+        private:
+            std::function<Vector3()> m_Getter;
+            std::function<void(Vector3)> m_Setter;
+            std::vector<Vector3> m_Waypoints;
+            int m_Samples;
+            std::vector<Vector3> m_Line;
+            std::vector<float> m_Lengths;
+        };
+    } // namespace
+
+    Tween Tween::Path(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
+                      std::vector<Vector3> waypoints, float duration, int samplesPerSegment)
+    {
+        auto core = std::make_shared<PathTweenCore>(std::move(getter), std::move(setter), std::move(waypoints),
+                                                    samplesPerSegment);
+        core->DurationTime = Seconds(duration);
+        detail::RegisterCore(core);
+        return Tween(core);
+    }
+
+    namespace
+    {
         // The steps are drawn when the shake starts, so a seeded run shakes the same way.
         // A vector moved along offsets from the value it starts from, linear between them,
         // ending back on the start; the subclass lays the offsets out when the tween starts.
@@ -222,6 +308,16 @@ namespace Engine
     {
         if (m_Core)
             m_Core->EaseType = ease;
+        return *this;
+    }
+
+    Tween& Tween::Ease(Engine::Ease ease, float overshoot)
+    {
+        if (m_Core)
+        {
+            m_Core->EaseType = ease;
+            m_Core->Overshoot = overshoot;
+        }
         return *this;
     }
 

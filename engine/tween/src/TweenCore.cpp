@@ -38,7 +38,7 @@ namespace Engine::detail
                 return 1.0f;
             return Curve(t);
         }
-        return Easing::Evaluate(EaseType, t);
+        return Easing::Evaluate(EaseType, t, Overshoot);
     }
 
     void Int64TweenCore::Render(double local, bool reversed)

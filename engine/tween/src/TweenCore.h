@@ -28,6 +28,7 @@ namespace Engine::detail
         LoopType Loop = LoopType::Restart;
         Ease EaseType = DefaultEase;
         EaseFunction Curve;
+        float Overshoot = DefaultOvershoot;
         bool IsUnscaled = false;
         // Seconds of the tween per second of its clock.
         double Speed = 1.0;

@@ -154,7 +154,7 @@ namespace Scripts::Runtime::Screens::Popups
                             m_AdRequestorService->IsRewardedReady();
         ShowDoubling(m_DoublingOffered);
         if (Rewards::RewardSummaryPanel* summary = SummaryPanel.Get())
-            summary->CanDouble = m_DoublingOffered;
+            summary->SetCanDoubleRewards(m_DoublingOffered);
         if (m_DoublingOffered)
             if (auto* pictures = DoubleRewardCurrency.Get())
             {

@@ -144,14 +144,13 @@ namespace Scripts::Runtime::Screens::Popups
         // The summary, over the reveal once it has completed.
         Engine::UI::Image* summaryBox = TemplateBox(panel, "Summary", {0, 0}, {1, 0.85f}, PanelColor);
         auto* summary = summaryBox->Owner()->AddComponent<Rewards::RewardSummaryPanel>();
-        TemplateButton(summaryBox->Owner(), "Continue", "Continue", {0.3f, 0.02f}, {0.7f, 0.12f})
-            ->onClick.Bind(popup, &ChestRewardPopup::Continue);
-        Engine::SceneObject* content = Engine::SceneObject::Create("Content", summaryBox->Owner());
-        Stretch(content, {0.03f, 0.45f}, {0.97f, 0.98f});
-        summary->Content = content;
-        Engine::SceneObject* doubled = Engine::SceneObject::Create("DoubleContent", summaryBox->Owner());
-        Stretch(doubled, {0.03f, 0.26f}, {0.97f, 0.44f});
-        summary->DoubleContent = doubled;
+        Engine::UI::Button* continueButton =
+            TemplateButton(summaryBox->Owner(), "Continue", "Continue", {0.3f, 0.02f}, {0.7f, 0.12f});
+        continueButton->onClick.Bind(popup, &ChestRewardPopup::Continue);
+        summary->ReferenceGridSize = {72, 84};
+        summary->ContinueButton = continueButton->Owner()->GetTransform();
+        summary->RegularRewards = Rewards::BuildSummaryGrid(summaryBox->Owner(), "Content", {0.03f, 0.45f}, {0.97f, 0.98f});
+        summary->DoubleRewards = Rewards::BuildSummaryGrid(summaryBox->Owner(), "DoubleContent", {0.03f, 0.26f}, {0.97f, 0.44f});
         summaryBox->Owner()->SetActive(false);
         popup->SummaryPanel = summary;
 

@@ -321,7 +321,7 @@ TEST_F(ChestRewardPopupTest, DoublingIsOfferedOnlyWhenAllowedIncreasableAndReady
         EXPECT_EQ(popup->DoublingOffered(), c.Offered);
         EXPECT_EQ(Shown(popup->DoubleRewardButton->Owner()), c.Offered);
         EXPECT_EQ(Shown(popup->DoubleRewardInfo), c.Offered);
-        EXPECT_EQ(popup->SummaryPanel->CanDouble, c.Offered);
+        EXPECT_EQ(popup->SummaryPanel->m_CanDoubleReward, c.Offered);
         EXPECT_EQ(ads.ReadyAsked, c.ReadyAsked);
         popup->RewardControler->SkipClick();
         popup->Continue();

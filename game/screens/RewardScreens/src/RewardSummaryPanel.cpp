@@ -1,76 +1,132 @@
 #include "game/RewardScreens/RewardSummaryPanel.h"
 
+#include "engine/core/SceneObject.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
 #include "game/Rewards/Views/RewardPrefab.h"
 #include "game/Screens/TemplateLayout.h"
 
 #include <algorithm>
-#include <vector>
+#include <functional>
 
 namespace Scripts::Runtime::Screens::Rewards
 {
     using Scripts::Runtime::Rewards::Views::RewardPrefab;
 
-    void RewardSummaryPanel::AddReward(RewardPrefab* view)
+    namespace
     {
-        if (view == nullptr)
-            return;
-        const bool held = std::any_of(m_Rewards.begin(), m_Rewards.end(),
-                                      [view](const Engine::ObjectRef<RewardPrefab>& at) { return at.Get() == view; });
-        if (held)
-            return;
-        m_Rewards.emplace_back(view);
-        Engine::SceneObject* content = InDoubleRow(*view) ? DoubleContent.Get() : Content.Get();
-        if (content != nullptr)
-            view->Owner()->SetParent(content);
-        Layout();
-    }
+        void ShowGrid(const Engine::ObjectRef<Engine::UI::GridLayout>& grid, bool show)
+        {
+            if (Engine::UI::GridLayout* layout = grid.Get())
+                layout->Owner()->SetActive(show);
+        }
+
+        // The vertical scale of `transform` to 1.
+        Engine::Tween Unfold(Engine::Transform* transform)
+        {
+            Engine::ObjectRef<Engine::Transform> moved(transform);
+            return Engine::Tween::To(std::function<float()>(
+                                         [moved]
+                                         {
+                                             const Engine::Transform* at = moved.Get();
+                                             return at != nullptr ? at->LocalScale().y : 1.0f;
+                                         }),
+                                     std::function<void(float)>(
+                                         [moved](float y)
+                                         {
+                                             if (Engine::Transform* at = moved.Get())
+                                             {
+                                                 Engine::Vector3 scale = at->LocalScale();
+                                                 scale.y = y;
+                                                 at->SetLocalScale(scale);
+                                             }
+                                         }),
+                                     1.0f, RewardSummaryPanel::UnfoldSeconds)
+                .Target(transform);
+        }
+    } // namespace
 
     void RewardSummaryPanel::Clear()
     {
-        m_Rewards.clear();
-        CanDouble = false;
+        m_CanDoubleReward = false;
+        rewardPrefabs.clear();
+        Engine::Transform* own = Owner()->GetTransform();
+        Engine::Tweens::Kill(own);
+        own->SetLocalScale({1, 0, 1});
+        if (Engine::Transform* button = ContinueButton.Get())
+        {
+            Engine::Tweens::Kill(button);
+            button->SetLocalScale({1, 0, 1});
+        }
+        ShowGrid(RegularRewards, false);
+        ShowGrid(DoubleRewards, false);
     }
 
-    bool RewardSummaryPanel::InDoubleRow(const RewardPrefab& view) const
+    void RewardSummaryPanel::AddReward(RewardPrefab* reward)
     {
-        return CanDouble && DoubleContent.Get() != nullptr && view.Reward() != nullptr &&
-               view.Reward()->IsIncreasable();
+        if (reward == nullptr)
+            return;
+        const bool listed = std::any_of(rewardPrefabs.begin(), rewardPrefabs.end(),
+                                        [reward](const auto& held) { return held.Get() == reward; });
+        if (listed)
+            return;
+        const bool doubled = m_CanDoubleReward && reward->Reward() != nullptr && reward->Reward()->IsIncreasable();
+        const Engine::ObjectRef<Engine::UI::GridLayout>& grid = doubled ? DoubleRewards : RegularRewards;
+        ShowGrid(grid, true);
+        rewardPrefabs.emplace_back(reward);
+        if (Engine::UI::GridLayout* layout = grid.Get())
+            reward->Owner()->SetParent(layout->Owner());
+        Engine::Transform* transform = reward->Owner()->GetTransform();
+        transform->SetLocalScale({1, 1, 1});
+        transform->SetLocalRotation(Engine::Quaternion::Identity());
     }
 
     void RewardSummaryPanel::Show()
     {
         Owner()->SetActive(true);
-        for (const auto& view : m_Rewards)
-            if (RewardPrefab* shown = view.Get())
+        SetSize();
+        for (const auto& held : rewardPrefabs)
+            if (RewardPrefab* view = held.Get())
             {
-                shown->Owner()->SetActive(true);
-                shown->Uncover();
+                view->Owner()->SetActive(true);
+                view->Uncover();
             }
-        Layout();
+        Engine::Sequence sequence = Engine::Sequence::Create();
+        sequence.Append(Unfold(Owner()->GetTransform()));
+        if (Engine::Transform* button = ContinueButton.Get())
+            sequence.Append(Unfold(button));
+        sequence.Target(Owner()->GetTransform());
     }
 
-    void RewardSummaryPanel::Layout()
+    void RewardSummaryPanel::SetSize()
     {
-        // Each row group is laid out in its own parent.
-        for (const bool doubled : {false, true})
-        {
-            std::vector<RewardPrefab*> views;
-            for (const auto& held : m_Rewards)
-                if (RewardPrefab* view = held.Get(); view != nullptr && InDoubleRow(*view) == doubled)
-                    views.push_back(view);
-            const int count = static_cast<int>(views.size());
-            const int rows = std::max(1, (count + PerRow - 1) / PerRow);
-            const float height = 1.0f / static_cast<float>(rows);
-            for (int index = 0; index < count; ++index)
-            {
-                const int row = index / PerRow;
-                const int inRow = std::min(PerRow, count - row * PerRow);
-                const float width = 1.0f / static_cast<float>(inRow);
-                const float left = width * static_cast<float>(index % PerRow);
-                const float top = 1.0f - height * static_cast<float>(row);
-                Stretch(views[static_cast<size_t>(index)]->Owner(), {left, top - height}, {left + width, top}, {6, 6},
-                        {-6, -6});
-            }
-        }
+        const Engine::Vector2 cell = ReferenceGridSize * GetSizeModifier(static_cast<int>(rewardPrefabs.size()));
+        for (const auto* grid : {&RegularRewards, &DoubleRewards})
+            if (Engine::UI::GridLayout* layout = grid->Get())
+                layout->SetCellSize(cell);
+    }
+
+    Engine::UI::GridLayout* BuildSummaryGrid(Engine::SceneObject* parent, const char* name, Engine::Vector2 anchorMin,
+                                             Engine::Vector2 anchorMax)
+    {
+        Engine::SceneObject* object = Engine::SceneObject::Create(name, parent);
+        Stretch(object, anchorMin, anchorMax);
+        auto* grid = object->AddComponent<Engine::UI::GridLayout>();
+        grid->SetConstraint(Engine::UI::GridLayout::Constraint::FixedColumnCount);
+        grid->SetConstraintCount(3);
+        grid->SetSpacing({8, 8});
+        grid->SetChildAlignment(Engine::UI::TextAnchor::MiddleCenter);
+        object->SetActive(false);
+        return grid;
+    }
+
+    float RewardSummaryPanel::GetSizeModifier(int rewardsCount)
+    {
+        if (rewardsCount <= 4)
+            return 2.0f;
+        if (rewardsCount <= 10)
+            return 1.5f;
+        return 1.0f;
     }
 } // namespace Scripts::Runtime::Screens::Rewards

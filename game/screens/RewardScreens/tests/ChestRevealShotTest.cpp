@@ -201,8 +201,9 @@ namespace
             auto* summary = Box(root, "Summary", {0.12f, 0.14f, 0.2f, 1}, {0.03f, 0.12f}, {0.97f, 0.88f}, true)
                                 ->Owner()
                                 ->AddComponent<RewardSummaryPanel>();
-            summary->Content =
-                Stretch(Engine::SceneObject::Create("Content", summary->Owner()), {0, 0.2f}, {1, 1})->Owner();
+            summary->ReferenceGridSize = {100, 120};
+            summary->RegularRewards =
+                Scripts::Runtime::Screens::Rewards::BuildSummaryGrid(summary->Owner(), "Content", {0, 0.2f}, {1, 1});
             auto* collect =
                 Box(summary->Owner(), "Collect", {0.3f, 0.55f, 0.3f, 1}, {0.3f, 0.03f}, {0.7f, 0.15f}, true);
             collect->Owner()->AddComponent<Engine::UI::Button>()->onClick.Bind(host, &RevealHost::Collect);
@@ -334,7 +335,7 @@ TEST_F(ChestRevealShotTest, AFiveRewardChestIsOpenedSpedUpRevealedAndSummarised)
 
     RewardSummaryPanel* summary = Controller()->SumaryPanel.Get();
     ASSERT_EQ(summary->Rewards().size(), 5u);
-    runtime.RunFrames(2);
+    runtime.RunFrames(20);
     std::vector<Engine::Rect> boxes;
     for (const auto& view : summary->Rewards())
     {

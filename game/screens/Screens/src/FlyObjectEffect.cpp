@@ -1,51 +1,80 @@
 #include "game/Screens/FlyObjectEffect.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
-#include "engine/runtime/Time.h"
+#include "engine/tween/Shortcuts.h"
+#include "framework/Geometry/MathHelper.h"
 
-#include <algorithm>
-#include <cmath>
-#include <numbers>
+#include <utility>
 
 namespace Scripts::Runtime::Screens
 {
-    Engine::Vector3 FlyObjectEffect::PathPoint(Engine::Vector3 from, Engine::Vector3 to, Engine::Vector2 offset,
-                                               int bends, float t)
+    using Korvel::Framework::Core::Helpers::MathHelper;
+
+    Engine::Transform* FlyObjectEffect::Moved() const
     {
-        // Each bend is one half wave of the offset across the straight line.
-        const float wave = std::sin(std::numbers::pi_v<float> * static_cast<float>(std::max(bends, 1)) * t);
-        return {from.x + (to.x - from.x) * t + offset.x * wave, from.y + (to.y - from.y) * t + offset.y * wave,
-                from.z + (to.z - from.z) * t};
+        Engine::Transform* moved = target.Get();
+        return moved != nullptr ? moved : Owner()->GetTransform();
     }
 
-    void FlyObjectEffect::Move(Engine::Vector3 fromLocal, Engine::Vector3 toLocal)
+    std::vector<Engine::Vector3> FlyObjectEffect::FlightPath(Engine::Vector3 from, Engine::Vector3 to) const
     {
-        StartRoutine(Fly(fromLocal, toLocal));
+        return MathHelper::CurvePointsBetween(from, {to.x, to.y, 0}, FlyOffset, BouncesOnPath);
     }
 
-    Engine::Routine FlyObjectEffect::Fly(Engine::Vector3 from, Engine::Vector3 to)
+    FlyObjectEffect& FlyObjectEffect::Move(Engine::Vector3 from, Engine::Vector3 to)
     {
-        Engine::Transform* transform = Owner()->GetTransform();
-        transform->SetLocalScale({StartScale, StartScale, 1});
-        transform->SetLocalPosition(from);
-        if (Delay > 0)
-            co_yield Engine::Routine::WaitSeconds{static_cast<double>(Delay)};
-        float elapsed = 0;
-        while (elapsed < Duration)
-        {
-            co_yield nullptr;
-            elapsed += Engine::Time::DeltaTime();
-            const float t = Duration > 0 ? std::min(elapsed / Duration, 1.0f) : 1.0f;
-            transform->SetLocalPosition(PathPoint(from, to, PathOffset, BouncesOnPath, t));
-            const float scale = StartScale + (1.0f - StartScale) * t;
-            transform->SetLocalScale({scale, scale, 1});
-        }
-        transform->SetLocalPosition(to);
-        transform->SetLocalScale({1, 1, 1});
-        if (auto reached = *m_OnReached)
-            reached();
-        if (auto finished = *m_OnFinished)
-            finished();
+        Engine::Transform* moved = Moved();
+        moved->SetLocalPosition(from);
+        moved->SetLocalScale({0.5f, 0.5f, 0});
+        moved->SetLocalRotation(Engine::Quaternion::Identity());
+
+        OnBeforeSequnce();
+        Engine::Sequence sequence = Engine::Sequence::Create();
+        sequence.Target(Owner());
+        OnBeforeFlySetup(sequence);
+        sequence.Insert(FlyDelay,
+                        Engine::Tweening::LocalPathTo(moved, FlightPath(from, to), FlyDuration, SamplesPerSegment)
+                            .Ease(FlyEase, FlyOvershoot));
+        sequence.Insert(FlyDelay, Engine::Tweening::ScaleTo(moved, {1, 1, 1}, FlyDuration));
+        Engine::ObjectRef<FlyObjectEffect> self(this);
+        sequence.AppendCallback(
+            [self]
+            {
+                if (FlyObjectEffect* effect = self.Get())
+                    effect->OnDestinationReached();
+            });
+        OnAfterFlySetup(sequence);
+        sequence.AppendCallback(
+            [self]
+            {
+                if (FlyObjectEffect* effect = self.Get())
+                    effect->OnFinished();
+            });
+        return *this;
+    }
+
+    FlyObjectEffect& FlyObjectEffect::SetOnDestinationReachedAction(std::function<void()> onReachedAction)
+    {
+        *onDestinationReached = std::move(onReachedAction);
+        return *this;
+    }
+
+    FlyObjectEffect& FlyObjectEffect::SetOnFinishedAction(std::function<void()> onReachedAction)
+    {
+        *onFinished = std::move(onReachedAction);
+        return *this;
+    }
+
+    void FlyObjectEffect::OnDestinationReached()
+    {
+        // A copy: the action may destroy the icon.
+        if (auto action = *onDestinationReached)
+            action();
+    }
+
+    void FlyObjectEffect::OnFinished()
+    {
+        if (auto action = *onFinished)
+            action();
     }
 } // namespace Scripts::Runtime::Screens

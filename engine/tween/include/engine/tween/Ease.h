@@ -49,9 +49,15 @@ namespace Engine
     // A caller's curve: fraction of time in, fraction of the way out.
     using EaseFunction = std::function<float(float)>;
 
+    // How far the back curves swing past their ends unless a tween names its own.
+    inline constexpr float DefaultOvershoot = 1.70158f;
+
     namespace Easing
     {
         // The curve's value at t; t is clamped to [0, 1]. Custom evaluates as linear here.
         float Evaluate(Ease ease, float t);
+        // The same with the back curves swinging by `overshoot` (0: no swing); the other curves
+        // take no overshoot.
+        float Evaluate(Ease ease, float t, float overshoot);
     } // namespace Easing
 } // namespace Engine

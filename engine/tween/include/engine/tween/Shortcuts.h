@@ -8,6 +8,8 @@
 
 #include <concepts>
 #include <functional>
+#include <utility>
+#include <vector>
 
 // Shortcuts for the common tweens. Those on an engine object take it as their target, so
 // they are killed silently when it is destroyed, and they read and write it only while it
@@ -202,6 +204,34 @@ namespace Engine::Tweening
         return detail::OnObject<Vector3>(
             target, [](T& t) { return t.LocalPosition(); }, [](T& t, Vector3 v) { t.SetLocalPosition(v); }, end,
             duration);
+    }
+
+    // The local position along a curve through the waypoints; see Tween::Path.
+    template <typename T>
+    requires requires(T& t)
+    {
+        {
+            t.LocalPosition()
+            } -> std::convertible_to<Vector3>;
+        t.SetLocalPosition(Vector3{});
+    }
+    Tween LocalPathTo(T* target, std::vector<Vector3> waypoints, float duration, int samplesPerSegment = 10)
+    {
+        ObjectRef<T> ref(target);
+        Tween tween = Tween::Path(
+            [ref]() -> Vector3
+            {
+                T* at = ref.Get();
+                return at != nullptr ? at->LocalPosition() : Vector3{};
+            },
+            [ref](Vector3 value)
+            {
+                if (T* at = ref.Get())
+                    at->SetLocalPosition(value);
+            },
+            std::move(waypoints), duration, samplesPerSegment);
+        tween.Target(target);
+        return tween;
     }
 
     template <typename T>

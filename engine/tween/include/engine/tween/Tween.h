@@ -77,10 +77,19 @@ namespace Engine
         static Tween Punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 punch,
                            float duration, int vibrato, float elasticity);
 
+        // Moves a vector along a Catmull-Rom curve from the value it starts from through every
+        // waypoint (a waypoint on the previous point adds nothing), each segment drawn as
+        // `samplesPerSegment` straight pieces (at least one) and travelled at an even speed
+        // along them; an ease that swings past an end carries on along the first or last piece.
+        static Tween Path(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
+                          std::vector<Vector3> waypoints, float duration, int samplesPerSegment = 10);
+
         bool IsValid() const { return m_Core != nullptr; }
 
         // --- configuration (before the tween starts) ---
         Tween& Ease(Engine::Ease ease);
+        // The back curves swing by `overshoot` instead of the default.
+        Tween& Ease(Engine::Ease ease, float overshoot);
         Tween& EaseCurve(EaseFunction curve);
         Tween& Delay(float seconds);
         // `loops` passes in all; -1 repeats forever (inside a sequence, once).

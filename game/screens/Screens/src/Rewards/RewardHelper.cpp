@@ -77,9 +77,9 @@ namespace Scripts::UI::Rewards
                 {
                     fly->BouncesOnPath = i % 2 == 1 ? 2 : 1;
                     if (i == 0)
-                        fly->SetDestinationReachedAction(onFinished);
+                        fly->SetOnDestinationReachedAction(onFinished);
                     Engine::ObjectRef<Engine::SceneObject> landed(copy);
-                    fly->SetFinishedAction(
+                    fly->SetOnFinishedAction(
                         [landed]
                         {
                             if (Engine::SceneObject* done = landed.Get())

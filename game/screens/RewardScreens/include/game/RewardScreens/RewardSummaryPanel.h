@@ -3,6 +3,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Vector2.h"
+#include "engine/ui/LayoutGroup.h"
 
 #include <vector>
 
@@ -13,34 +16,43 @@ namespace Scripts::Runtime::Rewards::Views
 
 namespace Scripts::Runtime::Screens::Rewards
 {
-    // The rewards of an opening laid out together at its end, in rows of up to three; when the
-    // host offers doubling, the rewards it would double sit in a row of their own.
+    // The rewards of an opened chest or a claimed goal lined up in a grid, with a second grid for
+    // those an advert can double. Used in one order each time: Clear, the doubling flag, the
+    // rewards, Show; the views belong to the caller.
     class RewardSummaryPanel : public Engine::Behaviour<RewardSummaryPanel>
     {
     public:
-        static constexpr int PerRow = 3;
+        static constexpr float UnfoldSeconds = 0.2f;
 
-        // The parent of the laid-out views.
-        Engine::ObjectRef<Engine::SceneObject> Content;
-        // The parent of the views doubling would increase; without it they stay in Content.
-        Engine::ObjectRef<Engine::SceneObject> DoubleContent;
-        // Set by the host for the showing.
-        bool CanDouble = false;
+        // The cell size for many rewards; fewer rewards get larger cells.
+        Engine::Vector2 ReferenceGridSize{100, 100};
+        Engine::ObjectRef<Engine::UI::GridLayout> RegularRewards;
+        Engine::ObjectRef<Engine::UI::GridLayout> DoubleRewards;
+        Engine::ObjectRef<Engine::Transform> ContinueButton;
+        bool m_CanDoubleReward = false;
 
-        // A view already held stays where it is.
-        void AddReward(Scripts::Runtime::Rewards::Views::RewardPrefab* view);
-        // Forgets the views and the can-double flag; their owner destroys the views.
+        void SetCanDoubleRewards(bool showDoubleRew) { m_CanDoubleReward = showDoubleRew; }
+        // A view already listed stays where it is.
+        void AddReward(Scripts::Runtime::Rewards::Views::RewardPrefab* reward);
+        // Forgets the views without destroying them, stops the unfolding and folds the panel and
+        // the continue button flat, grids hidden.
         void Clear();
+        // Unfolds the panel, then the continue button.
         void Show();
+        void SetSize();
+        static float GetSizeModifier(int rewardsCount);
+
         const std::vector<Engine::ObjectRef<Scripts::Runtime::Rewards::Views::RewardPrefab>>& Rewards() const
         {
-            return m_Rewards;
+            return rewardPrefabs;
         }
 
     private:
-        void Layout();
-        bool InDoubleRow(const Scripts::Runtime::Rewards::Views::RewardPrefab& view) const;
-
-        std::vector<Engine::ObjectRef<Scripts::Runtime::Rewards::Views::RewardPrefab>> m_Rewards;
+        std::vector<Engine::ObjectRef<Scripts::Runtime::Rewards::Views::RewardPrefab>> rewardPrefabs;
     };
+
+    // A hidden grid of three columns, centred, over the anchors' share of `parent`; for the
+    // summary templates.
+    Engine::UI::GridLayout* BuildSummaryGrid(Engine::SceneObject* parent, const char* name, Engine::Vector2 anchorMin,
+                                             Engine::Vector2 anchorMax);
 } // namespace Scripts::Runtime::Screens::Rewards
