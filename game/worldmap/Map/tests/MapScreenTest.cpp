@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/log/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -362,6 +363,85 @@ TEST_F(MapScreenTest, TheMovementBarShowsOnlyWhereWalkingCostsPoints)
     ASSERT_NE(ShowMap(definitions.back().get()), nullptr);
     EXPECT_FALSE(bar.m_AddMovementPointsButton->Owner()->ActiveSelf());
     EXPECT_FALSE(bar.m_BulkAddMovementPointsButton->Owner()->ActiveSelf());
+}
+
+TEST_F(MapScreenTest, TheMovementBarMarksThePointsAPlannedMoveWouldCost)
+{
+    using Widget = Scripts::UI::MapScreen::MovementProgressBarWidget;
+    maps.Restricted = true;
+    wallet.Balances[77] = 3;
+    MapScreen* screen = ShowMap(AddMap(6, MapType::Event));
+    ASSERT_NE(screen, nullptr);
+    Widget& bar = *screen->m_MovementProgressBarWidget;
+    ASSERT_TRUE(bar.Owner()->ActiveSelf());
+    Engine::UI::Image* loss = bar.m_ProgressBarEstimateLoss.Get();
+    ASSERT_NE(loss, nullptr);
+    Korvel::Framework::Currencies::GameCurrency* points = movement.Currency.get();
+
+    Messages::Publish(Channels::CURRENCY_ESTIMATE_LOSS, points, 5);
+    EXPECT_EQ(bar.EstimatedLossStartEnd(), (Engine::Vector2{0, 3})) << "no more than the points held";
+    EXPECT_TRUE(loss->Owner()->ActiveSelf());
+    EXPECT_FLOAT_EQ(loss->FillAmount(), 1.0f);
+
+    // The three points are spent: the mark shrinks to nothing and the preview goes.
+    wallet.Balances[77] = 0;
+    Korvel::Framework::Currencies::CurrencyChange spent;
+    spent.Currency = Engine::AssetLink<Korvel::Framework::Currencies::GameCurrency>(movement.Currency);
+    spent.Value = -3;
+    Messages::Publish(Scripts::Runtime::Events::ChannelId::CURRENCY_CHANGE, &spent);
+    EXPECT_FALSE(loss->Owner()->ActiveSelf());
+    EXPECT_EQ(bar.EstimatedLossStartEnd(), (Engine::Vector2{0, 0}));
+
+    // With no point held a preview has nothing to cover and divides nothing.
+    Messages::Publish(Channels::CURRENCY_ESTIMATE_LOSS, points, 2);
+    EXPECT_FALSE(loss->Owner()->ActiveSelf());
+    EXPECT_EQ(bar.EstimatedLossStartEnd(), (Engine::Vector2{0, 0}));
+    runtime.RunFrames(1);
+    Messages::Publish(Scripts::Runtime::Events::ChannelId::CURRENCY_CHANGE, &spent);
+    EXPECT_FALSE(loss->Owner()->ActiveSelf());
+
+    // A preview that would start at the maximum is not shown; neither is a loss below one point.
+    wallet.Balances[77] = bar.MaxCount() + 4;
+    Messages::Publish(Channels::CURRENCY_ESTIMATE_LOSS, points, 2);
+    EXPECT_FALSE(loss->Owner()->ActiveSelf());
+    Messages::Publish(Channels::CURRENCY_ESTIMATE_LOSS, points, 0);
+    EXPECT_FALSE(loss->Owner()->ActiveSelf());
+
+    // Another currency's estimate is not the bar's.
+    auto other = Engine::DataAsset::Create<Korvel::Framework::Currencies::GameCurrency>();
+    other->SetId(78);
+    wallet.Balances[77] = 3;
+    Messages::Publish(Channels::CURRENCY_ESTIMATE_LOSS, other.get(), 2);
+    EXPECT_EQ(bar.EstimatedLossStartEnd(), (Engine::Vector2{0, 0}));
+
+    int asked = 0;
+    bar.m_noCurrencyAction.AddListener(Engine::Delegate<void()>([&asked] { ++asked; }));
+    Messages::Publish(Channels::NO_MOVEMENT_POINTS);
+    EXPECT_EQ(asked, 1);
+}
+
+TEST_F(MapScreenTest, AMovementBarWithALossPreviewIsDrawn)
+{
+    Engine::Log::ScopedCapture quiet;
+    stack.Draw(runtime);
+    maps.Restricted = true;
+    wallet.Balances[77] = 60;
+    movement.Price = 30;
+    movement.CheapestPrice = 30;
+    movement.Multiplier = 1.5f;
+    movement.SecondsLeft = 25 * 60;
+    MapScreen* screen = ShowMap(AddMap(6, MapType::Event));
+    ASSERT_NE(screen, nullptr);
+    auto& bar = *screen->m_MovementProgressBarWidget;
+    Messages::Publish(Channels::CURRENCY_ESTIMATE_LOSS, movement.Currency.get(), 25);
+    runtime.RunFrames(5);
+
+    auto* loss = dynamic_cast<Engine::UI::LayoutRect*>(bar.m_ProgressBarEstimateLoss->Owner()->GetTransform());
+    ASSERT_NE(loss, nullptr);
+    const float maximum = static_cast<float>(bar.MaxCount());
+    EXPECT_FLOAT_EQ(loss->AnchorMin().x, 35 / maximum) << "from the points that would be left";
+    EXPECT_FLOAT_EQ(loss->AnchorMax().x, 60 / maximum) << "to the points held";
+    EXPECT_FALSE(stack.Shoot(runtime, "movement-bar.png").empty());
 }
 
 TEST_F(MapScreenTest, TheInfoDialogHidesAfterEightSeconds)

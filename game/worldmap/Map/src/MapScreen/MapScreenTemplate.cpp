@@ -246,6 +246,13 @@ namespace Scripts::Runtime::Screens
             fill->SetType(Engine::UI::Image::Type::Filled);
             fill->SetFillMethod(Engine::UI::Image::FillMethod::Horizontal);
             widget->m_ProgressBar = fill;
+            // The cost of a planned move, over the points it would take.
+            Engine::UI::Image* loss =
+                Quiet(TemplateBox(bar->Owner(), "EstimateLoss", {0, 0}, {1, 1}, {0.9f, 0.3f, 0.25f, 1}));
+            loss->SetType(Engine::UI::Image::Type::Filled);
+            loss->SetFillMethod(Engine::UI::Image::FillMethod::Horizontal);
+            loss->Owner()->SetActive(false);
+            widget->m_ProgressBarEstimateLoss = loss;
             widget->m_StatCount = TemplateLabel(bar->Owner(), "Count", "", 20);
             Engine::UI::Text* empty =
                 TemplateLabel(back->Owner(), "NoPoints", "No moves left", 18, {0.03f, 0.08f}, {0.4f, 0.48f});

@@ -11,6 +11,9 @@
 #include "game/Settings/MapMovementPointsSettings.h"
 #include "game/Settings/SettingsManager.h"
 
+#include "engine/ui/LayoutRect.h"
+
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -21,12 +24,13 @@ namespace Scripts::UI::MapScreen
 
     void MovementProgressBarWidget::Initialize(Runtime::Boothstrap::IZelvanGameContext& context)
     {
+        MovementCurrencyDisplay::Initialize(context);
         auto& services = context.ServiceLocator();
         m_MapService = services.Get<Runtime::Map::IMapService>();
         m_MovementPointsService = services.Get<Runtime::Services::AutoHeal::IPlayerMapMovementPointsService>();
-        m_CurrencyInventory = services.Get<Runtime::Currencies::ICurrencyInventory>();
         m_MovementPoints =
             m_MovementPointsService != nullptr ? m_MovementPointsService->GetMapMovementPointsID() : nullptr;
+        m_Stat = m_MovementPoints;
         if (const auto* settings = dynamic_cast<const Runtime::Settings::MapMovementPointsSettings*>(
                 Runtime::Settings::SettingsManager::MapMovementSettings()))
             m_MaxCount = settings->MaxMovementPoints;
@@ -37,6 +41,10 @@ namespace Scripts::UI::MapScreen
         {
             m_Messages->Add(Runtime::Events::ChannelId::CURRENCY_CHANGE,
                             {this, &MovementProgressBarWidget::OnCurrencyChange});
+            m_Messages->Add(Runtime::Events::ChannelId::Map::CURRENCY_ESTIMATE_LOSS,
+                            {this, &MovementProgressBarWidget::OnEstimateLoss});
+            m_Messages->Add(Runtime::Events::ChannelId::Map::NO_MOVEMENT_POINTS,
+                            {this, &MovementProgressBarWidget::OnNoMovementPoints});
             if (Engine::UI::Button* add = m_AddMovementPointsButton.Get())
                 add->onClick.AddListener({this, &MovementProgressBarWidget::OnAddClick});
             if (Engine::UI::Button* bulk = m_BulkAddMovementPointsButton.Get())
@@ -58,12 +66,11 @@ namespace Scripts::UI::MapScreen
         }
         m_MapService = nullptr;
         m_MovementPointsService = nullptr;
-        m_CurrencyInventory = nullptr;
     }
 
     void MovementProgressBarWidget::OnShow(bool isOnTop)
     {
-        (void)isOnTop;
+        MovementCurrencyDisplay::OnShow(isOnTop);
         if (m_MapService != nullptr && m_MapService->CurrentMap() != nullptr)
         {
             m_MovementRestricted = m_MapService->IsMovementRestricted();
@@ -80,8 +87,6 @@ namespace Scripts::UI::MapScreen
             Owner()->SetActive(false);
             m_MovementRestricted = false;
         }
-        if (Engine::UI::Text* count = m_StatCount.Get())
-            count->SetText(std::to_string(Held(m_MovementPoints)));
         RefreshBar();
         RefreshButtons();
     }
@@ -120,9 +125,69 @@ namespace Scripts::UI::MapScreen
         const int32_t held = Held(m_MovementPoints);
         if (Engine::UI::Image* bar = m_ProgressBar.Get())
             bar->SetFillAmount(m_MaxCount > 0 ? static_cast<float>(held) / static_cast<float>(m_MaxCount) : 0.0f);
+        const float start = m_EstimatedLossStartEnd.x;
+        const float end = m_EstimatedLossStartEnd.y;
+        // No preview, or one over no point held, has an end not above its start: nothing to mark
+        // (and nothing to divide by).
+        if (end > start)
+        {
+            const float left = (static_cast<float>(std::min(m_MaxCount, held)) - start) / (end - start);
+            if (left <= 0)
+                ClearLossPreview();
+            else if (Engine::UI::Image* loss = m_ProgressBarEstimateLoss.Get())
+                loss->SetFillAmount(left);
+        }
+        else
+            ClearLossPreview();
         for (const auto& object : m_ShowOnNoPoints)
             if (Engine::SceneObject* shown = object.Get())
                 shown->SetActive(held < 1);
+    }
+
+    void MovementProgressBarWidget::ClearLossPreview()
+    {
+        if (Engine::UI::Image* loss = m_ProgressBarEstimateLoss.Get())
+            loss->Owner()->SetActive(false);
+        m_EstimatedLossStartEnd = {0, 0};
+    }
+
+    void MovementProgressBarWidget::OnEstimateLoss(GameCurrency* currency, int32_t loss)
+    {
+        if (currency == nullptr || m_Stat == nullptr || currency->Id() != m_Stat->Id() || !m_MovementRestricted)
+            return;
+        if (loss < 1)
+        {
+            ClearLossPreview();
+            return;
+        }
+        const int32_t held = Held(m_MovementPoints);
+        const float start = static_cast<float>(std::max(held - loss, 0));
+        const float end = static_cast<float>(std::min(m_MaxCount, held));
+        const float maximum = static_cast<float>(m_MaxCount);
+        if (!(start < maximum) || !(end > start))
+        {
+            ClearLossPreview();
+            return;
+        }
+        m_EstimatedLossStartEnd = {start, end};
+        Engine::UI::Image* overlay = m_ProgressBarEstimateLoss.Get();
+        if (overlay == nullptr)
+            return;
+        const Engine::UI::Image* bar = m_ProgressBar.Get();
+        if (auto* rect = dynamic_cast<Engine::UI::LayoutRect*>(overlay->Owner()->GetTransform()))
+        {
+            rect->SetAnchorMin({start / maximum, 0});
+            rect->SetAnchorMax({bar != nullptr ? bar->FillAmount() : end / maximum, 1});
+            rect->SetOffsetMin({0, 0});
+            rect->SetOffsetMax({0, 0});
+        }
+        overlay->SetFillAmount(1);
+        overlay->Owner()->SetActive(true);
+    }
+
+    void MovementProgressBarWidget::OnNoMovementPoints()
+    {
+        m_noCurrencyAction.Invoke();
     }
 
     void MovementProgressBarWidget::RefreshButtons()
@@ -163,11 +228,6 @@ namespace Scripts::UI::MapScreen
                                           m_MovementPointsService->GetBulkRefillGemCostMultiplier());
     }
 
-    int32_t MovementProgressBarWidget::Held(const GameCurrency* currency) const
-    {
-        return currency != nullptr && m_CurrencyInventory != nullptr ? (*m_CurrencyInventory)[*currency] : 0;
-    }
-
     void MovementProgressBarWidget::OnCurrencyChange(CurrencyChange* change)
     {
         const GameCurrency* currency = change != nullptr ? change->Currency.Get() : nullptr;
@@ -177,8 +237,7 @@ namespace Scripts::UI::MapScreen
             RefreshButtons();
         if (!m_MovementRestricted || m_MovementPoints == nullptr || !(*currency == *m_MovementPoints))
             return;
-        if (Engine::UI::Text* count = m_StatCount.Get())
-            count->SetText(std::to_string(Held(m_MovementPoints)));
+        ChangeCurrency(*change);
         RefreshBar();
         WriteRefillPrice();
     }
