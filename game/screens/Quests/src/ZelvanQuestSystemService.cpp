@@ -114,4 +114,17 @@ namespace Scripts::Runtime::Quests
         : QuestSystemTrio(std::move(dailyQuests), std::move(weeklyQuests), std::move(seasonQuests))
     {
     }
+
+    std::string BattlePassQuestSystemService::QuestType(const void* sender) const
+    {
+        auto named = [sender](const ZelvanQuestSystem& system)
+        { return sender == ZelvanQuestSystem::Identity(system); };
+        if (named(First()))
+            return "Daily";
+        if (named(Second()))
+            return "Weekly";
+        if (named(Third()))
+            return "Season";
+        return "";
+    }
 } // namespace Scripts::Runtime::Quests

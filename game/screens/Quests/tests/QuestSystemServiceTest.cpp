@@ -158,4 +158,41 @@ namespace QuestTests
         service->OnUpdate();
         EXPECT_EQ(claimed->GetGoalConditionValue(), 0);
     }
+
+    TEST_F(QuestSystemServiceTest, TheBattlePassStartsAtItsFirstUpdateAndRelaysClaimsWithoutAnnouncing)
+    {
+        using Scripts::Runtime::Quests::BattlePassQuestSystemService;
+        m_Context = std::make_unique<TestPersistenceContext>();
+        auto daily = MakeQuestSet("Pass_Daily", {MakeQuest(31, 2, m_Wins)});
+        auto weekly = MakeQuestSet("Pass_Weekly", {MakeQuest(41, 2, m_Wins)});
+        auto season = MakeQuestSet("Pass_Season", {MakeQuest(51, 2, m_Wins)});
+        BattlePassQuestSystemService pass(std::make_shared<ZelvanQuestSystem>(daily),
+                                          std::make_shared<ZelvanQuestSystem>(weekly),
+                                          std::make_shared<ZelvanQuestSystem>(season));
+        std::vector<std::pair<std::string, int32_t>> claimed;
+        pass.OnGoalClaimed().Add([&claimed, &pass](const void* sender, GoalValue<ZelvanGoal>& goal)
+                                 { claimed.emplace_back(pass.QuestType(sender), goal.Id()); });
+        auto& services = m_Context->Services();
+        services.Register(TestPersistenceContext::Descriptor(&m_Clock));
+        services.Register(TestPersistenceContext::Descriptor(&m_Remote));
+        services.Register(TestPersistenceContext::Descriptor(&pass));
+        services.Initialize();
+        EXPECT_FALSE(pass.IsActive()) << "initialized, not started";
+        pass.OnUpdate();
+        EXPECT_TRUE(pass.IsActive()) << "the first update starts the quests";
+        // The container's start listens to the systems; the quests are not started twice.
+        services.Start();
+
+        m_Wins->Counter = 3;
+        pass.OnUpdate();
+        m_Clock.Frame = 5;
+        pass.OnUpdate();
+        auto& weeklyQuests = pass.WeeklyQuests();
+        ASSERT_FALSE(weeklyQuests.ActiveGoals().empty());
+        ASSERT_TRUE(weeklyQuests.ClaimGoal(*weeklyQuests.ActiveGoals()[0]));
+        EXPECT_EQ(claimed, (std::vector<std::pair<std::string, int32_t>>{{"Weekly", 41}}));
+        EXPECT_TRUE(m_Announced.empty()) << "the battle pass announces nothing";
+        EXPECT_EQ(pass.QuestType(&claimed), "");
+        EXPECT_EQ(pass.QuestType(ZelvanQuestSystem::Identity(pass.SeasonQuests())), "Season");
+    }
 } // namespace QuestTests

@@ -22,6 +22,7 @@
 #include "game/BattleHub/Navigation/NavigationItems.h"
 #include "game/BattleHub/Navigation/NavigationPanel.h"
 #include "game/BattleHub/PlayerPanel.h"
+#include "game/BattleHub/Popups/BattlePassScreen.h"
 #include "game/BattleHub/Popups/QuestsPopup.h"
 #include "game/BattleHub/Popups/QuestsPopupTemplate.h"
 #include "game/BattleHub/Popups/TimedRewardPopupTemplates.h"
@@ -671,6 +672,7 @@ namespace Scripts::Runtime::Screens
                                            true);
         Rewards::RewardViewTemplates::Register();
         Engine::TemplateRegistry::Register(Popups::QuestsPopup::TemplateAddress, &Popups::BuildQuestsPopup, true);
+        Popups::RegisterSeasonTemplates();
         Engine::TemplateRegistry::Register(Runtime::Rewards::TimedRewards::DailyRewardPopup::TemplateAddress,
                                            &Popups::BuildDailyRewardPopup, true);
         Engine::TemplateRegistry::Register(Runtime::Rewards::TimedRewards::GameplayRewardPopup::TemplateAddress,

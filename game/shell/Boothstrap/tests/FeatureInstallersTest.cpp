@@ -750,7 +750,7 @@ TEST_F(FeatureInstallersTest, TheQuestServicesTakeTheirGoalsInPeriodOrder)
     EXPECT_EQ(settingsOf(quests->DailyQuests()), goals[0].get());
     EXPECT_EQ(settingsOf(quests->WeeklyQuests()), goals[1].get());
     EXPECT_EQ(settingsOf(quests->MonthlyQuest()), goals[2].get());
-    EXPECT_EQ(settingsOf(pass->Daily()), goals[3].get());
-    EXPECT_EQ(settingsOf(pass->Weekly()), goals[4].get());
-    EXPECT_EQ(settingsOf(pass->Season()), goals[5].get());
+    EXPECT_EQ(settingsOf(pass->DailyQuests()), goals[3].get());
+    EXPECT_EQ(settingsOf(pass->WeeklyQuests()), goals[4].get());
+    EXPECT_EQ(settingsOf(pass->SeasonQuests()), goals[5].get());
 }

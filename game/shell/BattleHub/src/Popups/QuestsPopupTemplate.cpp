@@ -63,36 +63,6 @@ namespace Scripts::Runtime::Screens::Popups
             return row;
         }
 
-        // A quest set's tab: the countdown while the set waits, and its rows top to bottom.
-        Quests::QuestSystemPanel* QuestsTab(Engine::SceneObject* parent, const char* name)
-        {
-            Engine::SceneObject* object = Engine::SceneObject::Create(name, parent);
-            Stretch(object, {0.04f, 0.14f}, {0.96f, 0.8f});
-            auto* panel = object->AddComponent<Quests::QuestSystemPanel>();
-            Engine::SceneObject* timer = Engine::SceneObject::Create("Timer", object);
-            Stretch(timer, {0, 0.9f}, {1, 1});
-            panel->Timer = timer;
-            TemplateLabel(timer, "Caption", "New quests in", 20, {0, 0}, {0.5f, 1});
-            panel->RemainingTime = TemplateLabel(timer, "RemainingTime", "", 22, {0.5f, 0}, {1, 1});
-            panel->RemainingTime->SetColor(Gold);
-            timer->SetActive(false);
-
-            Engine::SceneObject* rows = Engine::SceneObject::Create("Rows", object);
-            Stretch(rows, {0, 0}, {1, 0.88f});
-            auto* layout = rows->AddComponent<Engine::UI::VerticalLayout>();
-            layout->SetSpacing(12);
-            layout->SetChildAlignment(Engine::UI::TextAnchor::UpperCenter);
-            layout->SetChildControlWidth(true);
-            layout->SetChildControlHeight(true);
-            layout->SetChildForceExpandWidth(true);
-            layout->SetChildForceExpandHeight(false);
-            panel->Panel = rows;
-
-            Quests::DailyGoalPrefab* row = QuestRow(object);
-            row->Owner()->SetActive(false);
-            panel->GoalPrefab = row;
-            return panel;
-        }
     } // namespace
 
     Engine::SceneObject* BuildQuestsPopup()
@@ -107,14 +77,45 @@ namespace Scripts::Runtime::Screens::Popups
         popup->WeeklyQuestsTab = TemplateButton(panel->Owner(), "WeeklyTab", "Weekly", {0.35f, 0.82f}, {0.65f, 0.9f});
         popup->MonthlyQuestsTab =
             TemplateButton(panel->Owner(), "MonthlyTab", "Monthly", {0.66f, 0.82f}, {0.96f, 0.9f});
-        popup->DailyQuests = QuestsTab(panel->Owner(), "DailyQuests");
-        popup->WeeklyQuests = QuestsTab(panel->Owner(), "WeeklyQuests");
-        popup->MonthlyQuests = QuestsTab(panel->Owner(), "MonthlyQuests");
+        popup->DailyQuests = BuildQuestsTab(panel->Owner(), "DailyQuests");
+        popup->WeeklyQuests = BuildQuestsTab(panel->Owner(), "WeeklyQuests");
+        popup->MonthlyQuests = BuildQuestsTab(panel->Owner(), "MonthlyQuests");
         popup->WeeklyQuests->Owner()->SetActive(false);
         popup->MonthlyQuests->Owner()->SetActive(false);
 
         TemplateButton(panel->Owner(), "Close", "Close", {0.3f, 0.02f}, {0.7f, 0.1f})
             ->onClick.Bind(popup, &QuestsPopup::Close);
         return root;
+    }
+
+    // A quest set's tab: the countdown while the set waits, and its rows top to bottom.
+    Quests::QuestSystemPanel* BuildQuestsTab(Engine::SceneObject* parent, const char* name)
+    {
+        Engine::SceneObject* object = Engine::SceneObject::Create(name, parent);
+        Stretch(object, {0.04f, 0.14f}, {0.96f, 0.8f});
+        auto* panel = object->AddComponent<Quests::QuestSystemPanel>();
+        Engine::SceneObject* timer = Engine::SceneObject::Create("Timer", object);
+        Stretch(timer, {0, 0.9f}, {1, 1});
+        panel->Timer = timer;
+        TemplateLabel(timer, "Caption", "New quests in", 20, {0, 0}, {0.5f, 1});
+        panel->RemainingTime = TemplateLabel(timer, "RemainingTime", "", 22, {0.5f, 0}, {1, 1});
+        panel->RemainingTime->SetColor(Gold);
+        timer->SetActive(false);
+
+        Engine::SceneObject* rows = Engine::SceneObject::Create("Rows", object);
+        Stretch(rows, {0, 0}, {1, 0.88f});
+        auto* layout = rows->AddComponent<Engine::UI::VerticalLayout>();
+        layout->SetSpacing(12);
+        layout->SetChildAlignment(Engine::UI::TextAnchor::UpperCenter);
+        layout->SetChildControlWidth(true);
+        layout->SetChildControlHeight(true);
+        layout->SetChildForceExpandWidth(true);
+        layout->SetChildForceExpandHeight(false);
+        panel->Panel = rows;
+
+        Quests::DailyGoalPrefab* row = QuestRow(object);
+        row->Owner()->SetActive(false);
+        panel->GoalPrefab = row;
+        return panel;
     }
 } // namespace Scripts::Runtime::Screens::Popups

@@ -99,17 +99,32 @@ namespace Scripts::Runtime::Quests
         void Announce(const void* sender, Korvel::Framework::Goals::GoalValue<ZelvanGoal>& goal) override;
     };
 
-    // The battle pass's daily, weekly and season quests, run the same way; nothing is announced.
-    class BattlePassQuestSystemService final : public Korvel::Framework::Core::IService,
-                                               public Boothstrap::IInitializableContext,
-                                               public Korvel::Framework::Core::IStarteable,
-                                               public Korvel::Framework::Core::IUpdateable,
-                                               private QuestSystemTrio
+    // The battle pass's own daily, weekly and season quests.
+    class IBattlePassQuestSystemService : public Korvel::Framework::Core::IService,
+                                          public Boothstrap::IInitializableContext,
+                                          public Korvel::Framework::Core::IStarteable,
+                                          public Korvel::Framework::Core::IUpdateable
     {
     public:
-        ENGINE_DECLARE_BASES(BattlePassQuestSystemService, Korvel::Framework::Core::IService,
+        ENGINE_DECLARE_BASES(IBattlePassQuestSystemService, Korvel::Framework::Core::IService,
                              Boothstrap::IInitializableContext, Korvel::Framework::Core::IStarteable,
                              Korvel::Framework::Core::IUpdateable);
+
+        // The quest systems have started.
+        virtual bool IsActive() const = 0;
+        virtual IZelvanQuestSystem& DailyQuests() const = 0;
+        virtual IZelvanQuestSystem& WeeklyQuests() const = 0;
+        virtual IZelvanQuestSystem& SeasonQuests() const = 0;
+        // The sender is the quest system.
+        virtual QuestEvent& OnGoalFinished() = 0;
+        virtual QuestEvent& OnGoalClaimed() = 0;
+    };
+
+    // The battle pass's quests, run the same way as the ordinary ones; nothing is announced.
+    class BattlePassQuestSystemService final : public IBattlePassQuestSystemService, private QuestSystemTrio
+    {
+    public:
+        ENGINE_DECLARE_BASES(BattlePassQuestSystemService, IBattlePassQuestSystemService);
 
         BattlePassQuestSystemService(std::shared_ptr<ZelvanQuestSystem> dailyQuests,
                                      std::shared_ptr<ZelvanQuestSystem> weeklyQuests,
@@ -120,11 +135,14 @@ namespace Scripts::Runtime::Quests
         void OnStart() override { StartAll(); }
         void OnUpdate() override { UpdateAll(); }
 
-        bool IsActive() const { return Started(); }
-        IZelvanQuestSystem& Daily() const { return First(); }
-        IZelvanQuestSystem& Weekly() const { return Second(); }
-        IZelvanQuestSystem& Season() const { return Third(); }
-        QuestEvent& OnGoalFinished() { return Finished; }
-        QuestEvent& OnGoalClaimed() { return Claimed; }
+        bool IsActive() const override { return Started(); }
+        IZelvanQuestSystem& DailyQuests() const override { return First(); }
+        IZelvanQuestSystem& WeeklyQuests() const override { return Second(); }
+        IZelvanQuestSystem& SeasonQuests() const override { return Third(); }
+        QuestEvent& OnGoalFinished() override { return Finished; }
+        QuestEvent& OnGoalClaimed() override { return Claimed; }
+
+        // "Daily", "Weekly", "Season", or empty for another sender.
+        std::string QuestType(const void* sender) const;
     };
 } // namespace Scripts::Runtime::Quests

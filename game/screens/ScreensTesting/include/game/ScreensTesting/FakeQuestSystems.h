@@ -70,4 +70,28 @@ namespace Scripts::Testing
     private:
         Scripts::Runtime::Quests::QuestEvent m_Finished, m_Claimed;
     };
+
+    // The battle pass's daily, weekly and season sets as three fake sets.
+    class FakeBattlePassSystems final : public Scripts::Runtime::Quests::IBattlePassQuestSystemService
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeBattlePassSystems, IBattlePassQuestSystemService);
+
+        void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
+        void DeInitialize() override {}
+        void OnStart() override {}
+        void OnUpdate() override {}
+        bool IsActive() const override { return Active; }
+        Scripts::Runtime::Quests::IZelvanQuestSystem& DailyQuests() const override { return Daily; }
+        Scripts::Runtime::Quests::IZelvanQuestSystem& WeeklyQuests() const override { return Weekly; }
+        Scripts::Runtime::Quests::IZelvanQuestSystem& SeasonQuests() const override { return Season; }
+        Scripts::Runtime::Quests::QuestEvent& OnGoalFinished() override { return m_Finished; }
+        Scripts::Runtime::Quests::QuestEvent& OnGoalClaimed() override { return m_Claimed; }
+
+        bool Active = true;
+        mutable FakeQuestSet Daily, Weekly, Season;
+
+    private:
+        Scripts::Runtime::Quests::QuestEvent m_Finished, m_Claimed;
+    };
 } // namespace Scripts::Testing
