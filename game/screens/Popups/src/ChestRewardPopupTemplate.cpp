@@ -149,8 +149,10 @@ namespace Scripts::Runtime::Screens::Popups
         continueButton->onClick.Bind(popup, &ChestRewardPopup::Continue);
         summary->ReferenceGridSize = {72, 84};
         summary->ContinueButton = continueButton->Owner()->GetTransform();
-        summary->RegularRewards = Rewards::BuildSummaryGrid(summaryBox->Owner(), "Content", {0.03f, 0.45f}, {0.97f, 0.98f});
-        summary->DoubleRewards = Rewards::BuildSummaryGrid(summaryBox->Owner(), "DoubleContent", {0.03f, 0.26f}, {0.97f, 0.44f});
+        summary->RegularRewards =
+            Rewards::BuildSummaryGrid(summaryBox->Owner(), "Content", {0.03f, 0.45f}, {0.97f, 0.98f});
+        summary->DoubleRewards =
+            Rewards::BuildSummaryGrid(summaryBox->Owner(), "DoubleContent", {0.03f, 0.26f}, {0.97f, 0.44f});
         summaryBox->Owner()->SetActive(false);
         popup->SummaryPanel = summary;
 
