@@ -61,8 +61,6 @@ namespace Scripts::Runtime::Boothstrap
         Messages::Subscribe(ChannelId::Cards::PLAYER_CARD_CHANGED,
                             {this, &NotificationsProcessingService::OnPlayerCardChanged});
         Messages::Subscribe(ChannelId::HERO_LEVELED_UP, {this, &NotificationsProcessingService::OnHeroLevelUp});
-        Messages::Subscribe(ChannelId::Combat::BATTLE_FINISHED,
-                            {this, &NotificationsProcessingService::OnBattleFinished});
         Messages::Subscribe(ChannelId::Leaderboard::POSITION_CHANGED,
                             {this, &NotificationsProcessingService::OnPositionChanged});
         Messages::Subscribe(ChannelId::Leaderboard::LEADERBOARD_FINISHED,
@@ -98,6 +96,12 @@ namespace Scripts::Runtime::Boothstrap
 
     void NotificationsProcessingService::OnStart()
     {
+        // The army's healing, paused for a battle, resumes in the player account's reaction to the
+        // battle's end; that service subscribes as it initializes, later than this one. Subscribed
+        // once every service is initialized, the rebinding below runs after it and sees the
+        // healing timers running again, the ones of stacks hurt in the battle included.
+        Messages::Subscribe(ChannelId::Combat::BATTLE_FINISHED,
+                            {this, &NotificationsProcessingService::OnBattleFinished});
         if (m_QuestSystem == nullptr || m_MiniNotificationsTypeSettings == nullptr)
             return;
         const int32_t daily = FinishedQuests(m_QuestSystem->DailyQuests());

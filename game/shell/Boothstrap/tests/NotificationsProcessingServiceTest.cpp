@@ -379,6 +379,7 @@ TEST_F(NotificationsProcessingServiceTest, AFinishedBattleBindsTheLastHealingTim
     notifications.RegisterNotification(NotificationsHelper::ArmyHealedNotificationId, earlier);
     Scripts::Testing::NoTimersManager timers;
     healing.Last = std::make_shared<Scripts::Runtime::Player::UnitHealingTimer>(timers, clock);
+    service.OnStart();
 
     Messages::Publish(ChannelId::Combat::BATTLE_FINISHED, External_Assets::HexCombat::Scripts::Core::CombatEndedArgs{});
 
@@ -390,4 +391,24 @@ TEST_F(NotificationsProcessingServiceTest, AFinishedBattleBindsTheLastHealingTim
     healing.Last = nullptr;
     Messages::Publish(ChannelId::Combat::BATTLE_FINISHED, External_Assets::HexCombat::Scripts::Core::CombatEndedArgs{});
     EXPECT_TRUE(notifications.Registered().empty()) << "nothing healing leaves 1860 cancelled";
+}
+
+// The player account resumes the army's healing in its own reaction to the battle's end, and it
+// is initialized after this service: the rebinding still finds the timer the resumed healing
+// runs, not the paused state of the battle.
+TEST_F(NotificationsProcessingServiceTest, AFinishedBattleSeesTheHealingResumedByAServiceInitializedLater)
+{
+    Scripts::Testing::NoTimersManager timers;
+    auto resumed = std::make_shared<Scripts::Runtime::Player::UnitHealingTimer>(timers, clock);
+    healing.Last = nullptr;
+    const Engine::Delegate<void(External_Assets::HexCombat::Scripts::Core::CombatEndedArgs)> resume(
+        [&](External_Assets::HexCombat::Scripts::Core::CombatEndedArgs) { healing.Last = resumed; });
+    Messages::Subscribe(ChannelId::Combat::BATTLE_FINISHED, resume);
+    service.OnStart();
+
+    Messages::Publish(ChannelId::Combat::BATTLE_FINISHED, External_Assets::HexCombat::Scripts::Core::CombatEndedArgs{});
+
+    ASSERT_EQ(notifications.Registered().size(), 1u);
+    EXPECT_EQ(notifications.Registered()[0].Id, 1860);
+    EXPECT_EQ(notifications.Registered()[0].Timer, resumed);
 }

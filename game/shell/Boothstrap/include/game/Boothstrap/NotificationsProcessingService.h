@@ -94,7 +94,7 @@ namespace Scripts::Runtime::Boothstrap
         // After every service without a priority.
         int32_t Priority() const override { return -2; }
         void Initialize(IZelvanGameContext& context) override;
-        // Counts the finished, unclaimed quests.
+        // Listens to the battles' end and counts the finished, unclaimed quests.
         void OnStart() override;
         void DeInitialize() override;
 
