@@ -180,6 +180,8 @@ namespace Scripts::Runtime::Screens
             picture->SetPreserveAspect(true);
             picture->SetRaycastTarget(false);
             auto* chest = picture->Owner()->AddComponent<ChestSlots::ZelvanChest>();
+            // Taps reach the slot itself; the chest takes a press sent to it (the chest tutorial's).
+            picture->Owner()->AddComponent<Engine::UI::Button>()->onClick.Bind<Slot>(view, &Slot::OnClick);
             chest->ChestImage = picture;
             view->ChestHolder = chest;
             view->FillImage = picture;

@@ -302,17 +302,21 @@ namespace Scripts::Runtime::Commands::TutorialCommands
             true));
         commands.push_back(Tutorial<PickYggdrasilRootTutorialCommand>(
             Done("PickYggdrasilRoot"), 94, Keys({C::MapObjectExhausted}),
-            All({Free(), NotDone("PickYggdrasilRoot"), GoneHere(8, 12022)}), true));
+            All({Free(), NotDone("PickYggdrasilRoot"), GoneHere(8, 12022)})));
         commands.push_back(
             Tutorial<UnlockMapUnitTutorialCommand>(Done("UnlockMapUnit"), 94, Keys({C::MapObjectExhausted}),
                                                    All({Free(), NotDone("UnlockMapUnit"), GoneHere(10, 150)}), true));
         commands.push_back(Tutorial<ShipTravelTutorialCommand>(
-            Done("ShipTutorial_Embark"), 94, Keys({C::MapObjectExhausted}),
-            All({Free(), NotDone("ShipTutorial_Embark"), Top<Map>(), GoneHere(15, 200)}), "ShipTutorial_Embark", 2030,
+            Done("ShipTutorial_Embark"), 94, "ShipTutorial_Embark", ShipTravelTutorialCommand::HarbourEntryId,
+            Keys({C::MapObjectExhausted}),
+            All({Free(), NotDone("ShipTutorial_Embark"), Top<Map>(),
+                 GoneHere(ShipTravelTutorialCommand::MapId, ShipTravelTutorialCommand::HarbourEntryVissibleTriggerId)}),
             true));
         commands.push_back(Tutorial<ShipTravelTutorialCommand>(
-            Done("ShipTutorial_Disembark"), 99, Keys({C::MapObjectExhausted}),
-            All({Free(), NotDone("ShipTutorial_Disembark"), Top<Map>(), GoneHere(15, 201)}), "ShipTutorial_Disembark",
-            2028, true));
+            Done("ShipTutorial_Disembark"), 99, "ShipTutorial_Disembark", ShipTravelTutorialCommand::HarbourExitId,
+            Keys({C::MapObjectExhausted}),
+            All({Free(), NotDone("ShipTutorial_Disembark"), Top<Map>(),
+                 GoneHere(ShipTravelTutorialCommand::MapId, ShipTravelTutorialCommand::HarbourExitVissibleTriggerId)}),
+            true));
     }
 } // namespace Scripts::Runtime::Commands::TutorialCommands

@@ -103,8 +103,9 @@ namespace Scripts::Runtime::Tutorials
         };
     } // namespace Detail
 
-    // Holds the tutorial until TScreen is the top screen; it records no completion of its own.
-    template <typename TScreen> class WaitForScreen final : public ScreenStep
+    // Holds the tutorial until TScreen is the top screen; it records no completion of its own. A
+    // step on that screen may build on it, running this wait first.
+    template <typename TScreen> class WaitForScreen : public ScreenStep
     {
     public:
         explicit WaitForScreen(const StepDefinition* definition = nullptr) : ScreenStep(definition) {}
@@ -134,7 +135,9 @@ namespace Scripts::Runtime::Tutorials
             }
         }
 
-    private:
+        // The screen found on top; null before.
+        TScreen* FoundScreen() const { return dynamic_cast<TScreen*>(triggerScreen); }
+
         Screens::IScreenHolderLocator* m_ScreenHolderLocator = nullptr;
     };
 

@@ -1,21 +1,28 @@
 #pragma once
 
-#include "game/Commands/TutorialCommands/PendingTutorialCommand.h"
+#include "game/Commands/TutorialCommands/InteractionLockedTutorialCommand.h"
 
+#include <cstdint>
+#include <string>
 #include <string_view>
-#include <utility>
+#include <vector>
 
 namespace Scripts::Runtime::Commands::TutorialCommands
 {
-    class NewCampaignPantheonIntro_InMapTutorialCommand final : public PendingTutorialCommand
+    // On a map of the second campaign: the world map button, then the third campaign in the campaign popup.
+    class NewCampaignPantheonIntro_InMapTutorialCommand final : public InteractionLockedTutorialCommand
     {
     public:
-        NewCampaignPantheonIntro_InMapTutorialCommand(int32_t priority, CategoryList categories, ConditionPtr condition,
-                                                      bool enableBackNavigationAfterFinish)
-            : PendingTutorialCommand(priority, std::move(categories), std::move(condition),
-                                     "NewCampaignPantheonIntro_InMap", enableBackNavigationAfterFinish)
-        {
-        }
+        static constexpr const char* ID = "NewCampaignPantheonIntro_InMap";
+
+        NewCampaignPantheonIntro_InMapTutorialCommand(int32_t priority, std::vector<Korvel::HashString> categories,
+                                                      ConditionPtr condition, bool enableBackNavigationAfterFinish);
+
+        std::string TutorialId() const override { return ID; }
+        const StepList& TutorialSteps() const override { return m_TutorialSteps; }
         std::string_view TypeName() const override { return "NewCampaignPantheonIntro_InMapTutorialCommand"; }
+
+    private:
+        StepList m_TutorialSteps;
     };
 } // namespace Scripts::Runtime::Commands::TutorialCommands

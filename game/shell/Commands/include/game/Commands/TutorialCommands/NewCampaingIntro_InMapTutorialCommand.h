@@ -1,21 +1,28 @@
 #pragma once
 
-#include "game/Commands/TutorialCommands/PendingTutorialCommand.h"
+#include "game/Commands/TutorialCommands/InteractionLockedTutorialCommand.h"
 
+#include <cstdint>
+#include <string>
 #include <string_view>
-#include <utility>
+#include <vector>
 
 namespace Scripts::Runtime::Commands::TutorialCommands
 {
-    class NewCampaingIntro_InMapTutorialCommand final : public PendingTutorialCommand
+    // On a map of the first campaign: the world map button, then the second campaign in the campaign popup.
+    class NewCampaingIntro_InMapTutorialCommand final : public InteractionLockedTutorialCommand
     {
     public:
-        NewCampaingIntro_InMapTutorialCommand(int32_t priority, CategoryList categories, ConditionPtr condition,
-                                              bool enableBackNavigationAfterFinish)
-            : PendingTutorialCommand(priority, std::move(categories), std::move(condition), "NewCampaingIntro_InMap",
-                                     enableBackNavigationAfterFinish)
-        {
-        }
+        static constexpr const char* ID = "NewCampaingIntro_InMap";
+
+        NewCampaingIntro_InMapTutorialCommand(int32_t priority, std::vector<Korvel::HashString> categories,
+                                              ConditionPtr condition, bool enableBackNavigationAfterFinish);
+
+        std::string TutorialId() const override { return ID; }
+        const StepList& TutorialSteps() const override { return m_TutorialSteps; }
         std::string_view TypeName() const override { return "NewCampaingIntro_InMapTutorialCommand"; }
+
+    private:
+        StepList m_TutorialSteps;
     };
 } // namespace Scripts::Runtime::Commands::TutorialCommands
