@@ -156,11 +156,16 @@ namespace Scripts::Runtime::Screens::Popups
         auto* screen = AddPopupOverCanvas<BattlePassScreen>(root);
         Engine::UI::Image* panel = TemplateBox(root, "Panel", {0.05f, 0.12f}, {0.95f, 0.88f}, PanelColor);
         TemplateLabel(panel->Owner(), "Caption", "Battle Pass", 36, {0, 0.92f}, {1, 0.99f})->SetColor(Gold);
-        screen->m_RewardsTab = TemplateButton(panel->Owner(), "RewardsTab", "Rewards", {0.03f, 0.82f}, {0.26f, 0.9f});
-        screen->m_DailyGoalsTab = TemplateButton(panel->Owner(), "DailyTab", "Daily", {0.27f, 0.82f}, {0.5f, 0.9f});
-        screen->m_WeeklyGoalsTab = TemplateButton(panel->Owner(), "WeeklyTab", "Weekly", {0.51f, 0.82f}, {0.74f, 0.9f});
-        screen->m_MonthlyGoalsTab =
-            TemplateButton(panel->Owner(), "SeasonTab", "Season", {0.75f, 0.82f}, {0.97f, 0.9f});
+        // Four tabs share the row, so their captions are a size smaller than the quests popup's.
+        constexpr int TabFont = 20;
+        screen->m_RewardsTab = TemplateButton(panel->Owner(), "RewardsTab", "Rewards", {0.03f, 0.82f}, {0.26f, 0.9f},
+                                              TemplateButtonColor, TabFont);
+        screen->m_DailyGoalsTab = TemplateButton(panel->Owner(), "DailyTab", "Daily", {0.27f, 0.82f}, {0.5f, 0.9f},
+                                                 TemplateButtonColor, TabFont);
+        screen->m_WeeklyGoalsTab = TemplateButton(panel->Owner(), "WeeklyTab", "Weekly", {0.51f, 0.82f}, {0.74f, 0.9f},
+                                                  TemplateButtonColor, TabFont);
+        screen->m_MonthlyGoalsTab = TemplateButton(panel->Owner(), "SeasonTab", "Season", {0.75f, 0.82f}, {0.97f, 0.9f},
+                                                   TemplateButtonColor, TabFont);
 
         Engine::SceneObject* rewards = Engine::SceneObject::Create("RewardsPanel", panel->Owner());
         Stretch(rewards, {0.04f, 0.14f}, {0.96f, 0.8f});
