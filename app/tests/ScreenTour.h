@@ -16,6 +16,7 @@
 #include "game/AdventureScreens/PerkReceivedPopup.h"
 #include "game/BattleHub/ArenaInfoPopup.h"
 #include "game/BattleHub/Dungeons/DungeonFinishClaimScreen.h"
+#include "game/BattleHub/Popups/BattlePassScreen.h"
 #include "game/BattleHub/Popups/QuestsPopup.h"
 #include "game/Campaing/CampaignDetailPopup.h"
 #include "game/Campaing/MapInfoPopup.h"
@@ -170,6 +171,13 @@ namespace AppTests
     template <typename Screen> const Engine::SceneObject* OwnerOf(Screen* screen)
     {
         return screen != nullptr ? screen->Owner() : nullptr;
+    }
+
+    // A seasons screen put on top of the stack.
+    template <typename Screen> const Engine::SceneObject* ShowSeasonScreen(Tour& tour)
+    {
+        tour.Holder->Show(Screen::ID, true);
+        return OwnerOf(tour.WaitForTop<Screen>());
     }
 
     // A perk of the shipped perk settings: their first faction, rarity and buff.
@@ -777,6 +785,16 @@ namespace AppTests
                                    true);
                  return OwnerOf(tour.WaitForTop<DungeonFinishClaimScreen>());
              }},
+            // Nothing in the game opens the seasons screens yet: each is shown as its registry row
+            // would show it, the hub first.
+            {"SeasonsScreen",
+             [](Tour& tour) { return ShowSeasonScreen<Scripts::Runtime::Screens::Popups::SeasonsScreen>(tour); }},
+            {"BattlePassScreen",
+             [](Tour& tour) { return ShowSeasonScreen<Scripts::Runtime::Screens::Popups::BattlePassScreen>(tour); }},
+            {"SeasonsMarketScreen",
+             [](Tour& tour) { return ShowSeasonScreen<Scripts::Runtime::Screens::Popups::SeasonsMarketScreen>(tour); }},
+            {"SeasonsCalendarScreen", [](Tour& tour)
+             { return ShowSeasonScreen<Scripts::Runtime::Screens::Popups::SeasonsCalendarScreen>(tour); }},
         };
         return visits;
     }
