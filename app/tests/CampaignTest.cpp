@@ -3,6 +3,7 @@
 #include "game/BattleHub/Navigation/NavigationItems.h"
 #include "game/BattleHub/Navigation/NavigationPanel.h"
 #include "game/Campaing/CampaignDetailPopup.h"
+#include "game/Campaing/CampaignFinishedPopupView.h"
 #include "game/Campaing/ICampaignService.h"
 #include "game/Campaing/MapDetailView.h"
 #include "game/Interaction/IMapInteractable.h"
@@ -89,6 +90,7 @@ TEST(Game, TheTutorialMapsPortalShowsTheCampaignAndOpensItsSecondMap)
 TEST(Game, TheHubsMapTabOpensTheDefaultMap)
 {
     InProcessOutside outside;
+    SeedTutorialsDone();
     SeedReturningPlayer();
     InProcessGame game;
     auto& runtime = game.runtime;
@@ -109,5 +111,57 @@ TEST(Game, TheHubsMapTabOpensTheDefaultMap)
         << "the saved map (the first, for a player who has not left it) opens";
     runtime.RunFrames(30);
     Shoot(game, "map-tab.png");
+    EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
+}
+
+// A campaign completed on its map is not congratulated over the map: the popup waits for the
+// player's next visit of the hub and shows over it; its "Continue" finishes the campaign.
+TEST(Game, ACampaignCompletedOnItsMapIsCongratulatedAtTheNextVisitOfTheHub)
+{
+    using Scripts::Runtime::Campaing::CampaignFinishedPopupView;
+    using Scripts::Runtime::Campaing::CampaingState;
+    using Scripts::Runtime::Screens::BattleScreen;
+    using Scripts::Runtime::Screens::Popups::CampaingFinishedPopup;
+    namespace Navigation = Scripts::Runtime::UI::Navigation;
+    InProcessOutside outside;
+    SeedTutorialsDone();
+    SeedReturningPlayer();
+    InProcessGame game;
+    auto& runtime = game.runtime;
+    ZelvanScreenHolder* holder = nullptr;
+    ASSERT_TRUE(game.ReachTheSettledHub(holder));
+    auto* hub = holder->GetOnStack<BattleScreen>(true);
+    ASSERT_NE(hub, nullptr);
+    runtime.RunFrames(30);
+    Engine::Input::InputInjector input;
+    auto* mapTab = hub->Owner()->GetComponentInChildren<Navigation::MapScreenNavigationItem>(true);
+    ASSERT_TRUE(mapTab != nullptr && mapTab->Owner()->ActiveInHierarchy());
+    Click(runtime, input, mapTab->Owner());
+    auto* maps = Service<Map::IMapService>();
+    ASSERT_TRUE(runtime.RunUntil([&] { return MapShown(maps, 1); }, std::chrono::seconds(60)));
+
+    // As a map object that completes the campaign does.
+    auto* campaigns = Service<Scripts::Runtime::Campaing::ICampaignService>();
+    ASSERT_NE(campaigns->CurrentCampaign(), nullptr);
+    const int32_t campaign = campaigns->CurrentCampaign()->CampaingId;
+    campaigns->CompleteCurrentCampaign();
+    runtime.RunFrames(60);
+    EXPECT_EQ(holder->GetOnStack<CampaingFinishedPopup>(false), nullptr) << "not over the map";
+
+    auto* map = SettledTop<MapScreen>(holder);
+    ASSERT_NE(map, nullptr);
+    auto* battleTab = map->Owner()->GetComponentInChildren<Navigation::BattleScreenNavigation>(true);
+    ASSERT_TRUE(battleTab != nullptr && battleTab->Owner()->ActiveInHierarchy());
+    Click(runtime, input, battleTab->Owner());
+    auto* popup = dynamic_cast<CampaignFinishedPopupView*>(
+        WaitForTop<CampaingFinishedPopup>(runtime, holder, std::chrono::seconds(30)));
+    ASSERT_NE(popup, nullptr) << "shown at the first visit of the hub";
+    EXPECT_EQ(holder->StackCount(), 2) << "over the hub";
+    EXPECT_EQ(campaigns->GetCampaign(campaign)->State, CampaingState::Completed);
+
+    runtime.RunFrames(10);
+    popup->CloseClick();
+    ASSERT_NE(WaitForTop<BattleScreen>(runtime, holder, std::chrono::seconds(30)), nullptr);
+    EXPECT_EQ(campaigns->GetCampaign(campaign)->State, CampaingState::Finished);
     EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
 }
