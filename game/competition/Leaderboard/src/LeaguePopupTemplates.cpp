@@ -88,16 +88,16 @@ namespace Scripts::Runtime::Leaderboard
 
         // One unlocked card's template, kept hidden beside the cards: a frame in the card's
         // rarity colour, its icon and its name; the background tells the card's kind.
-        Screens::UnlockedCardItem* UnlockedCardTemplate(Engine::SceneObject* parent, const char* name,
-                                                        Engine::Color background)
+        Screens::UsedCardPrefab* UnlockedCardTemplate(Engine::SceneObject* parent, const char* name,
+                                                      Engine::Color background)
         {
             Engine::SceneObject* item = Engine::SceneObject::Create(name, parent);
             auto* rect = Screens::Stretch(item, {0, 0}, {0, 0});
             rect->SetSizeDelta({100, 120});
-            auto* view = item->AddComponent<Screens::UnlockedCardItem>();
+            auto* view = item->AddComponent<Screens::UsedCardPrefab>();
             Engine::UI::Image* frame = Screens::TemplateBox(item, "Frame", {0, 0}, {1, 1}, Engine::Color::White());
             frame->SetRaycastTarget(false);
-            view->RarityFrame = frame;
+            view->ColorObjects.emplace_back(frame->Owner());
             Engine::UI::Image* inner =
                 Screens::TemplateBox(item, "Background", {0.04f, 0.04f}, {0.96f, 0.96f}, background);
             inner->SetRaycastTarget(false);
@@ -105,8 +105,8 @@ namespace Scripts::Runtime::Leaderboard
                 Screens::TemplateBox(item, "Icon", {0.1f, 0.3f}, {0.9f, 0.92f}, Engine::Color::White());
             icon->SetPreserveAspect(true);
             icon->SetRaycastTarget(false);
-            view->Icon = icon;
-            view->NameText = Screens::TemplateLabel(item, "Name", "", 14, {0.04f, 0.04f}, {0.96f, 0.28f});
+            view->CardGraphic = icon;
+            view->CardName = Screens::TemplateLabel(item, "Name", "", 14, {0.04f, 0.04f}, {0.96f, 0.28f});
             item->SetActive(false);
             return view;
         }

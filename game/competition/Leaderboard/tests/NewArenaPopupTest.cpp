@@ -2,6 +2,7 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/Text.h"
 #include "framework/MetaCards/GameCardRarity.h"
@@ -36,8 +37,8 @@ namespace NewArenaTesting
     using Scripts::Events::PlayerMovedArenaArgs;
     using Scripts::Runtime::Rewards::ArenaRankRewardsConfig;
     using Scripts::Runtime::Rewards::ZelvanRewardChest;
-    using Scripts::Runtime::Screens::UnlockedCardItem;
     using Scripts::Runtime::Screens::UnlocksPanel;
+    using Scripts::Runtime::Screens::UsedCardPrefab;
     using Scripts::Runtime::Screens::Popups::NewArenaPopup;
 
     std::shared_ptr<IRewardAmount> Rolled(int32_t amount)
@@ -58,12 +59,17 @@ namespace NewArenaTesting
         return root;
     }
 
-    UnlockedCardItem* ItemTemplate(Engine::SceneObject* parent, const char* name)
+    // A card entry whose frame takes the card's colour; black until then.
+    UsedCardPrefab* ItemTemplate(Engine::SceneObject* parent, const char* name)
     {
         Engine::SceneObject* item = Engine::SceneObject::Create(name, parent);
         item->AddComponent<Engine::UI::LayoutRect>();
         item->SetActive(false);
-        return item->AddComponent<UnlockedCardItem>();
+        auto* entry = item->AddComponent<UsedCardPrefab>();
+        Engine::SceneObject* frame = Engine::SceneObject::Create("Frame", item);
+        frame->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 1});
+        entry->ColorObjects.emplace_back(frame);
+        return entry;
     }
 
     template <typename TCard> std::shared_ptr<TCard> CardOf(int32_t id, Engine::Color colour)
@@ -194,25 +200,22 @@ namespace NewArenaTesting
 
     namespace
     {
-        // "<kind> <colour> from <template>" of each unlocked card shown, in order.
+        // "<frame colour> from <template>" of each unlocked card shown, in order.
         std::vector<std::string> UnlockedCards(const NewArenaPopup& popup)
         {
             std::vector<std::string> shown;
             const UnlocksPanel* panel = popup.UnlocksPanel.Get();
             for (const auto& held : panel->Instances())
             {
-                const UnlockedCardItem* item = held.Get();
+                const UsedCardPrefab* item = held.Get();
                 if (item == nullptr || !item->Owner()->ActiveSelf())
                     continue;
-                const Scripts::Cards::Card& card = item->Card();
-                const char* kind = card.Type == CardType::Unit    ? "unit"
-                                   : card.Type == CardType::Spell ? "spell"
-                                                                  : "hero";
-                const char* colour = card.Color.r > 0.5f   ? "red"
-                                     : card.Color.g > 0.5f ? "green"
-                                     : card.Color.b > 0.5f ? "blue"
-                                                           : "none";
-                shown.push_back(std::string(kind) + " " + colour + " from " + item->Owner()->Name());
+                const Engine::Color frame = item->ColorObjects.front().GetColor();
+                const char* colour = frame.r > 0.5f   ? "red"
+                                     : frame.g > 0.5f ? "green"
+                                     : frame.b > 0.5f ? "blue"
+                                                      : "none";
+                shown.push_back(std::string(colour) + " from " + item->Owner()->Name());
             }
             return shown;
         }
@@ -240,9 +243,10 @@ namespace NewArenaTesting
                 args.Finished = finished;
                 return args;
             };
-            // Units, then spells, then heroes, each kind from its own template.
-            const std::vector<std::string> arena3 = {"unit red from Unit", "unit green from Unit",
-                                                     "spell blue from Spell", "hero none from Hero"};
+            // Units, then spells, then heroes, each kind from its own template; the hero in no
+            // colour of its own.
+            const std::vector<std::string> arena3 = {"red from Unit", "green from Unit", "blue from Spell",
+                                                     "none from Hero"};
             const Case cases[] = {
                 {"the same rank counts as dropped",
                  move(3, 3, true, false),
