@@ -39,6 +39,7 @@ namespace
 TEST(Game, AnAdventureIsRolledFromTheHubPlayedOnItsMapAndEndedAtTheFinishingObject)
 {
     InProcessOutside outside;
+    SeedTutorialsDone();
     SeedReturningPlayer();
     std::ofstream(Engine::Storage::DataPaths::Persistent() / "remote_config.json") << R"({"AdventureEnabled":true})";
     InProcessGame game;

@@ -12,6 +12,7 @@ TEST(Game, TheHubsArenaInfoButtonOpensTheArenaPageAndItsButtonClosesIt)
     using Scripts::Runtime::Screens::BattleScreen;
     using Scripts::Runtime::Screens::ZelvanScreenHolder;
     InProcessOutside outside;
+    SeedTutorialsDone();
     SeedReturningPlayer();
     InProcessGame game;
     auto& runtime = game.runtime;

@@ -21,6 +21,7 @@ TEST(Game, AnArenaBattleFromTheHubThroughTheHealingPopupToTheResultAndBackChange
     using Scripts::Screens::Popups::PreFightPopup;
     using Scripts::UI::CombatScreen::CombatScreen;
     InProcessOutside outside;
+    SeedTutorialsDone();
     SeedArmyShortOfCreatures();
     Engine::Storage::Prefs::SetString("Currency_Gold", "500");
     SeedReturningPlayer();

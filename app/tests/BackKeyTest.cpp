@@ -25,6 +25,7 @@ namespace
 TEST(BackKey, OnTheCompetitionsScreenItClosesTheProfileThenTheScreenThenAsksWhetherToLeave)
 {
     InProcessOutside outside;
+    SeedTutorialsDone();
     SeedReturningPlayer(4);
     InProcessGame game;
     auto& runtime = game.runtime;

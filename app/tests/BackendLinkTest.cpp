@@ -17,6 +17,7 @@ using namespace AppTests;
 TEST(Game, AStartOpensTheBackendSessionJoinsTheCompetitionAndAGiftArrives)
 {
     InProcessOutside outside;
+    SeedTutorialsDone();
     SeedReturningPlayer();
     InProcessGame game;
     Scripts::Runtime::Screens::ZelvanScreenHolder* holder = nullptr;

@@ -10,6 +10,7 @@ TEST(Game, ARefusedSignInWaitsBehindTheRetryPopupAndRetryReachesTheHub)
 {
     using Scripts::Runtime::Boothstrap::ZelvanStandAloneErrorPopup;
     InProcessOutside outside;
+    SeedTutorialsDone();
     SeedReturningPlayer();
     outside.backend->Failures.Arm("/public/auth/token", 503, 1);
     InProcessGame game;

@@ -58,6 +58,7 @@ TEST(Game, TheSampleBattleBuiltFromItsDescriptionPlaysOnTheShippedBattlefieldToA
     using Scripts::Runtime::Screens::ZelvanScreenHolder;
     using Scripts::UI::CombatScreen::CombatScreen;
     InProcessOutside outside;
+    SeedTutorialsDone();
     SeedReturningPlayer();
     InProcessGame game;
     auto& runtime = game.runtime;

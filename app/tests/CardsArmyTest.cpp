@@ -73,6 +73,7 @@ TEST(Game, TheArmyTabPutsUnitsIntoTheHerosSlotsByDragAndByUseAndTheNextStartKeep
     using Scripts::Runtime::Screens::BattleScreen;
     using Scripts::Runtime::Screens::ZelvanScreenHolder;
     InProcessOutside outside;
+    SeedTutorialsDone();
     SeedReturningPlayer();
     SeedThreeUnitsOneLed();
     {
@@ -172,6 +173,7 @@ TEST(Game, InfoOnARaisedUnitOpensItsCardThatPagesThroughTheArmy)
     using Scripts::Runtime::Screens::CardInfoPopup;
     using Scripts::Runtime::Screens::ZelvanScreenHolder;
     InProcessOutside outside;
+    SeedTutorialsDone();
     SeedReturningPlayer();
     SeedThreeUnitsOneLed();
     InProcessGame game;

@@ -84,6 +84,7 @@ namespace
 TEST(Game, TheSampleChallengesStartAtTheFirstPassAndCarryTheirPointsIntoTheNextStart)
 {
     InProcessOutside outside;
+    SeedTutorialsDone();
     SeedReturningPlayer();
     Scripts::Runtime::Notifications::NotificationsHelper::Reset();
     {
@@ -128,6 +129,7 @@ TEST(Game, TheHubsChallengesButtonShowsTheRunningChallengesAndAReachedStepIsClai
     using Scripts::Runtime::Challenges::ChallengesScreen;
     using Scripts::Runtime::Challenges::ChallengeWidget;
     InProcessOutside outside;
+    SeedTutorialsDone();
     SeedReturningPlayer();
     const nlohmann::json progress = {
         {"CurrentPoints", 300},
@@ -201,6 +203,7 @@ TEST(Game, TheInformationTabOfARunningChallengeListsWhatEarnsItsPoints)
     using Scripts::Runtime::Challenges::ChallengesScreen;
     using Scripts::Runtime::Challenges::ChallengeWidget;
     InProcessOutside outside;
+    SeedTutorialsDone();
     SeedReturningPlayer();
     InProcessGame game;
     auto& runtime = game.runtime;

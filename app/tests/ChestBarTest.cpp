@@ -69,6 +69,7 @@ TEST(Game, AChestUnlocksOnTheHubOpensIntoGoldAndTheNextOneStartsUnlocking)
     using Scripts::Runtime::Screens::BattleScreen;
     using Scripts::Runtime::Screens::ZelvanScreenHolder;
     InProcessOutside outside;
+    SeedTutorialsDone();
     SeedReturningPlayer();
     SeedChestsInTheSlots();
     Scripts::Runtime::Notifications::NotificationsHelper::Reset();

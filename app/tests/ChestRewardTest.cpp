@@ -19,6 +19,7 @@ TEST(Game, AnOpenedChestIsRevealedRewardByRewardAndItsGoldIsGrantedOnce)
     using Scripts::Runtime::Screens::ZelvanScreenHolder;
     using Scripts::Runtime::Screens::Popups::ChestRewardPopup;
     InProcessOutside outside;
+    SeedTutorialsDone();
     SeedReturningPlayer();
     Engine::Storage::Prefs::SetString("Chest_Slots_System",
                                       R"({"SlotData":[{"SlotIndex":0,"ChestId":1,"State":3,"SkipsUsed":0}]})");

@@ -21,6 +21,7 @@ TEST(Game, TheCloudSaveWritesTheProfileAndAFreshFolderOfTheSameDeviceGetsItBack)
     using Scripts::Runtime::Screens::BattleScreen;
     using Scripts::Runtime::Screens::ZelvanScreenHolder;
     InProcessOutside outside;
+    SeedTutorialsDone();
     SeedReturningPlayer();
     std::string progress;
     std::string dataId;

@@ -24,6 +24,7 @@ namespace
 TEST(Game, TheCompetitionsMarketSellsItsWeeklyOffers)
 {
     InProcessOutside outside;
+    SeedTutorialsDone();
     SeedReturningPlayer();
     InProcessGame game;
     auto& runtime = game.runtime;

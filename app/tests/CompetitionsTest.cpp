@@ -30,6 +30,7 @@ TEST(Game, TheHubsCompetitionsTabShowsTheRunningCompetitionAndATappedPlayersProf
     using Scripts::Runtime::Competitions::CompetitionsScreen;
     using Row = CompetitionsScreen::Row;
     InProcessOutside outside;
+    SeedTutorialsDone();
     SeedPlayerAtArenaFour();
     InProcessGame game;
     Scripts::Runtime::Screens::ZelvanScreenHolder* holder = nullptr;

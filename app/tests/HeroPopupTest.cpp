@@ -43,6 +43,7 @@ TEST(Game, TheHeroPopupSpendsAFreeStatPointAndTheNextStartKeepsIt)
     using Scripts::Runtime::Screens::HeroCardInfoPopup;
     using Scripts::Runtime::Screens::ZelvanScreenHolder;
     InProcessOutside outside;
+    SeedTutorialsDone();
     SeedReturningPlayer();
     SeedHeroWithAFreeStatPoint();
     int attackBefore = 0;

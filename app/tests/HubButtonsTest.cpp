@@ -18,6 +18,7 @@ namespace
 TEST(HubButtons, TheMapsWorldButtonOpensTheCampaignsMaps)
 {
     InProcessOutside outside;
+    SeedTutorialsDone();
     SeedReturningPlayer();
     InProcessGame game;
     auto& runtime = game.runtime;
@@ -46,6 +47,7 @@ TEST(HubButtons, TheMapsWorldButtonOpensTheCampaignsMaps)
 TEST(HubButtons, TheLockedAdventureAndTheVersusStartSayWhyTheyDoNotOpen)
 {
     InProcessOutside outside;
+    SeedTutorialsDone();
     SeedReturningPlayer();
     InProcessGame game;
     auto& runtime = game.runtime;

@@ -66,6 +66,7 @@ TEST(Game, TheHubIsTheOnlyScreenOnTheStackAndTheBackKeyOnItAsksWhetherToLeave)
     using Scripts::Runtime::Screens::GenericZelvanPopup;
     using Scripts::Runtime::Screens::ZelvanScreenHolder;
     InProcessOutside outside;
+    SeedTutorialsDone();
     SeedReturningPlayer();
     {
         InProcessGame game;
@@ -150,6 +151,7 @@ TEST(Game, ARestartFromTheSettingsRunsTheStartAgainAndShowsTheHub)
     using Scripts::Runtime::Screens::BattleScreen;
     using Scripts::Runtime::Screens::ZelvanScreenHolder;
     InProcessOutside outside;
+    SeedTutorialsDone();
     SeedReturningPlayer();
     std::vector<std::string> englishHints;
     {

@@ -165,6 +165,7 @@ TEST(Game, OneBattleInTheMapScreenShowsItsWidgetsDetectsObjectsAndShowsAPickup)
 TEST(Game, TheHubsMapTabOpensTheMapWithItsNavigationWhoseBattleTabReturnsWithOneMapLeft)
 {
     InProcessOutside outside;
+    SeedTutorialsDone();
     SeedReturningPlayer();
     InProcessGame game;
     ZelvanScreenHolder* holder = nullptr;

@@ -22,6 +22,7 @@ TEST(Game, TheSampleVideoOfferOpensTheOfferPopupWithItsIntroAndTheShopKeepsTheOf
     using Scripts::Runtime::Shop::ShopScreen;
     using Scripts::Runtime::Shop::VideoOfferShopPrefab;
     InProcessOutside outside;
+    SeedTutorialsDone();
     SeedReturningPlayer();
     InProcessGame game;
     auto& runtime = game.runtime;

@@ -223,6 +223,7 @@ TEST(Game, AnArenaBattlesLossesStayInTheArmyHealOnTimersAndAreKeptAfterARestart)
     using Scripts::Runtime::Screens::ZelvanScreenHolder;
     using Scripts::Screens::Popups::PreFightPopup;
     InProcessOutside outside;
+    SeedTutorialsDone();
     // Two peasants and an archer, whole, led by the first hero.
     Engine::Storage::Prefs::SetString("Player_Unit_Cards",
                                       R"({"CardStats":[{"CardVariant":0,"id":101,"count":2,"level":1},)"
@@ -301,6 +302,7 @@ TEST(Game, TheLocalPlayersCompetitionProfileShowsTheBattlesAndWinsOfHisSavedProg
 {
     using Scripts::Runtime::Competitions::CompetitionsScreen;
     InProcessOutside outside;
+    SeedTutorialsDone();
     Engine::Storage::Prefs::SetString("Battle_Progress",
                                       R"({"BattlesFought":3,"BattlesWon":2,"BattlesLose":1,)"
                                       R"("ArenaProgres":{"Unlocked":true,"ArenaRank":4,"MaxArenaReached":4}})");

@@ -47,6 +47,7 @@ TEST(Game, TheHubsQuestsShowTodaysQuestsAndAWinFinishesOneWhoseClaimPaysItsGold)
     using Scripts::Runtime::Screens::Popups::ChestRewardPopup;
     using Scripts::Runtime::Screens::Popups::QuestsPopup;
     InProcessOutside outside;
+    SeedTutorialsDone();
     SeedReturningPlayer();
     {
         InProcessGame game;

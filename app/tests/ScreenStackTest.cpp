@@ -15,6 +15,7 @@ TEST(Game, TheHubHidesTheButtonsOfMissingScreensAndAMissingScreenLeavesTheBackKe
 {
     using namespace Scripts::Runtime::Screens;
     InProcessOutside outside;
+    SeedTutorialsDone();
     SeedReturningPlayer();
     Engine::Log::ScopedCapture log;
     {

@@ -94,6 +94,7 @@ TEST(Game, OnAnAudioDeviceAButtonTapAndABattlesHitPlayTheirSynthesizedClips)
     using Scripts::Runtime::Screens::ZelvanScreenHolder;
     Engine::Testing::DiskAudio disk;
     InProcessOutside outside;
+    SeedTutorialsDone();
     SeedReturningPlayer();
     Engine::Storage::Prefs::SetString("PlayerSettings", R"({"MusicOff":true,"SoundOff":false,"CappedMode":false,
         "GDPRAggreed":false,"GameSettings":{"GameSpeed":1,"AutoFight":false}})");
@@ -156,6 +157,7 @@ TEST(Game, HeadlessTheSilentBackendRecordsTheTapTheHitsAndTheResult)
 {
     using Engine::Audio::SoundManager;
     InProcessOutside outside;
+    SeedTutorialsDone();
     SeedReturningPlayer();
     InProcessGame game;
     struct ForgetTheClips

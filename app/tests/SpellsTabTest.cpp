@@ -19,6 +19,7 @@ TEST(Game, TheSpellTabListsTheStartingSpellsAndOpensTheCardOfOne)
     using Scripts::Runtime::Screens::CardManagmentScreen;
     using Scripts::Runtime::Screens::ZelvanScreenHolder;
     InProcessOutside outside;
+    SeedTutorialsDone();
     SeedReturningPlayer();
     InProcessGame game;
     auto& runtime = game.runtime;

@@ -94,6 +94,7 @@ TEST(Game, TwoArenaBattlesInARowShowEveryUnitInItsOwnSidesColour)
     using Scripts::Runtime::Screens::CombatFinishedPopup;
     using Scripts::Runtime::Screens::ZelvanScreenHolder;
     InProcessOutside outside;
+    SeedTutorialsDone();
     SeedReturningPlayer();
     Engine::Storage::Prefs::SetString("Currency_Gold", "5000");
     // Past the fourth arena, where auto-fight opens.

@@ -58,6 +58,7 @@ namespace
 TEST(Game, TheHubsEventButtonsOpenTheIntervalBattlesAndTheFestivalsTower)
 {
     InProcessOutside outside;
+    SeedTutorialsDone();
     SeedReturningPlayer();
     InProcessGame game;
     Scripts::Runtime::Screens::ZelvanScreenHolder* holder = nullptr;

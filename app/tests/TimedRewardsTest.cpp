@@ -54,6 +54,7 @@ TEST(Game, TheHubsDailyRewardsClaimTheReadyDaysAndThePlayTimeTrackCountsDownToIt
     using Scripts::Runtime::Screens::BattleScreen;
     using Scripts::Runtime::Screens::ZelvanScreenHolder;
     InProcessOutside outside;
+    SeedTutorialsDone();
     SeedRewardTracks();
     InProcessGame game;
     auto& runtime = game.runtime;

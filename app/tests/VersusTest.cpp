@@ -37,6 +37,7 @@ TEST(Game, AVersusBattleEndsBackOnTheSetUpScreenNamesItsSidesOneWayAndCountsForN
     using Scripts::UI::CombatScreen::CombatScreen;
     using Scripts::UI::SetupScreen::SetupScreen;
     InProcessOutside outside;
+    SeedTutorialsDone();
     SeedReturningPlayer();
     InProcessGame game;
     auto& runtime = game.runtime;
