@@ -1,4 +1,4 @@
-#include "TutorialsFixture.h"
+#include "game/ShellTesting/TutorialsFixture.h"
 
 #include "game/Tutorials/AvatarTutorialHint.h"
 #include "game/Tutorials/CommonTutorialSteps.h"

@@ -1,4 +1,4 @@
-#include "TutorialsFixture.h"
+#include "game/ShellTesting/TutorialsFixture.h"
 
 #include "engine/ui/Text.h"
 #include "game/Popups/GenericZelvanPopup.h"

@@ -1,4 +1,4 @@
-#include "TutorialsFixture.h"
+#include "game/ShellTesting/TutorialsFixture.h"
 
 #include "engine/runtime/Time.h"
 #include "game/BattleTesting/PlayerSetupFactoryStub.h"

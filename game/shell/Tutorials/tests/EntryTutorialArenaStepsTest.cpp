@@ -1,4 +1,4 @@
-#include "TutorialsFixture.h"
+#include "game/ShellTesting/TutorialsFixture.h"
 
 #include "engine/storage/Prefs.h"
 #include "game/Arena/BattleProgressService.h"

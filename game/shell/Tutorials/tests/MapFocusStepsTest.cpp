@@ -1,4 +1,4 @@
-#include "MapTutorialFixture.h"
+#include "game/ShellTesting/MapTutorialFixture.h"
 
 #include "engine/core/Rect.h"
 #include "engine/ui/LayoutRect.h"
@@ -41,18 +41,6 @@ namespace TutorialsTesting
             step.FollowingObjectOffset = offset;
             step.HasNextClick = next;
             return step;
-        }
-
-        static Engine::UI::LayoutRect* RectOf(Engine::SceneObject* object)
-        {
-            return dynamic_cast<Engine::UI::LayoutRect*>(object->GetTransform());
-        }
-
-        // Where the middle of the laid-out object shows on the screen.
-        static Engine::Vector2 CentreOf(Engine::SceneObject* object)
-        {
-            const auto corners = RectOf(object)->GetWorldCorners();
-            return Engine::UI::LayoutRect::WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
         }
 
         // The screen point at a fraction of the laid-out object's width and height; fractions
@@ -113,16 +101,6 @@ namespace TutorialsTesting
         }
 
         // The camera the interface is drawn through, twice the map camera's height, at the origin.
-        Engine::Render::Camera* AddMainCamera()
-        {
-            Engine::SceneObject* object = Engine::SceneObject::Create("MainCamera", runtime.MainScene());
-            object->GetTransform()->SetPosition({0, 0, -10});
-            auto* main = object->AddComponent<Engine::Render::Camera>();
-            main->SetIsMain(true);
-            main->SetOrthographicSize(2 * mapCamera->OrthographicSize());
-            return main;
-        }
-
         static bool Near(Engine::Vector3 a, Engine::Vector3 b)
         {
             return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f;

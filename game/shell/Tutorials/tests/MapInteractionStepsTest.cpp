@@ -1,4 +1,4 @@
-#include "MapTutorialFixture.h"
+#include "game/ShellTesting/MapTutorialFixture.h"
 
 #include "engine/render/Camera.h"
 #include "game/Tutorials/AvatarTutorialHint.h"

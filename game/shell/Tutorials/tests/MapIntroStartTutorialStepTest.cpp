@@ -1,9 +1,7 @@
-#include "TutorialsFixture.h"
+#include "game/ShellTesting/MapTutorialFixture.h"
 
-#include "engine/anim/AnimationClip.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/VirtualCamera.h"
-#include "framework/Animation/AnimationBasic.h"
 #include "game/Interaction/Behaviours/MapBasicAnimationBehaviour.h"
 #include "game/Map/PlayerMapNavigation.h"
 #include "game/Tutorials/Steps/EntryTutorial/MapIntroStartTutorialStep.h"
@@ -13,28 +11,8 @@
 
 namespace TutorialsTesting
 {
-    namespace
-    {
-        using Scripts::Runtime::Interaction::Behaviours::MapBasicAnimationBehaviour;
-        using Scripts::Runtime::Tutorials::Steps::EntryTutorial::MapIntroStartTutorialStep;
-
-        // A boat whose animation object sails a one-second clip.
-        MapBasicAnimationBehaviour* Boat(const char* name)
-        {
-            Engine::SceneObject* object = Engine::SceneObject::Create(name);
-            auto* boat = object->AddComponent<MapBasicAnimationBehaviour>();
-            Engine::SceneObject* sail = Engine::SceneObject::Create("Sail", object);
-            sail->SetActive(false);
-            auto* animation = sail->AddComponent<Korvel::Framework::Animation::AnimationBasic>();
-            auto clip = std::make_shared<Engine::AnimationClip>();
-            clip->Name = "Arrive";
-            clip->Length = 1.0f;
-            animation->Animations.push_back(clip);
-            sail->SetActive(true);
-            boat->Animation = animation;
-            return boat;
-        }
-    } // namespace
+    using Scripts::Runtime::Interaction::Behaviours::MapBasicAnimationBehaviour;
+    using Scripts::Runtime::Tutorials::Steps::EntryTutorial::MapIntroStartTutorialStep;
 
     // The intro scene's parts: the boats, the map's virtual camera and the hero with its sprite.
     class MapIntroStartTutorialStepTest : public TutorialsFixture

@@ -1,4 +1,4 @@
-#include "MapTutorialFixture.h"
+#include "game/ShellTesting/MapTutorialFixture.h"
 
 #include "engine/log/Log.h"
 #include "framework/MetaRewards/RewardChest/RewardChest.h"

@@ -1,4 +1,4 @@
-#include "TutorialsFixture.h"
+#include "game/ShellTesting/TutorialsFixture.h"
 
 #include "engine/assets/Catalog.h"
 #include "engine/audio/VideoClip.h"

@@ -1,4 +1,4 @@
-#include "TutorialsFixture.h"
+#include "game/ShellTesting/TutorialsFixture.h"
 
 #include "game/PreFightPopup/ArmyHealingPanel.h"
 #include "game/PreFightPopup/PreFightPopup.h"

@@ -1,4 +1,4 @@
-#include "TutorialsFixture.h"
+#include "game/ShellTesting/TutorialsFixture.h"
 
 #include "engine/assets/DataAsset.h"
 #include "game/Popups/CharacterDialogPopup.h"

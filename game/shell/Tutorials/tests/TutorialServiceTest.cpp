@@ -1,4 +1,4 @@
-#include "TutorialsFixture.h"
+#include "game/ShellTesting/TutorialsFixture.h"
 
 #include "framework/TutorialManager/TutorialStep.h"
 
