@@ -88,7 +88,8 @@ namespace External_Assets::HexCombat::Scripts::Core
         const Engine::CancellationToken gone = Lifetime();
         static const std::vector<std::shared_ptr<IPlayerSetup>> noSetups;
         const auto& setups = context->Setup != nullptr ? context->Setup->PlayersSetup : noSetups;
-        const std::vector<IUnit*> units = m_unitGenerator->SpawnPlayerUnits(*context->Grid, setups);
+        const std::vector<IUnit*> units =
+            m_unitGenerator->SpawnBattleUnits(*context->Grid, setups, context->Random.get());
         for (IUnit* unit : units)
         {
             if (unit == nullptr || context->Units == nullptr)

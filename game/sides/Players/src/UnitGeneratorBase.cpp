@@ -109,6 +109,13 @@ namespace External_Assets::HexCombat::Scripts::Core
     std::vector<IUnit*> UnitGeneratorRows::SpawnPlayerUnits(ICellHolder& grid,
                                                             const std::vector<std::shared_ptr<IPlayerSetup>>& setups)
     {
+        return SpawnBattleUnits(grid, setups, nullptr);
+    }
+
+    std::vector<IUnit*> UnitGeneratorRows::SpawnBattleUnits(ICellHolder& grid,
+                                                            const std::vector<std::shared_ptr<IPlayerSetup>>& setups,
+                                                            Korvel::Framework::Core::Randomization::IRandom* random)
+    {
         if (m_PositionSelector == nullptr)
             Init(grid);
         for (const auto& row : m_CanvasRows)
@@ -122,7 +129,7 @@ namespace External_Assets::HexCombat::Scripts::Core
         std::vector<IUnit*> result;
         for (const auto& setup : setups)
             if (setup != nullptr)
-                SpawnUnits(grid, *setup, result);
+                SpawnUnits(grid, *setup, result, random);
         return result;
     }
 
@@ -139,7 +146,8 @@ namespace External_Assets::HexCombat::Scripts::Core
         return true;
     }
 
-    void UnitGeneratorRows::SpawnUnits(ICellHolder& grid, IPlayerSetup& setup, std::vector<IUnit*>& result)
+    void UnitGeneratorRows::SpawnUnits(ICellHolder& grid, IPlayerSetup& setup, std::vector<IUnit*>& result,
+                                       Korvel::Framework::Core::Randomization::IRandom* random)
     {
         const int player = setup.PlayerNumber();
         const Grid::CellRange* range = PlayerRanges != nullptr ? PlayerRanges->GetRange(player) : nullptr;
@@ -161,7 +169,7 @@ namespace External_Assets::HexCombat::Scripts::Core
                          });
 
         const int orientation = FacingOf(player);
-        auto cells = m_PositionSelector->GetUnitCells(_cellCashe, stacks, setup);
+        auto cells = m_PositionSelector->GetUnitCells(_cellCashe, stacks, setup, random);
         // A layout that does not fit the grid gives way to the default placement.
         bool fits = cells.size() == stacks.size();
         for (size_t i = 0; fits && i < stacks.size(); ++i)
@@ -170,7 +178,7 @@ namespace External_Assets::HexCombat::Scripts::Core
         if (!fits)
         {
             Log().Warning("The spawn layout of side {} does not fit the grid; the default placement is used", player);
-            cells = UnitSpawnPositionSelector().GetUnitCells(_cellCashe, stacks, setup);
+            cells = UnitSpawnPositionSelector().GetUnitCells(_cellCashe, stacks, setup, random);
         }
 
         for (size_t i = 0; i < stacks.size(); ++i)

@@ -26,7 +26,7 @@ namespace External_Assets::HexCombat::Scripts::Core
 
     std::vector<Grid::Cell*> StaticGenerationUnitPositionSelector::GetUnitCells(
         const std::vector<Grid::Cell*>& playerCellRange, const std::vector<std::shared_ptr<IUnitStack>>& playerUnits,
-        const IPlayerSetup& playerSetup)
+        const IPlayerSetup& playerSetup, Korvel::Framework::Core::Randomization::IRandom* random)
     {
         const StartingCells* layout = nullptr;
         if (m_Settings != nullptr)
@@ -37,7 +37,7 @@ namespace External_Assets::HexCombat::Scripts::Core
                     break;
                 }
         if (layout == nullptr)
-            return m_Default.GetUnitCells(playerCellRange, playerUnits, playerSetup);
+            return m_Default.GetUnitCells(playerCellRange, playerUnits, playerSetup, random);
 
         std::vector<Grid::Cell*> cells(playerUnits.size(), nullptr);
         int32_t k = 0;

@@ -51,7 +51,7 @@ namespace External_Assets::HexCombat::Scripts::Core
 
     std::vector<Grid::Cell*> UnitSpawnPositionSelector::GetUnitCells(
         const std::vector<Grid::Cell*>& playerCellRange, const std::vector<std::shared_ptr<IUnitStack>>& playerUnits,
-        const IPlayerSetup& playerSetup)
+        const IPlayerSetup& playerSetup, Korvel::Framework::Core::Randomization::IRandom* random)
     {
         // The free cells of the range; a cell chosen for one stack is no longer free for the
         // next, so no two stacks of a call, and no stack and a standing unit, share a cell.
@@ -65,7 +65,8 @@ namespace External_Assets::HexCombat::Scripts::Core
             const IUnitTemplate* unitTemplate = stack != nullptr ? stack->UnitTemplate().get() : nullptr;
             const int position = playerSetup.GetUnitPosition(unitTemplate);
             auto band = Band(playerCellRange, free, position, playerSetup.MaxArmySize());
-            Grid::Cell* cell = band.has_value() ? ListExtensions::PickRandom(*band) : ListExtensions::PickRandom(free);
+            Grid::Cell* cell =
+                band.has_value() ? ListExtensions::PickRandom(*band, random) : ListExtensions::PickRandom(free, random);
             if (cell == nullptr)
                 LoggingConfiguration::GetLogger<UnitSpawnPositionSelector>().Error(
                     "No free spawn cell left for {}; the stack gets none",

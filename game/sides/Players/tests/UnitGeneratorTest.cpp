@@ -1,6 +1,8 @@
 #include "game/SidesTesting/GeneratorFixture.h"
 
+#include "engine/core/Random.h"
 #include "engine/log/Log.h"
+#include "framework/Core/Randomization/SeedRandom.h"
 #include "game/Combat/Grid/Obstacle.h"
 #include "game/Players/UnitSpawnPositionSelector.h"
 #include "game/Units/BasicAttack.h"
@@ -309,6 +311,27 @@ namespace PlayersTests
 {
     namespace
     {
+        // Three stacks have no layout and start at random: a battle's spawn takes those picks from the
+        // battle's stream, so its seed places them alike whatever the global stream drew before.
+        TEST(UnitGeneratorBehaviours, ABattlesSpawnPlacesStacksWithoutALayoutFromTheBattlesStream)
+        {
+            std::vector<std::vector<std::pair<int, int>>> placements;
+            for (const int32_t globalSeed : {1, 2, 3, 4})
+            {
+                GeneratorBattle battle;
+                Engine::Random::InitState(globalSeed);
+                auto side = battle.Side(1, {battle.Stack("A", 2), battle.Stack("B", 2), battle.Stack("C", 2)});
+                Korvel::Framework::Core::Randomization::SeedRandom stream(7);
+                std::vector<std::pair<int, int>> places;
+                for (const auto* unit : battle.Generator->SpawnBattleUnits(*battle.Grid, {side}, &stream))
+                    places.push_back(Place(unit));
+                ASSERT_EQ(places.size(), 3u);
+                placements.push_back(places);
+            }
+            for (const auto& places : placements)
+                EXPECT_EQ(places, placements.front());
+        }
+
         TEST(UnitGeneratorBehaviours, AUnitGetsItsAttackAndDefenseFromTheFactoriesAtItsLevel)
         {
             GeneratorBattle battle;

@@ -31,6 +31,15 @@ namespace External_Assets::HexCombat::Scripts::Core
         virtual std::vector<Grid::Cell*> GetPlayerSpawnCells(ICellHolder& grid, int playerNumber) = 0;
         virtual std::vector<IUnit*> SpawnPlayerUnits(ICellHolder& grid,
                                                      const std::vector<std::shared_ptr<IPlayerSetup>>& setups) = 0;
+        // The battle's spawn: as above, with the placement's random picks drawn from `random`, the
+        // battle's own stream, so that its seed places the units alike whatever drew before. A
+        // generator that draws nothing spawns as above.
+        virtual std::vector<IUnit*> SpawnBattleUnits(ICellHolder& grid,
+                                                     const std::vector<std::shared_ptr<IPlayerSetup>>& setups,
+                                                     Korvel::Framework::Core::Randomization::IRandom*)
+        {
+            return SpawnPlayerUnits(grid, setups);
+        }
         virtual IUnit* SpawnUnit(ICellHolder& grid, int playerNumber, std::shared_ptr<IUnitStack> stack,
                                  Grid::Cell* cell) = 0;
         virtual void DestroyUnit(IUnit* unit) = 0;

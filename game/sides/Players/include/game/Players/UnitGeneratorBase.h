@@ -38,6 +38,9 @@ namespace External_Assets::HexCombat::Scripts::Core
 
         std::vector<IUnit*> SpawnPlayerUnits(ICellHolder& grid,
                                              const std::vector<std::shared_ptr<IPlayerSetup>>& setups) override;
+        std::vector<IUnit*> SpawnBattleUnits(ICellHolder& grid,
+                                             const std::vector<std::shared_ptr<IPlayerSetup>>& setups,
+                                             Korvel::Framework::Core::Randomization::IRandom* random) override;
         std::vector<Grid::ObstaclePrefab*> SpawnObstacles(
             ICellHolder& grid, const Grid::ObstaclesSetup& setup,
             Korvel::Framework::Core::Randomization::IRandom* random = nullptr) override;
@@ -71,7 +74,8 @@ namespace External_Assets::HexCombat::Scripts::Core
         const Engine::Logger& Log() const;
 
     private:
-        void SpawnUnits(ICellHolder& grid, IPlayerSetup& setup, std::vector<IUnit*>& result);
+        void SpawnUnits(ICellHolder& grid, IPlayerSetup& setup, std::vector<IUnit*>& result,
+                        Korvel::Framework::Core::Randomization::IRandom* random);
         // The unit with its front found from the cell covers only existing free cells.
         bool CoversFreeCells(ICellHolder& grid, const IUnitTemplate* unit, Grid::Cell* cell, int orientation) const;
         Engine::Transform* RowOf(const Grid::Cell* cell) const;

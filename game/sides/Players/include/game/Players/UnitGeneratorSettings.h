@@ -44,9 +44,10 @@ namespace External_Assets::HexCombat::Scripts::Core
         {
         }
 
-        std::vector<Grid::Cell*> GetUnitCells(const std::vector<Grid::Cell*>& playerCellRange,
-                                              const std::vector<std::shared_ptr<IUnitStack>>& playerUnits,
-                                              const IPlayerSetup& playerSetup) override;
+        std::vector<Grid::Cell*> GetUnitCells(
+            const std::vector<Grid::Cell*>& playerCellRange,
+            const std::vector<std::shared_ptr<IUnitStack>>& playerUnits, const IPlayerSetup& playerSetup,
+            Korvel::Framework::Core::Randomization::IRandom* random = nullptr) override;
 
     private:
         std::shared_ptr<const UnitGeneratorSettings> m_Settings;

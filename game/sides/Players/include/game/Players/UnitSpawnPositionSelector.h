@@ -11,9 +11,10 @@ namespace External_Assets::HexCombat::Scripts::Core
     class UnitSpawnPositionSelector final : public IUnitSpawnPositionSelector
     {
     public:
-        std::vector<Grid::Cell*> GetUnitCells(const std::vector<Grid::Cell*>& playerCellRange,
-                                              const std::vector<std::shared_ptr<IUnitStack>>& playerUnits,
-                                              const IPlayerSetup& playerSetup) override;
+        std::vector<Grid::Cell*> GetUnitCells(
+            const std::vector<Grid::Cell*>& playerCellRange,
+            const std::vector<std::shared_ptr<IUnitStack>>& playerUnits, const IPlayerSetup& playerSetup,
+            Korvel::Framework::Core::Randomization::IRandom* random = nullptr) override;
 
         // Position -1: the whole range. Otherwise the free range cells of the slot's band of
         // rows, or the whole range when none of them is free.
