@@ -13,6 +13,7 @@
 #include "game/Combat/IUnit.h"
 #include "game/Combat/IUnitTemplate.h"
 #include "game/Combat/Players/HeroProperties.h"
+#include "game/Spells/IAreaSpell.h"
 #include "game/Spells/SpellContext.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +108,38 @@ namespace AiTests
             return hero;
         }
 
+        // A spell aimed at a cell, which the simple caster casts at none: it then does nothing,
+        // as the shipped area spells do, but the side still spends its mana and its cast.
+        class Firestorm final : public PlainSpell, public Scripts::Runtime::Spells::IAreaSpell
+        {
+        public:
+            Firestorm() : PlainSpell(Scripts::Runtime::Spells::SpellType::Attack) {}
+
+            std::vector<Core::Grid::Cell*> GetAreaOfEffect(Core::BattleContext&, Core::Grid::Cell*, int,
+                                                           const Scripts::Cards::Spells::SpellCardStats&) override
+            {
+                return {};
+            }
+            std::vector<Scripts::Runtime::Spells::SpellTarget> GetTargetsInArea(
+                Core::BattleContext&, Core::Grid::Cell*, int, const Scripts::Cards::Spells::SpellCardStats&) override
+            {
+                return {};
+            }
+        };
+
+        // Side 0 with a hero whose only spell is such a one, played by the caster brain.
+        void WithUnaimedFirestorms(AiBattleOptions& options)
+        {
+            auto brain = std::make_shared<Scripts::AI::Brains::ZelvanSimpleCasterAiBrain>(nullptr, 0);
+            brain->CastChance = 0.6f;
+            auto hero = std::make_shared<Scripts::AI::Harness::PlainHero>();
+            hero->Properties().Add(std::make_shared<Core::Players::StaticValueHeroProperty>(
+                Core::Players::HeroPropertyType::MaxMana, 50.0f));
+            hero->Spells()->Setup({MakeSpell(42, 3, std::make_shared<Firestorm>())});
+            options.Heroes[0] = hero;
+            options.Brains[0] = brain;
+        }
+
         // Side 0 with a hero that blesses its own units, played by the caster brain.
         void WithBlessings(AiBattleOptions& options)
         {
@@ -169,6 +202,8 @@ namespace AiTests
              ""},
             {"a hero blessing its units", nullptr, nullptr, WithBlessings, Core::BattleDecision::Kind::Cast, ""},
             {"a graph side whose hero blesses its units", nullptr, nullptr, WithGraphBlessings,
+             Core::BattleDecision::Kind::Cast, ""},
+            {"a hero casting an area spell at no cell", nullptr, nullptr, WithUnaimedFirestorms,
              Core::BattleDecision::Kind::Cast, ""},
             {"a rule on the battle's stream",
              Reinforce([](Core::BattleContext& battle) { return Core::BattleDraws::Range(battle, 1, 20); }), nullptr,

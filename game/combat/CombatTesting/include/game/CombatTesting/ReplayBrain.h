@@ -174,9 +174,11 @@ namespace Scripts::Testing
                     &battle, castingPlayer, spell->Stats(), battle.SpellOrigin(),
                     Spells::SpellTarget::WithResistance(target, decision.Resistance));
             }
-            else if (dynamic_cast<Spells::IAreaSpell*>(spell->Spell.get()) != nullptr)
+            // A cast its caster aimed at no cell (an area spell cast without one) is made again
+            // the same way.
+            else if (dynamic_cast<Spells::IAreaSpell*>(spell->Spell.get()) != nullptr && decision.AtCell)
             {
-                Core::Grid::Cell* cell = decision.AtCell ? CellAt(battle, decision) : nullptr;
+                Core::Grid::Cell* cell = CellAt(battle, decision);
                 if (cell == nullptr)
                     co_return "was not made: no such cell";
                 context = std::make_unique<Spells::AreaSpellContext>(&battle, castingPlayer, spell->Stats(),
