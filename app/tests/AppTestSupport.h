@@ -38,6 +38,7 @@
 #include "game/BattleHub/BattleScreen.h"
 #include "game/BattleHub/Navigation/NavigationPanel.h"
 #include "game/BattleHub/PlayerPanel.h"
+#include "game/BattleTesting/BattleReplay.h"
 #include "game/Boothstrap/GameContent.h"
 #include "game/Boothstrap/PlatformSettings.h"
 #include "game/Boothstrap/SceneLoadingBar.h"
@@ -427,6 +428,35 @@ namespace AppTests
         return dynamic_cast<Screen*>(holder->GetOnStack<Screen>(true));
     }
 
+    // Every battle the combat screen ran to its end while it lives, played again headless from
+    // what was kept of it when it goes: each must end the same, unit by unit. On only with
+    // ZELVAN_REPLAY_CHECK=1 while some of the game's battles still end otherwise in their replay.
+    struct BattleReplayCheck
+    {
+        BattleReplayCheck() = default;
+        BattleReplayCheck(const BattleReplayCheck&) = delete;
+        BattleReplayCheck& operator=(const BattleReplayCheck&) = delete;
+        ~BattleReplayCheck()
+        {
+            const char* on = std::getenv("ZELVAN_REPLAY_CHECK");
+            if (on == nullptr || std::string_view(on) != "1")
+                return;
+            const auto& battles = records.Battles();
+            for (size_t i = 0; i < battles.size(); ++i)
+            {
+                const auto& played = battles[i];
+                std::string sides;
+                for (const auto& side : played.Inputs.Sides)
+                    sides += (sides.empty() ? "" : " against ") + side.Name;
+                EXPECT_EQ(Scripts::Testing::ReplayBattle(played), "")
+                    << "battle " << i + 1 << " of " << battles.size() << " (" << sides << ", seed "
+                    << played.Record.Seed << ") did not replay alike";
+            }
+        }
+
+        Scripts::Testing::ScreenBattleRecords records;
+    };
+
     // The game as main() starts it, on the test clock, drawing off-screen on a screen of that
     // size; the boot scene is loaded by the test.
     struct InProcessGame
@@ -443,11 +473,7 @@ namespace AppTests
             Engine::Localization::Current().Load(ZELVAN_CONTENT_DIR);
             booted = Engine::Time::ScaledTime();
         }
-        ~InProcessGame()
-        {
-            Scripts::Runtime::Boothstrap::ResetGameContent();
-            pipeline.reset();
-        }
+        ~InProcessGame() { pipeline.reset(); }
 
         // Loads the boot scene and runs until the hub is on the stack, the holder idle and the
         // loading screen gone; holder is the last one found. Special offers on sale open their popup
@@ -599,6 +625,16 @@ namespace AppTests
                 std::chrono::seconds(60));
         }
 
+        // The game's content goes last: the battles are replayed once the game is gone, with the
+        // classes and settings they were built from still filed.
+        struct ContentReset
+        {
+            ContentReset() = default;
+            ContentReset(const ContentReset&) = delete;
+            ContentReset& operator=(const ContentReset&) = delete;
+            ~ContentReset() { Scripts::Runtime::Boothstrap::ResetGameContent(); }
+        } contentReset;
+        BattleReplayCheck replays;
         Engine::Testing::HeadlessRuntime runtime;
         std::unique_ptr<Engine::Render::RenderPipeline> pipeline;
         // Game time when the boot scene was last loaded by ReachTheSettledHub (or the game made).
