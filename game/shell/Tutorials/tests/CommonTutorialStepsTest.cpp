@@ -1,5 +1,7 @@
 #include "game/ShellTesting/TutorialsFixture.h"
 
+#include "engine/input/InputInjector.h"
+
 #include "game/Tutorials/AvatarTutorialHint.h"
 #include "game/Tutorials/CommonTutorialSteps.h"
 
@@ -164,6 +166,21 @@ namespace TutorialsTesting
         run->TutorialOverlayInstance()->HandleOutsideClick({0, 0, 0});
         runtime.RunFrames(2);
         EXPECT_TRUE(task.IsCompleted()) << "any tap";
+    }
+
+    TEST_F(CommonTutorialStepsTest, AFirstAvatarHintOfARunEndsAtARealTapAnywhere)
+    {
+        ShowOnTop(HubScreen::ID);
+        auto run = Run("Lead", {std::make_shared<ShowAvatarTutorialHint>(Avatar::Castle, LeadStep())});
+        auto task = run->StartTutorialAsync();
+        runtime.RunFrames(2);
+        ASSERT_FALSE(task.IsCompleted());
+        Engine::Input::InputInjector input;
+        input.PressAt({30, 40});
+        runtime.RunFrames(1);
+        input.ReleaseMouse();
+        runtime.RunFrames(2);
+        EXPECT_TRUE(task.IsCompleted()) << "nothing was framed before it";
     }
 
     TEST_F(CommonTutorialStepsTest, TheTextStepPutsItsTextIntoThePlainHint)
