@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace Scripts::Testing
@@ -403,13 +404,50 @@ namespace Scripts::Testing
         Engine::Event<ReplayCore::IUnit*> m_Skipped;
     };
 
-    class ScreenBattleRecords::Trail final : public EventTrail
+    // Lives as long as the records. Follows each battle's events, and takes its end as the battle
+    // tells it, before the game's own listeners (subscribed later) heal or restore its stacks.
+    class ScreenBattleRecords::Trail final
     {
     public:
-        using EventTrail::EventTrail;
+        explicit Trail(ScreenBattleRecords& records) : m_Records(records)
+        {
+            Korvel::Framework::Core::Messages::Subscribe(Scripts::Runtime::Events::ChannelId::Combat::BATTLE_FINISHED,
+                                                         {this, &Trail::OnFinished});
+        }
+        ~Trail()
+        {
+            Korvel::Framework::Core::Messages::Unsubscribe(Scripts::Runtime::Events::ChannelId::Combat::BATTLE_FINISHED,
+                                                           {this, &Trail::OnFinished});
+        }
+        Trail(const Trail&) = delete;
+        Trail& operator=(const Trail&) = delete;
+
+        void Follow(ReplayCore::ICombatEvents& events, const ReplayCore::BattleRecorder& recorder,
+                    std::vector<std::string>& lines)
+        {
+            Stop();
+            m_Events = std::make_unique<EventTrail>(events, recorder, lines);
+        }
+        void Stop()
+        {
+            m_Events.reset();
+            Final.reset();
+        }
+
+        std::optional<ReplayCore::BattleRecord> Final;
+
+    private:
+        void OnFinished(ReplayCore::CombatEndedArgs args)
+        {
+            if (m_Records.m_Recorder != nullptr && args.BattleContext == m_Records.m_Battle)
+                Final = m_Records.m_Recorder->Finish();
+        }
+
+        ScreenBattleRecords& m_Records;
+        std::unique_ptr<EventTrail> m_Events;
     };
 
-    ScreenBattleRecords::ScreenBattleRecords()
+    ScreenBattleRecords::ScreenBattleRecords() : m_Trail(std::make_unique<Trail>(*this))
     {
         Scripts::UI::CombatScreen::CombatScreenBattles::Prepared() += {this, &ScreenBattleRecords::OnPrepared};
         Scripts::UI::CombatScreen::CombatScreenBattles::Ended() += {this, &ScreenBattleRecords::OnEnded};
@@ -424,7 +462,7 @@ namespace Scripts::Testing
     void ScreenBattleRecords::OnPrepared(const ReplayCore::CombatSetup& setup, ReplayCore::BattleContext& battle,
                                          ReplayCore::ICombatEvents& events)
     {
-        m_Trail.reset();
+        m_Trail->Stop();
         m_Recorder.reset();
         auto* grid = dynamic_cast<ReplayCore::Grid::CellGrid*>(battle.Grid);
         auto* generator = grid != nullptr && Engine::World::Current() != nullptr
@@ -437,7 +475,7 @@ namespace Scripts::Testing
         m_Forwarder = std::make_shared<Forwarder>();
         m_Forwarder->Follow(events);
         m_Recorder = std::make_unique<ReplayCore::BattleRecorder>(*m_Forwarder, battle);
-        m_Trail = std::make_unique<Trail>(*m_Forwarder, *m_Recorder, m_Lines);
+        m_Trail->Follow(*m_Forwarder, *m_Recorder, m_Lines);
         m_Battle = &battle;
     }
 
@@ -445,9 +483,11 @@ namespace Scripts::Testing
     {
         if (m_Recorder == nullptr || &battle != m_Battle)
             return;
-        m_Trail.reset();
         if (!abandoned)
-            m_Battles.push_back({std::move(m_Inputs), m_Recorder->Finish(), std::move(m_Lines)});
+            m_Battles.push_back({std::move(m_Inputs),
+                                 m_Trail->Final.has_value() ? *m_Trail->Final : m_Recorder->Finish(),
+                                 std::move(m_Lines)});
+        m_Trail->Stop();
         m_Lines.clear();
         m_Recorder.reset();
         m_Battle = nullptr;

@@ -4,10 +4,13 @@
 #include "engine/assets/BakedContent.h"
 #include "engine/core/Random.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "framework/Core/Messages.h"
 #include "game/AI/Brains/SimpleAiBrains.h"
 #include "game/Combat/BattleContext.h"
 #include "game/Combat/BattleDraws.h"
+#include "game/Combat/CombatMessageArgs.h"
 #include "game/Combat/IUnit.h"
+#include "game/Events/ChannelId.h"
 
 #include <gtest/gtest.h>
 
@@ -52,10 +55,22 @@ namespace ScreenBattleReplayTesting
         };
     }
 
+    // A listener of the battle's end, as the game's own are, that gives every stack of side 0
+    // five creatures more once the battle is over.
+    void RestoreOnTheEnd(const Core::CombatEndedArgs& args)
+    {
+        if (args.BattleContext != nullptr)
+            for (Core::IUnit* unit : args.BattleContext->Units->Items())
+                if (unit->PlayerNumber() == 0 && unit->Stack() != nullptr)
+                    unit->Stack()->SetCount(unit->Stack()->Count() + 5);
+    }
+
     struct ReplayCase
     {
         const char* Name;
         std::function<void(Core::BattleContext&)> Rule;
+        // Whether a listener changes the stacks after the battle told its end.
+        bool RestoredOnTheEnd = false;
         // Empty when the replay must end alike.
         std::string Difference;
     };
@@ -66,19 +81,28 @@ using namespace ScreenBattleReplayTesting;
 TEST(ScreenBattleReplayTest, TheScreensBattleReplaysAlikeUnlessARuleDrawsFromAnotherStreamThanTheBattles)
 {
     const ReplayCase cases[] = {
-        {"the sample battle", nullptr, ""},
+        {"the sample battle", nullptr, false, ""},
+        {"stacks restored once the battle is over", nullptr, true, ""},
         {"a rule on the battle's stream",
-         Reinforce([](Core::BattleContext& battle) { return Core::BattleDraws::Range(battle, 5, 40); }), ""},
+         Reinforce([](Core::BattleContext& battle) { return Core::BattleDraws::Range(battle, 5, 40); }), false, ""},
         {"a rule on the global stream", Reinforce([](Core::BattleContext&) { return Engine::Random::Range(5, 40); }),
-         "The replay left unit "},
+         false, "The replay left unit "},
     };
     for (const ReplayCase& each : cases)
     {
         SCOPED_TRACE(each.Name);
-        ScreenBattleRecords records;
+        // Made after the battle's set-up, which starts the message bus afresh, and before the
+        // listener of the end, as in the game.
+        std::unique_ptr<ScreenBattleRecords> kept;
         {
             Engine::Testing::HeadlessRuntime runtime{1.0 / 60.0};
             SampleBattle battle(runtime, Content, Computer, Computer, true, 7);
+            kept = std::make_unique<ScreenBattleRecords>();
+            ScreenBattleRecords& records = *kept;
+            if (each.RestoredOnTheEnd)
+                Korvel::Framework::Core::Messages::Subscribe(
+                    Scripts::Runtime::Events::ChannelId::Combat::BATTLE_FINISHED,
+                    [](const Core::CombatEndedArgs& args) { RestoreOnTheEnd(args); });
             if (each.Rule)
                 battle.Controller().TurnStarted() +=
                     [&battle, &each] { each.Rule(*battle.Controller().BattleContext()); };
@@ -91,15 +115,17 @@ TEST(ScreenBattleReplayTest, TheScreensBattleReplaysAlikeUnlessARuleDrawsFromAno
                 battle.Step();
             EXPECT_TRUE(battle.Failures().empty()) << (battle.Failures().empty() ? "" : battle.Failures()[0]);
         }
-        ASSERT_EQ(records.Battles().size(), 1u) << "the battle ended on its own";
-        const auto& played = records.Battles().front();
+        ASSERT_EQ(kept->Battles().size(), 1u) << "the battle ended on its own";
+        const auto& played = kept->Battles().front();
         EXPECT_EQ(played.Inputs.Unkept, "");
         ASSERT_EQ(played.Inputs.Sides.size(), 2u);
         EXPECT_EQ(played.Inputs.Sides[1].Army.size(), 2u);
         ASSERT_FALSE(played.Record.Decisions.empty());
         ASSERT_NE(played.Record.Winner, -1);
 
-        const std::string difference = Scripts::Testing::ReplayBattle(played.Inputs, played.Record, each.Rule);
+        const std::string difference = each.Rule
+                                           ? Scripts::Testing::ReplayBattle(played.Inputs, played.Record, each.Rule)
+                                           : Scripts::Testing::ReplayBattle(played);
         if (each.Difference.empty())
             EXPECT_EQ(difference, "");
         else
