@@ -248,6 +248,60 @@ namespace BattleTutorialsTesting
         bool failed = false;
     };
 
+    TEST_F(BattleTutorialsTest, TheFirstBattleLeadsTheMoveAndTheAttackThroughItsTenStepsToTheBattlesEnd)
+    {
+        StartBattle(
+            [](Description& description)
+            {
+                description.Sides[0].Units = {{103, 20, 1}};
+                description.Sides[1].Units = {{101, 1, 1}};
+            });
+        auto command = Execute<FirstBattleTutorialCommand>();
+        const std::vector<size_t> tapped = TapThrough(*command);
+        EXPECT_EQ(tapped, (std::vector<size_t>{1, 2, 3, 4, 5, 7, 8})) << "every framing step, once";
+        ASSERT_TRUE(ended);
+        EXPECT_FALSE(failed);
+        EXPECT_EQ(CurrentStep(*command), 10u);
+        EXPECT_TRUE(service.GetTutorialData("FirstBattle")->Completed);
+        // The opponent only waits: the guided attack took its only stack.
+        EXPECT_TRUE(Battle().GameFinished());
+        EXPECT_TRUE(battle->Failures().empty()) << (battle->Failures().empty() ? "" : battle->Failures()[0]);
+    }
+
+    TEST_F(BattleTutorialsTest, TheRangedBattleWaitsForThePlayersArcherAndShootsTheFirstOpponent)
+    {
+        StartBattle(
+            [](Description& description)
+            {
+                description.Sides[0].Units = {{103, 10, 1}, {102, 10, 1}};
+                description.Sides[1].Units = {{102, 20, 1}, {101, 20, 1}};
+            });
+        auto command = Execute<RangedBattleTutorialCommand>();
+        // The other units play by hand meanwhile: the player skips them.
+        for (int turns = 0; turns < 8 && !command->TutorialSteps()[0]->Completed(); ++turns)
+        {
+            ASSERT_TRUE(StepUntil([&] { return PlayerToAct() || command->TutorialSteps()[0]->Completed(); }));
+            if (command->TutorialSteps()[0]->Completed())
+                break;
+            EXPECT_FALSE(Battle().CurrentPlayingUnit->UnitType()->Ranged) << "the archer's play starts the steps";
+            EXPECT_FALSE(Suppressed());
+            battle->Screen()->SkipUnit();
+            ASSERT_TRUE(StepUntil([&] { return !PlayerToAct() || command->TutorialSteps()[0]->Completed(); }));
+        }
+        HexCore::IUnit* archer = Battle().CurrentPlayingUnit;
+        ASSERT_TRUE(archer->PlayerNumber() == 0 && archer->UnitType()->Ranged);
+        HexCore::IUnit* target = FirstOpponent();
+        const auto health = [target]
+        { return (target->Stack()->Count() - 1) * target->MaxHealth() + target->CurrentHealth(); };
+        const int before = health();
+        const std::vector<size_t> tapped = TapThrough(*command);
+        EXPECT_EQ(tapped, (std::vector<size_t>{1, 2}));
+        EXPECT_TRUE(service.GetTutorialData("RangedBattle")->Completed);
+        EXPECT_FALSE(Suppressed());
+        ASSERT_TRUE(StepUntil([&] { return health() < before; }));
+        EXPECT_TRUE(battle->Failures().empty()) << (battle->Failures().empty() ? "" : battle->Failures()[0]);
+    }
+
     class SpellBattleTest : public BattleTutorialsTest
     {
     protected:
