@@ -39,7 +39,7 @@ TEST(Game, AReturningPlayersStartOnTheHubLogsNoWarning)
     Engine::Log::ScopedCapture log;
     {
         InProcessOutside outside;
-    SeedTutorialsDone();
+        SeedTutorialsDone();
         SeedReturningPlayer();
         InProcessGame game;
         Scripts::Runtime::Screens::ZelvanScreenHolder* holder = nullptr;

@@ -16,7 +16,7 @@ TEST(Game, AQuitInTheMiddleOfABattleLogsNoErrorAndLeavesNoTaskUnobserved)
     size_t atQuit = 0;
     {
         InProcessOutside outside;
-    SeedTutorialsDone();
+        SeedTutorialsDone();
         SeedReturningPlayer();
         InProcessGame game;
         ZelvanScreenHolder* holder = nullptr;
