@@ -20,6 +20,7 @@ namespace
         using Scripts::Screens::Popups::PreFightPopup;
         InProcessOutside outside;
         Engine::Platform::Store::Options().PurchaseFails = !storeGrants;
+        SeedTutorialsDone();
         SeedArmyShortOfCreatures();
         SeedReturningPlayer();
         Engine::Storage::Prefs::SetString(

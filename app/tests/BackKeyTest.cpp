@@ -38,11 +38,13 @@ TEST(BackKey, OnTheCompetitionsScreenItClosesTheProfileThenTheScreenThenAsksWhet
     Click(runtime, input, ChildNamed(hub->NavigationPanel->Owner(), "Competitions"));
     auto* screen = WaitForTop<CompetitionsScreen>(runtime, holder, std::chrono::seconds(10));
     ASSERT_NE(screen, nullptr);
+    // The profile button answers once the screen knows the competition is running.
+    ASSERT_TRUE(runtime.RunUntil([&] { return screen->State() == CompetitionsScreen::CompetitionState::Active; },
+                                 std::chrono::seconds(30)));
     runtime.RunFrames(30);
     ASSERT_EQ(holder->StackCount(), 2);
     Click(runtime, input, screen->m_ProfileEditButton->Owner());
-    runtime.RunFrames(10);
-    ASSERT_TRUE(screen->m_ProfileEditPopup->IsShown());
+    ASSERT_TRUE(runtime.RunUntil([&] { return screen->m_ProfileEditPopup->IsShown(); }, std::chrono::seconds(10)));
 
     BackAndSettle(runtime, input, *holder);
     EXPECT_FALSE(screen->m_ProfileEditPopup->IsShown());

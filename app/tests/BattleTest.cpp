@@ -11,6 +11,7 @@ namespace
         using Scripts::Runtime::Screens::CombatFinishedPopup;
         using Scripts::Runtime::Screens::ZelvanScreenHolder;
         InProcessOutside outside;
+        SeedTutorialsDone();
         SeedReturningPlayer();
         InProcessGame game;
         Engine::Random::InitState(static_cast<int32_t>(seed));

@@ -31,6 +31,7 @@ namespace
         explicit ShopVisit(bool storeGrants = true, int arena = 1, bool waitForOffers = false)
         {
             Engine::Platform::Store::Options().PurchaseFails = !storeGrants;
+            SeedTutorialsDone();
             SeedReturningPlayer(arena);
             game = std::make_unique<InProcessGame>();
             // Taps go to the running game's input.
