@@ -79,7 +79,17 @@ TEST(Game, AChestInTheFirstSlotLeadsThroughItsUnlockOnTheHub)
     ASSERT_EQ(slots->GetSlotState(0), SlotState::Filled);
 
     Korvel::Framework::TutorialManager::OnBoarding::TutorialOverlay* overlay = nullptr;
-    ASSERT_TRUE(runtime.RunUntil([&] { return (overlay = FramingOverlay()) != nullptr; }, std::chrono::seconds(20)))
+    // An offer that came first is put away as a player would; the tutorial follows on the hub.
+    ASSERT_TRUE(runtime.RunUntil(
+        [&]
+        {
+            using Scripts::Runtime::Screens::Popups::SpecialOfferPopup;
+            if (auto* offer = dynamic_cast<SpecialOfferPopup*>(holder->GetOnStack<SpecialOfferPopup>(true));
+                offer != nullptr && !holder->IsProcessing())
+                offer->CloseClick();
+            return (overlay = FramingOverlay()) != nullptr;
+        },
+        std::chrono::seconds(20)))
         << "the tutorial frames the first slot";
     EXPECT_TRUE(tutorials->IsTutorialRunning());
     runtime.RunFrames(5);
