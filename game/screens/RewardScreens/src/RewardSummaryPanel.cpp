@@ -92,6 +92,8 @@ namespace Scripts::Runtime::Screens::Rewards
                 view->Owner()->SetActive(true);
                 view->Uncover();
             }
+        if (Korvel::Framework::Components::SoundEffect* sound = ShowSound.Get())
+            sound->Play();
         Engine::Sequence sequence = Engine::Sequence::Create();
         sequence.Append(Unfold(Owner()->GetTransform()));
         if (Engine::Transform* button = ContinueButton.Get())

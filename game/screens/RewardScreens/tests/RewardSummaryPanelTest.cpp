@@ -1,5 +1,7 @@
 #include "game/RewardScreens/RewardSummaryPanel.h"
 
+#include "engine/audio/SilentBackend.h"
+#include "engine/audio/SoundManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/render/RenderPipeline.h"
@@ -139,6 +141,29 @@ TEST_F(RewardSummaryPanelTest, ShowUnfoldsThePanelThenTheButtonAndClearFoldsBoth
 }
 
 // Six rewards of which the advert would double one, as the chest reward popup sums them up.
+TEST_F(RewardSummaryPanelTest, ShowPlaysTheShowSoundEachTimeAndAMissingSoundIsNoFault)
+{
+    using Engine::Audio::SoundManager;
+    SoundManager::Reset();
+    SoundManager::LoadCatalogueText(R"({"clips":[{"name":"victory","length":0.5}]})");
+    const auto played = [] { return SoundManager::Silent()->Played().size(); };
+
+    panel->AddReward(Reward(false));
+    panel->Show();
+    EXPECT_EQ(played(), 0u) << "no sound set";
+
+    auto* sound = Engine::SceneObject::Create("Show sound")->AddComponent<Korvel::Framework::Components::SoundEffect>();
+    sound->OnEventSounds = {"victory"};
+    panel->ShowSound = sound;
+    panel->Clear();
+    panel->AddReward(Reward(false));
+    panel->Show();
+    panel->Show();
+    ASSERT_EQ(played(), 2u);
+    EXPECT_EQ(SoundManager::Silent()->Played().front().Clip->Name, "victory");
+    SoundManager::Reset();
+}
+
 TEST(RewardSummaryShotTest, SixRewardsWithOneDoubledAreDrawn)
 {
     Engine::Testing::HeadlessRuntime runtime{1.0 / 60.0};

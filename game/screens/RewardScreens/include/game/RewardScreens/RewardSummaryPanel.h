@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/LayoutGroup.h"
+#include "framework/Components/SoundEffect.h"
 
 #include <vector>
 
@@ -29,6 +30,8 @@ namespace Scripts::Runtime::Screens::Rewards
         Engine::ObjectRef<Engine::UI::GridLayout> RegularRewards;
         Engine::ObjectRef<Engine::UI::GridLayout> DoubleRewards;
         Engine::ObjectRef<Engine::Transform> ContinueButton;
+        // May be absent.
+        Engine::ObjectRef<Korvel::Framework::Components::SoundEffect> ShowSound;
         bool m_CanDoubleReward = false;
 
         void SetCanDoubleRewards(bool showDoubleRew) { m_CanDoubleReward = showDoubleRew; }
@@ -37,7 +40,7 @@ namespace Scripts::Runtime::Screens::Rewards
         // Forgets the views without destroying them, stops the unfolding and folds the panel and
         // the continue button flat, grids hidden.
         void Clear();
-        // Unfolds the panel, then the continue button.
+        // Plays the show sound and unfolds the panel, then the continue button.
         void Show();
         void SetSize();
         static float GetSizeModifier(int rewardsCount);
