@@ -2,6 +2,8 @@
 
 #include "RectAccess.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/CanvasPoint.h"
 
 #include <algorithm>
 #include <limits>
@@ -161,5 +163,14 @@ namespace Engine::UI
             painter.DrawText(run.text, run.size, run.style, tint, {rect.XMin() + run.x, rect.YMax() - run.top},
                              toScreen);
         }
+    }
+
+    bool Text::IsScreenPointOnWord(Vector2 screenPoint) const
+    {
+        if (m_Text.empty() || !RectAccess::HasRect(*Owner()))
+            return false;
+        const Vector3 local =
+            Owner()->GetTransform()->InverseTransformPoint(ScreenPointOnCanvas(*Owner(), screenPoint));
+        return RectAccess::LocalRect(*Owner()).Contains({local.x, local.y});
     }
 } // namespace Engine::UI

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/Text.h"
 
 #include <string>
 #include <vector>
@@ -150,4 +151,28 @@ TEST_F(HitTestTest, ACanvasSortedOnItsOwnInsideAnotherIsDrawnAndHitWhereItStands
     EXPECT_EQ(Pixel(400, 650), (Render::Rgba32{255, 0, 0, 255}));
     EXPECT_EQ(Pixel(310, 560), (Render::Rgba32{0, 0, 255, 255}));
     EXPECT_NE(Pixel(400 - 270, 650 - 480), (Render::Rgba32{255, 0, 0, 255})) << "not at its parent-relative place";
+}
+
+TEST_F(HitTestTest, AWordOfALabelIsHitAnywhereInItsRectangleWhileItHasText)
+{
+    SceneObject* canvas = MakeCanvas();
+    auto* label = MakeRect(canvas, "Label", 100, 100, 200, 50)->AddComponent<Text>();
+    runtime.RunFrames(1);
+
+    struct Case
+    {
+        const char* text;
+        Vector2 point;
+        bool hit;
+    };
+    const Case cases[] = {{"Player ID: 42", {110, 110}, true},
+                          {"Player ID: 42", {290, 140}, true},
+                          {"Player ID: 42", {310, 120}, false},
+                          {"Player ID: 42", {150, 160}, false},
+                          {"", {150, 120}, false}};
+    for (const Case& c : cases)
+    {
+        label->SetText(c.text);
+        EXPECT_EQ(label->IsScreenPointOnWord(c.point), c.hit) << c.text << " at " << c.point.x << "," << c.point.y;
+    }
 }

@@ -48,6 +48,10 @@ namespace Engine::UI
 
         // The layout in the current rectangle.
         const TextLayoutResult& Layout() const;
+        // Whether the screen point (through the main camera on a canvas that is not an overlay)
+        // lies on a word of the text. Words are not told apart: the whole rectangle counts
+        // while the text is not empty.
+        bool IsScreenPointOnWord(Vector2 screenPoint) const;
 
         float MinWidth() const override { return 0; }
         float PreferredWidth() const override;
