@@ -3,6 +3,7 @@
 #include "game/Units/AttackEffectCalculations.h"
 #include "game/Units/UnitConditions.h"
 
+#include "engine/core/Random.h"
 #include "game/Combat/BattleDraws.h"
 #include "game/Combat/IUnit.h"
 
@@ -19,9 +20,12 @@ namespace Scripts::Runtime::Units
 
     float DamageBonusBasedOnAdjacentEnemyUnitsAttackEffect::AdjustDamageModificator(BattleContext& battleContext,
                                                                                     IUnit* myself, IUnit* target,
-                                                                                    float modificator, bool)
+                                                                                    float modificator, bool preview)
     {
-        if (HexCore::BattleDraws::Value(battleContext) > m_Chance)
+        // A preview rolls too, but off the battle's stream: looking at a strike must not change
+        // what the strikes draw.
+        const float draw = preview ? Engine::Random::Value() : HexCore::BattleDraws::Value(battleContext);
+        if (draw > m_Chance)
             return modificator;
         TriggeredAbility(myself);
         return m_Value * static_cast<float>(GetSurroundingEnemyUnitsCount(battleContext, myself, target)) + modificator;

@@ -9,6 +9,7 @@
 #include "game/Units/UnitConditions.h"
 
 #include "engine/core/Random.h"
+#include "framework/Core/Randomization/SeedRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -211,6 +212,28 @@ namespace UnitsTests
                 bonus.AdjustDamageModificator(crowd.battle.Context, crowd.attacker, crowd.target, 1.0f, c.preview),
                 c.expected)
                 << c.name;
+        }
+    }
+
+    // The same seed gives the same strikes whatever the player previewed before them.
+    TEST(DamageShapingEffectsTest, PreviewingTheAdjacentEnemiesBonusLeavesTheBattlesStreamToTheStrikes)
+    {
+        for (const int32_t seed : {3, 1234, 987654})
+        {
+            Crowd crowd;
+            DamageBonusBasedOnAdjacentEnemyUnitsAttackEffect adjacent(Ability(50, 0.1f), nullptr);
+            adjacent.Setup(Around);
+            crowd.battle.Context.Random = std::make_shared<Korvel::Framework::Core::Randomization::SeedRandom>(seed);
+            for (int look = 0; look < 3; ++look)
+                adjacent.AdjustDamageModificator(crowd.battle.Context, crowd.attacker, crowd.target, 1.0f, true);
+
+            Korvel::Framework::Core::Randomization::SeedRandom unlooked(seed);
+            const float expected = unlooked.Value() <= 0.5f ? 1.3f : 1.0f;
+            EXPECT_FLOAT_EQ(
+                adjacent.AdjustDamageModificator(crowd.battle.Context, crowd.attacker, crowd.target, 1.0f, false),
+                expected)
+                << "seed " << seed;
+            EXPECT_EQ(crowd.battle.Context.Random->Next(), unlooked.Next()) << "seed " << seed;
         }
     }
 
