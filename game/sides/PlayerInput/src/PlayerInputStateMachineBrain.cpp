@@ -71,6 +71,7 @@ namespace External_Assets::HexCombat::Scripts::Core::PlayerInput
     void PlayerInputStateMachineBrain::InitializeBattle(BattleContext& context)
     {
         m_BattleContext = &context;
+        SeedDecisions(context, m_PlayerNumber);
         m_PlayerInputStateMachine = std::make_unique<StateMachine>();
         m_TurnContext = std::make_shared<UnitTurnContext>();
         m_InputContext = std::make_shared<InputContext>();

@@ -34,6 +34,7 @@ namespace PlayerInputTests
             setup->SetSpellOrigin(m_Origin->GetTransform());
             context.Setup->PlayersSetup.push_back(setup);
         }
+        human->Brain = brain.get();
         brain->SetPlayer(0);
         brain->InitializeBattle(context);
         Messages::Subscribe(CombatChannel::ENABLE_INPUT, {this, &InputBattle::OnEnabled});

@@ -218,10 +218,13 @@ namespace PlayerInputTests
         explicit InputSide(int number) : BattleSideStub(number) {}
 
         ManaHero Hero;
+        // The side's brain, as the battle finds it through the side.
+        IPlayerBrain* Brain = nullptr;
         bool CastThisTurn = false;
         std::vector<const ::Scripts::Runtime::Spells::DynamicHeroSpell*> Casts;
 
         IGamePlayHero* PlayerHero() const override { return const_cast<ManaHero*>(&Hero); }
+        IPlayerBrain* PlayerBrain() const override { return Brain; }
         std::string PlayerName() const override { return "Player " + std::to_string(Number); }
         bool SpellCastThisTurn() const override { return CastThisTurn; }
         void SetSpellCastThisTurn(bool cast) override { CastThisTurn = cast; }

@@ -2,6 +2,7 @@
 #include "SpellFakes.h"
 
 #include "engine/log/Log.h"
+#include "framework/Core/Randomization/SeedRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -260,6 +261,34 @@ namespace PlayerInputTests
                 EXPECT_TRUE(local.PlayDone()) << c.name;
                 EXPECT_EQ(troll->PossibleTarget, TargetType::None) << c.name;
             }
+        }
+
+        // Where the unit strikes from, when no position was tapped, is the player's pick: the
+        // battle's own stream must go on as it would without it, or the battle played again from
+        // its record (which holds the move) draws its damage otherwise.
+        TEST_F(PlayerInputBrainTest, TheStrikePositionPickedForThePlayerLeavesTheBattlesStreamAlone)
+        {
+            constexpr int32_t seed = 4711;
+            battle.context.Random = std::make_shared<Korvel::Framework::Core::Randomization::SeedRandom>(seed);
+            InputUnit* knight = battle.AddUnit("Knight", 0, 0, 0);
+            InputUnit* orc = battle.AddUnit("Orc", 1, 3, 1);
+            knight->Destinations = {battle.grid.At(2, 0), battle.grid.At(2, 1), battle.grid.At(2, 2)};
+            knight->Reachable = {orc};
+            knight->AttackPositions[orc] = {battle.grid.At(2, 0), battle.grid.At(2, 1), battle.grid.At(2, 2)};
+            battle.Play(knight);
+
+            battle.TapUnit(orc);
+            battle.Frames(2);
+            battle.TapUnit(orc);
+            battle.Frames(4);
+            ASSERT_EQ(knight->MovedTo.size(), 1u);
+            const CellList& positions = knight->AttackPositions[orc];
+            EXPECT_NE(std::find(positions.begin(), positions.end(), knight->MovedTo.front()), positions.end());
+            EXPECT_EQ(knight->Struck, (std::vector<IUnit*>{orc}));
+
+            Korvel::Framework::Core::Randomization::SeedRandom untouched(seed);
+            for (int draw = 0; draw < 3; ++draw)
+                EXPECT_EQ(battle.context.Random->Next(), untouched.Next()) << "draw " << draw;
         }
 
         TEST_F(PlayerInputBrainTest, AFriendlyTapIsConsumedWhereverItArrives)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/log/Logger.h"
+#include "game/AI/Brains/DecisionDraws.h"
 #include "game/Combat/IPlayerBrain.h"
 #include "game/Combat/StateMachine.h"
 #include "game/PlayerInput/InputContext.h"
@@ -21,8 +22,11 @@ namespace External_Assets::HexCombat::Scripts::Core::PlayerInput
     // per-frame update ticks a machine of input states that turns them into a move, an
     // attack or spell casts of the current unit. A play ends when the machine reaches the
     // turn-finished state, or when it is cancelled from outside and no move or attack is
-    // under way. Must be owned by a shared pointer.
+    // under way. The picks it makes for the player (where a unit strikes from when no position
+    // was tapped) draw from the side's own stream, as an AI side's do. Must be owned by a shared
+    // pointer.
     class PlayerInputStateMachineBrain final : public IPlayerBrain,
+                                               public ::Scripts::AI::Brains::DecisionSource,
                                                public std::enable_shared_from_this<PlayerInputStateMachineBrain>
     {
     public:
