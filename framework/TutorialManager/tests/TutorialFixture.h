@@ -20,6 +20,7 @@
 #include "framework/Persistence/PersistenceManager.h"
 #include "framework/Persistence/PlayerPrefsPersistenceService.h"
 #include "framework/Screens/IScreen.h"
+#include "framework/Testing/InertScreenView.h"
 #include "framework/Testing/ServiceContext.h"
 #include "framework/TutorialManager/ITutorialContext.h"
 #include "framework/TutorialManager/OnBoarding/TutorialOverlayTemplate.h"
@@ -65,29 +66,7 @@ namespace TutorialTesting
     };
 
     // A screen that is only what the steps look at.
-    class PlainScreen : public Korvel::Framework::Screens::IScreenView
-    {
-    public:
-        void StackChange(bool, int) override {}
-        void Show(bool) override {}
-        Engine::Task<> FadeIn() override { return Engine::Task<>::CompletedTask(); }
-        void ScreenUpdate(float, bool) override {}
-        void BeforeHide(bool, bool) override {}
-        Engine::Task<> FadeOut() override { return Engine::Task<>::CompletedTask(); }
-        void Hide(bool, bool) override {}
-        void CleanUp() override {}
-        bool OnCanHideScreen(bool) override { return true; }
-        bool IsTransparent() const override { return false; }
-        void SetScreenProviders(Korvel::Framework::Screens::IScreenHolder*,
-                                Korvel::Framework::Screens::IWidgetProvider*) override
-        {
-        }
-        Engine::Task<> WaitForHide() override { return Engine::Task<>::CompletedTask(); }
-        Engine::Task<> SetupBeforeShow(Korvel::Framework::Screens::IScreenData*) override
-        {
-            return Engine::Task<>::CompletedTask();
-        }
-    };
+    using PlainScreen = Korvel::Framework::Testing::InertScreenView;
     class HubScreen final : public PlainScreen
     {
     };

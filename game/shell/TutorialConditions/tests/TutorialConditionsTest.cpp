@@ -5,6 +5,7 @@
 #include "engine/ui/LayoutRect.h"
 #include "framework/Screens/IScreen.h"
 #include "framework/Screens/IScreenHolder.h"
+#include "framework/Testing/InertScreenView.h"
 #include "game/BoothstrapCore/RunningGameContext.h"
 #include "game/CardScreens/CardDetailPanel.h"
 #include "game/CardScreens/CardInfoPopup.h"
@@ -78,28 +79,8 @@ namespace
     };
 
     // Any other popup.
-    class OtherPopup final : public Korvel::Framework::Screens::IScreenView
+    class OtherPopup final : public Korvel::Framework::Testing::InertScreenView
     {
-    public:
-        void StackChange(bool, int) override {}
-        void Show(bool) override {}
-        Engine::Task<> FadeIn() override { return Engine::Task<>::CompletedTask(); }
-        void ScreenUpdate(float, bool) override {}
-        void BeforeHide(bool, bool) override {}
-        Engine::Task<> FadeOut() override { return Engine::Task<>::CompletedTask(); }
-        void Hide(bool, bool) override {}
-        void CleanUp() override {}
-        bool OnCanHideScreen(bool) override { return true; }
-        bool IsTransparent() const override { return false; }
-        void SetScreenProviders(Korvel::Framework::Screens::IScreenHolder*,
-                                Korvel::Framework::Screens::IWidgetProvider*) override
-        {
-        }
-        Engine::Task<> WaitForHide() override { return Engine::Task<>::CompletedTask(); }
-        Engine::Task<> SetupBeforeShow(Korvel::Framework::Screens::IScreenData*) override
-        {
-            return Engine::Task<>::CompletedTask();
-        }
     };
 
     // A stack of screens the test lays, bottom first.

@@ -47,12 +47,11 @@ namespace Scripts::Testing
         Engine::Event<const void*> m_Reset;
     };
 
-    // The daily, weekly and monthly sets as three fake sets; active unless the test says not.
-    class FakeQuestSystems final : public Scripts::Runtime::Quests::IZelvanQuestSystemService
+    // Three fake sets behind a quest service: daily, weekly and the service's own third set;
+    // active unless the test says not.
+    template <typename Service> class FakeThreeQuestSets : public Service
     {
     public:
-        ENGINE_DECLARE_BASES(FakeQuestSystems, IZelvanQuestSystemService);
-
         void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
         void DeInitialize() override {}
         void OnStart() override {}
@@ -60,38 +59,39 @@ namespace Scripts::Testing
         bool IsActive() const override { return Active; }
         Scripts::Runtime::Quests::IZelvanQuestSystem& DailyQuests() const override { return Daily; }
         Scripts::Runtime::Quests::IZelvanQuestSystem& WeeklyQuests() const override { return Weekly; }
-        Scripts::Runtime::Quests::IZelvanQuestSystem& MonthlyQuest() const override { return Monthly; }
         Scripts::Runtime::Quests::QuestEvent& OnGoalFinished() override { return m_Finished; }
         Scripts::Runtime::Quests::QuestEvent& OnGoalClaimed() override { return m_Claimed; }
 
         bool Active = true;
-        mutable FakeQuestSet Daily, Weekly, Monthly;
+        mutable FakeQuestSet Daily, Weekly;
+
+    protected:
+        mutable FakeQuestSet m_Third;
 
     private:
         Scripts::Runtime::Quests::QuestEvent m_Finished, m_Claimed;
     };
 
-    // The battle pass's daily, weekly and season sets as three fake sets.
-    class FakeBattlePassSystems final : public Scripts::Runtime::Quests::IBattlePassQuestSystemService
+    // The daily, weekly and monthly quests.
+    class FakeQuestSystems final : public FakeThreeQuestSets<Scripts::Runtime::Quests::IZelvanQuestSystemService>
+    {
+    public:
+        ENGINE_DECLARE_BASES(FakeQuestSystems, IZelvanQuestSystemService);
+
+        Scripts::Runtime::Quests::IZelvanQuestSystem& MonthlyQuest() const override { return Monthly; }
+
+        FakeQuestSet& Monthly = m_Third;
+    };
+
+    // The battle pass's daily, weekly and season quests.
+    class FakeBattlePassSystems final
+        : public FakeThreeQuestSets<Scripts::Runtime::Quests::IBattlePassQuestSystemService>
     {
     public:
         ENGINE_DECLARE_BASES(FakeBattlePassSystems, IBattlePassQuestSystemService);
 
-        void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
-        void DeInitialize() override {}
-        void OnStart() override {}
-        void OnUpdate() override {}
-        bool IsActive() const override { return Active; }
-        Scripts::Runtime::Quests::IZelvanQuestSystem& DailyQuests() const override { return Daily; }
-        Scripts::Runtime::Quests::IZelvanQuestSystem& WeeklyQuests() const override { return Weekly; }
         Scripts::Runtime::Quests::IZelvanQuestSystem& SeasonQuests() const override { return Season; }
-        Scripts::Runtime::Quests::QuestEvent& OnGoalFinished() override { return m_Finished; }
-        Scripts::Runtime::Quests::QuestEvent& OnGoalClaimed() override { return m_Claimed; }
 
-        bool Active = true;
-        mutable FakeQuestSet Daily, Weekly, Season;
-
-    private:
-        Scripts::Runtime::Quests::QuestEvent m_Finished, m_Claimed;
+        FakeQuestSet& Season = m_Third;
     };
 } // namespace Scripts::Testing
