@@ -26,6 +26,7 @@
 #include "game/BattleHub/Popups/QuestsPopup.h"
 #include "game/BattleHub/Popups/QuestsPopupTemplate.h"
 #include "game/BattleHub/Popups/TimedRewardPopupTemplates.h"
+#include "game/BattleHub/SettingsPopup.h"
 #include "game/Campaing/MapInfoButton.h"
 #include "game/Campaing/MapPortalButton.h"
 #include "game/Challenges/ChallengesScreen.h"
@@ -43,8 +44,10 @@
 #include "game/Popups/ChestRewardPopupTemplate.h"
 #include "game/Popups/CinematicPopup.h"
 #include "game/Popups/CombatFinishedPopup.h"
+#include "game/Popups/CreditsPopup.h"
 #include "game/Popups/CurrencyConfirmPopup.h"
 #include "game/Popups/GenericZelvanPopup.h"
+#include "game/Popups/PromoCodePopup.h"
 #include "game/Popups/SpecialOfferPopup.h"
 #include "game/RewardScreens/BattleRewardsPanelTemplate.h"
 #include "game/RewardScreens/RewardInfoPanel.h"
@@ -682,6 +685,9 @@ namespace Scripts::Runtime::Screens
         Scripts::UI::Rewards::RewardHelper::RegisterTemplate();
         RegisterDungeonScreenTemplates();
         Popups::CurrencyConfirmPopup::RegisterTemplate();
+        SettingsPopup::RegisterTemplate();
+        Popups::PromoCodePopup::RegisterTemplate();
+        Popups::CreditsPopup::RegisterTemplate();
         ChestSlots::ChestUnlockPopup::RegisterTemplate();
         Popups::SpecialOfferPopup::RegisterTemplate();
         Popups::CharacterDialogPopup::RegisterTemplate();
