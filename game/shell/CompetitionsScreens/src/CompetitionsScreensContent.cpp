@@ -4,9 +4,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/l10n/LocalizedText.h"
+#include "engine/tween/Sequence.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/ScrollView.h"
+#include "framework/Animation/TweenAnimator.h"
 #include "framework/Scrolling/InfinityScroller/ScrollerItemDetails.h"
 #include "framework/Scrolling/ScrollerDetails.h"
 #include "game/BattleHub/BattleScreen.h"
@@ -350,6 +352,64 @@ namespace Scripts::Runtime::Competitions
             return popup;
         }
 
+        // A "+N" or rank change that pops up for a moment and goes.
+        Korvel::Framework::Animation::TweenAnimator* PopUp(Engine::UI::Text* text)
+        {
+            SceneObject* object = text->Owner();
+            object->SetActive(false);
+            auto* animator = object->AddComponent<Korvel::Framework::Animation::TweenAnimator>();
+            animator->SequenceBuilder = [target = Engine::ObjectRef<SceneObject>(object)]
+            {
+                Engine::Sequence sequence = Engine::Sequence::Create();
+                sequence.AppendCallback(
+                    [target]
+                    {
+                        if (SceneObject* shown = target.Get())
+                            shown->SetActive(true);
+                    });
+                sequence.AppendInterval(2.5f);
+                sequence.AppendCallback(
+                    [target]
+                    {
+                        if (SceneObject* shown = target.Get())
+                            shown->SetActive(false);
+                    });
+                return sequence;
+            };
+            return animator;
+        }
+
+        // The competitions tab's arriving points, rank changes and new-competition badge; the
+        // points shown while the bar is slid out sit on the screen above where the bar would be.
+        void DecorateCompetitionsTab(SceneObject* root,
+                                     Scripts::Runtime::UI::Navigation::CompetitionsScreenNavigation* tab,
+                                     Engine::UI::Button* button)
+        {
+            SceneObject* owner = button->Owner();
+            Engine::UI::Text* score = Label(owner, "Score", "", 22, {0.5f, 0.5f}, {1, 1});
+            score->SetColor(Gold);
+            tab->m_ScoreText = score;
+            tab->m_ScoreAnimator = PopUp(score);
+            Engine::UI::Text* up = Label(owner, "RankUp", "", 20, {0, 0.5f}, {0.5f, 1});
+            up->SetColor({0.45f, 0.9f, 0.45f, 1});
+            tab->m_LeaderboardRankUpText = up;
+            tab->m_LeaderboardRankUpAnimator = PopUp(up);
+            Engine::UI::Text* down = Label(owner, "RankDown", "", 20, {0, 0.5f}, {0.5f, 1});
+            down->SetColor({1, 0.45f, 0.4f, 1});
+            tab->m_LeaderboardRankDownText = down;
+            tab->m_LeaderboardRankDownAnimator = PopUp(down);
+            Engine::UI::Text* outside = Label(root, "CompetitionsScoreOutside", "", 26, {0.35f, 0.01f}, {0.65f, 0.07f});
+            outside->SetColor(Gold);
+            tab->m_OutsideOfScopeScoreText = outside;
+            tab->m_OutsideOfScopeScoreAnimator = PopUp(outside);
+            Engine::UI::Image* badge =
+                TemplateBox(owner, "NewCompetition", {0.84f, 0.62f}, {0.97f, 0.95f}, {0.8f, 0.2f, 0.2f, 1});
+            badge->SetPreserveAspect(true);
+            badge->SetRaycastTarget(false);
+            badge->Owner()->SetActive(false);
+            tab->m_NotificationIcon = badge->Owner();
+        }
+
         // The screen's bar: back to the hub, this screen's tab and the card screen's.
         Scripts::Runtime::UI::Navigation::NavigationPanel* NavigationBar(SceneObject* root)
         {
@@ -371,7 +431,9 @@ namespace Scripts::Runtime::Competitions
             add(battle->Owner()->AddComponent<BattleScreenNavigation>(), GameNavigation::Battle, battle);
             Engine::UI::Button* competitions =
                 TemplateButton(bar, "Competitions", "Compete", {0.35f, 0.1f}, {0.65f, 0.9f}, PanelColor);
-            add(competitions->Owner()->AddComponent<CompetitionsScreenNavigation>(), std::nullopt, competitions);
+            auto* competitionsTab = competitions->Owner()->AddComponent<CompetitionsScreenNavigation>();
+            add(competitionsTab, std::nullopt, competitions);
+            DecorateCompetitionsTab(root, competitionsTab, competitions);
             Engine::UI::Button* cards = TemplateButton(bar, "Cards", "Cards", {0.68f, 0.1f}, {0.98f, 0.9f}, PanelColor);
             add(cards->Owner()->AddComponent<CardScreenNavigation>(), GameNavigation::Cards, cards);
             return navigation;
@@ -508,6 +570,7 @@ namespace Scripts::Runtime::Competitions
                 TemplateButton(bar, "Competitions", "Compete", {0.35f, 0.1f}, {0.65f, 0.9f}, PanelColor);
             auto* tab = button->Owner()->AddComponent<CompetitionsScreenNavigation>();
             tab->m_Button = button;
+            DecorateCompetitionsTab(hub, tab, button);
             navigation->Navigators.emplace_back(tab);
             Scripts::Runtime::Screens::SpreadHubTabs(bar);
         }
