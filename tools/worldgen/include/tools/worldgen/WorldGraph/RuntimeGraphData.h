@@ -22,6 +22,15 @@ namespace Geodrift::WorldGraph
 {
     class BiomeDefinition;
 
+    // The kinds of passage the merge of regions knows.
+    enum class Connection : int32_t
+    {
+        None = 0,
+        ChokePoint = 1,
+        Free = 2,
+        Gate = 3,
+    };
+
     // A generated picture; (x, y) counts y upward from the bottom row.
     using Texture = std::shared_ptr<Engine::Render::PixelImage>;
 
@@ -30,8 +39,7 @@ namespace Geodrift::WorldGraph
     {
     public:
         ::Geodrift::WorldGraph::GridMask GridMask;
-        // The connection kind the area serves.
-        int32_t Type = 0;
+        Connection Type = Connection::None;
     };
 
     // The graphs and colours one map is built with.
