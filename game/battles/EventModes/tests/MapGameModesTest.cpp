@@ -550,7 +550,7 @@ TEST_F(MapModesTest, TheMapPanelTemplatesShowAndPlayTheMapInTheEventPopup)
     const auto play = [&](TimedEventPopup& popup, const char* button)
     {
         const size_t before = shown.size();
-        Engine::SceneObject* play = popup.Panel()->Owner()->Find(button);
+        Engine::SceneObject* play = popup.VisualPrefab()->Owner()->Find(button);
         ASSERT_NE(play, nullptr) << button;
         play->GetComponent<Engine::UI::Button>()->onClick.Invoke();
         runtime.RunUntil([&] { return shown.size() > before; });
@@ -564,7 +564,7 @@ TEST_F(MapModesTest, TheMapPanelTemplatesShowAndPlayTheMapInTheEventPopup)
     maps.Data[EventMapId] = Explored(2);
     TimedEventPopup* popup = open();
     ASSERT_NE(popup, nullptr);
-    auto* intervals = dynamic_cast<IntervalMapGameModeVisualPrefab*>(popup->Panel());
+    auto* intervals = dynamic_cast<IntervalMapGameModeVisualPrefab*>(popup->VisualPrefab());
     ASSERT_NE(intervals, nullptr);
     EXPECT_EQ(intervals->m_Progress.Get()->GetText(), "50.00%");
     EXPECT_NE(intervals->CalendarTab.Get(), nullptr);
@@ -575,7 +575,7 @@ TEST_F(MapModesTest, TheMapPanelTemplatesShowAndPlayTheMapInTheEventPopup)
     maps.Data[EventMapId] = Explored(1);
     popup = open();
     ASSERT_NE(popup, nullptr);
-    auto* panel = dynamic_cast<MapGameModeVisualPrefab*>(popup->Panel());
+    auto* panel = dynamic_cast<MapGameModeVisualPrefab*>(popup->VisualPrefab());
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->MapTile.Get()->PercentageLabel.Get()->GetText(), "75.0 %");
     Engine::SceneObject* main = panel->Owner()->Find("Main");

@@ -247,10 +247,22 @@ namespace Scripts::Runtime::TimedEvents
             if (timedEvent->TimeRemaining().Ticks() <= 0)
                 toFinish.push_back(timedEvent);
         for (const auto& timedEvent : toFinish)
-            FinishEvent(timedEvent);
+            Finish(timedEvent);
     }
 
-    void TimedEventsSystem::FinishEvent(const std::shared_ptr<TimedGameEvent>& timedEvent)
+    void TimedEventsSystem::FinishEvent(ITimedEvent* timedEvent)
+    {
+        for (const auto& active : m_ActiveEvents)
+            if (active.get() == timedEvent)
+            {
+                // A copy: finishing takes the event off the list the reference lives in.
+                const std::shared_ptr<TimedGameEvent> finishing = active;
+                Finish(finishing);
+                return;
+            }
+    }
+
+    void TimedEventsSystem::Finish(const std::shared_ptr<TimedGameEvent>& timedEvent)
     {
         std::erase(m_ActiveEvents, timedEvent);
         timedEvent->EventFinished();
@@ -354,7 +366,7 @@ namespace Scripts::Runtime::TimedEvents
         TimedEventPopup* popup = co_await operation->WaitForShow();
         if (popup == nullptr)
             throw std::runtime_error("The timed event popup could not be shown.");
-        co_await popup->WaitForHide();
+        co_await popup->WaitForExit();
         OnEventExit.Invoke(timedEvent.get());
     }
 

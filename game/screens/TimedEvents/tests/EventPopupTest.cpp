@@ -1,19 +1,25 @@
 // The event popup and the panels' adapter: a panel reused while active and made anew otherwise,
-// one graphic, and the difficulty asked before the first play of a map event that offers one.
+// one graphic, the difficulty confirmed before the first play of a map event that offers one, one
+// run per click and the player's stay in the event.
 #include "game/TimedEvents/GameModes/IChoosableDifficultyGame.h"
 #include "game/TimedEvents/ITimedEvent.h"
 #include "game/TimedEvents/Visuals/ChooseEventDifficultyPopup.h"
 #include "game/TimedEvents/Visuals/TimedEventPopup.h"
 #include "game/TimedEvents/Visuals/TimedEventPrefabVisualBase.h"
 
+#include "engine/anim/AnimationCurve.h"
 #include "engine/assets/TemplateRegistry.h"
+#include "engine/async/TaskCompletionSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/ui/LayoutRect.h"
 #include "game/FoundationTesting/FakeGameContext.h"
 #include "game/FoundationTesting/TestScreenStack.h"
+#include "game/RecordsTesting/SettingsRegistryLoad.h"
 #include "game/ScreensTesting/FakeTimedEvents.h"
+#include "game/Settings/MapMovementPointsSettings.h"
+#include "game/Settings/SettingsManager.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +78,8 @@ namespace
         Engine::Task<> StartGame() override
         {
             ++Plays;
-            co_return;
+            if (Starting != nullptr)
+                co_await Starting->GetTask();
         }
         void OnUpdate() override {}
         void EventFinish() override {}
@@ -83,6 +90,8 @@ namespace
         ITimedEventVisual* Visual = nullptr;
         MapDifficulty Difficulty = MapDifficulty::Undefined;
         int Plays = 0;
+        // When set, a start lasts until the test completes it.
+        Engine::TaskCompletionSource<>* Starting = nullptr;
     };
 
     class ChoosingEvent final : public IGameEvent
@@ -129,13 +138,25 @@ namespace
             Engine::TemplateRegistry::Register("test/events/Graphic",
                                                [] { return Engine::SceneObject::CreateTemplate("Graphic"); });
             parent = Engine::SceneObject::Create("PanelParent")->GetTransform();
+            stack.RegisterTemplate<TimedEventPopup>(TimedEventPopup::TemplateAddress, &TimedEventPopup::BuildTemplate);
+            stack.RegisterTemplate<ChooseEventDifficultyPopup>(ChooseEventDifficultyPopup::TemplateAddress,
+                                                               &ChooseEventDifficultyPopup::BuildTemplate);
         }
         ~EventPopupTest() override { Engine::TemplateRegistry::Reset(); }
 
         size_t Children() const { return parent->ChildCount(); }
 
+        TimedEventPopup* Show(ITimedEvent& shown)
+        {
+            stack.holder->Show(TimedEventPopup::ID, &shown);
+            TimedEventPopup* popup = stack.WaitForPopup<TimedEventPopup>(runtime);
+            runtime.RunFrames(2);
+            return popup;
+        }
+
         Engine::Testing::HeadlessRuntime runtime;
         Scripts::Testing::FakeGameContext context;
+        Scripts::Testing::TestScreenStack stack;
         PanelMode mode;
         CountingVisual visual{mode, context};
         Scripts::Testing::FakeTimedEvent timedEvent{5};
@@ -189,45 +210,138 @@ TEST_F(EventPopupTest, TheGraphicReplacesEverythingUnderItsHolder)
     EXPECT_EQ(parent->GetChild(0)->Owner()->Name().rfind("Graphic", 0), 0u);
 }
 
-// The difficulty is asked once: the first play waits for it and a closed choice plays nothing.
-TEST_F(EventPopupTest, AMapEventAsksItsDifficultyBeforeTheFirstPlayOnly)
+// The difficulty is asked until the player confirms one: confirm before a pick does nothing, a
+// closed choice plays nothing and asks again; the last pick before confirm counts, with only its
+// marker shown; once chosen, a play goes straight in and the visual is set up again.
+TEST_F(EventPopupTest, AMapEventAsksItsDifficultyUntilOneIsConfirmed)
 {
-    Scripts::Testing::TestScreenStack stack;
-    stack.RegisterTemplate<TimedEventPopup>(TimedEventPopup::TemplateAddress, &TimedEventPopup::BuildTemplate);
-    stack.RegisterTemplate<ChooseEventDifficultyPopup>(ChooseEventDifficultyPopup::TemplateAddress,
-                                                       &ChooseEventDifficultyPopup::BuildTemplate);
     stack.Start(context, runtime);
     ChoosingEvent event;
     event.Game.Visual = &visual;
-    stack.holder->Show(TimedEventPopup::ID, static_cast<ITimedEvent*>(&event));
-    auto* popup = stack.WaitForPopup<TimedEventPopup>(runtime);
+    TimedEventPopup* popup = Show(event);
     ASSERT_NE(popup, nullptr);
-    ASSERT_NE(popup->Panel(), nullptr);
+    ASSERT_NE(popup->VisualPrefab(), nullptr);
 
-    popup->Panel()->TriggerClick();
+    popup->VisualPrefab()->TriggerClick();
     auto* choice = stack.WaitForPopup<ChooseEventDifficultyPopup>(runtime);
     ASSERT_NE(choice, nullptr);
+    EXPECT_FALSE(choice->m_ConfirmButton.Get()->Interactable());
+    choice->m_ConfirmButton.Get()->onClick.Invoke();
+    runtime.RunFrames(3);
+    EXPECT_NE(stack.holder->GetOnStack<ChooseEventDifficultyPopup>(true), nullptr) << "nothing chosen yet";
     choice->CloseClick();
-    runtime.RunUntil([&] { return stack.holder->GetOnStack<TimedEventPopup>(true) != nullptr; });
+    runtime.RunUntil([&] { return stack.holder->GetOnStack<ChooseEventDifficultyPopup>(true) == nullptr; });
     runtime.RunFrames(5);
     EXPECT_EQ(event.Game.Plays, 0);
     EXPECT_FALSE(event.HasChosenDifficulty());
+    EXPECT_FALSE(popup->IsGameActive());
 
-    popup->Panel()->TriggerClick();
+    popup->VisualPrefab()->TriggerClick();
     choice = stack.WaitForPopup<ChooseEventDifficultyPopup>(runtime);
-    ASSERT_NE(choice, nullptr);
-    choice->HardClick();
+    ASSERT_NE(choice, nullptr) << "asked again";
+    EXPECT_FALSE(choice->m_ConfirmButtonHighlight.Get()->ActiveSelf()) << "each showing starts unchosen";
+    choice->m_ButtonDifficulty1.Get()->onClick.Invoke();
+    choice->m_ButtonDifficulty4.Get()->onClick.Invoke();
+    EXPECT_TRUE(choice->m_ConfirmButton.Get()->Interactable());
+    EXPECT_TRUE(choice->m_ConfirmButtonHighlight.Get()->ActiveSelf());
+    for (size_t i = 0; i < choice->m_ChosenDifficultyIndicators.size(); ++i)
+    {
+        if (Engine::SceneObject* indicator = choice->m_ChosenDifficultyIndicators[i].Get())
+        {
+            EXPECT_EQ(indicator->ActiveSelf(), i == 3) << "indicator " << i;
+        }
+    }
+    choice->m_ConfirmButton.Get()->onClick.Invoke();
     runtime.RunUntil([&] { return event.Game.Plays == 1; });
-    EXPECT_EQ(event.Game.Difficulty, MapDifficulty::Hard);
-    EXPECT_EQ(event.ChosenDifficulty(), MapDifficulty::Hard);
+    EXPECT_EQ(event.Game.Difficulty, MapDifficulty::Nightmare);
+    EXPECT_EQ(event.ChosenDifficulty(), MapDifficulty::Nightmare);
 
-    // Chosen now: the next play goes straight in, and the popup's panel is set up again.
-    auto* panel = dynamic_cast<CountingPanel*>(popup->Panel());
+    auto* panel = dynamic_cast<CountingPanel*>(popup->VisualPrefab());
+    ASSERT_NE(panel, nullptr);
     const int setUp = panel->SetUp;
-    popup->Panel()->TriggerClick();
+    popup->VisualPrefab()->TriggerClick();
     runtime.RunUntil([&] { return event.Game.Plays == 2; });
     runtime.RunFrames(2);
     EXPECT_EQ(stack.holder->GetOnStack<ChooseEventDifficultyPopup>(false), nullptr);
     EXPECT_GT(panel->SetUp, setUp);
+    stack.Stop();
+}
+
+// One click, one run: the same event shown again keeps a single listener, and clicks while a run
+// is being started are ignored.
+TEST_F(EventPopupTest, EachRunTakesOneClickWhileNoOtherIsStarting)
+{
+    stack.Start(context, runtime);
+    ChoosingEvent event;
+    event.Game.Visual = &visual;
+    event.Game.Difficulty = MapDifficulty::Normal;
+    Engine::TaskCompletionSource<> starting;
+    event.Game.Starting = &starting;
+    TimedEventPopup* popup = Show(event);
+    ASSERT_NE(popup, nullptr);
+    popup->Setup(&event);
+    EXPECT_EQ(popup->Name.Get()->GetText(), "Marsh");
+
+    popup->VisualPrefab()->TriggerClick();
+    popup->VisualPrefab()->TriggerClick();
+    runtime.RunFrames(3);
+    EXPECT_EQ(event.Game.Plays, 1);
+    EXPECT_TRUE(popup->IsGameActive());
+    starting.SetResult();
+    runtime.RunFrames(3);
+    EXPECT_FALSE(popup->IsGameActive());
+    popup->VisualPrefab()->TriggerClick();
+    runtime.RunFrames(3);
+    EXPECT_EQ(event.Game.Plays, 2) << "the next click starts the next run";
+    stack.Stop();
+}
+
+// The stay in the event: it lasts while the event's game covers the popup, and ends when the
+// popup is closed; a finished event's countdown is hidden.
+TEST_F(EventPopupTest, TheStayInTheEventEndsWhenThePopupClosesWithoutAGame)
+{
+    stack.Start(context, runtime);
+    Scripts::Testing::FakeTimedEvent running{7};
+    running.Remaining = Engine::TimeSpan::FromHours(2);
+    TimedEventPopup* popup = Show(running);
+    ASSERT_NE(popup, nullptr);
+    Engine::Task<> exit = popup->WaitForExit();
+    runtime.RunFrames(2);
+    EXPECT_TRUE(popup->TimerObject.Get()->ActiveSelf());
+    EXPECT_FALSE(popup->Timer.Get()->GetText().empty());
+    EXPECT_FALSE(exit.IsCompleted());
+    popup->CloseClick();
+    runtime.RunUntil([&] { return exit.IsCompleted(); });
+    EXPECT_TRUE(exit.IsCompleted());
+
+    Scripts::Testing::FakeTimedEvent finished{8};
+    finished.IsFinished = true;
+    popup = Show(finished);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->TimerObject.Get()->ActiveSelf());
+    runtime.Await(stack.holder->Close(TimedEventPopup::ID)->WaitForFinish());
+    EXPECT_TRUE(popup->WaitForExit().IsCompleted());
+    stack.Stop();
+}
+
+// The costs are the whole parts of the second keys of the movement settings' curves.
+TEST_F(EventPopupTest, TheChoiceShowsTheCostsOfTheMovementCurves)
+{
+    Scripts::Testing::SettingsRegistryLoad settings(
+        "MapMovementSettings",
+        Scripts::Testing::SettingsRegistryLoad::Json{{"$type", "MapMovementPointsSettings"},
+                                                     {"ID", Scripts::Testing::SettingsRegistryLoad::NewId()}});
+    auto* movement = dynamic_cast<Scripts::Runtime::Settings::MapMovementPointsSettings*>(
+        Scripts::Runtime::Settings::SettingsManager::MapMovementSettings());
+    ASSERT_NE(movement, nullptr);
+    movement->LoadCostsNormalCurve = Engine::AnimationCurve({{0, 10}, {1, 50.7f}});
+    movement->LoadCostsNightmareCurve = Engine::AnimationCurve({{0, 40}, {1, 200.0f}});
+    stack.Start(context, runtime);
+    stack.holder->Show(ChooseEventDifficultyPopup::ID, true);
+    auto* choice = stack.WaitForPopup<ChooseEventDifficultyPopup>(runtime);
+    ASSERT_NE(choice, nullptr);
+    ASSERT_EQ(choice->m_CostTexts.size(), 2u);
+    EXPECT_EQ(choice->m_CostTexts[0].Get()->GetText(), "50");
+    EXPECT_EQ(choice->m_CostTexts[1].Get()->GetText(), "200");
     stack.Stop();
 }

@@ -300,28 +300,25 @@ namespace Scripts::Runtime::Screens
             return button;
         }
 
-        // The buttons of the running events, over the fight: each shows its event's graphic and
-        // name and opens the event, and hides while no event runs at its place.
+        // The button of the running events, over the fight: the last one's graphic, a countdown for
+        // each of the two that can run at once, and a tap opens the first; hidden while none runs.
         void EventEntries(Engine::SceneObject* root)
         {
-            Engine::SceneObject* events = Engine::SceneObject::Create("Events", root);
-            Stretch(events, {0.03f, 0.615f}, {0.97f, 0.655f});
+            Engine::UI::Image* box =
+                Box(root, "EventButton", {0.03f, 0.615f}, {0.97f, 0.655f}, {0.45f, 0.3f, 0.55f, 1});
+            auto* entry = box->Owner()->AddComponent<TimedEvents::TimedEventEventButton>();
+            entry->EnterButton = box->Owner()->AddComponent<Engine::UI::Button>();
+            AddEventSound(box->Owner(), TemplateClips::Tap);
+            Engine::SceneObject* graphic = Engine::SceneObject::Create("Graphic", box->Owner());
+            Stretch(graphic, {0.01f, 0.1f}, {0.3f, 0.9f});
+            entry->ButtonHolder = graphic->GetTransform();
             for (int32_t slot = 0; slot < 2; ++slot)
             {
-                Engine::SceneObject* holder = Engine::SceneObject::Create(slot == 0 ? "Event0" : "Event1", events);
-                Stretch(holder, {slot == 0 ? 0.0f : 0.51f, 0}, {slot == 0 ? 0.49f : 1.0f, 1});
-                auto* entry = holder->AddComponent<TimedEvents::TimedEventEventButton>();
-                entry->Slot = slot;
-                Engine::UI::Image* box = Box(holder, "EventButton", {0, 0}, {1, 1}, {0.45f, 0.3f, 0.55f, 1});
-                entry->EnterButton = box->Owner()->AddComponent<Engine::UI::Button>();
-                AddEventSound(box->Owner(), TemplateClips::Tap);
-                Engine::SceneObject* graphic = Engine::SceneObject::Create("Graphic", box->Owner());
-                Stretch(graphic, {0.02f, 0.1f}, {0.3f, 0.9f});
-                entry->GraphicHolder = graphic->GetTransform();
-                entry->EventName = Label(box->Owner(), "Name", "", 13, {0.3f, 0}, {1, 1}, Engine::Color::White());
-                entry->Visuals = box->Owner();
-                box->Owner()->SetActive(false);
+                const float left = slot == 0 ? 0.32f : 0.66f;
+                entry->Timers.emplace_back(Label(box->Owner(), slot == 0 ? "Timer0" : "Timer1", "", 13, {left, 0},
+                                                 {left + 0.33f, 1}, Engine::Color::White()));
             }
+            box->Owner()->SetActive(false);
         }
 
         // The navigation bar of a main screen: the tabs whose screens exist so far.

@@ -8,6 +8,7 @@
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/Components/Panels/GenericImagePanel.h"
+#include "framework/Localization/LocalizedTermId.h"
 #include "framework/Scrolling/InfinityScroller/ScrollerItemDetails.h"
 #include "framework/Scrolling/ScrollerDetails.h"
 #include "game/CardWidgets/ArmyPanel.h"
@@ -22,6 +23,8 @@
 #include "game/Screens/TemplateButton.h"
 #include "game/Screens/TemplateLayout.h"
 #include "game/Screens/VeyraEventToggle.h"
+#include "game/TimedEvents/Visuals/CalendarItemView.h"
+#include "game/TimedEvents/Visuals/IconLink.h"
 #include "game/TimedEvents/Visuals/TimedEventCalendarView.h"
 #include "game/Utils/Filler.h"
 
@@ -151,15 +154,92 @@ namespace Scripts::Runtime::TimedEvents::GameModes
             return panel;
         }
 
-        // The calendar: the next event and the time until it starts.
-        TimedEventCalendarView* Calendar(Engine::SceneObject* parent, Engine::Vector2 min, Engine::Vector2 max)
+        // A label whose text shrinks to fit its box.
+        Engine::UI::Text* FittedLabel(Engine::SceneObject* parent, const char* name, int size, Engine::Vector2 min,
+                                      Engine::Vector2 max)
+        {
+            Engine::UI::Text* label = TemplateLabel(parent, name, "", size, min, max);
+            label->SetResizeTextForBestFit(true);
+            label->SetResizeTextMinSize(6);
+            return label;
+        }
+
+        // The calendar: a row each for the event before, the running one with its graphic and days
+        // left, and the next with the day it starts. Each row has the event's name (with its
+        // description when detailed), its icon, the currencies its shops sell for and a notice
+        // when it restricts moves.
+        TimedEventCalendarView* Calendar(Engine::SceneObject* parent, Engine::SceneObject* templates,
+                                         Engine::Vector2 min, Engine::Vector2 max, bool detailed = false)
         {
             Engine::UI::Image* back = TemplateBox(parent, "Calendar", min, max, Panel);
             back->SetRaycastTarget(false);
             auto* calendar = back->Owner()->AddComponent<TimedEventCalendarView>();
-            TemplateLabel(back->Owner(), "Caption", "Next", 16, {0.02f, 0}, {0.26f, 1})->SetColor(Gold);
-            calendar->NextName = TemplateLabel(back->Owner(), "NextName", "", 16, {0.28f, 0.5f}, {0.98f, 1});
-            calendar->NextStart = TemplateLabel(back->Owner(), "NextStart", "", 16, {0.28f, 0}, {0.98f, 0.5f});
+            calendar->DaysRemainingTerm =
+                Korvel::Framework::Localization::LocalizedTermId("TimedEvents/Days_Remaining", "{0} days left");
+            Engine::UI::Image* currencyIcon = TemplateBox(templates, "CurrencyIcon", {0, 0}, {0, 0}, Gold);
+            currencyIcon->SetPreserveAspect(true);
+            currencyIcon->SetRaycastTarget(false);
+            currencyIcon->Owner()->AddComponent<Engine::UI::LayoutElement>()->SetPreferredWidth(14);
+
+            struct Entry
+            {
+                const char* Name;
+                const char* Caption;
+                float Bottom;
+                Engine::ObjectRef<CalendarItemView>* Item;
+                Engine::ObjectRef<Engine::UI::Text>* Timer;
+            };
+            const Entry entries[] = {{"Previous", "Before", 2.0f / 3, &calendar->Previous, nullptr},
+                                     {"Active", "Now", 1.0f / 3, &calendar->Active, &calendar->ActiveTimer},
+                                     {"Next", "Next", 0, &calendar->Next, &calendar->NextTimer}};
+            const int size = detailed ? 20 : 14;
+            for (const Entry& entry : entries)
+            {
+                Engine::SceneObject* row = Engine::SceneObject::Create(entry.Name, back->Owner());
+                Stretch(row, {0, entry.Bottom + 0.01f}, {1, entry.Bottom + 1.0f / 3 - 0.01f});
+                auto* item = row->AddComponent<CalendarItemView>();
+                *entry.Item = item;
+                Engine::UI::Text* caption = FittedLabel(row, "Caption", size, {0.01f, 0}, {0.13f, 1});
+                caption->SetColor(Gold);
+                caption->SetText(entry.Caption);
+                if (entry.Timer == &calendar->ActiveTimer)
+                {
+                    Engine::SceneObject* graphic = Engine::SceneObject::Create("Graphic", row);
+                    Stretch(graphic, {0.14f, 0.05f}, {0.24f, 0.95f});
+                    calendar->ActivePrefabParent = graphic->GetTransform();
+                }
+                else
+                {
+                    Engine::UI::Image* icon =
+                        TemplateBox(row, "Icon", {0.14f, 0.05f}, {0.24f, 0.95f}, Engine::Color::White());
+                    icon->SetPreserveAspect(true);
+                    icon->SetRaycastTarget(false);
+                    icon->Owner()->SetActive(false);
+                    item->Icon = icon;
+                }
+                item->Name = FittedLabel(row, "Name", size, {0.25f, detailed ? 0.5f : 0}, {0.58f, 1});
+                if (detailed)
+                    item->Description = FittedLabel(row, "Description", size - 6, {0.25f, 0}, {0.58f, 0.5f});
+                if (entry.Timer != nullptr)
+                    *entry.Timer = FittedLabel(row, "Timer", size, {0.59f, 0}, {0.8f, 1});
+                Engine::SceneObject* currencies = Column(row, "Currencies", {0.81f, 0.52f}, {0.9f, 0.98f}, true);
+                currencies->GetComponent<Engine::UI::HorizontalLayout>()->SetSpacing(2);
+                auto* currencyPanel =
+                    currencies->AddComponent<Korvel::Framework::Components::Panels::GenericImagePanel>();
+                currencyPanel->Prefab = currencyIcon;
+                currencyPanel->PanelContent = currencies;
+                item->EventCurrency = currencyPanel;
+                Engine::UI::Text* shop = FittedLabel(row, "CurrencyLabel", size - 2, {0.9f, 0.52f}, {0.99f, 0.98f});
+                shop->SetText("Shop");
+                shop->Owner()->SetActive(false);
+                item->EventCurrencyLabel = shop->Owner();
+                Engine::UI::Text* restricted =
+                    FittedLabel(row, "MovementRestricted", size - 2, {0.81f, 0.02f}, {0.99f, 0.48f});
+                restricted->SetText("Limited moves");
+                restricted->SetColor({1, 0.6f, 0.5f, 1});
+                restricted->Owner()->SetActive(false);
+                item->MovementRestrictedPanel = restricted->Owner();
+            }
             return calendar;
         }
 
@@ -234,7 +314,7 @@ namespace Scripts::Runtime::TimedEvents::GameModes
             prize->SetRaycastTarget(false);
             prize->Owner()->SetActive(false);
             panel->GrandPrize = prize;
-            panel->CalendarTab = Calendar(root, {0.5f, 0.2f}, {0.98f, 0.29f});
+            panel->CalendarTab = Calendar(root, templates, {0.5f, 0.2f}, {0.98f, 0.29f});
             panel->CombatModifiers = Modifiers(root, templates, {0.02f, 0.02f}, {0.98f, 0.19f});
             Finished(root, panel->FinishedToggle, running);
             return root;
@@ -293,7 +373,7 @@ namespace Scripts::Runtime::TimedEvents::GameModes
             finishedMap->Owner()->SetActive(false);
             panel->FinishedToggle.RealValueGroup.Bind(Switch(finishedMap->Owner()), &ShowWhen::Set);
             panel->FinishedMapTile = finishedMap;
-            panel->CalendarTab = Calendar(calendarTab, {0.02f, 0.84f}, {0.98f, 0.98f});
+            panel->CalendarTab = Calendar(calendarTab, templates, {0.02f, 0.02f}, {0.98f, 0.98f}, true);
             return root;
         }
 
@@ -316,7 +396,7 @@ namespace Scripts::Runtime::TimedEvents::GameModes
             PlayButton(running, panel, {0.3f, 0.58f}, {0.7f, 0.66f});
             panel->Modificators = Modifiers(running, templates, {0.02f, 0.36f}, {0.98f, 0.56f});
             panel->HeroFactionModificators = Modifiers(running, templates, {0.02f, 0.14f}, {0.98f, 0.35f});
-            panel->CalendarTab = Calendar(root, {0.02f, 0.02f}, {0.98f, 0.12f});
+            panel->CalendarTab = Calendar(root, templates, {0.02f, 0.02f}, {0.98f, 0.12f});
             Finished(root, panel->FinishedToggle, running);
             return root;
         }
@@ -445,7 +525,11 @@ namespace Scripts::Runtime::TimedEvents::GameModes
             Stretch(root);
             Engine::UI::Image* back = TemplateBox(root, "Back", {0, 0}, {1, 1}, color);
             back->SetRaycastTarget(false);
-            TemplateLabel(back->Owner(), "Label", text, 16, {0, 0}, {1, 1})->SetRaycastTarget(false);
+            Engine::UI::Text* label = TemplateLabel(back->Owner(), "Label", text, 16, {0, 0}, {1, 1});
+            label->SetResizeTextForBestFit(true);
+            label->SetResizeTextMinSize(6);
+            // The calendar's icon of the event.
+            root->AddComponent<IconLink>()->Icon = back;
             return root;
         }
     } // namespace

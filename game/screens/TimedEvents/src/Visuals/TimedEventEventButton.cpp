@@ -1,5 +1,9 @@
 #include "game/TimedEvents/Visuals/TimedEventEventButton.h"
 
+#include "engine/core/SceneObject.h"
+#include "framework/Core/Helpers/DateTimeHelper.h"
+#include "framework/Logging/LoggingConfiguration.h"
+#include "game/AssetDelivery/ZelvanAssetDeliveryService.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/TimedEvents/ITimedEventsSystem.h"
 
@@ -9,69 +13,103 @@ namespace Scripts::Runtime::TimedEvents
 {
     void TimedEventEventButton::Initialize(Boothstrap::IZelvanGameContext& context)
     {
-        *m_System = context.ServiceLocator().Get<ITimedEventsSystem>();
-        if (ITimedEventsSystem* system = *m_System)
-        {
-            system->OnEventStart.Add({this, &TimedEventEventButton::OnEventChanged});
-            system->OnEventFinished.Add({this, &TimedEventEventButton::OnEventChanged});
-        }
+        *m_Context = &context;
+        TakeDeliveryService();
+        *m_EventSystem = context.ServiceLocator().Get<ITimedEventsSystem>();
+        if (ITimedEventsSystem* system = *m_EventSystem)
+            system->OnEventStart.Add({this, &TimedEventEventButton::EventStarted});
         if (Engine::UI::Button* button = EnterButton.Get())
-            button->onClick.AddListener(Engine::Delegate<void()>(this, &TimedEventEventButton::OnEnterClicked));
-        Refresh();
+            button->onClick.AddListener({this, &TimedEventEventButton::EnterEvent});
     }
 
     void TimedEventEventButton::DeInitialize()
     {
-        if (ITimedEventsSystem* system = *m_System)
-        {
-            system->OnEventStart.Remove({this, &TimedEventEventButton::OnEventChanged});
-            system->OnEventFinished.Remove({this, &TimedEventEventButton::OnEventChanged});
-        }
+        if (ITimedEventsSystem* system = *m_EventSystem)
+            system->OnEventStart.Remove({this, &TimedEventEventButton::EventStarted});
         if (Engine::UI::Button* button = EnterButton.Get())
-            button->onClick.RemoveListener(Engine::Delegate<void()>(this, &TimedEventEventButton::OnEnterClicked));
-        *m_System = nullptr;
+            button->onClick.RemoveListener({this, &TimedEventEventButton::EnterEvent});
+    }
+
+    void TimedEventEventButton::TakeDeliveryService()
+    {
+        if (*m_Context == nullptr)
+            return;
+        // Only the game's own delivery counts.
+        *m_AssetDeliveryService = dynamic_cast<AssetDelivery::ZelvanAssetDeliveryService*>(
+            (*m_Context)->ServiceLocator().Get<AssetDelivery::IZelvanAssetDeliveryService>());
+    }
+
+    ITimedEvent* TimedEventEventButton::Event() const
+    {
+        if (*m_EventSystem == nullptr)
+            return nullptr;
+        const std::vector<ITimedEvent*> active = (*m_EventSystem)->ActiveEvents();
+        return active.empty() ? nullptr : active.front();
     }
 
     void TimedEventEventButton::OnShow(bool isOnTop)
     {
-        Refresh();
+        ShowGraphics();
         ScreenWidget::OnShow(isOnTop);
     }
 
-    void TimedEventEventButton::OnEventChanged(ITimedEvent*)
+    void TimedEventEventButton::EventStarted(ITimedEvent*)
     {
-        Refresh();
+        ShowGraphics();
     }
 
-    ITimedEvent* TimedEventEventButton::SlotEvent() const
+    void TimedEventEventButton::ShowGraphics()
     {
-        if (*m_System == nullptr || Slot < 0)
-            return nullptr;
-        const std::vector<ITimedEvent*> active = (*m_System)->ActiveEvents();
-        return static_cast<size_t>(Slot) < active.size() ? active[static_cast<size_t>(Slot)] : nullptr;
-    }
-
-    void TimedEventEventButton::Refresh()
-    {
-        ITimedEvent* timedEvent = SlotEvent();
-        if (Engine::SceneObject* visuals = Visuals.Get())
-            visuals->SetActive(timedEvent != nullptr);
-        if (timedEvent == nullptr)
-        {
-            *m_ShownId = -1;
+        CheckActiveEvent();
+        if (*m_EventSystem == nullptr)
             return;
-        }
-        if (Engine::UI::Text* name = EventName.Get())
-            name->SetText(timedEvent->EventName());
-        // The graphic is made again only for another event.
-        if (*m_ShownId != timedEvent->Id() && timedEvent->EventVisual() != nullptr)
-            timedEvent->EventVisual()->UpdateEventGraphic(GraphicHolder.Get());
-        *m_ShownId = timedEvent->Id();
+        // Each empties the holder, so the last running event's graphic stays.
+        for (ITimedEvent* timedEvent : (*m_EventSystem)->ActiveEvents())
+            if (timedEvent->EventVisual() != nullptr)
+                timedEvent->EventVisual()->UpdateEventGraphic(ButtonHolder.Get());
     }
 
-    void TimedEventEventButton::OnEnterClicked()
+    void TimedEventEventButton::OnUpdate(float time, bool isTopScreen)
     {
-        if (ITimedEvent* timedEvent = SlotEvent())
-            (*m_System)->EnterEvent(timedEvent->Id());
+        ScreenWidget::OnUpdate(time, isTopScreen);
+        if (!isTopScreen)
+            return;
+        CheckActiveEvent();
+        if (*m_EventSystem == nullptr)
+            return;
+        const std::vector<ITimedEvent*> active = (*m_EventSystem)->ActiveEvents();
+        if (active.size() > Timers.size() && !*m_WarnedOfTimers)
+        {
+            *m_WarnedOfTimers = true;
+            Korvel::Framework::Logging::LoggingConfiguration::GetLogger<TimedEventEventButton>().Warning(
+                "{} timed events run but the event button has {} countdowns; the rest show none.", active.size(),
+                Timers.size());
+        }
+        for (size_t i = 0; i < active.size() && i < Timers.size(); ++i)
+            if (Engine::UI::Text* timer = Timers[i].Get())
+                timer->SetText(Korvel::Framework::Core::Helpers::DateTimeHelper::FormatTimeIntervalCountdown(
+                    active[i]->TimeRemaining(), true, false));
+    }
+
+    void TimedEventEventButton::CheckActiveEvent()
+    {
+        Owner()->SetActive(Event() != nullptr);
+    }
+
+    void TimedEventEventButton::EnterEvent()
+    {
+        if (*m_AssetDeliveryService == nullptr)
+            TakeDeliveryService();
+        if (*m_AssetDeliveryService == nullptr)
+            return;
+        if (ITimedEvent* timedEvent = Event())
+            (*m_EventSystem)->EnterEvent(timedEvent->Id());
+    }
+
+    void TimedEventEventButton::Finish()
+    {
+        if (ITimedEvent* timedEvent = Event())
+            (*m_EventSystem)->FinishEvent(timedEvent);
+        CheckActiveEvent();
     }
 } // namespace Scripts::Runtime::TimedEvents

@@ -48,6 +48,8 @@ namespace Scripts::Runtime::TimedEvents
         }
         // The player enters the active event of the id; an inactive id is ignored.
         virtual void EnterEvent(int32_t) {}
+        // Ends the active event now, as if its time were up; an inactive one is ignored.
+        virtual void FinishEvent(ITimedEvent*) {}
         virtual bool HasChoosableDifficulty(int32_t) const { return false; }
         virtual bool HasChosenDifficulty(int32_t) const { return false; }
         // Undefined until the player has chosen one for the active event.

@@ -66,6 +66,7 @@ namespace Scripts::Runtime::TimedEvents
         const TimedEventSetting* GetSettings(int32_t eventId) const override;
         TimedEventCalendar GetCalendar(ITimedEvent* activeEvent) const override;
         void EnterEvent(int32_t eventId) override;
+        void FinishEvent(ITimedEvent* timedEvent) override;
         bool HasChoosableDifficulty(int32_t eventId) const override;
         bool HasChosenDifficulty(int32_t eventId) const override;
         Map::MapDifficulty GetChosenDifficulty(int32_t eventId) const override;
@@ -98,7 +99,7 @@ namespace Scripts::Runtime::TimedEvents
         // The settings whose condition holds and that are not active, in collection order.
         std::vector<const TimedEventSetting*> EventsToSchedule() const;
         void ProcessFinishingEvents();
-        void FinishEvent(const std::shared_ptr<TimedGameEvent>& timedEvent);
+        void Finish(const std::shared_ptr<TimedGameEvent>& timedEvent);
         Engine::Task<> EnterEventAsync(std::shared_ptr<TimedGameEvent> timedEvent);
         void KeepUnreadableModeRecord(const TimedEventData& data, const std::string& error);
         Engine::DateTime Now() const;

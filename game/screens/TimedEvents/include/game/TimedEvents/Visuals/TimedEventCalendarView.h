@@ -1,10 +1,14 @@
 #pragma once
 
 #include "engine/core/ObjectRef.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Transient.h"
 #include "engine/ui/Text.h"
+#include "framework/Localization/LocalizedTermId.h"
 #include "framework/Screens/ScreenWidget.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
+#include "game/TimedEvents/ITimedEventsSystem.h"
+#include "game/TimedEvents/Visuals/CalendarItemView.h"
 
 namespace Korvel::Framework::Core
 {
@@ -13,11 +17,9 @@ namespace Korvel::Framework::Core
 
 namespace Scripts::Runtime::TimedEvents
 {
-    class ITimedEventsSystem;
-    class TimedEventSetting;
-
-    // The events around the running one: the active event with its graphic and time left, the
-    // one before and the next with the time until it starts. Each part may be absent.
+    // The calendar beside the running event: that event with its graphic and the days it has
+    // left, the event before it, and the next one with the day and date it starts. Shown only
+    // while an event runs.
     class TimedEventCalendarView
         : public Engine::Behaviour<TimedEventCalendarView, Korvel::Framework::Screens::ScreenWidget>,
           public Boothstrap::IInitializableContext
@@ -26,12 +28,16 @@ namespace Scripts::Runtime::TimedEvents
         ENGINE_DECLARE_BASES(TimedEventCalendarView, Korvel::Framework::Screens::ScreenWidget,
                              Boothstrap::IInitializableContext);
 
-        Engine::ObjectRef<Engine::UI::Text> ActiveName;
-        Engine::ObjectRef<Engine::UI::Text> ActiveRemaining;
-        Engine::ObjectRef<Engine::Transform> ActiveGraphic;
-        Engine::ObjectRef<Engine::UI::Text> PreviousName;
-        Engine::ObjectRef<Engine::UI::Text> NextName;
-        Engine::ObjectRef<Engine::UI::Text> NextStart;
+        static constexpr const char* WeekdayTermPrefix = "DateTime/";
+
+        Engine::ObjectRef<Engine::Transform> ActivePrefabParent;
+        Engine::ObjectRef<CalendarItemView> Active;
+        Engine::ObjectRef<CalendarItemView> Previous;
+        Engine::ObjectRef<CalendarItemView> Next;
+        Engine::ObjectRef<Engine::UI::Text> ActiveTimer;
+        Engine::ObjectRef<Engine::UI::Text> NextTimer;
+        // A format text with one placeholder: the whole days left.
+        Korvel::Framework::Localization::LocalizedTermId DaysRemainingTerm;
 
         // Takes the timed events system and the clock.
         void Initialize(Boothstrap::IZelvanGameContext& context) override;
@@ -39,7 +45,8 @@ namespace Scripts::Runtime::TimedEvents
         void Refresh();
 
     private:
-        Engine::Transient<ITimedEventsSystem*> m_System;
-        Engine::Transient<const Korvel::Framework::Core::ITimeService*> m_Time;
+        Engine::Transient<ITimedEventsSystem*> m_EventSystem;
+        Engine::Transient<const Korvel::Framework::Core::ITimeService*> m_TimeService;
+        Engine::Transient<TimedEventCalendar> m_Calendar;
     };
 } // namespace Scripts::Runtime::TimedEvents

@@ -1,58 +1,75 @@
 #pragma once
 
 #include "engine/async/Task.h"
+#include "engine/async/TaskCompletionSource.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Transient.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/Screens/ScreenView.h"
 #include "game/TimedEvents/Visuals/EventVisualPrefab.h"
 
-namespace Engine
-{
-    class SceneObject;
-}
+#include <optional>
 
 namespace Scripts::Runtime::TimedEvents
 {
     class ITimedEvent;
+    class IGameEvent;
 
-    // Shows a timed event: its name and time left, and its mode's detail panel under the panel
-    // parent. When the panel asks to play, a map event whose difficulty the player picks asks for
-    // it first; the game is played, and the popup, still on top afterwards, is set up again.
+    // Shows a timed event: its name and time left, and its mode's visual under the prefab parent.
+    // A click on the visual plays the event's game, a map event whose difficulty the player picks
+    // asking for it first; the popup, still on top afterwards, is set up again. The player stays in
+    // the event while screens of its game cover the popup, and leaves it when the popup hides
+    // otherwise.
     class TimedEventPopup : public Korvel::Framework::Screens::ScreenView<TimedEventPopup, ITimedEvent*>
     {
     public:
         static constexpr const char* TemplateAddress = "ui/screens/TimedEventPopup";
 
-        Engine::ObjectRef<Engine::Transform> PanelParent;
-        Engine::ObjectRef<Engine::UI::Text> EventName;
-        Engine::ObjectRef<Engine::UI::Text> TimeRemaining;
+        Engine::ObjectRef<Engine::Transform> PrefabParent;
+        Engine::ObjectRef<Engine::UI::Text> Name;
+        Engine::ObjectRef<Engine::UI::Text> Timer;
+        Engine::ObjectRef<Engine::SceneObject> TimerObject;
         Engine::ObjectRef<Engine::UI::Button> CloseButton;
 
-        ITimedEvent* Data() const { return m_Event; }
-        EventVisualPrefab* Panel() const { return m_Panel.Get(); }
-        // Completes once the player leaves the event.
-        Engine::Task<> WaitForExit() { return WaitForHide(); }
-        void CloseClick() { CloseScreen(); }
-        // The panel's play request; also what a test or the panel calls.
-        Engine::Task<> PlayAsync();
+        ITimedEvent* Data() const { return m_GameEvent; }
+        EventVisualPrefab* VisualPrefab() const { return m_VisualPrefab.Get(); }
+        bool IsEventActive() const { return m_EventActive; }
+        bool IsGameActive() const { return m_GameActive; }
+
+        void Setup(ITimedEvent* timedEvent);
+        // Completes once the player has left the event.
+        Engine::Task<> WaitForExit();
+        void EventExit();
+        void CloseClick();
+        // Tells the game an event's game is over.
+        void HandleGameFinished(IGameEvent* gameEvent);
+        // The visual's click: plays the event's game; clicks while one is being started are
+        // ignored.
+        Engine::Task<> HandleClick();
 
         static Engine::SceneObject* BuildTemplate();
 
     protected:
         Engine::Task<> OnSetupBeforeShow(ITimedEvent* timedEvent) override;
         void OnUpdate(float time, bool isTopScreen) override;
+        void OnHide(bool stayOnStack, bool isOnTop) override;
         void OnDestroy() override;
 
     private:
-        void SetupPanel();
-        void PanelClicked();
-        void Unsubscribe();
-        bool IsOnTop() const;
+        void SetEvent(ITimedEvent* timedEvent);
+        void VisualClicked();
+        void StopListening();
+        Korvel::Framework::Screens::IScreenView* TopScreen() const;
 
-        ITimedEvent* m_Event = nullptr;
-        Engine::ObjectRef<EventVisualPrefab> m_Panel;
+        ITimedEvent* m_GameEvent = nullptr;
+        Engine::ObjectRef<EventVisualPrefab> m_VisualPrefab;
+        bool m_GameActive = false;
+        bool m_EventActive = false;
+        // Completed when the player leaves the event; a new one for each stay.
+        Engine::Transient<std::optional<Engine::TaskCompletionSource<>>> m_Exit;
     };
 } // namespace Scripts::Runtime::TimedEvents
