@@ -267,32 +267,36 @@ TEST_F(EventPopupTest, AMapEventAsksItsDifficultyUntilOneIsConfirmed)
     stack.Stop();
 }
 
-// One click, one run: the same event shown again keeps a single listener, and clicks while a run
-// is being started are ignored.
+// One click, one run: the same event shown again keeps its name and a single listener, and clicks
+// while a run is being started are ignored.
 TEST_F(EventPopupTest, EachRunTakesOneClickWhileNoOtherIsStarting)
 {
     stack.Start(context, runtime);
     ChoosingEvent event;
     event.Game.Visual = &visual;
     event.Game.Difficulty = MapDifficulty::Normal;
-    Engine::TaskCompletionSource<> starting;
-    event.Game.Starting = &starting;
     TimedEventPopup* popup = Show(event);
     ASSERT_NE(popup, nullptr);
     popup->Setup(&event);
     EXPECT_EQ(popup->Name.Get()->GetText(), "Marsh");
+    popup->VisualPrefab()->TriggerClick();
+    runtime.RunFrames(3);
+    EXPECT_EQ(event.Game.Plays, 1) << "one listener after two set-ups";
 
+    Engine::TaskCompletionSource<> starting;
+    event.Game.Starting = &starting;
     popup->VisualPrefab()->TriggerClick();
     popup->VisualPrefab()->TriggerClick();
     runtime.RunFrames(3);
-    EXPECT_EQ(event.Game.Plays, 1);
+    EXPECT_EQ(event.Game.Plays, 2);
     EXPECT_TRUE(popup->IsGameActive());
     starting.SetResult();
     runtime.RunFrames(3);
     EXPECT_FALSE(popup->IsGameActive());
+    event.Game.Starting = nullptr;
     popup->VisualPrefab()->TriggerClick();
     runtime.RunFrames(3);
-    EXPECT_EQ(event.Game.Plays, 2) << "the next click starts the next run";
+    EXPECT_EQ(event.Game.Plays, 3) << "the next click starts the next run";
     stack.Stop();
 }
 
