@@ -211,6 +211,15 @@ namespace Geodrift::Experiments::DovenForge::Scripts
         return texture;
     }
 
+    MapGraph::PixelBuffer FromTexture(const Engine::Render::PixelImage& texture)
+    {
+        MapGraph::PixelBuffer buffer(texture.Width(), texture.Height());
+        for (int32_t y = 0; y < texture.Height(); ++y)
+            for (int32_t x = 0; x < texture.Width(); ++x)
+                buffer.Set(x, y, texture.Pixel(x, y));
+        return buffer;
+    }
+
     MapRegionsWelder::MapRegionsWelder(MapGraph::GraphRunner* graphRunner, std::string inputCombineGraph,
                                        const WorldGraph::WorldGraph* worldGraph)
         : GraphRunner(graphRunner), _combineGraph(std::move(inputCombineGraph)), m_WorldGraph(worldGraph)

@@ -47,6 +47,12 @@ namespace Geodrift::MapGraph
         const CellSet& Set() const { return m_Set; }
         int32_t Count() const { return static_cast<int32_t>(m_Cells.size()); }
         bool Contains(Engine::Vector2Int cell) const { return m_Set.count(cell) != 0; }
+        // Appends the cell unless the area holds it.
+        void Add(Engine::Vector2Int cell)
+        {
+            if (m_Set.insert(cell).second)
+                m_Cells.push_back(cell);
+        }
 
         // The cells with one of their four edge neighbours outside the area, in cell order.
         std::vector<Engine::Vector2Int> BorderCells() const;

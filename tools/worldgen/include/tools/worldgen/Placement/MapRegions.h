@@ -188,6 +188,7 @@ namespace Geodrift::Experiments::DovenForge::Scripts
         const WorldGraph::WorldGraph* m_WorldGraph;
     };
 
-    // A pixel buffer as a picture (same pixels, y upward in both).
+    // A pixel buffer as a picture and back (same pixels, y upward in both).
     WorldGraph::Texture ToTexture(const MapGraph::PixelBuffer& buffer);
+    MapGraph::PixelBuffer FromTexture(const Engine::Render::PixelImage& texture);
 } // namespace Geodrift::Experiments::DovenForge::Scripts
