@@ -429,8 +429,7 @@ namespace AppTests
     }
 
     // Every battle the combat screen ran to its end while it lives, played again headless from
-    // what was kept of it when it goes: each must end the same, unit by unit. On only with
-    // ZELVAN_REPLAY_CHECK=1 while some of the game's battles still end otherwise in their replay.
+    // what was kept of it when it goes: each must end the same, unit by unit.
     struct BattleReplayCheck
     {
         BattleReplayCheck() = default;
@@ -438,9 +437,6 @@ namespace AppTests
         BattleReplayCheck& operator=(const BattleReplayCheck&) = delete;
         ~BattleReplayCheck()
         {
-            const char* on = std::getenv("ZELVAN_REPLAY_CHECK");
-            if (on == nullptr || std::string_view(on) != "1")
-                return;
             const auto& battles = records.Battles();
             for (size_t i = 0; i < battles.size(); ++i)
             {
