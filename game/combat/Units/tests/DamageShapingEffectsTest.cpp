@@ -215,25 +215,38 @@ namespace UnitsTests
         }
     }
 
-    // The same seed gives the same strikes whatever the player previewed before them.
-    TEST(DamageShapingEffectsTest, PreviewingTheAdjacentEnemiesBonusLeavesTheBattlesStreamToTheStrikes)
+    // The same seed gives the same strikes whatever the player previewed before them: neither the
+    // adjacent enemies' bonus nor the damage roll of a preview draws from the battle's stream.
+    TEST(DamageShapingEffectsTest, PreviewingAStrikeLeavesTheBattlesStreamToTheStrikes)
     {
+        struct Struck
+        {
+            float damage;
+            int32_t dead;
+            int32_t nextDraw;
+            bool operator==(const Struck&) const = default;
+        };
         for (const int32_t seed : {3, 1234, 987654})
         {
-            Crowd crowd;
-            DamageBonusBasedOnAdjacentEnemyUnitsAttackEffect adjacent(Ability(50, 0.1f), nullptr);
-            adjacent.Setup(Around);
-            crowd.battle.Context.Random = std::make_shared<Korvel::Framework::Core::Randomization::SeedRandom>(seed);
-            for (int look = 0; look < 3; ++look)
-                adjacent.AdjustDamageModificator(crowd.battle.Context, crowd.attacker, crowd.target, 1.0f, true);
-
-            Korvel::Framework::Core::Randomization::SeedRandom unlooked(seed);
-            const float expected = unlooked.Value() <= 0.5f ? 1.3f : 1.0f;
-            EXPECT_FLOAT_EQ(
-                adjacent.AdjustDamageModificator(crowd.battle.Context, crowd.attacker, crowd.target, 1.0f, false),
-                expected)
-                << "seed " << seed;
-            EXPECT_EQ(crowd.battle.Context.Random->Next(), unlooked.Next()) << "seed " << seed;
+            const auto strikeAfter = [seed](int previews)
+            {
+                Crowd crowd;
+                auto adjacent =
+                    std::make_shared<DamageBonusBasedOnAdjacentEnemyUnitsAttackEffect>(Ability(50, 0.1f), nullptr);
+                adjacent->Setup(Around);
+                crowd.attack->AddEffect(adjacent);
+                crowd.attack->BattleCalculations = std::make_shared<UnitsCalculations>();
+                crowd.battle.Context.Random =
+                    std::make_shared<Korvel::Framework::Core::Randomization::SeedRandom>(seed);
+                for (int look = 0; look < previews; ++look)
+                    crowd.attack->GetAttackPreview(crowd.battle.Context, crowd.attacker, crowd.target);
+                const AttackResultPtr result =
+                    crowd.attack->GetAttackResult(crowd.battle.Context, crowd.attacker, crowd.target, false);
+                return Struck{result->FullDamage, result->StackDead, crowd.battle.Context.Random->Next()};
+            };
+            const Struck unlooked = strikeAfter(0);
+            const Struck looked = strikeAfter(3);
+            EXPECT_EQ(looked, unlooked) << "seed " << seed << ": " << looked.damage << " against " << unlooked.damage;
         }
     }
 
