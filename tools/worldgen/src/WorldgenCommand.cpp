@@ -1,8 +1,11 @@
 #include "tools/worldgen/Cli/WorldgenCommand.h"
 
+#include "tools/worldgen/Cli/WorldInput.h"
 #include "tools/worldgen/Cli/WorldgenInputs.h"
 #include "tools/worldgen/Placement/AreaObjectsPlacer.h"
 #include "tools/worldgen/TilemapTools/TileShapeDistributorAlgorithm.h"
+#include "tools/worldgen/WorldGraph/RegionsStepModule.h"
+#include "tools/worldgen/WorldGraph/WorldGraph.h"
 
 #include "engine/async/MainThread.h"
 #include "engine/core/Random.h"
@@ -27,7 +30,8 @@ namespace Geodrift::Cli
     namespace
     {
         constexpr const char* Usage = "usage: zelvan-worldgen place AREA.png OBJECTS.json --seed N [--out FILE.png]\n"
-                                      "       zelvan-worldgen tiles SETUP.json MASK.png --seed N\n";
+                                      "       zelvan-worldgen tiles SETUP.json MASK.png --seed N\n"
+                                      "       zelvan-worldgen regions WORLD.json --seed N [--out DIR]\n";
 
         class UsageError : public std::runtime_error
         {
@@ -69,8 +73,9 @@ namespace Geodrift::Cli
                 else
                     parsed.Positional.push_back(arg);
             }
-            if (parsed.Positional.size() != 2)
-                throw UsageError(args[0] + " takes two files.");
+            const size_t files = args[0] == "regions" ? 1 : 2;
+            if (parsed.Positional.size() != files)
+                throw UsageError(args[0] + (files == 1 ? " takes one file." : " takes two files."));
             if (!parsed.Seed)
                 throw UsageError("--seed N is required, so a run can be repeated.");
             return parsed;
@@ -238,15 +243,77 @@ namespace Geodrift::Cli
                 << "\n";
             return 0;
         }
+        // The land types and the biomes, after the regions.
+        class LandAndBiomesModule final : public WorldGraph::IGeodriftStepModule
+        {
+        public:
+            std::vector<std::shared_ptr<WorldGraph::IGenerationTask>> ScheduleGeneration(
+                WorldGraph::WorldGraphScene& graphScene, WorldGraph::GenerationType type) override
+            {
+                (void)type;
+                return {std::make_shared<WorldGraph::GenerateBasicLandTypesMapTask>(),
+                        std::make_shared<WorldGraph::GenerateBiomeMaskTask>(&graphScene)};
+            }
+        };
+
+        void SavePicture(const WorldGraph::Texture& texture, const std::string& path, std::ostream& out)
+        {
+            if (texture == nullptr)
+            {
+                out << "no " << path << "\n";
+                return;
+            }
+            // Pictures run downward; the map's y runs up.
+            Engine::Render::PixelImage image(texture->Width(), texture->Height());
+            for (int32_t y = 0; y < texture->Height(); ++y)
+                for (int32_t x = 0; x < texture->Width(); ++x)
+                    image.SetPixel(x, texture->Height() - 1 - y, texture->Pixel(x, y));
+            if (!Engine::Render::Screenshot::SavePng(image, path))
+                throw InputError("Cannot write \"" + path + "\".");
+            out << "wrote " << path << "\n";
+        }
+
+        int Regions(const Arguments& arguments, std::ostream& out)
+        {
+            const auto input = ReadWorldInput(ReadText(arguments.Positional[0]));
+            const std::string folder = arguments.Out.empty() ? "." : arguments.Out;
+            auto& scene = input->Scene;
+
+            ToolRuntime runtime;
+            Korvel::Framework::Core::Randomization::SeedRandom random(*arguments.Seed);
+            MapGraph::GraphLibrary library;
+            RegisterSampleGraphs(library);
+            MapGraph::GraphRunner graphRunner(library, &random);
+            WorldGraph::GeodriftRunner runner(
+                &scene, &graphRunner,
+                {std::make_shared<WorldGraph::RegionsStepModule>(&random), std::make_shared<LandAndBiomesModule>()});
+            const auto errors = runtime.Await(runner.Run(WorldGraph::GenerationType::Fresh, std::nullopt));
+
+            for (const auto* region : scene.Graph->Regions())
+                out << "region " << region->Guid << ": seed " << scene.RuntimeData[region].GeneralSeed << "\n";
+            for (const auto* connection : scene.Graph->Connections())
+                out << "connection " << connection->Guid << ": "
+                    << CellText(scene.RuntimeData[connection].ChokePointPosition) << "\n";
+            for (const auto& error : errors)
+                out << "error: " << error.Message << (error.NodeId ? " (" + *error.NodeId + ")" : std::string())
+                    << "\n";
+            const auto& output = scene.RuntimeData.Output;
+            SavePicture(output.RegionsShape(), folder + "/regions.png", out);
+            SavePicture(output.BasicLandTypesMap(), folder + "/land-types.png", out);
+            SavePicture(output.BiomeShape(), folder + "/biomes.png", out);
+            return 0;
+        }
     } // namespace
 
     int RunWorldgen(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
     {
         try
         {
-            if (args.empty() || (args[0] != "place" && args[0] != "tiles"))
+            if (args.empty() || (args[0] != "place" && args[0] != "tiles" && args[0] != "regions"))
                 throw UsageError(args.empty() ? "A command is needed." : "Unknown command \"" + args[0] + "\".");
             const auto arguments = ParseArguments(args);
+            if (args[0] == "regions")
+                return Regions(arguments, out);
             return args[0] == "place" ? Place(arguments, out) : Tiles(arguments, out);
         }
         catch (const UsageError& error)

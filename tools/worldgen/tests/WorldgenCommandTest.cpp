@@ -1,10 +1,13 @@
 #include "tools/worldgen/Cli/WorldgenCommand.h"
+#include "tools/worldgen/Cli/WorldInput.h"
 #include "tools/worldgen/Cli/WorldgenInputs.h"
+#include "tools/worldgen/WorldGraph/WorldGraph.h"
 
 #include "engine/render/RenderTypes.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -84,4 +87,38 @@ TEST(WorldgenCommandTest, MaskCellsAreTheLightPixelsWithYUp)
     EXPECT_EQ(mask.Area.Cells(), (std::vector<Engine::Vector2Int>{{2, 0}, {0, 1}}));
     EXPECT_EQ(mask.Width, 3);
     EXPECT_EQ(mask.Height, 2);
+}
+
+TEST(WorldgenCommandTest, WorldGraphFilesMustNameWhatTheyHold)
+{
+    struct Case
+    {
+        const char* Json;
+        const char* Reason;
+    };
+    const Case cases[] = {
+        {R"({"Regions": [{"Guid": "a", "Segment": "nowhere"}]})", "names an unknown segment \"nowhere\""},
+        {R"({"Regions": [{"Guid": "a"}, {"Guid": "a"}]})", "\"a\" is empty or repeated"},
+        {R"({"Regions": [{"Guid": "a"}], "Edges": [{"From": "a", "To": "b"}]})", "An edge names an unknown node"},
+        {R"({"Connections": [{"Guid": "c", "Type": 7}]})", "has an unknown type 7"},
+        {R"({"Size": {"x": 0, "y": 4}})", "The map size must lie between 1 and 1024"},
+    };
+    for (const auto& c : cases)
+    {
+        try
+        {
+            ReadWorldInput(c.Json);
+            ADD_FAILURE() << c.Reason;
+        }
+        catch (const InputError& error)
+        {
+            EXPECT_NE(std::string(error.what()).find(c.Reason), std::string::npos) << error.what();
+        }
+    }
+    const auto world = ReadWorldInput(R"({"Regions": [{"Guid": "a", "Position": {"x": 3, "y": 5}}, {"Guid": "b"}]})");
+    const auto regions = world->Scene.Graph->Regions();
+    ASSERT_EQ(regions.size(), 2u);
+    EXPECT_EQ(world->Scene.RuntimeData[regions[0]].Position, Engine::Vector2(3.0f, 5.0f));
+    EXPECT_TRUE(std::isinf(world->Scene.RuntimeData[regions[1]].Position.x));
+    EXPECT_EQ(world->Scene.RuntimeData[regions[1]].GeneralSeed, -1);
 }
