@@ -343,6 +343,7 @@ namespace AppTests
             platform.BackendBaseUrl = probes.BaseUrl();
             platform.Cloud.BaseUrl = probes.BaseUrl();
             platform.ExchangeBaseUrl = probes.BaseUrl();
+            platform.PromoBaseUrl = probes.BaseUrl();
             PlatformSettings::Set(platform);
             // As main() does: the store stand-in sells the content's products.
             Engine::Platform::Store::Load(std::string(ZELVAN_CONTENT_DIR) + "/store.json");

@@ -7,10 +7,9 @@
 
 using namespace AppTests;
 
-// The shipped content has no template yet for the settings and the large-update notice: the hub
-// shows neither button (its arena panel opens the arena information, which has one), and a show
-// of one of them changes nothing: the back key still asks whether to leave, and quitting reports
-// no screen left half made.
+// The shipped content has no template yet for the large-update notice: the hub hides its button
+// (the settings and the arena panel, whose popups have one, show theirs), and a show of it changes
+// nothing: the back key still asks whether to leave, and quitting reports no screen left half made.
 TEST(Game, TheHubHidesTheButtonsOfMissingScreensAndAMissingScreenLeavesTheBackKeyWorking)
 {
     using namespace Scripts::Runtime::Screens;
@@ -34,7 +33,6 @@ TEST(Game, TheHubHidesTheButtonsOfMissingScreensAndAMissingScreenLeavesTheBackKe
             bool HasTemplate;
         };
         const Dead dead[] = {
-            {"settings", hub->SettingsButton.Get(), holder->HasTemplate(SettingsPopup::ID)},
             {"large update", hub->LargeUpdateInfoPopupButton.Get(), holder->HasTemplate(Popups::LargeUpdatePopup::ID)},
         };
         for (const Dead& button : dead)
@@ -43,6 +41,8 @@ TEST(Game, TheHubHidesTheButtonsOfMissingScreensAndAMissingScreenLeavesTheBackKe
             ASSERT_NE(button.Button, nullptr) << button.What;
             EXPECT_FALSE(button.Button->Owner()->ActiveInHierarchy()) << button.What;
         }
+        EXPECT_TRUE(holder->HasTemplate(SettingsPopup::ID));
+        EXPECT_TRUE(hub->SettingsButton->Owner()->ActiveInHierarchy()) << "its popup exists";
         EXPECT_TRUE(holder->HasTemplate(ArenaInfoPopup::ID));
         EXPECT_TRUE(hub->ArenaInfoButton->Owner()->ActiveInHierarchy());
         EXPECT_TRUE(hub->ArenaInfoButton->Enabled()) << "its popup exists";
@@ -52,7 +52,7 @@ TEST(Game, TheHubHidesTheButtonsOfMissingScreensAndAMissingScreenLeavesTheBackKe
 
         // No button is left to open it, so the show is asked of the holder.
         log.Clear();
-        auto failed = holder->Show(SettingsPopup::ID);
+        auto failed = holder->Show(Popups::LargeUpdatePopup::ID);
         EXPECT_EQ(runtime.Await(failed->WaitForShow()), nullptr);
         runtime.RunFrames(3);
         EXPECT_EQ(holder->StackCount(), 1);
@@ -63,7 +63,7 @@ TEST(Game, TheHubHidesTheButtonsOfMissingScreensAndAMissingScreenLeavesTheBackKe
             if (line.rfind("error: ", 0) == 0)
                 errors.push_back(line);
         ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
-        EXPECT_NE(errors[0].find("SettingsPopup"), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find("LargeUpdatePopup"), std::string::npos) << errors[0];
 
         Engine::Input::InputInjector keys;
         keys.PressKey(Engine::Input::Key::Escape);

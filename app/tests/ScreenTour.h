@@ -18,6 +18,7 @@
 #include "game/BattleHub/Dungeons/DungeonFinishClaimScreen.h"
 #include "game/BattleHub/Popups/BattlePassScreen.h"
 #include "game/BattleHub/Popups/QuestsPopup.h"
+#include "game/BattleHub/SettingsPopup.h"
 #include "game/Campaing/CampaignDetailPopup.h"
 #include "game/Campaing/MapInfoPopup.h"
 #include "game/CardScreens/CardInfoPopup.h"
@@ -40,7 +41,9 @@
 #include "game/Popups/CharacterDialogPopup.h"
 #include "game/Popups/ChestRewardPopup.h"
 #include "game/Popups/CinematicPopup.h"
+#include "game/Popups/CreditsPopup.h"
 #include "game/Popups/CurrencyConfirmPopup.h"
+#include "game/Popups/PromoCodePopup.h"
 #include "game/Popups/SpecialOfferPopup.h"
 #include "game/RewardScreens/TimedRewards/DailyRewardPopup.h"
 #include "game/RewardScreens/TimedRewards/GameplayRewardPopup.h"
@@ -784,6 +787,29 @@ namespace AppTests
                  tour.Holder->Show(DungeonFinishClaimScreen::ID, Scripts::Runtime::Screens::UnitPromotionScreenData{1},
                                    true);
                  return OwnerOf(tour.WaitForTop<DungeonFinishClaimScreen>());
+             }},
+            // The hub's settings button opens the settings, and its buttons the credits and the
+            // promo code over them.
+            {"SettingsPopup",
+             [](Tour& tour)
+             {
+                 tour.Holder->Show(Scripts::Runtime::Screens::SettingsPopup::ID, true);
+                 return OwnerOf(tour.WaitForTop<Scripts::Runtime::Screens::SettingsPopup>());
+             }},
+            {"CreditsPopup",
+             [](Tour& tour)
+             {
+                 tour.Holder->Show(Scripts::Runtime::Screens::Popups::CreditsPopup::ID, true);
+                 return OwnerOf(tour.WaitForTop<Scripts::Runtime::Screens::Popups::CreditsPopup>());
+             }},
+            {"PromoCodePopup",
+             [](Tour& tour)
+             {
+                 using Scripts::Runtime::Screens::Popups::CreditsPopup;
+                 if (SettledTop<CreditsPopup>(tour.Holder) != nullptr)
+                     tour.Holder->Close(CreditsPopup::ID);
+                 tour.Holder->Show(Scripts::Runtime::Screens::Popups::PromoCodePopup::ID, true);
+                 return OwnerOf(tour.WaitForTop<Scripts::Runtime::Screens::Popups::PromoCodePopup>());
              }},
             // Nothing in the game opens the seasons screens yet: each is shown as its registry row
             // would show it, the hub first.

@@ -375,7 +375,7 @@ namespace Scripts::Runtime::Screens
             playerPanel->PlayerLevelText = Label(player, "Level", "", 20, {0, 0.05f}, {1, 0.45f}, gold);
             playerPanel->PlayerLevelText->SetAlignment(Engine::UI::TextAnchor::MiddleLeft);
             hub->PlayerPanel = playerPanel;
-            hub->SettingsButton = HubButton(top->Owner(), hub, "Settings", "Settings", 20, {0.74f, 0.2f}, {0.97f, 0.8f},
+            hub->SettingsButton = HubButton(top->Owner(), hub, "Settings", "Settings", 16, {0.74f, 0.2f}, {0.97f, 0.8f},
                                             panelColor, &BattleScreen::SettingsClick, "sprites/hub/settings");
             auto* update = HubButton(top->Owner(), hub, "LargeUpdate", "Update", 18, {0.56f, 0.2f}, {0.72f, 0.8f},
                                      {0.3f, 0.45f, 0.3f, 1}, nullptr);

@@ -118,6 +118,9 @@ namespace Scripts::Runtime::Boothstrap
         if (const Json* shop = Member(json, "shop", "the file"))
             if (const Json* url = Member(*shop, "exchangeBaseUrl", "shop"))
                 settings.ExchangeBaseUrl = Text(*url, "shop.exchangeBaseUrl");
+        if (const Json* promo = Member(json, "promo", "the file"))
+            if (const Json* url = Member(*promo, "baseUrl", "promo"))
+                settings.PromoBaseUrl = Text(*url, "promo.baseUrl");
         if (const Json* device = Member(json, "device", "the file"))
             if (const Json* memory = Member(*device, "systemMemoryMb", "device"))
                 settings.SystemMemoryMb = Whole(*memory, "device.systemMemoryMb", 0, INT64_MAX);

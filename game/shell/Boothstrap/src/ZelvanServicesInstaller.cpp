@@ -296,6 +296,14 @@ namespace Scripts::Runtime::Boothstrap
         if (auto settings =
                 Utils::AssetReferenceExtension::GetOrLoadAssetNoCache<Rewards::UserGiftsSettings>(&m_UserGiftsSettings))
         {
+            if (const std::string& promo = PlatformSettings::Current().PromoBaseUrl; !promo.empty())
+            {
+                auto moved = Engine::DataAsset::Create<Rewards::UserGiftsSettings>();
+                moved->Url = (promo.back() == '/' ? promo : promo + "/") + "promo/";
+                moved->DecryptKey = settings->DecryptKey;
+                moved->Alphabet = settings->Alphabet;
+                settings = std::move(moved);
+            }
             owned->Gifts = std::make_unique<Rewards::UserGiftsService>(std::move(settings));
             services.push_back(Descriptor(owned->Gifts.get()));
         }

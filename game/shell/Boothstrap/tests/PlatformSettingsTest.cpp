@@ -114,3 +114,11 @@ TEST(PlatformSettingsTest, TheDevicesMemorySizeIsReportedInPlaceOfTheMachinesWhi
     PlatformSettings::Reset();
     EXPECT_EQ(Engine::Platform::Device::SystemMemorySizeMb(), real);
 }
+
+TEST(PlatformSettingsTest, ThePromoServersAddressComesFromTheFile)
+{
+    EXPECT_EQ(PlatformSettings::Parse(R"({ "promo": { "baseUrl": "http://127.0.0.1:5" } })").PromoBaseUrl,
+              "http://127.0.0.1:5");
+    EXPECT_EQ(PlatformSettings::Parse("{}").PromoBaseUrl, "") << "the promo settings' own address stays";
+    EXPECT_THROW(PlatformSettings::Parse(R"({ "promo": { "baseUrl": 5 } })"), std::runtime_error);
+}

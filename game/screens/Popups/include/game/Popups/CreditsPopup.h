@@ -16,7 +16,7 @@ namespace Scripts::Runtime::Screens::Popups
         static constexpr const char* TemplateAddress = "ui/screens/CreditsPopup";
         static constexpr const char* IconsCredit =
             "Icons: Game Icons (game-icons.net) by Lorc, Delapouite and contributors, under the Creative Commons "
-            "Attribution 3.0 licence (CC BY 3.0, creativecommons.org/licenses/by/3.0)";
+            "Attribution 3.0 licence (CC BY 3.0): creativecommons.org/licenses/by/3.0";
 
         void Close() { CloseScreen(); }
 

@@ -20,6 +20,7 @@ namespace Scripts::Runtime::Boothstrap
     //                    "projectId": "5b0c2a8e-3f1d-4c6b-9a7e-2d4f6b8c0e1a" },
     //       "cloud": { "baseUrl": "http://127.0.0.1:8787", "salt": "<16 characters>" },
     //       "shop": { "exchangeBaseUrl": "http://127.0.0.1:8787" },
+    //       "promo": { "baseUrl": "http://127.0.0.1:8787" },
     //       "device": { "systemMemoryMb": 2048 },
     //       "assetDelivery": { "downloadFrames": 3, "failingPack": "",
     //                          "packs": [ { "name": "maps_1", "deliveryType": "OnDemand", "unlockMapRank": 1,
@@ -41,6 +42,9 @@ namespace Scripts::Runtime::Boothstrap
         std::string BackendProjectId;
         // The base address of the exchange rates the purchase history converts store prices with.
         std::string ExchangeBaseUrl;
+        // The promo server's base address, in place of the promo-code settings' own (codes go
+        // to "{base}/promo/{code}"); empty keeps the settings' address.
+        std::string PromoBaseUrl;
         // The cloud save's address and record-id salt (checked when the cloud save starts).
         Firebase::CloudSaveSettings Cloud;
         AssetDelivery::AssetDeliveryStandInOptions AssetDeliveryOptions;
