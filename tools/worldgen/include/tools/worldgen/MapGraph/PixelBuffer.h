@@ -2,6 +2,7 @@
 
 #include "engine/render/Color32.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

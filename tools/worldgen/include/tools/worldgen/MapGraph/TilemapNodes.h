@@ -1,0 +1,80 @@
+#pragma once
+
+#include "tools/worldgen/MapGraph/PixelBuffer.h"
+#include "tools/worldgen/MapGraph/ProcessorNode.h"
+#include "tools/worldgen/TilemapTools/TileShapeDistributorSetup.h"
+
+#include "engine/core/Vector2Int.h"
+#include "engine/world2d/Tilemap.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Geodrift::MapGraph
+{
+    using SetupRef = std::shared_ptr<TilemapTools::TileShapeDistributorSetup>;
+
+    // Fills the cells of one colour of a texture with the set-up's tiles.
+    class DistributeTileShapesNode final : public ProcessorNode
+    {
+    public:
+        DistributeTileShapesNode();
+        // std::invalid_argument without a texture, or without a tilemap to clear.
+        void ProcessOnMainThread() override;
+    };
+
+    // Tints each tilemap cell with its texture pixel, unless the pixel is fully transparent.
+    class PaintTilemapColorsNode final : public ProcessorNode
+    {
+    public:
+        PaintTilemapColorsNode();
+        void ProcessOnMainThread() override;
+    };
+
+    // Reads its inputs and changes nothing.
+    class SmoothTilemapColorsNode final : public ProcessorNode
+    {
+    public:
+        SmoothTilemapColorsNode();
+        void ProcessOnMainThread() override;
+    };
+
+    // Passes on one of its connected set-ups; one free option follows the highest connected one.
+    class SelectDistributorNode final : public ProcessorNode
+    {
+    public:
+        static constexpr int32_t MaxOptions = 32;
+
+        SelectDistributorNode();
+
+        int32_t SelectedIndex() const { return m_SelectedIndex; }
+        void SetSelectedIndex(int32_t index) { m_SelectedIndex = index; }
+        int32_t PortCount() const { return m_PortCount; }
+
+        void OnLoadInputPorts();
+        void RefreshPorts();
+        void Process() override;
+        std::vector<std::string> GetOptionNames() const;
+        int32_t GetConnectedOptionCount() const;
+        TilemapTools::SpriteRef GetSelectedThumbnail() const;
+
+        int32_t m_SelectedIndex = 0;
+        int32_t m_PortCount = 1;
+
+    private:
+        int32_t CurrentIndex() const;
+    };
+
+    // Merges up to six migrated set-ups into one whose tiles share the frequencies evenly.
+    class CombineDistributorsNode final : public ProcessorNode
+    {
+    public:
+        CombineDistributorsNode();
+        void ProcessOnMainThread() override;
+        SetupRef BuildCombinedSetup(bool& weOwnIt) const;
+
+        SetupRef m_LastCombinedSetup;
+    };
+} // namespace Geodrift::MapGraph
