@@ -4,6 +4,7 @@
 #include "tools/worldgen/WorldGraph/WorldGraphConfig.h"
 
 #include "engine/core/ColorHsv.h"
+#include "engine/log/Log.h"
 #include "framework/Core/Randomization/SeedRandom.h"
 
 #include <gtest/gtest.h>
@@ -209,4 +210,23 @@ TEST_F(WorldGraphTest, ThePaletteHoldsEverySaturationAndValueStepButTheLast)
 
     config.GenerateDistinctColors(6, 1, 3, &random);
     EXPECT_TRUE(config.RegionPalette.empty());
+}
+
+TEST(WorldGraphConfigTest, TheConfigurationIsReadOnceFromTheResourcesFolder)
+{
+    WorldGraphConfig::SetResourcesFolder(std::string(ZELVAN_SOURCE_DIR) + "/tools/worldgen/resources");
+    auto* config = WorldGraphConfig::Instance();
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->RegionPalette.size(), 6u);
+    EXPECT_EQ(GraphColors::ToColor32(config->RegionPalette[0]), (Engine::Color32{0xD0, 0x40, 0x40, 255}));
+    EXPECT_EQ(WorldGraphConfig::Instance(), config);
+
+    WorldGraphConfig::SetResourcesFolder("/nonexistent");
+    Engine::Log::ScopedCapture capture;
+    EXPECT_EQ(WorldGraphConfig::Instance(), nullptr);
+    EXPECT_EQ(WorldGraphConfig::Instance(), nullptr);
+    EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 2u);
+    EXPECT_TRUE(capture.Contains(
+        "SingletonScriptableObject<WorldGraphConfig> not found in Resources folder. Please create one in the editor."));
+    WorldGraphConfig::SetResourcesFolder("resources");
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "tools/worldgen/Common/SingletonScriptableObject.h"
 #include "tools/worldgen/WorldGraph/RuntimeGraphData.h"
 
 #include "engine/core/Color.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Korvel::Framework::Core::Randomization
@@ -15,10 +17,15 @@ namespace Korvel::Framework::Core::Randomization
 
 namespace Geodrift::WorldGraph
 {
-    // The generator's own settings.
-    class WorldGraphConfig
+    // The generator's own settings, one for the tool: "Geodrift/WorldGraphConfig.json" in the
+    // resources folder, {"RegionPalette": ["#RRGGBB", ...]}.
+    class WorldGraphConfig : public Common::SingletonScriptableObject<WorldGraphConfig>
     {
     public:
+        static constexpr const char* ClassName = "WorldGraphConfig";
+        // Null when the file is missing or cannot be read (the reason is logged).
+        static std::unique_ptr<WorldGraphConfig> LoadFromResources(const std::string& path);
+
         std::shared_ptr<WorldGraphSetup> DefaultGraphSetup;
         std::vector<Engine::Color> RegionPalette;
 
