@@ -3,6 +3,8 @@
 #include "tools/worldgen/WorldGraph/AreaPlacementsData.h"
 #include "tools/worldgen/WorldGraph/DistributionCategoryPlacement.h"
 
+#include "engine/core/MathCs.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,16 +14,6 @@ namespace Geodrift::WorldGraph
 
     namespace
     {
-        // As the engine clamps to [0, 1]: a value that is not a number passes through.
-        float Clamp01(float value)
-        {
-            if (value < 0.0f)
-                return 0.0f;
-            if (value > 1.0f)
-                return 1.0f;
-            return value;
-        }
-
         float Length(int32_t dx, int32_t dy)
         {
             return std::sqrt(static_cast<float>(dx * dx + dy * dy));
@@ -35,7 +27,7 @@ namespace Geodrift::WorldGraph
 
     float DistributionStrategyConfig::Score(float t) const
     {
-        return ScoreMinMax.x + (ScoreMinMax.y - ScoreMinMax.x) * Clamp01(t);
+        return ScoreMinMax.x + (ScoreMinMax.y - ScoreMinMax.x) * Engine::MathCs::Clamp01(t);
     }
 
     std::unique_ptr<DistributionStrategyProcessor> CloseToCentroidStrategyConfig::CreateProcessor(

@@ -35,7 +35,7 @@ namespace Geodrift::WorldGraph
         virtual std::unique_ptr<DistributionStrategyProcessor> CreateProcessor(
             AreaPlacementsData& areaData, DistributionCategoryPlacement& distro) const = 0;
 
-        // min + (max - min) x t, t clamped to [0, 1] (a t that is not a number stays so).
+        // min + (max - min) x t, t clamped to [0, 1]; a t that is not a number stays so and sorts last.
         float Score(float t) const;
     };
 
