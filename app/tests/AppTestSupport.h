@@ -207,16 +207,18 @@ namespace AppTests
 
     // A fresh profile starts on the tutorial map over the hub: fog everywhere but a disc around
     // the hero, who stands by the map's origin in the middle of the screen, the map camera
-    // following him (80 pixels a cell).
+    // following him (80 pixels a cell); the opening tutorial has brought him and welcomes him,
+    // its hint at the bottom waiting for a tap.
     inline void ExpectTheTutorialMap(const std::string& path)
     {
         // The ground and the hero are baked pictures: the grass tile's pixels there and the
         // hero's red badge.
         ExpectTheScreenshot(path, {{"fog in a corner", 20, 20, 13, 13, 20},
-                                   {"fog beyond the disc", 100, 200, 13, 13, 20},
+                                   {"fog beyond the disc", 100, 880, 13, 13, 20},
                                    {"grass uncovered beside the hero", 360, 570, 85, 148, 54},
                                    {"grass uncovered below the hero", 240, 380, 91, 154, 58},
-                                   {"the hero's badge", 245, 500, 221, 66, 49}});
+                                   {"the hero's badge", 245, 500, 221, 66, 49},
+                                   {"the welcome's speaker", 100, 200, 64, 115, 217}});
     }
 
     inline int ExitStatus(Child& child)

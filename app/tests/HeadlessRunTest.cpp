@@ -104,8 +104,9 @@ TEST(Game, HeadlessRunStartsTheGameAndTheScreenshotShowsTheTutorialMapOverTheHub
     Engine::Testing::LocalHttpServer probes([](httplib::Server& server) { DevServer::RegisterAllRoutes(server); });
     Engine::Testing::TemporaryFolder data;
     const std::string path = Engine::Testing::ScreenshotPath("tutorial-map.png");
+    // Frames enough for the start, the opening cinematic and the hero's arrival by boat.
     Child child =
-        Spawn({"--headless", "--frames", "600", "--screenshot", path, "--content", ZELVAN_CONTENT_DIR, "--data-dir",
+        Spawn({"--headless", "--frames", "2400", "--screenshot", path, "--content", ZELVAN_CONTENT_DIR, "--data-dir",
                data.Path().string()},
               {"ZELVAN_PROBE_URLS=" + probes.BaseUrl() + "/generate_204", "ZELVAN_BACKEND_URL=" + probes.BaseUrl()});
     std::string seen;

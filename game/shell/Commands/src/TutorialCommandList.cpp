@@ -19,14 +19,15 @@
 #include "game/Commands/TutorialCommands/HeroAbilityRankUpTutorialCommand.h"
 #include "game/Commands/TutorialCommands/HeroRankUpTutorialCommand.h"
 #include "game/Commands/TutorialCommands/LevelUpHeroTutorialCommand.h"
+#include "game/Commands/TutorialCommands/MapIntroTutorialCommand.h"
 #include "game/Commands/TutorialCommands/NavigateToMapPortalTutorialCommand.h"
 #include "game/Commands/TutorialCommands/NewCampaignPantheonIntro_InMapTutorialCommand.h"
 #include "game/Commands/TutorialCommands/NewCampaingIntro_GoToMapTutorialCommand.h"
 #include "game/Commands/TutorialCommands/NewCampaingIntro_InMapTutorialCommand.h"
-#include "game/Commands/TutorialCommands/PendingTutorialCommand.h"
 #include "game/Commands/TutorialCommands/PickYggdrasilRootTutorialCommand.h"
 #include "game/Commands/TutorialCommands/PutUnitInHeroArmyTutorialCommand.h"
 #include "game/Commands/TutorialCommands/RangedBattleTutorialCommand.h"
+#include "game/Commands/TutorialCommands/RepairCastleTutorialCommand.h"
 #include "game/Commands/TutorialCommands/ShipTravelTutorialCommand.h"
 #include "game/Commands/TutorialCommands/ShowCampaingInfoTutorialCommand.h"
 #include "game/Commands/TutorialCommands/SpellBattleTutorialCommand.h"
@@ -170,10 +171,8 @@ namespace Scripts::Runtime::Commands::TutorialCommands
     std::vector<std::shared_ptr<Command>> BuildTutorialCommands()
     {
         std::vector<std::shared_ptr<Command>> list;
-        // The entry tutorial's opening and end stand in for their commands (MapIntroTutorialCommand,
-        // RepairCastleTutorialCommand) until the whole start plays them.
-        list.push_back(Tutorial<PendingTutorialCommand>(Done("MapIntro"), 1099, Keys({C::ApplicationStarted}),
-                                                        All({Free()}), "MapIntro", false, "MapIntroTutorialCommand"));
+        list.push_back(
+            Tutorial<MapIntroTutorialCommand>(Done("MapIntro"), 1099, Keys({C::ApplicationStarted}), All({Free()})));
         list.push_back(Tutorial<FirstBattleTutorialCommand>(Done("FirstBattle"), 99, Keys({C::BattleStarted}),
                                                             All({Free(), NotDone("FirstBattle"), Top<Combat>()}),
                                                             false));
@@ -197,11 +196,11 @@ namespace Scripts::Runtime::Commands::TutorialCommands
                  Done("ForceTotOpenSecondtChest"), Done("RangedBattle"), Gone(1, 6), Gone(1, 150), There(1, 1001),
                  Top<Map>()}),
             false));
-        list.push_back(
-            Tutorial<PendingTutorialCommand>(Done("RepairCastle"), 99, Keys({C::EnterMapScreen, C::MapObjectExhausted}),
-                                             All({Free(), NotDone("RepairCastle"), Done("ForceTotOpenFirstChest"),
-                                                  Gone(1, 1001), Gone(1, 6), Gone(1, 150), There(1, 8), Top<Map>()}),
-                                             "RepairCastle", true, "RepairCastleTutorialCommand"));
+        list.push_back(Tutorial<RepairCastleTutorialCommand>(
+            Done("RepairCastle"), 99, Keys({C::EnterMapScreen, C::MapObjectExhausted}),
+            All({Free(), NotDone("RepairCastle"), Done("ForceTotOpenFirstChest"), Gone(1, 1001), Gone(1, 6),
+                 Gone(1, 150), There(1, 8), Top<Map>()}),
+            true));
         list.push_back(Tutorial<NavigateToMapPortalTutorialCommand>(
             Done("NavigateToPortal"), 99, Keys({C::EnterMapScreen, C::MapTriggerEntered}),
             All({Free(), NotDone("NavigateToPortal"), Done("RepairCastle"), There(1, 10), Gone(1, 8), Gone(1, 151),

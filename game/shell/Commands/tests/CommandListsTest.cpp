@@ -15,6 +15,7 @@
 #include "game/Commands/ScreenCommands/ShowNewYearRewardPopupCommand.h"
 #include "game/Commands/ScreenCommands/ShowRateUsPopupCommand.h"
 #include "game/Commands/TutorialCommands/CommandCategories.h"
+#include "game/Commands/TutorialCommands/MapIntroTutorialCommand.h"
 #include "game/Commands/TutorialCommands/TutorialCommand.h"
 #include "game/GameConditions/RewardKeyConditions.h"
 #include "game/ProfileTesting/PlayerDetailsStub.h"
@@ -107,12 +108,12 @@ TEST_F(CommandListsTest, AFreshStartPlaysTheMapIntroFirstAndADoneIntroIsTakenOut
     // Also due at the start: the entry tutorial is done, so the cross-promotion popups may come.
     services.Tutorials.SetCompleted("RepairCastle", true);
     service.Initialize(host);
+    EXPECT_EQ(Registered<Scripts::Runtime::Commands::TutorialCommands::MapIntroTutorialCommand>().size(), 1u);
     Engine::Log::ScopedCapture log;
     service.GameStarted();
     ASSERT_FALSE(journal.Steps.empty());
     EXPECT_EQ(journal.Steps.front(), "plan MapIntro Tutorial_P1099");
     EXPECT_THAT(journal.Steps, ::testing::Contains("run MapIntro Tutorial_P1099"));
-    EXPECT_TRUE(log.Contains("would play the tutorial MapIntro (MapIntroTutorialCommand) and finishes"));
     EXPECT_TRUE(std::ranges::none_of(Registered<Scripts::Runtime::Commands::TutorialCommands::TutorialCommand>(),
                                      [](const auto* command) { return command->TutorialId() == "MapIntro"; }))
         << "played once";

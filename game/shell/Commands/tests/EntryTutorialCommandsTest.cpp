@@ -157,6 +157,8 @@ namespace EntryTutorialCommandsTesting
         const Engine::Vector3 destination =
             worldMap->GetGridPosition(mapCamera->ScreenToWorldPoint({drawn.x, drawn.y, 0}));
         ASSERT_TRUE(WaitForGuide(*command));
+        // The spot is near: slow enough to be seen on his way.
+        mover->Speed = 0.1f;
         TapTheHole(*command);
         runtime.RunFrames(1);
         EXPECT_TRUE(mover->Moving());
