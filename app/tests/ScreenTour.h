@@ -19,6 +19,7 @@
 #include "game/BattleHub/Popups/BattlePassScreen.h"
 #include "game/BattleHub/Popups/QuestsPopup.h"
 #include "game/BattleHub/SettingsPopup.h"
+#include "game/BattleHub/TrophyScreen.h"
 #include "game/Campaing/CampaignDetailPopup.h"
 #include "game/Campaing/MapInfoPopup.h"
 #include "game/CardScreens/CardInfoPopup.h"
@@ -821,6 +822,9 @@ namespace AppTests
              [](Tour& tour) { return ShowSeasonScreen<Scripts::Runtime::Screens::Popups::SeasonsMarketScreen>(tour); }},
             {"SeasonsCalendarScreen", [](Tour& tour)
              { return ShowSeasonScreen<Scripts::Runtime::Screens::Popups::SeasonsCalendarScreen>(tour); }},
+            // Its tab is never shown: the trophy screen is shown as its class is.
+            {"TrophyScreen",
+             [](Tour& tour) { return ShowSeasonScreen<Scripts::Runtime::Screens::TrophyScreen>(tour); }},
         };
         return visits;
     }

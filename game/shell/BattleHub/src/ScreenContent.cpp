@@ -27,6 +27,7 @@
 #include "game/BattleHub/Popups/QuestsPopupTemplate.h"
 #include "game/BattleHub/Popups/TimedRewardPopupTemplates.h"
 #include "game/BattleHub/SettingsPopup.h"
+#include "game/BattleHub/TrophyScreen.h"
 #include "game/Campaing/MapInfoButton.h"
 #include "game/Campaing/MapPortalButton.h"
 #include "game/Challenges/ChallengesScreen.h"
@@ -694,6 +695,7 @@ namespace Scripts::Runtime::Screens
         Popups::PremiumGatePopup::RegisterTemplate();
         Challenges::ChallengesScreen::RegisterTemplate();
         Competitions::CompetitionsMarketScreen::RegisterTemplate();
+        TrophyScreen::RegisterTemplate();
         Engine::TemplateRegistry::Register(TimedEvents::TimedEventPopup::TemplateAddress,
                                            &TimedEvents::TimedEventPopup::BuildTemplate, true);
         Engine::TemplateRegistry::Register(TimedEvents::ChooseEventDifficultyPopup::TemplateAddress,

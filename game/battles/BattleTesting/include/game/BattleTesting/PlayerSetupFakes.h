@@ -51,19 +51,22 @@ namespace PlayerSetupTests
         return power;
     }
 
+    // Names opponents with Next; holds the board and the league timer a test gives it (none unless set).
     class FakeLeaderBoard final : public Scripts::Runtime::PlayerSetup::IPlayerLeaderBoardService
     {
     public:
         ENGINE_DECLARE_BASES(FakeLeaderBoard, Scripts::Runtime::PlayerSetup::IPlayerLeaderBoardService);
         std::string Next = "Leaguer";
         int Asked = 0;
+        Scripts::Runtime::Leaderboard::PlayerLeaderboard* Board = nullptr;
+        std::shared_ptr<Scripts::Runtime::Timers::ITimer> Timer;
         std::string GetRandomOpponentName() override
         {
             ++Asked;
             return Next;
         }
-        std::shared_ptr<Scripts::Runtime::Timers::ITimer> LeaderBoardTimer() const override { return nullptr; }
-        Scripts::Runtime::Leaderboard::PlayerLeaderboard* LeaderBoard() const override { return nullptr; }
+        std::shared_ptr<Scripts::Runtime::Timers::ITimer> LeaderBoardTimer() const override { return Timer; }
+        Scripts::Runtime::Leaderboard::PlayerLeaderboard* LeaderBoard() const override { return Board; }
         void RegenerateLeaderBoard() override {}
     };
 
