@@ -8,6 +8,8 @@
 #include "game/Popups/CinematicPopup.h"
 #include "game/Tutorials/AvatarTutorialHint.h"
 
+#include <optional>
+
 using namespace AppTests;
 
 namespace
@@ -21,14 +23,48 @@ namespace
 
     constexpr int32_t GoblinId = 1;
 
+    // The tutorial command the game's pipeline runs now; null while none runs.
+    std::shared_ptr<TutorialCommand> RunningTutorialCommand()
+    {
+        auto* processor = InProcessGame::Commands();
+        return processor != nullptr ? std::dynamic_pointer_cast<TutorialCommand>(processor->RunningCommand()) : nullptr;
+    }
+
+    std::string RunningTutorialId()
+    {
+        const auto command = RunningTutorialCommand();
+        return command != nullptr ? command->TutorialId() : std::string();
+    }
+
     // The run of the tutorial command the game's pipeline runs now; null while none runs.
     Tutorial* RunningTutorial()
     {
-        auto* processor = InProcessGame::Commands();
-        if (processor == nullptr)
-            return nullptr;
-        const auto* command = dynamic_cast<const TutorialCommand*>(processor->RunningCommand().get());
+        const auto command = RunningTutorialCommand();
         return command != nullptr ? command->RunningTutorial() : nullptr;
+    }
+
+    // The first step of the run not completed yet; the list's size once all are.
+    size_t CurrentStep(const TutorialCommand& command)
+    {
+        const auto& steps = command.TutorialSteps();
+        for (size_t i = 0; i < steps.size(); ++i)
+            if (!steps[i]->Completed())
+                return i;
+        return steps.size();
+    }
+
+    // The centre of the running tutorial's frame on the screen; none while it frames nothing.
+    std::optional<Engine::Vector2> FrameCentre()
+    {
+        Tutorial* run = RunningTutorial();
+        const auto* overlay = run != nullptr ? run->TutorialOverlayInstance() : nullptr;
+        if (overlay == nullptr || !overlay->Owner()->ActiveInHierarchy() || overlay->FocusView() == nullptr)
+            return std::nullopt;
+        const Engine::Rect rect = overlay->TargetRect();
+        if (rect.width <= 0 || rect.height <= 0)
+            return std::nullopt;
+        const Engine::Transform* space = overlay->FocusView()->Owner()->GetTransform();
+        return Engine::UI::LayoutRect::WorldToScreenPoint(space->TransformPoint({rect.x, rect.y, 0}));
     }
 
     // The text of the hint the running tutorial shows, empty while none shows.
@@ -60,9 +96,12 @@ namespace
 // A fresh profile, no tutorial done: the tutorial map shows and the opening tutorial plays its
 // cinematic once (skipped), brings the hero by boat and welcomes him (tutorial-intro.png); a tap
 // on the marked spot walks him to walkable ground, and a tap on the goblin walks him there into its
-// battle, the map's interface shown behind it and the back key still off.
-TEST(Game, OnAFreshProfileTheOpeningTutorialLeadsTheNewHeroFromTheCinematicIntoTheGoblinsBattle)
+// battle, the map's interface shown behind it and the back key still off. The battle's tutorial
+// is played by tapping inside each frame (tutorial-first-battle.png while the move's cell is
+// framed) to the battle's end, and back on the map the first chest's tutorial starts.
+TEST(Game, OnAFreshProfileTheOpeningTutorialLeadsTheNewHeroThroughTheGoblinsBattleToTheFirstChest)
 {
+    using Scripts::Runtime::Screens::CombatFinishedPopup;
     using Scripts::Screens::Popups::PreFightPopup;
     using Scripts::UI::CombatScreen::CombatScreen;
     InProcessOutside outside;
@@ -188,7 +227,64 @@ TEST(Game, OnAFreshProfileTheOpeningTutorialLeadsTheNewHeroFromTheCinematicIntoT
     auto* fight =
         popup->FightButton()->Owner()->ActiveInHierarchy() ? popup->FightButton() : popup->FightAnywayButton();
     Click(runtime, input, fight->Owner());
-    EXPECT_TRUE(runUntil([&] { return SettledTop<CombatScreen>(holder) != nullptr; }, std::chrono::seconds(60)))
+    ASSERT_TRUE(runUntil([&] { return SettledTop<CombatScreen>(holder) != nullptr; }, std::chrono::seconds(60)))
         << "the goblin's battle opens";
     EXPECT_EQ(cinematics, 1) << "the cinematic plays once";
+
+    ASSERT_TRUE(runUntil([&] { return RunningTutorialId() == "FirstBattle"; }, std::chrono::seconds(60)))
+        << "the goblin's battle plays its tutorial";
+    const std::shared_ptr<TutorialCommand> battleTutorial = RunningTutorialCommand();
+    // Each frame tapped a moment after it shows, as a player reads the hint first.
+    constexpr int ReadingFrames = 20;
+    std::vector<size_t> tapped;
+    bool pictured = false;
+    int shown = 0;
+    for (int frame = 0; frame < 6000 && RunningTutorialCommand() == battleTutorial &&
+                        CurrentStep(*battleTutorial) + 1 < battleTutorial->TutorialSteps().size();
+         ++frame)
+    {
+        const size_t current = CurrentStep(*battleTutorial);
+        const auto centre = FrameCentre();
+        const bool framed = current < battleTutorial->TutorialSteps().size() && centre.has_value() &&
+                            (tapped.empty() || tapped.back() != current);
+        shown = framed ? shown + 1 : 0;
+        if (shown > ReadingFrames)
+        {
+            if (!pictured && ShownHint() == "Tap the marked cell to choose where to move.")
+            {
+                Picture(game, "tutorial-first-battle.png");
+                pictured = true;
+            }
+            tapped.push_back(current);
+            shown = 0;
+            pointer.Click(*centre);
+            continue;
+        }
+        runtime.RunFrames(1);
+    }
+    EXPECT_TRUE(pictured) << "the move's cell was framed";
+    EXPECT_EQ(tapped, (std::vector<size_t>{1, 2, 3, 4, 5, 7, 8})) << "every framing step, once";
+    // The rest of the battle is the player's: auto-fight (hidden before the fourth arena) plays it
+    // as the toggle would.
+    auto* combat = SettledTop<CombatScreen>(holder);
+    ASSERT_NE(combat, nullptr);
+    combat->GameSettings->AutoFightTogle->SetIsOn(true);
+    EXPECT_TRUE(runUntil([&] { return RunningTutorialCommand() != battleTutorial; }, std::chrono::seconds(300)))
+        << "the battle's tutorial ends with the battle";
+    EXPECT_EQ(CurrentStep(*battleTutorial), battleTutorial->TutorialSteps().size());
+    EXPECT_TRUE(tutorials->GetTutorialData("FirstBattle")->Completed);
+
+    CombatFinishedPopup* result = nullptr;
+    ASSERT_TRUE(runUntil([&] { return (result = SettledTop<CombatFinishedPopup>(holder)) != nullptr; },
+                         std::chrono::seconds(120)))
+        << "the battle ends";
+    ASSERT_TRUE(result->Statistics().PlayerOneResult != nullptr && result->Statistics().PlayerOneResult->Win)
+        << "the goblin is beaten";
+    runtime.RunFrames(30);
+    Engine::SceneObject* close = CloseButtonOf(*result);
+    ASSERT_NE(close, nullptr);
+    Click(runtime, input, close);
+    EXPECT_TRUE(runUntil([&] { return RunningTutorialId() == "ForceTotOpenFirstChest"; }, std::chrono::seconds(60)))
+        << "back on the map the first chest's tutorial starts; running: " << RunningTutorialId();
+    EXPECT_NE(holder->GetOnStack<MapScreen>(false), nullptr);
 }
