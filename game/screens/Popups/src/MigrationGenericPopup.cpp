@@ -14,8 +14,8 @@ namespace Scripts::Runtime::Screens::Popups
 {
     void MigrationGenericPopup::Initialize(Boothstrap::IZelvanGameContext& context)
     {
-        *m_ZelvanRewardService = context.ServiceLocator().Get<Rewards::IZelvanRewardService>();
-        *m_BattleProgressService = context.ServiceLocator().Get<Arena::IBattleProgressService>();
+        *m_ZelvanRewardService = context.ServiceLocator().Get<Runtime::Rewards::IZelvanRewardService>();
+        *m_BattleProgressService = context.ServiceLocator().Get<Runtime::Arena::IBattleProgressService>();
     }
 
     Engine::Task<> MigrationGenericPopup::OnSetupBeforeShow(MigrationPopupData data)
@@ -39,7 +39,7 @@ namespace Scripts::Runtime::Screens::Popups
 
     void MigrationGenericPopup::ProcessReward()
     {
-        const std::shared_ptr<Rewards::ZelvanRewardChest> chest = std::exchange(*m_MigrationReward, nullptr);
+        const std::shared_ptr<Runtime::Rewards::ZelvanRewardChest> chest = std::exchange(*m_MigrationReward, nullptr);
         if (chest == nullptr || *m_ZelvanRewardService == nullptr)
             return;
         const int32_t rank = *m_BattleProgressService != nullptr ? (*m_BattleProgressService)->MaxArenaReached() : 0;

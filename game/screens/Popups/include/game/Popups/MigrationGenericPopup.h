@@ -45,8 +45,8 @@ namespace Scripts::Runtime::Screens::Popups
     private:
         void ProcessReward();
 
-        Engine::Transient<std::shared_ptr<Rewards::ZelvanRewardChest>> m_MigrationReward;
-        Engine::Transient<Rewards::IZelvanRewardService*> m_ZelvanRewardService{nullptr};
-        Engine::Transient<Arena::IBattleProgressService*> m_BattleProgressService{nullptr};
+        Engine::Transient<std::shared_ptr<Runtime::Rewards::ZelvanRewardChest>> m_MigrationReward;
+        Engine::Transient<Runtime::Rewards::IZelvanRewardService*> m_ZelvanRewardService{nullptr};
+        Engine::Transient<Runtime::Arena::IBattleProgressService*> m_BattleProgressService{nullptr};
     };
 } // namespace Scripts::Runtime::Screens::Popups
