@@ -1,16 +1,11 @@
 #pragma once
 
-#include "game/Popups/DataPopup.h"
-
-namespace Scripts::Runtime::Rewards
-{
-    class ZelvanRewardChest;
-}
+#include "game/Popups/HolidayRewardPopup.h"
 
 namespace Scripts::Runtime::Screens::Popups
 {
-    // The holiday picture before the gift chest opens, closed by its back button.
-    class ChristmasRewardPopup : public DataPopup<ChristmasRewardPopup, const Runtime::Rewards::ZelvanRewardChest*>
+    // The Christmas gift's picture before its chest opens.
+    class ChristmasRewardPopup : public HolidayRewardPopup<ChristmasRewardPopup>
     {
     };
 } // namespace Scripts::Runtime::Screens::Popups

@@ -1,17 +1,11 @@
 #pragma once
 
-#include "game/Popups/DataPopup.h"
-
-namespace Scripts::Runtime::Rewards
-{
-    class ZelvanRewardChest;
-}
+#include "game/Popups/HolidayRewardPopup.h"
 
 namespace Scripts::Runtime::Screens::Popups
 {
-    // The holiday picture before the gift chest opens, closed by its back button.
-    class NewYearRewardPopup
-        : public DataPopup<NewYearRewardPopup, const ::Scripts::Runtime::Rewards::ZelvanRewardChest*>
+    // The New Year gift's picture before its chest opens.
+    class NewYearRewardPopup : public HolidayRewardPopup<NewYearRewardPopup>
     {
     };
 } // namespace Scripts::Runtime::Screens::Popups
