@@ -109,7 +109,10 @@ namespace Scripts::Runtime::UI::Navigation
 
     void CompetitionsScreenNavigation::OnBattleResulted(External_Assets::HexCombat::Scripts::Core::BattleResult* result)
     {
-        if (!IsActiveAndEnabled())
+        // The stack switches a covered screen off, so the tab's own switch is what counts: the hub
+        // is covered by the battle, then by its result, when the result comes, and the points wait
+        // for the hub to be on top again.
+        if (!Owner()->ActiveSelf() || !Enabled())
             return;
         const int32_t points = BattleScore(result, ScorePoints->Get());
         if (points <= 0)
@@ -118,7 +121,10 @@ namespace Scripts::Runtime::UI::Navigation
         if (IsBarSlidIn())
         {
             Write(m_ScoreText, text);
-            Play(m_ScoreAnimator);
+            if (*m_IsShown && *m_IsOnTop)
+                Play(m_ScoreAnimator);
+            else
+                *m_IsWaitingForScoreAnimation = true;
         }
         else
         {
@@ -202,6 +208,7 @@ namespace Scripts::Runtime::UI::Navigation
     void CompetitionsScreenNavigation::OnShow(bool isOnTop)
     {
         NavigationItem::OnShow(isOnTop);
+        *m_IsOnTop = isOnTop;
         const ICompetitionsService* service = *m_CompetitionsService;
         // Without the service the bar's choice stands.
         if (service != nullptr)
@@ -218,12 +225,14 @@ namespace Scripts::Runtime::UI::Navigation
     void CompetitionsScreenNavigation::OnHide(bool stayOnStack, bool isOnTop)
     {
         *m_IsShown = false;
+        *m_IsOnTop = false;
         NavigationItem::OnHide(stayOnStack, isOnTop);
     }
 
     void CompetitionsScreenNavigation::OnUpdate(float time, bool isTopScreen)
     {
         NavigationItem::OnUpdate(time, isTopScreen);
+        *m_IsOnTop = isTopScreen;
         if (!isTopScreen)
             return;
         if (*m_IsWaitingForScoreAnimation && m_IsMainScreen)

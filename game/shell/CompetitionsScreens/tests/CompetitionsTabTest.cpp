@@ -161,9 +161,10 @@ namespace
 } // namespace
 
 // A battle's competition points show as "+N" on every active tab, in the slid-out variant when
-// the tab's bar is hidden; none, or 0, show nothing, and an inactive tab shows nothing.
+// the tab's bar is hidden; none, or 0, show nothing, and a tab switched off shows nothing.
 TEST_F(CompetitionsTab, ABattlesPointsShowOnTheTabOrBesideTheHiddenBar)
 {
+    tab->Show(true);
     struct Case
     {
         int32_t Awarded;
@@ -191,6 +192,29 @@ TEST_F(CompetitionsTab, ABattlesPointsShowOnTheTabOrBesideTheHiddenBar)
         EXPECT_EQ(outsidePlays, c.Outside.empty() ? 0 : 1);
     }
     tab->Owner()->SetActive(true);
+
+    // Points that come while the tab's screen is covered (switched off by the stack), or while a
+    // popup lies over it, are written at once and animated when the hub is on top again.
+    tab->Refresh(true);
+    tab->Hide(true, false);
+    bar->Owner()->SetActive(false);
+    scorePlays = 0;
+    SlideBar(true);
+    auto result = Battle(7);
+    Messages::Publish(ChannelId::Combat::BATTLE_RESULTED, result.get());
+    EXPECT_EQ(Shown(tab->m_ScoreText), "+7");
+    EXPECT_EQ(scorePlays, 0);
+    bar->Owner()->SetActive(true);
+    tab->Show(true);
+    tab->UpdateInternal(0, true);
+    EXPECT_EQ(scorePlays, 1);
+
+    tab->UpdateInternal(0, false);
+    Messages::Publish(ChannelId::Combat::BATTLE_RESULTED, result.get());
+    EXPECT_EQ(scorePlays, 1) << "under a popup";
+    EXPECT_TRUE(tab->IsWaitingForScoreAnimation());
+    tab->UpdateInternal(0, true);
+    EXPECT_EQ(scorePlays, 2);
 }
 
 // Chest and adventure points show only on the main screen's tab: at once while its screen is

@@ -114,6 +114,8 @@ namespace Scripts::Runtime::UI::Navigation
 
         bool m_IsMainScreen = false;
         Engine::Transient<bool> m_IsShown{false};
+        // Its screen was the top screen at the last show or update.
+        Engine::Transient<bool> m_IsOnTop{false};
         Engine::Transient<bool> m_IsWaitingForScoreAnimation{false};
         Engine::Transient<Engine::DateTime> m_NextUpdate{Engine::DateTime::MaxValue()};
         Engine::Transient<Competitions::ICompetitionsService*> m_CompetitionsService{nullptr};
