@@ -38,6 +38,20 @@ namespace Geodrift::MapGraph
         m_Masked[static_cast<size_t>(cell.y) * static_cast<size_t>(m_Width) + static_cast<size_t>(cell.x)] = masked;
     }
 
+    bool Mask::IsMaskedAt(int64_t index) const
+    {
+        if (index < 0 || static_cast<uint64_t>(index) >= m_Masked.size())
+            return true;
+        return m_Masked[static_cast<size_t>(index)];
+    }
+
+    void Mask::SetMaskedAt(int64_t index, bool masked)
+    {
+        if (index < 0 || static_cast<uint64_t>(index) >= m_Masked.size())
+            throw std::out_of_range("The cell lies outside the mask.");
+        m_Masked[static_cast<size_t>(index)] = masked;
+    }
+
     std::vector<Vector2Int> Outliner::Outline(const Area& area) const
     {
         static constexpr std::array<Vector2Int, 8> Around{Vector2Int(-1, 1), Vector2Int(0, 1), Vector2Int(1, 1),

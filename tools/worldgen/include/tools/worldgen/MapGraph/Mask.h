@@ -20,6 +20,9 @@ namespace Geodrift::MapGraph
         // Cells outside count as masked.
         bool IsMasked(Engine::Vector2Int cell) const;
         void SetMasked(Engine::Vector2Int cell, bool masked);
+        // By index y * width + x: outside counts as masked; setting outside is std::out_of_range.
+        bool IsMaskedAt(int64_t index) const;
+        void SetMaskedAt(int64_t index, bool masked);
 
     private:
         int32_t m_Width;

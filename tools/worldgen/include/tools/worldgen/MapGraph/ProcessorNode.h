@@ -3,6 +3,7 @@
 #include <any>
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -46,6 +47,8 @@ namespace Geodrift::MapGraph
         }
 
         std::map<std::string, std::any> Outputs;
+        // The outputs something downstream reads; a node may skip work for the others.
+        std::set<std::string> ConnectedOutputs;
 
     private:
         std::vector<InputPort> m_Inputs;
