@@ -45,6 +45,9 @@ namespace Scripts::Runtime::Commands::TutorialCommands
             std::make_shared<ClickToInteractAndWaitForResult>(GuardId, step("fight_for_resources")),
             std::make_shared<ClickToChestAndGetReward>(ResourceChestId, step("pick_resources")),
             std::make_shared<ClickToMoveToMapObject>(CastleId, false, step("go_back_to_castle")),
+            // The castle's popup comes up a frame or more after its interaction starts; the pay
+            // step frames it only when it is on top at set-up.
+            std::make_shared<Tutorials::WaitForScreen<Screens::Popups::CurrencyConfirmPopup>>(),
             std::make_shared<PayForCastleRepairStep>(step("pay_for_repair")),
             std::make_shared<UnlockAndMoveToCorrectArenaStep>(),
             std::make_shared<ClickToInteractAndForceFinish>(CastleId, step("go_to_main_screen")),
