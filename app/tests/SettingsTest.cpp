@@ -67,7 +67,7 @@ namespace
         return Engine::DemangledName(typeid(*top));
     }
 
-        void StartAgain(InProcessOutside& outside)
+    void StartAgain(InProcessOutside& outside)
     {
         Scripts::Runtime::Boothstrap::ZelvanGameState::ResetStatics();
         Korvel::Framework::Core::Messages::Reset();
