@@ -226,7 +226,7 @@ namespace Scripts::Runtime::Screens
                        Engine::ObjectRef<Engine::UI::Text>& value)
         {
             SceneObject* group = Group(parent, name, anchorMin, anchorMax);
-            Label(group, "Caption", caption, 14, {0, 0.55f}, {1, 1})->SetColor(Muted);
+            Label(group, "Caption", caption, 12, {0, 0.55f}, {1, 1})->SetColor(Muted);
             value = Label(group, "Value", "0", 20, {0, 0}, {1, 0.55f});
         }
 
