@@ -2,6 +2,7 @@
 
 #include "engine/async/CancellationToken.h"
 #include "engine/core/DescribeException.h"
+#include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Time.h"
 #include "framework/Logging/LoggingConfiguration.h"
@@ -23,6 +24,18 @@ namespace Korvel::Framework::Screens
     {
         constexpr size_t StackCapacity = 64;
         constexpr size_t ReceiverCapacity = 16;
+
+        void KeepUnderTheClosingScreen(Core::IScreenItem& newTop)
+        {
+            // The screens shown again below the new top were placed counting from the top of the
+            // stack, while the closing screen is still the last child until it has faded: the one
+            // right below the new top took the new top's place above it, and would be hit first.
+            auto* screen = dynamic_cast<Engine::Component*>(newTop.GetScreen());
+            Engine::SceneObject* object = screen != nullptr ? screen->Owner() : nullptr;
+            if (object == nullptr || object->Parent() == nullptr)
+                return;
+            object->SetSiblingIndex(static_cast<int>(object->Parent()->ChildCount()) - 2);
+        }
     } // namespace
 
     ScreenHolderBase::ScreenHolderBase()
@@ -450,6 +463,8 @@ namespace Korvel::Framework::Screens
             screenWillBeOnTop->ShowInstant(true, 1);
         if (screenWillBeOnTop != nullptr)
             SetScreenTransparency(screenWillBeOnTop->IsTransparent());
+        if (stackPositionFromTop == 0 && screenWillBeOnTop != nullptr)
+            KeepUnderTheClosingScreen(*screenWillBeOnTop);
         ProcessTransparency(false, *item);
         const Engine::TypeInfo* closed = &item->GetScreenType();
         const Engine::TypeInfo* top = screenWillBeOnTop != nullptr ? &screenWillBeOnTop->GetScreenType() : nullptr;

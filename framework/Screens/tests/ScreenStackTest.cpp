@@ -126,6 +126,34 @@ TEST_F(ScreensTest, ATransparentPopupKeepsTheScreenBelowVisibleAtPositionOne)
     EXPECT_FALSE(Loaded<ScreenA>()->Owner()->ActiveSelf());
 }
 
+// A screen, a popup over it and an opaque screen over both: once the opaque one closes, the popup
+// must be drawn (and so hit first) above the screen, however many screens were under it.
+TEST_F(ScreensTest, AfterAnOpaqueScreenClosesThePopupBelowItIsDrawnAboveTheScreensUnderIt)
+{
+    for (const int screensUnder : {1, 2})
+    {
+        SCOPED_TRACE(screensUnder);
+        if (screensUnder == 1)
+            Stack<ScreenA>();
+        else
+            Stack<ScreenA, ScreenB>();
+        holder->Show(ScreenPopup::ID);
+        holder->Show(ScreenC::ID);
+        Settle();
+
+        holder->Close(ScreenC::ID);
+        Settle();
+
+        SceneObject* popup = Loaded<ScreenPopup>()->Owner();
+        SceneObject* under = screensUnder == 1 ? Loaded<ScreenA>()->Owner() : Loaded<ScreenB>()->Owner();
+        ASSERT_TRUE(popup->ActiveSelf());
+        ASSERT_TRUE(under->ActiveSelf());
+        EXPECT_GT(popup->SiblingIndex(), under->SiblingIndex());
+        holder->CloseUntil(ScreenA::ID, true);
+        Settle();
+    }
+}
+
 TEST_F(ScreensTest, CloseUntilFastReportsOneTopChangeAndTheSlowFormOneAClose)
 {
     struct Case
