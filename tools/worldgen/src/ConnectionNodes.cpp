@@ -3,6 +3,7 @@
 #include "tools/worldgen/Common/TimeTracker.h"
 #include "tools/worldgen/Placement/LandTypes.h"
 #include "tools/worldgen/Placement/MapRegions.h"
+#include "tools/worldgen/Segments/MergeSegmentsNode.h"
 #include "tools/worldgen/Segments/PathfindingMapGraph.h"
 
 #include "engine/core/ColorHsv.h"
@@ -61,37 +62,6 @@ namespace Geodrift::MapGraph
             return index < std::numeric_limits<int32_t>::min() || index > std::numeric_limits<int32_t>::max()
                        ? -1
                        : static_cast<int32_t>(index);
-        }
-
-        float Distance(Vector2Int a, Vector2Int b)
-        {
-            const auto dx = static_cast<float>(static_cast<int64_t>(a.x) - b.x);
-            const auto dy = static_cast<float>(static_cast<int64_t>(a.y) - b.y);
-            return std::sqrt(dx * dx + dy * dy);
-        }
-
-        CellPair ClosestBorderCells(const Area& area1, const Area& area2)
-        {
-            float best = std::numeric_limits<float>::max();
-            float bestSum = std::numeric_limits<float>::max();
-            CellPair result{{0, 0}, {0, 0}};
-            const auto centre1 = area1.Centroid();
-            const auto centre2 = area2.Centroid();
-            const auto border2 = area2.BorderCells();
-            for (const auto p1 : area1.BorderCells())
-                for (const auto p2 : border2)
-                {
-                    const float d = Distance(p1, p2);
-                    if (d > best)
-                        continue;
-                    const float s = Distance(p1, centre1) + Distance(p2, centre2);
-                    if (std::abs(d - best) < 0.001f && s > bestSum)
-                        continue;
-                    result = {p1, p2};
-                    best = d;
-                    bestSum = s;
-                }
-            return result;
         }
 
         uint32_t ColorKey(Color32 color)
@@ -235,7 +205,8 @@ namespace Geodrift::MapGraph
                     found = &candidate;
                     break;
                 }
-            points.push_back(found != nullptr ? CellPair{found->Point1, found->Point2} : ClosestBorderCells(a, b));
+            points.push_back(found != nullptr ? CellPair{found->Point1, found->Point2}
+                                              : MergeSegmentsNode::GetConnectedPoints(a, b));
             connected.emplace_back(a, b);
         }
         Outputs["Connected Points"] = points;

@@ -205,3 +205,44 @@ TEST(MergeSegmentsNodeTest, TurnedSegmentsStayInThePictureAndUnturnedOnesPastItA
         EXPECT_STREQ(e.what(), "Segment 1 DrawArea problem please alter size or position");
     }
 }
+
+TEST(MergeSegmentsNodeTest, AGateSitsAlongThePathAndLeavesNoGapOnTheSideItsPositionNames)
+{
+    struct Case
+    {
+        float position;
+        Vector2Int gate;
+        int32_t firstCells;
+        int32_t secondCells;
+    };
+    // The path between the two runs (6, 1) … (3, 1); a border of 2 round the gate cell.
+    for (const auto& c : {Case{1.0f, {3, 1}, 9, 9}, Case{0.0f, {6, 1}, 9, 8}, Case{0.5f, {4, 1}, 6, 6}})
+    {
+        Merge merge(9, 3);
+        merge.Add(Block(0, 0, 2, 2), {0, 0}, 0, Red);
+        merge.Add(Block(0, 0, 2, 2), {6, 0}, 0, Blue);
+        MapConnectionData gate;
+        gate.From = 0;
+        gate.To = 1;
+        gate.Type = Connection::Gate;
+        gate.BorderSize = 2;
+        gate.GatePosition = c.position;
+        gate.Color = {0.0f, 1.0f, 0.0f, 1.0f};
+        gate.AreaPoints = std::vector<Vector2Int>{{0, 0}};
+        gate.ConnectionPoints = std::vector<Vector2Int>{{-1, 0}, {1, 0}};
+        merge.Connections.push_back(gate);
+        merge.Run();
+
+        const auto& areas = merge.Out<std::vector<Area>>("Areas");
+        ASSERT_EQ(areas.size(), 3u) << c.position;
+        EXPECT_EQ(areas[2].Cells(), std::vector<Vector2Int>{c.gate}) << c.position;
+        EXPECT_EQ(areas[0].Count(), c.firstCells) << c.position;
+        EXPECT_EQ(areas[1].Count(), c.secondCells) << c.position;
+        const auto& placements = merge.Out<std::vector<ConnectionPlacement>>("connectionPlacements");
+        ASSERT_EQ(placements.size(), 1u);
+        EXPECT_EQ(placements[0].Position, c.gate);
+        EXPECT_EQ(merge.Out<AreaGraph>("AreaGraph").Edges, (std::vector<std::pair<int32_t, int32_t>>{{0, 2}, {2, 1}}));
+        EXPECT_EQ(merge.Out<std::vector<ConnectionOverride>>("ConnectedPointOverrides").size(), 2u);
+        EXPECT_EQ(merge.Out<PixelBuffer>("Texture").Get(c.gate.x, c.gate.y), (Color32{0, 255, 0, 255}));
+    }
+}
