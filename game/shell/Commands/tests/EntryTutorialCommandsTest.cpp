@@ -1,17 +1,28 @@
-// The opening of the entry tutorial run by the command processor over the shipped tutorial
-// settings, on a small map with the tutorial map's objects, played through with taps.
+// The opening and the end of the entry tutorial run by the command processor over the shipped
+// tutorial settings, on a small map with the tutorial map's objects, played through with taps.
 
 #include "game/Commands/TutorialCommands/MapIntroTutorialCommand.h"
+#include "game/Commands/TutorialCommands/RepairCastleTutorialCommand.h"
 
+#include "engine/assets/DataAsset.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Canvas.h"
 #include "framework/Commands/CommandProcessor.h"
 #include "framework/Core/DependencyLocator.h"
+#include "framework/Core/Messages.h"
+#include "framework/Currencies/GameCurrency.h"
+#include "game/Arena/BattleProgressService.h"
 #include "game/Commands/TutorialCommands/CommandCategories.h"
+#include "game/Events/ChannelId.h"
+#include "game/Popups/CurrencyConfirmPopup.h"
+#include "game/ProfileTesting/FakeWallet.h"
 #include "game/ShellTesting/MapTutorialFixture.h"
 #include "game/Tutorials/AvatarTutorialHint.h"
 #include "game/Tutorials/Steps/EntryTutorial/MapIntroStartTutorialStep.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <memory>
@@ -22,6 +33,9 @@ namespace EntryTutorialCommandsTesting
 {
     using namespace TutorialsTesting;
     using namespace Scripts::Runtime::Commands::TutorialCommands;
+    using Korvel::Framework::Currencies::CurrencyChange;
+    using Korvel::Framework::Currencies::GameCurrency;
+    using Scripts::Runtime::Screens::Popups::CurrencyConfirmPopup;
 
     Json ShippedSettings()
     {
@@ -29,8 +43,72 @@ namespace EntryTutorialCommandsTesting
         return Json::parse(file);
     }
 
-    // Map 1 with the goblin (1) in sight of the camera; the commands reach the game as the command
-    // service gives it to them.
+    // The ruined castle: asks for its repair in the currency popup until it is paid, then lets the
+    // hero in.
+    class CastleRepair final : public Engine::Behaviour<CastleRepair>,
+                               public Scripts::Runtime::Interaction::IInteractionBehaviour
+    {
+    public:
+        ENGINE_DECLARE_BASES(CastleRepair, Scripts::Runtime::Interaction::IInteractionBehaviour);
+
+        void Setup(Scripts::Runtime::Interaction::IInteractable*) override {}
+        Engine::Task<std::shared_ptr<Scripts::Runtime::Interaction::IInteractionResult>> OnInteraction(
+            Scripts::Runtime::Interaction::IInteractable*) override
+        {
+            if (Repaired)
+            {
+                Journal->Add("enter castle");
+                co_return Scripts::Runtime::Interaction::InteractionResult::Empty(false);
+            }
+            Scripts::Runtime::Screens::Popups::CurrencyConfirmScreenData data;
+            data.Cost = {CurrencyChange{Gold, Price}};
+            auto popup = Holder->Show(CurrencyConfirmPopup::ID, std::move(data), true);
+            co_await popup->WaitForShow();
+            auto* shown = Holder->GetOnStack<CurrencyConfirmPopup>(true);
+            const bool paid = shown != nullptr && co_await shown->WaitToFinish();
+            if (paid)
+            {
+                Wallet->Spend(*Gold, Price);
+                Repaired = true;
+            }
+            Journal->Add(paid ? "repair paid" : "repair refused");
+            co_return Scripts::Runtime::Interaction::InteractionResult::Empty(false);
+        }
+
+        MapJournal* Journal = nullptr;
+        Korvel::Framework::Screens::IScreenHolder* Holder = nullptr;
+        Scripts::Testing::FakeWallet* Wallet = nullptr;
+        std::shared_ptr<GameCurrency> Gold;
+        int32_t Price = 50;
+        bool Repaired = false;
+    };
+
+    // The resource guard's battle, won: the resources are the player's and the guard is gone.
+    class GuardBeaten final : public Engine::Behaviour<GuardBeaten>,
+                              public Scripts::Runtime::Interaction::IInteractionBehaviour
+    {
+    public:
+        ENGINE_DECLARE_BASES(GuardBeaten, Scripts::Runtime::Interaction::IInteractionBehaviour);
+
+        void Setup(Scripts::Runtime::Interaction::IInteractable*) override {}
+        Engine::Task<std::shared_ptr<Scripts::Runtime::Interaction::IInteractionResult>> OnInteraction(
+            Scripts::Runtime::Interaction::IInteractable*) override
+        {
+            Wallet->Balances[Gold] += Amount;
+            std::erase(*ActiveIds, Id);
+            co_return Scripts::Runtime::Interaction::InteractionResult::Empty(false);
+        }
+
+        Scripts::Testing::FakeWallet* Wallet = nullptr;
+        std::vector<int32_t>* ActiveIds = nullptr;
+        int32_t Gold = 0;
+        int32_t Amount = 0;
+        int32_t Id = 0;
+    };
+
+    // Map 1 with the goblin (1), the castle (1002), the resource guard (8) in sight of the camera,
+    // the resource chest (100055), already taken, and a sign (7) beside the hero, in his reach;
+    // the commands reach the game as the command service gives it to them.
     class EntryTutorialCommandsTest : public MapTutorialFixture
     {
     protected:
@@ -44,7 +122,14 @@ namespace EntryTutorialCommandsTesting
             mover->Speed = 5;
         }
 
-        static std::vector<Placed> Objects() { return {{1, {1, 1, 0}, true}}; }
+        static std::vector<Placed> Objects()
+        {
+            return {{1, {1, 1, 0}, true},
+                    {1002, {-1, -1, 0}, true},
+                    {8, {1.5f, -1.5f, 0}, true},
+                    {100055, {-1.5f, 1.5f, 0}, false},
+                    {7, {0.2f, 0, 0}, true}};
+        }
 
         void Start(std::shared_ptr<TutorialCommand> command, CommandCategories category)
         {
@@ -187,4 +272,161 @@ namespace EntryTutorialCommandsTesting
         runtime.RunFrames(2);
     }
 
+    // The repair costs 50 gold, which the player lacks until the guard is beaten.
+    class RepairCastleCommandTest : public EntryTutorialCommandsTest
+    {
+    protected:
+        RepairCastleCommandTest()
+        {
+            gold->SetId(1);
+            // The game's screens sit in a canvas, which lays the popups out and takes their taps.
+            stack.canvas->AddComponent<Engine::UI::Canvas>();
+            stack.RegisterTemplate<CurrencyConfirmPopup>(CurrencyConfirmPopup::TemplateAddress,
+                                                         &CurrencyConfirmPopup::BuildTemplate);
+            context.DependencyManager().Register(Descriptor(&wallet));
+            progress.Initialize(context);
+            progress.OnStart();
+            context.ServiceLocator().Register(Descriptor(&progress));
+
+            castle = Object(1002)->Owner()->AddComponent<CastleRepair>();
+            castle->Journal = &journal;
+            castle->Holder = stack.holder;
+            castle->Wallet = &wallet;
+            castle->Gold = gold;
+            auto* guard = Object(8)->Owner()->AddComponent<GuardBeaten>();
+            guard->Wallet = &wallet;
+            guard->ActiveIds = &ActiveIds();
+            guard->Gold = 1;
+            guard->Amount = 50;
+            guard->Id = 8;
+            // The objects take their interaction steps as they are set up.
+            Object(1002)->Initialize();
+            Object(8)->Initialize();
+            journal.Entries.clear();
+            Korvel::Framework::Core::Messages::Subscribe(Scripts::Runtime::Events::ChannelId::ARENA_UNLOCKED,
+                                                         {this, &RepairCastleCommandTest::OnArenaUnlocked});
+        }
+        ~RepairCastleCommandTest() override
+        {
+            Korvel::Framework::Core::Messages::Unsubscribe(Scripts::Runtime::Events::ChannelId::ARENA_UNLOCKED,
+                                                           {this, &RepairCastleCommandTest::OnArenaUnlocked});
+        }
+
+        void OnArenaUnlocked() { ++arenaUnlocks; }
+
+        std::shared_ptr<RepairCastleTutorialCommand> Command()
+        {
+            return std::make_shared<RepairCastleTutorialCommand>(99, CategoryKeys({CommandCategories::EnterMapScreen}),
+                                                                 nullptr, true);
+        }
+
+        std::shared_ptr<GameCurrency> gold = Engine::DataAsset::Create<GameCurrency>();
+        Scripts::Testing::FakeWallet wallet;
+        Scripts::Runtime::Arena::BattleProgressService progress;
+        CastleRepair* castle = nullptr;
+        int arenaUnlocks = 0;
+    };
+
+    TEST_F(RepairCastleCommandTest, TheRepairIsShownWonPaidAndTheLastTapOnTheCastleEndsTheEntryTutorialInTheFirstArena)
+    {
+        camera->SetState(CameraControl::CameraState::FreeLook);
+        stack.holder->SetBackAction(false);
+        auto command = Command();
+        Start(command, CommandCategories::EnterMapScreen);
+
+        ASSERT_TRUE(WaitForHint(*command, "Your castle lies in ruins. Tap it to see the repair."));
+        EXPECT_EQ(camera->State(), CameraControl::CameraState::Player) << "on the hero";
+        EXPECT_FALSE(camera->DragEnabled);
+        // What the player taps himself he reaches without using it.
+        player->OnInteractableClick(Object(7)).Forget();
+        runtime.RunFrames(3);
+        EXPECT_FALSE(journal.Has("interact 7"));
+
+        ASSERT_TRUE(WaitForGuide(*command));
+        TapObject(1002);
+        ASSERT_TRUE(WaitForHint(*command, "You lack the resources for the repair yet."));
+        EXPECT_NE(stack.holder->GetOnStack<CurrencyConfirmPopup>(true), nullptr);
+        ASSERT_TRUE(TapPast(*command));
+
+        ASSERT_TRUE(WaitForHint(*command, "A guard keeps resources nearby."));
+        EXPECT_TRUE(journal.Has("repair refused"));
+        EXPECT_TRUE(journal.Has("ping 8"));
+        ASSERT_TRUE(TapPast(*command));
+
+        ASSERT_TRUE(WaitForHint(*command, "Tap the guard to fight for them."));
+        ASSERT_TRUE(WaitForGuide(*command));
+        TapObject(8);
+        // The chest was taken already: its step ends at once and the castle is next.
+        ASSERT_TRUE(WaitForHint(*command, "Now go back to the castle."));
+        EXPECT_TRUE(journal.Has("done 8"));
+        EXPECT_EQ(wallet.Balances[1], 50);
+        ASSERT_TRUE(WaitForGuide(*command));
+        TapObject(1002);
+
+        // The castle asks again; its confirm button is framed once the popup is up and laid out.
+        ASSERT_TRUE(runtime.RunUntil([&] { return stack.holder->GetOnStack<CurrencyConfirmPopup>(false) != nullptr; }))
+            << JournalText();
+        ASSERT_TRUE(WaitForGuide(*command));
+        TapTheHole(*command);
+        ASSERT_TRUE(WaitForHint(*command, "Tap the castle to enter it."));
+        // The castle hears of the payment as its popup has gone.
+        EXPECT_TRUE(runtime.RunUntil([&] { return journal.Has("repair paid"); })) << JournalText();
+        EXPECT_EQ(wallet.Balances[1], 0);
+        EXPECT_GE(progress.Progress().ArenaProgres.ArenaRank, 1);
+        EXPECT_GE(progress.Progress().ArenaProgres.MaxArenaReached, 1);
+        EXPECT_TRUE(progress.Progress().ArenaProgres.Unlocked);
+        EXPECT_EQ(arenaUnlocks, 1);
+        EXPECT_FALSE(service.EntryTutorialCompleted());
+
+        ASSERT_TRUE(WaitForGuide(*command));
+        TapObject(1002);
+        ASSERT_TRUE(runtime.RunUntil([&] { return !service.IsTutorialRunning(); }));
+        EXPECT_TRUE(service.EntryTutorialCompleted()) << "at the tap, before the hero gets in";
+        ASSERT_TRUE(runtime.RunUntil([&] { return journal.Has("enter castle"); }))
+            << "the map's own tap handling lets the hero in";
+        EXPECT_EQ(arenaUnlocks, 1);
+        EXPECT_TRUE(camera->DragEnabled);
+        EXPECT_TRUE(stack.holder->BackActionEnabled());
+
+        // The hero uses what he reaches again.
+        player->OnInteractableClick(Object(7)).Forget();
+        EXPECT_TRUE(runtime.RunUntil([&] { return journal.Has("done 7"); }));
+    }
+
+    TEST_F(RepairCastleCommandTest, AFailedRepairGivesTheHeroHisArrivalInteractionsAndTheCameraBack)
+    {
+        // Everything on the way used up and the repair payable, but the castle gone from the scene
+        // by the last tap: that step fails the run.
+        wallet.Balances[1] = 50;
+        ActiveIds().clear();
+        Scripts::Runtime::Screens::Popups::CurrencyConfirmScreenData data;
+        data.Cost = {CurrencyChange{gold, 50}};
+        runtime.Await(stack.holder->Show(CurrencyConfirmPopup::ID, std::move(data), true)->WaitForShow());
+        // The map hears of its objects going, as it does once it has set them up.
+        auto* mapObjects = worldMap->m_Interactables.Get();
+        mapObjects->Initialize(context);
+        struct StopListening
+        {
+            Scripts::Runtime::Map::Interactables::MapInteractables* map;
+            ~StopListening() { map->DeInitialize(); }
+        } stopListening{mapObjects};
+        for (const int32_t id : {8, 1002})
+        {
+            Engine::DestroyNow(Object(id)->Owner());
+            objects.erase(id);
+        }
+        Engine::Log::ScopedCapture quiet;
+        auto command = Command();
+        Start(command, CommandCategories::EnterMapScreen);
+        ASSERT_TRUE(WaitForGuide(*command));
+        TapTheHole(*command);
+        ASSERT_TRUE(runtime.RunUntil([&] { return !service.IsTutorialRunning(); }));
+        EXPECT_FALSE(service.GetTutorialData("RepairCastle")->Completed);
+        EXPECT_EQ(arenaUnlocks, 1) << "the arena comes before the last tap";
+        EXPECT_TRUE(camera->DragEnabled);
+
+        ActiveIds().push_back(7);
+        player->OnInteractableClick(Object(7)).Forget();
+        EXPECT_TRUE(runtime.RunUntil([&] { return journal.Has("done 7"); }));
+    }
 } // namespace EntryTutorialCommandsTesting
