@@ -74,3 +74,22 @@ TEST(Log, ALoggerFormatsOnlyTheLinesItsLevelLetThrough)
     EXPECT_FALSE(Engine::Logger());
     EXPECT_EQ(Engine::Logger().Level(), Engine::LogLevel::Off);
 }
+
+TEST(Log, ALazyArgumentIsMadeOnlyForALineThatIsWritten)
+{
+    auto logger = Engine::Log::Get("Test.Lazy");
+    Engine::LogConfig::Parse(R"({"loggers": {"Test.Lazy": "info"}})").Apply();
+    int made = 0;
+    auto cell = [&made]
+    {
+        ++made;
+        return std::string("(3, 4)");
+    };
+    Engine::Log::ScopedCapture capture;
+    logger.Debug("moved to {}", Engine::Lazy(cell));
+    logger.Info("moved to {:>8}|{:03}", Engine::Lazy(cell), Engine::Lazy([] { return 7; }));
+    Engine::LogConfig::Reset();
+
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(capture.Messages(), (std::vector<std::string>{"moved to   (3, 4)|007"}));
+}

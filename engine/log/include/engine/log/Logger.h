@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace Engine
@@ -13,6 +14,19 @@ namespace Engine
     namespace detail
     {
         struct LoggerEntry;
+    }
+
+    // An argument made only when its line is written: a description that costs work to build
+    // (log.Debug("moved to {}", Lazy([&] { return Describe(cell); }))) costs nothing while the
+    // level is off. Formats as what the callable returns, with the same format specs.
+    template <typename Make> struct LazyArgument
+    {
+        Make Value;
+    };
+
+    template <typename Make> LazyArgument<std::decay_t<Make>> Lazy(Make&& make)
+    {
+        return {std::forward<Make>(make)};
     }
 
     // A named logger (Log::Get): a cheap handle, every copy writes to the same logger, which
@@ -69,3 +83,36 @@ namespace Engine
         detail::LoggerEntry* m_Entry = nullptr;
     };
 } // namespace Engine
+
+// The specs are kept and applied to the made value when the line is written (the value's own
+// formatter, as a plain argument of that type would get).
+template <typename Make> struct fmt::formatter<Engine::LazyArgument<Make>>
+{
+    constexpr auto parse(fmt::format_parse_context& context)
+    {
+        auto it = context.begin();
+        m_Length = 0;
+        m_Spec[m_Length++] = '{';
+        m_Spec[m_Length++] = ':';
+        for (; it != context.end() && *it != '}'; ++it)
+        {
+            if (m_Length + 1 >= sizeof(m_Spec))
+            {
+                context.on_error("log argument spec too long");
+                break;
+            }
+            m_Spec[m_Length++] = *it;
+        }
+        m_Spec[m_Length++] = '}';
+        return it;
+    }
+
+    template <typename Context> auto format(const Engine::LazyArgument<Make>& argument, Context& context) const
+    {
+        return fmt::format_to(context.out(), fmt::runtime(fmt::string_view(m_Spec, m_Length)), argument.Value());
+    }
+
+private:
+    char m_Spec[40] = {};
+    size_t m_Length = 0;
+};
