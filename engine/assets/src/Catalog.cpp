@@ -87,6 +87,7 @@ namespace Engine
     {
         std::erase_if(m_Entries, [](const auto& item) { return item.second.Source == SourceKind::File; });
         m_PrimaryKeys.clear();
+        m_Bundles.clear();
         m_ContentRoot = root;
         const auto scan = [this](const std::filesystem::path& folder, bool warnTwice)
         {
@@ -98,16 +99,51 @@ namespace Engine
                     files.push_back(it->path());
             std::sort(files.begin(), files.end());
 
+            std::map<std::string, std::string, std::less<>> resolvedFolders;
             for (const auto& file : files)
             {
-                const std::string relative = std::filesystem::relative(file, folder, failure).generic_string();
+                // The iterator's paths start with the folder, so no file system call is needed.
+                std::string relative = file.lexically_relative(folder).generic_string();
+                const std::string shown = relative;
+                // "packs/<pack>/<bundle>/<path>": the bundle's file has the address of <path>.
+                std::string bundle;
+                if (relative.starts_with("packs/"))
+                {
+                    const auto packEnd = relative.find('/', 6);
+                    const auto bundleEnd = packEnd == std::string::npos ? packEnd : relative.find('/', packEnd + 1);
+                    if (packEnd != std::string::npos && packEnd > 6 && bundleEnd != std::string::npos &&
+                        bundleEnd > packEnd + 1)
+                    {
+                        bundle = relative.substr(packEnd + 1, bundleEnd - packEnd - 1);
+                        const std::string inner = relative.substr(bundleEnd + 1);
+                        auto [known, added] = m_Bundles.try_emplace(bundle);
+                        // Resolved once per bundle folder.
+                        auto [resolved, fresh] = resolvedFolders.try_emplace(relative.substr(0, bundleEnd));
+                        if (fresh)
+                        {
+                            std::error_code unresolved;
+                            resolved->second = std::filesystem::weakly_canonical(folder / resolved->first, unresolved)
+                                                   .generic_string();
+                        }
+                        const std::string& bundleFolder = resolved->second;
+                        if (added)
+                            known->second.Folder = bundleFolder;
+                        else if (bundleFolder != known->second.Folder)
+                        {
+                            Log::Get("Engine.Catalog")
+                                .Warning("Two packs have the bundle '{}'; '{}' is left out.", bundle, shown);
+                            continue;
+                        }
+                        relative = inner;
+                    }
+                }
                 const std::string suffix = SuffixOf(file.filename().string());
                 const std::string address = relative.substr(0, relative.size() - suffix.size());
                 if (address.empty() || m_Entries.contains(address))
                 {
                     if (!address.empty() && warnTwice)
                         Log::Get("Engine.Catalog")
-                            .Warning("Two content files have the address '{}'; '{}' is left out.", address, relative);
+                            .Warning("Two content files have the address '{}'; '{}' is left out.", address, shown);
                     continue;
                 }
                 Entry entry;
@@ -115,6 +151,7 @@ namespace Engine
                 entry.Source = SourceKind::File;
                 entry.File = file;
                 entry.Suffix = suffix;
+                entry.Bundle = bundle;
                 m_Entries.emplace(address, std::move(entry));
                 if (relative.ends_with(".json") && suffix.size() > 5)
                     m_PrimaryKeys.emplace(relative.substr(0, relative.size() - 5), address);
@@ -191,7 +228,7 @@ namespace Engine
             location.Address = address;
             location.PrimaryKey = address;
             if (entry != nullptr && entry->Source == SourceKind::File)
-                location.PrimaryKey = std::filesystem::relative(entry->File, m_ContentRoot).generic_string();
+                location.PrimaryKey = entry->File.lexically_relative(m_ContentRoot).generic_string();
             if (location.PrimaryKey.ends_with(".json") && location.PrimaryKey.size() > 5 &&
                 location.PrimaryKey != address + ".json")
                 location.PrimaryKey.resize(location.PrimaryKey.size() - 5);
@@ -247,6 +284,64 @@ namespace Engine
                 found.push_back(address);
         std::sort(found.begin(), found.end());
         return found;
+    }
+
+    std::string Catalog::BundleOf(std::string_view key) const
+    {
+        const Entry* entry = FindEntry(Resolve(key));
+        return entry != nullptr ? entry->Bundle : std::string();
+    }
+
+    bool Catalog::IsBundleOpen(std::string_view bundle) const
+    {
+        const auto found = m_Bundles.find(bundle);
+        return found != m_Bundles.end() && found->second.Open;
+    }
+
+    Catalog::LoadExceptionHandler Catalog::SetLoadExceptionHandler(LoadExceptionHandler handler)
+    {
+        LoadExceptionHandler previous = std::move(m_LoadExceptionHandler);
+        m_LoadExceptionHandler = std::move(handler);
+        return previous;
+    }
+
+    bool Catalog::OpenBundle(const std::string& name, std::string& error)
+    {
+        if (IsBundleOpen(name))
+            return true;
+        ResourceLocation location;
+        location.PrimaryKey = name + ".bundle";
+        location.Address = name;
+        location.ResourceType = typeid(AssetBundleResource);
+        location.InternalId = (m_ContentRoot / location.PrimaryKey).generic_string();
+        std::string id = location.InternalId;
+        if (m_InternalIdTransform)
+        {
+            try
+            {
+                id = m_InternalIdTransform(location);
+            }
+            catch (const std::exception& failure)
+            {
+                error = "Unable to open archive file: " + location.InternalId + " (" + failure.what() + ")";
+                return false;
+            }
+        }
+        const std::filesystem::path path(id);
+        const auto found = m_Bundles.find(name);
+        if (found != m_Bundles.end() && path.extension() == ".bundle")
+        {
+            std::error_code failure;
+            const std::filesystem::path folder = path.parent_path() / path.stem();
+            if (std::filesystem::weakly_canonical(folder, failure).generic_string() == found->second.Folder &&
+                !failure && std::filesystem::is_directory(folder, failure))
+            {
+                found->second.Open = true;
+                return true;
+            }
+        }
+        error = "Unable to open archive file: " + id;
+        return false;
     }
 
     Catalog::Entry* Catalog::FindEntry(const std::string& address)
@@ -421,6 +516,8 @@ namespace Engine
                 break;
             }
             case SourceKind::File:
+                if (!entry->Bundle.empty() && !OpenBundle(entry->Bundle, error))
+                    return nullptr;
                 entry->Asset = LoadFile(*entry, error);
                 if (!entry->Asset)
                     return nullptr;
@@ -600,8 +697,15 @@ namespace Engine
             state.Status = AssetStatus::Failed;
             state.Error = error;
             // Giving up an instantiation in flight is no fault.
-            if (!(pending.Instantiate && state.Released))
+            const bool fault = !(pending.Instantiate && state.Released);
+            if (fault)
                 Log::Get("Engine.Catalog").Warning("Loading '{}' failed: {}.", state.Key, error);
+            // A copy: the handler may install another.
+            if (const LoadExceptionHandler handler = m_LoadExceptionHandler; fault && handler)
+            {
+                const AssetOpBase operation(pending.State);
+                RunGuarded([&handler, &operation, &error] { handler(operation, std::runtime_error(error)); });
+            }
         }
 
         auto callbacks = std::move(state.Callbacks);

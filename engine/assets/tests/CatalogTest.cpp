@@ -479,3 +479,88 @@ TEST_F(CatalogTest, TheBakedFolderAddsItsPicturesAsSpritesBehindTheContentFolder
     catalog.Release(sprite);
     catalog.Release(text);
 }
+
+// packs/p1/b1/ holds texts/packed and texts/second: assets of the bundle b1, whose location
+// must open before either loads.
+TEST_F(CatalogTest, ABundlesAssetsLoadOnlyOnceTheBundleOpensThroughTheTransform)
+{
+    const std::string root = std::string(ZELVAN_TEST_DIR) + "/fixtures/content";
+    EXPECT_EQ(catalog.BundleOf("texts/packed"), "b1");
+    EXPECT_EQ(catalog.BundleOf("texts/hello"), "");
+    EXPECT_FALSE(catalog.Contains("packs/p1/b1/texts/packed")) << "the address is the one outside the pack";
+
+    std::vector<std::string> told;
+    catalog.SetLoadExceptionHandler([&told](const Engine::AssetOpBase& operation, const std::exception& error)
+                                    { told.push_back(operation.Key() + " | " + error.what()); });
+    std::vector<Engine::ResourceLocation> asked;
+    std::string answer;
+    catalog.SetInternalIdTransform(
+        [&asked, &answer](const Engine::ResourceLocation& location)
+        {
+            asked.push_back(location);
+            return answer.empty() ? location.InternalId : answer;
+        });
+
+    struct Case
+    {
+        const char* Name;
+        std::string Answer;
+        std::string Opened;
+    };
+    const std::vector<Case> failures = {
+        {"the catalogue's own id", "", root + "/b1.bundle"},
+        {"another folder", "/nowhere/p1/b1.bundle", "/nowhere/p1/b1.bundle"},
+        {"the bundle folder without its extension", root + "/packs/p1/b1", root + "/packs/p1/b1"},
+    };
+    for (const Case& c : failures)
+    {
+        SCOPED_TRACE(c.Name);
+        answer = c.Answer;
+        told.clear();
+        auto op = catalog.LoadAsync<Engine::TextAsset>("texts/packed");
+        runtime.RunFrames(1);
+        ASSERT_EQ(op.Status(), Engine::AssetStatus::Failed);
+        EXPECT_EQ(op.Error(), "Unable to open archive file: " + c.Opened);
+        EXPECT_EQ(told, std::vector<std::string>{"texts/packed | Unable to open archive file: " + c.Opened});
+        EXPECT_FALSE(catalog.IsBundleOpen("b1"));
+    }
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.front().PrimaryKey, "b1.bundle");
+    EXPECT_EQ(asked.front().InternalId, root + "/b1.bundle");
+    EXPECT_TRUE(asked.front().ResourceType == typeid(Engine::AssetBundleResource));
+
+    answer = root + "/packs/p1/b1.bundle";
+    asked.clear();
+    told.clear();
+    auto packed = catalog.LoadAsync<Engine::TextAsset>("texts/packed");
+    runtime.RunFrames(1);
+    ASSERT_EQ(packed.Status(), Engine::AssetStatus::Succeeded) << packed.Error();
+    EXPECT_EQ(packed.Result()->Text(), "packed away\n");
+    auto second = catalog.LoadAsync<Engine::TextAsset>("texts/second");
+    runtime.RunFrames(1);
+    ASSERT_EQ(second.Status(), Engine::AssetStatus::Succeeded) << second.Error();
+    EXPECT_EQ(asked.size(), 1u) << "an opened bundle stays open";
+    EXPECT_TRUE(told.empty());
+    catalog.Release(packed);
+    catalog.Release(second);
+}
+
+TEST_F(CatalogTest, AnInstalledLoadExceptionHandlerHandsBackTheOneBeforeIt)
+{
+    std::vector<std::string> calls;
+    catalog.SetLoadExceptionHandler([&calls](const Engine::AssetOpBase&, const std::exception&)
+                                    { calls.push_back("first"); });
+    Engine::Catalog::LoadExceptionHandler previous = catalog.SetLoadExceptionHandler(
+        [&calls, &previous](const Engine::AssetOpBase& operation, const std::exception& error)
+        {
+            calls.push_back("second");
+            if (previous)
+                previous(operation, error);
+        });
+    ASSERT_TRUE(previous);
+    auto missing = catalog.LoadAsync<Engine::TextAsset>("texts/missing");
+    runtime.RunFrames(1);
+    EXPECT_EQ(missing.Status(), Engine::AssetStatus::Failed);
+    EXPECT_EQ(calls, (std::vector<std::string>{"second", "first"}));
+    catalog.SetLoadExceptionHandler({});
+}

@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -21,7 +22,13 @@ namespace Engine
     class Runtime;
     class SceneObject;
 
-    // An entry as a label query answers it.
+    // The resource type of a bundle's location: what is opened before an asset of a bundle
+    // first loads.
+    struct AssetBundleResource
+    {
+    };
+
+    // An entry as a label query answers it, or a bundle about to be opened.
     struct ResourceLocation
     {
         // The content file's path under the content folder, without a trailing ".json" when
@@ -29,8 +36,11 @@ namespace Engine
         // address for entries without a file. Resolve accepts it as a key.
         std::string PrimaryKey;
         std::string Address;
-        // The dynamic type of the asset behind it.
+        // The dynamic type of the asset behind it; AssetBundleResource for a bundle.
         std::type_index ResourceType = typeid(void);
+        // Where it is loaded from: for a bundle "<content folder>/<bundle>.bundle", unless the
+        // internal-id transform says otherwise.
+        std::string InternalId;
     };
 
     // The asset catalogue of one runtime: addresses (and GUIDs mapped to them) to the
@@ -53,11 +63,22 @@ namespace Engine
     // InstantiateAsync loads a template the same way and, when it completes, copies it; the
     // operation's result is the copy. It counts one user of the template like a load, and
     // Release(op) both takes that user away and destroys the copy.
+    //
+    // Bundles: a file under "packs/<pack>/<bundle>/" keeps the address it would have outside
+    // the pack and belongs to that bundle. Before the first load of one of its assets the
+    // bundle's location "<bundle>.bundle" is opened, through the internal-id transform when
+    // one is set; an id that names no bundle folder ("<folder>.bundle") fails the load with
+    // "Unable to open archive file: <id>", and the next load tries again. An opened bundle
+    // stays open for the run. Every failed load is told to the load-exception handler.
     class Catalog
     {
     public:
         using Loader =
             std::function<std::shared_ptr<Object>(const std::filesystem::path& file, const std::string& address)>;
+        // The id a location is loaded from; called on the main thread for each bundle about to
+        // be opened.
+        using InternalIdTransform = std::function<std::string(const ResourceLocation& location)>;
+        using LoadExceptionHandler = std::function<void(const AssetOpBase& operation, const std::exception& error)>;
 
         explicit Catalog(Runtime& runtime);
         ~Catalog();
@@ -83,6 +104,19 @@ namespace Engine
         bool Contains(std::string_view key) const { return !Resolve(key).empty(); }
         // Known addresses that start with the prefix, in order.
         std::vector<std::string> Addresses(std::string_view prefix = {}) const;
+
+        // --- bundles ---
+
+        // The bundle the asset of a key belongs to; empty for assets in no bundle.
+        std::string BundleOf(std::string_view key) const;
+        bool IsBundleOpen(std::string_view bundle) const;
+        // Null: a bundle's own internal id.
+        void SetInternalIdTransform(InternalIdTransform transform) { m_InternalIdTransform = std::move(transform); }
+        const InternalIdTransform& GetInternalIdTransform() const { return m_InternalIdTransform; }
+        // Installs the handler and returns the one it replaces, which the new handler calls
+        // on to keep the chain. Runs on the main thread as the failed operation completes.
+        LoadExceptionHandler SetLoadExceptionHandler(LoadExceptionHandler handler);
+        const LoadExceptionHandler& GetLoadExceptionHandler() const { return m_LoadExceptionHandler; }
 
         // --- labels ---
 
@@ -180,6 +214,14 @@ namespace Engine
             int Users = 0;
             bool Pinned = false;
             std::vector<std::string> Labels;
+            std::string Bundle;
+        };
+
+        struct Bundle
+        {
+            // Made absolute and normal, to compare with the ids opened.
+            std::string Folder;
+            bool Open = false;
         };
 
         void ReadLabels(const std::filesystem::path& file);
@@ -203,6 +245,7 @@ namespace Engine
         Entry* FindEntry(const std::string& address);
         const Entry* FindEntry(const std::string& address) const;
         std::shared_ptr<Object> Acquire(const std::string& address, bool pinned, std::string& error);
+        bool OpenBundle(const std::string& name, std::string& error);
         std::shared_ptr<Object> LoadFile(const Entry& entry, std::string& error);
         static bool ReadText(const Entry& entry, std::string& text, std::string& error);
         // The asset the file's text describes, neither brought up nor kept; null with the
@@ -222,6 +265,9 @@ namespace Engine
         // Primary keys of the content files that differ from their addresses.
         std::map<std::string, std::string, std::less<>> m_PrimaryKeys;
         std::map<std::string, Loader, std::less<>> m_Loaders;
+        std::map<std::string, Bundle, std::less<>> m_Bundles;
+        InternalIdTransform m_InternalIdTransform;
+        LoadExceptionHandler m_LoadExceptionHandler;
         std::vector<Pending> m_Pending;
         // The operations of InstantiateAsync that may still be released.
         std::vector<std::weak_ptr<detail::AssetOpState>> m_Instantiations;
