@@ -5,7 +5,11 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <random>
+#include <thread>
+#include <utility>
 
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -38,6 +42,12 @@ namespace Engine::Platform
         {
             static int64_t megabytes = 0;
             return megabytes;
+        }
+
+        std::string& AdvertisingId()
+        {
+            static std::string id;
+            return id;
         }
     } // namespace
 
@@ -85,5 +95,91 @@ namespace Engine::Platform
         MemoryOverride() = megabytes > 0 ? megabytes : 0;
         if (megabytes > 0)
             Log::Get("Engine.Platform.Device").Info("device: reporting {} MB of system memory (stand-in)", megabytes);
+    }
+
+    const std::string& Device::AdvertisingIdentifier()
+    {
+        return AdvertisingId();
+    }
+
+    void Device::SetAdvertisingIdentifier(std::string id)
+    {
+        AdvertisingId() = std::move(id);
+    }
+
+    const std::string& Device::EngineVersion()
+    {
+        static const std::string version = "1.0.0";
+        return version;
+    }
+
+    const std::string& Device::PlatformName()
+    {
+        static const std::string name = "LinuxPlayer";
+        return name;
+    }
+
+    const std::string& Device::DeviceTypeName()
+    {
+        static const std::string name = "Desktop";
+        return name;
+    }
+
+    const std::string& Device::SystemLanguageName()
+    {
+        static const std::string name = []
+        {
+            const char* locale = std::getenv("LANG");
+            const std::string text = locale != nullptr ? locale : "";
+            static const std::array<std::pair<const char*, const char*>, 8> languages{{{"cs", "Czech"},
+                                                                                       {"de", "German"},
+                                                                                       {"es", "Spanish"},
+                                                                                       {"fr", "French"},
+                                                                                       {"it", "Italian"},
+                                                                                       {"pl", "Polish"},
+                                                                                       {"pt", "Portuguese"},
+                                                                                       {"ru", "Russian"}}};
+            for (const auto& [code, language] : languages)
+                if (text.rfind(code, 0) == 0)
+                    return std::string(language);
+            return std::string("English");
+        }();
+        return name;
+    }
+
+    const std::string& Device::GraphicsDeviceName()
+    {
+        static const std::string name = "Software renderer";
+        return name;
+    }
+
+    int32_t Device::GraphicsMemorySizeMb()
+    {
+        return 0;
+    }
+
+    const std::string& Device::ProcessorType()
+    {
+        static const std::string type = []
+        {
+            std::ifstream info("/proc/cpuinfo");
+            std::string line;
+            while (std::getline(info, line))
+            {
+                if (line.rfind("model name", 0) != 0)
+                    continue;
+                const size_t colon = line.find(':');
+                if (colon != std::string::npos && colon + 2 <= line.size())
+                    return line.substr(colon + 2);
+            }
+            return std::string("Unknown");
+        }();
+        return type;
+    }
+
+    int32_t Device::ProcessorCount()
+    {
+        const unsigned count = std::thread::hardware_concurrency();
+        return count > 0 ? static_cast<int32_t>(count) : 1;
     }
 } // namespace Engine::Platform

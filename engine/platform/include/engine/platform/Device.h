@@ -21,5 +21,23 @@ namespace Engine::Platform
         // Reports that size instead (the platform settings' stand-in knob, tests); 0 or less
         // gives the real size again.
         void SetSystemMemorySizeMb(int64_t megabytes);
+
+        // The advertising identifier; the desktop has none, so it is empty unless set (tests).
+        const std::string& AdvertisingIdentifier();
+        void SetAdvertisingIdentifier(std::string id);
+        // The engine's own version text.
+        const std::string& EngineVersion();
+        // The runtime platform's enumeration name ("LinuxPlayer").
+        const std::string& PlatformName();
+        // The device type's enumeration name ("Desktop").
+        const std::string& DeviceTypeName();
+        // The system language's enumeration name, from the locale ("English" when unknown).
+        const std::string& SystemLanguageName();
+        // The graphics device: the software renderer on the desktop, with no memory of its own.
+        const std::string& GraphicsDeviceName();
+        int32_t GraphicsMemorySizeMb();
+        // The processor's model name from the system, and its logical cores.
+        const std::string& ProcessorType();
+        int32_t ProcessorCount();
     } // namespace Device
 } // namespace Engine::Platform
