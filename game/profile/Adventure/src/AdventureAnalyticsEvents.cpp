@@ -50,7 +50,7 @@ namespace Scripts::Runtime::Adventure
 
     template <typename TArgs> void AdventureAnalyticsEvent<TArgs>::HandleEvent(TArgs* args)
     {
-        AnalyticsEvent analyticsEvent = this->m_Provider->Event(m_EventName);
+        AnalyticsEvent analyticsEvent = this->m_EventProvider->Event(m_EventName);
         this->SetupEventParams(analyticsEvent);
         AddParams(analyticsEvent, *args);
         analyticsEvent.Track();

@@ -5,6 +5,7 @@
 #include "game/Analytics/AnalyticsService.h"
 #include "game/Events/ChannelId.h"
 #include "game/FoundationTesting/FakeGameContext.h"
+#include "game/ServicesTesting/FakeAnalytics.h"
 #include "game/Settings/MapDefinition.h"
 
 #include <gtest/gtest.h>
@@ -22,26 +23,6 @@ using Params = std::vector<std::pair<std::string, AnalyticsValue>>;
 
 namespace
 {
-    // Keeps every event tracked through it; each starts with the session parameter.
-    class RecordingAnalytics final : public Scripts::Runtime::Analytics::IAnalyticsService
-    {
-    public:
-        ENGINE_DECLARE_BASES(RecordingAnalytics, IAnalyticsService);
-
-        AnalyticsEvent Event(std::string name) override
-        {
-            AnalyticsEvent analyticsEvent(this, std::move(name));
-            analyticsEvent.AddParam("session_guid", "session");
-            return analyticsEvent;
-        }
-        void Send(const AnalyticsEvent& analyticsEvent) override { Sent.push_back(analyticsEvent); }
-        std::string KorvId() override { return {}; }
-        void SetKorvId(const std::string&, bool) override {}
-        std::string GetSessionId() override { return "session"; }
-
-        std::vector<AnalyticsEvent> Sent;
-    };
-
     class AdventureAnalyticsTest : public ::testing::Test
     {
     protected:
@@ -67,7 +48,7 @@ namespace
             return price;
         }
 
-        RecordingAnalytics Recorder;
+        Scripts::Testing::FakeAnalytics Recorder;
         Scripts::Runtime::Adventure::AdventureAnalytics Events;
         std::shared_ptr<Korvel::Framework::Currencies::GameCurrency> Gems =
             std::make_shared<Korvel::Framework::Currencies::GameCurrency>();
@@ -95,7 +76,7 @@ TEST_F(AdventureAnalyticsTest, EachAdventureMessageTracksItsEventWithItsParamete
         Params Parameters;
     };
     const auto text = [](const char* value) { return AnalyticsValue(std::string(value)); };
-    const auto number = [](int64_t value) { return AnalyticsValue(value); };
+    const auto number = [](int32_t value) { return AnalyticsValue(value); };
     const std::vector<Expected> expected{
         {"adventure_generated",
          {{"session_guid", text("session")},
@@ -126,11 +107,12 @@ TEST_F(AdventureAnalyticsTest, EachAdventureMessageTracksItsEventWithItsParamete
           {"price_name", text("Gems")},
           {"price_amount", number(200)}}},
     };
-    ASSERT_EQ(Recorder.Sent.size(), expected.size());
+    const auto& sent = Recorder.Backend.Events;
+    ASSERT_EQ(sent.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i)
     {
-        EXPECT_EQ(Recorder.Sent[i].Name(), expected[i].Name);
-        EXPECT_EQ(Recorder.Sent[i].Params(), expected[i].Parameters) << expected[i].Name;
+        EXPECT_EQ(sent[i].Name, expected[i].Name);
+        EXPECT_EQ(sent[i].Params, expected[i].Parameters) << expected[i].Name;
     }
 }
 
@@ -140,5 +122,5 @@ TEST_F(AdventureAnalyticsTest, NothingIsTrackedOnceTheEventsAreDeInitialized)
     Scripts::Runtime::Adventure::AdventureHeroPurchasedEventArgs hero{"Paladin", Price(200)};
     Messages::Publish(ChannelId::Adventure::ADVENTURE_HERO_PURCHASED, &hero);
     Messages::Publish(ChannelId::Adventure::ADVENTURE_FINISHED);
-    EXPECT_TRUE(Recorder.Sent.empty());
+    EXPECT_TRUE(Recorder.Backend.Events.empty());
 }

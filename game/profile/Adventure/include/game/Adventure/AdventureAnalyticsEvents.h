@@ -23,7 +23,7 @@ namespace Scripts::Runtime::Adventure
                                 const ParamDefinitions& definitions,
                                 const Korvel::Framework::Core::MessageChannel<TArgs*>& channel);
 
-        const std::string& EventName() const { return m_EventName; }
+        std::string EventName() const override { return m_EventName; }
 
         // Subscribes to the channel.
         void Initialize(Boothstrap::IZelvanGameContext& context) override;

@@ -7,14 +7,14 @@
 
 namespace Scripts::Runtime::Analytics
 {
-    // Where an event is started and where Track sends it.
+    // Where an event is started: it comes back carrying "session_guid" and goes to the
+    // provider's backend when tracked.
     class IAnalyticsEventProvider
     {
     public:
         ENGINE_DECLARE_BASES(IAnalyticsEventProvider);
 
         virtual ~IAnalyticsEventProvider() = default;
-        virtual AnalyticsEvent Event(std::string name) = 0;
-        virtual void Send(const AnalyticsEvent& analyticsEvent) = 0;
+        virtual AnalyticsEvent Event(std::string eventName) = 0;
     };
 } // namespace Scripts::Runtime::Analytics

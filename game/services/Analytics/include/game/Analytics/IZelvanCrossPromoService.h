@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/TypeInfo.h"
 #include "framework/Core/IService.h"
 #include "game/Analytics/CrossPromoPlacement.h"
@@ -25,5 +26,11 @@ namespace Scripts::Runtime::Analytics
         virtual void RecordInstallationClaimed(const std::string& promoItemId) = 0;
         // Whether an app of that id is on the device.
         virtual bool IsApplicationInstalled(const std::string& appId) = 0;
+
+        // Raised with the item after each record of its kind.
+        Engine::Event<const ZelvanCrossPromoItem&> ImpressionShown;
+        Engine::Event<const ZelvanCrossPromoItem&> ImpressionClicked;
+        Engine::Event<const ZelvanCrossPromoItem&> ImpressionClosed;
+        Engine::Event<const ZelvanCrossPromoItem&> InstallationClaimed;
     };
 } // namespace Scripts::Runtime::Analytics

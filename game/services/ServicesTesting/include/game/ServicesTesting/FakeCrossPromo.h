@@ -11,7 +11,7 @@
 namespace Scripts::Testing
 {
     // Offers the one item a test sets, counts the apps in Installed as on the device and records what was
-    // reported about the item, in order.
+    // reported about the item, in order; each record raises its event with the item when it is the active one.
     class FakeCrossPromo final : public Scripts::Runtime::Analytics::IZelvanCrossPromoService
     {
     public:
@@ -30,10 +30,31 @@ namespace Scripts::Testing
                               Scripts::Runtime::Analytics::CrossPromoPlacement placement) override
         {
             Calls.push_back("impression " + id + " " + Engine::Reflect::EnumToString(placement));
+            Raise(ImpressionShown, id);
         }
-        void RecordImpressionClick(const std::string& id) override { Calls.push_back("click " + id); }
-        void RecordImpressionClose(const std::string& id) override { Calls.push_back("close " + id); }
-        void RecordInstallationClaimed(const std::string& id) override { Calls.push_back("claimed " + id); }
+        void RecordImpressionClick(const std::string& id) override
+        {
+            Calls.push_back("click " + id);
+            Raise(ImpressionClicked, id);
+        }
+        void RecordImpressionClose(const std::string& id) override
+        {
+            Calls.push_back("close " + id);
+            Raise(ImpressionClosed, id);
+        }
+        void RecordInstallationClaimed(const std::string& id) override
+        {
+            Calls.push_back("claimed " + id);
+            Raise(InstallationClaimed, id);
+        }
         bool IsApplicationInstalled(const std::string& appId) override { return Installed.contains(appId); }
+
+    private:
+        void Raise(const Engine::Event<const Scripts::Runtime::Analytics::ZelvanCrossPromoItem&>& raised,
+                   const std::string& id) const
+        {
+            if (Active && Active->Id == id)
+                raised.Invoke(*Active);
+        }
     };
 } // namespace Scripts::Testing
