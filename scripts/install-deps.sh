@@ -20,6 +20,8 @@ PACKAGES=(
     libsdl2-ttf-dev
     libsdl2-image-dev
     libsdl2-mixer-dev
+    # the headless renderer's fills
+    libpixman-1-dev
     # scripts/fetch-icons.sh: the icon set the content tool bakes into sprites
     curl
     ca-certificates
