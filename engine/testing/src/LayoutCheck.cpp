@@ -1,18 +1,24 @@
 #include "engine/testing/LayoutCheck.h"
 
 #include "engine/ui/AlphaGroup.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <set>
 #include <sstream>
+#include <string_view>
 
 namespace Engine::Testing
 {
@@ -46,6 +52,68 @@ namespace Engine::Testing
         {
             constexpr size_t Longest = 40;
             return "\"" + (text.size() > Longest ? text.substr(0, Longest) + "..." : text) + "\"";
+        }
+
+        // Fainter than this a graphic is not seen.
+        constexpr float Faint = 0.02f;
+
+        bool IsLetter(char c)
+        {
+            return std::isalpha(static_cast<unsigned char>(c)) != 0;
+        }
+
+        // What a player reads of a text: without its tags and surrounding blanks.
+        std::string Shown(const UI::Text& text)
+        {
+            std::string value = text.SupportRichText() ? UI::StripRichText(text.GetText()) : text.GetText();
+            const size_t first = value.find_first_not_of(" \t\r\n");
+            if (first == std::string::npos)
+                return {};
+            return value.substr(first, value.find_last_not_of(" \t\r\n") - first + 1);
+        }
+
+        // "Label/Level", "Info/Slots_full": one word of a category and a name joined by a slash.
+        bool LooksLikeTermId(std::string_view text)
+        {
+            if (text.find_first_of(" \t\r\n") != std::string_view::npos)
+                return false;
+            for (size_t i = 1; i + 1 < text.size(); ++i)
+                if (text[i] == '/' && IsLetter(text[i - 1]) && IsLetter(text[i + 1]))
+                    return true;
+            return false;
+        }
+
+        // "PlayerInputStateMachineBrain", "MagicArrow", "Combat::Unit", "magic_arrow": one
+        // identifier written as code writes it, where a player reads words.
+        bool LooksLikeCodeName(std::string_view text)
+        {
+            if (text.empty() || !(IsLetter(text[0]) || text[0] == '_'))
+                return false;
+            bool joined = false;
+            for (size_t i = 0; i < text.size(); ++i)
+            {
+                const char c = text[i];
+                if (c == ':' && i + 2 < text.size() && text[i + 1] == ':')
+                {
+                    joined = true;
+                    ++i;
+                    continue;
+                }
+                if (!(std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'))
+                    return false;
+                if (i > 0 && std::islower(static_cast<unsigned char>(text[i - 1])) != 0 &&
+                    std::isupper(static_cast<unsigned char>(c)) != 0)
+                    joined = true;
+                if (c == '_' && i > 0 && i + 1 < text.size() && IsLetter(text[i - 1]) && IsLetter(text[i + 1]))
+                    joined = true;
+            }
+            return joined;
+        }
+
+        bool IsWhite(const Color& color)
+        {
+            constexpr float Near = 0.97f;
+            return color.r >= Near && color.g >= Near && color.b >= Near;
         }
 
         std::optional<Rect> Intersection(const Rect& a, const Rect& b)
@@ -110,10 +178,19 @@ namespace Engine::Testing
             size_t Order;
         };
 
+        // A graphic that is seen: what it shows a player.
+        struct Drawn
+        {
+            Placed Where;
+            bool Label = false;
+            bool Picture = false;
+            bool TapCatcher = false;
+        };
+
         class Walk
         {
         public:
-            explicit Walk(Rect bounds) : m_Bounds(bounds) {}
+            Walk(Rect bounds, LayoutRules rules) : m_Bounds(bounds), m_Finished(rules == LayoutRules::Finished) {}
 
             void Visit(const SceneObject& object, const std::string& path, std::optional<Rect> clip)
             {
@@ -149,6 +226,10 @@ namespace Engine::Testing
                             m_TapCatchers.push_back({&object, path, *screen, order});
                             break;
                         }
+                    const Rect own = rect->GetRect();
+                    if (m_Finished && own.width > 0 && own.height > 0 && screen->width > Slack &&
+                        screen->height > Slack)
+                        NoteDrawn(object, path, *screen, order);
                     if (HasEnabled<UI::Mask>(object) || HasEnabled<UI::RectMask>(object))
                         clip = clip ? Intersection(*clip, *screen).value_or(Rect{}) : *screen;
                 }
@@ -165,6 +246,14 @@ namespace Engine::Testing
                 for (size_t i = 0; i < m_Controls.size(); ++i)
                     for (size_t j = i + 1; j < m_Controls.size(); ++j)
                         CheckOverlap(m_Controls[i], m_Controls[j]);
+                for (const Placed& control : m_Controls)
+                {
+                    if (!m_Finished || !IsSeen(control))
+                        continue;
+                    CheckButtonShowsSomething(control);
+                    for (const Drawn& drawn : m_Drawn)
+                        CheckDrawnOver(drawn, control);
+                }
                 return std::move(m_Faults);
             }
 
@@ -206,6 +295,8 @@ namespace Engine::Testing
 
             void CheckText(const UI::Text& text, const std::string& path)
             {
+                if (m_Finished)
+                    CheckWording(text, path);
                 const Rect box = text.GetRect();
                 if (box.width <= 0 || box.height <= 0)
                     return; // a fault of its size
@@ -245,6 +336,111 @@ namespace Engine::Testing
                 }
             }
 
+            // The graphics a player sees; those showing a picture that is not there are faults.
+            void NoteDrawn(const SceneObject& object, const std::string& path, const Rect& screen, size_t order)
+            {
+                // A mask that hides its own graphic draws nothing of it.
+                for (UI::Mask* mask : object.GetComponents<UI::Mask>())
+                    if (mask->Enabled() && !mask->ShowMaskGraphic())
+                        return;
+                const float groups = UI::AlphaGroup::EffectiveAlphaAt(&object);
+                for (UI::Graphic* graphic : object.GetComponents<UI::Graphic>())
+                {
+                    if (!graphic->Enabled())
+                        continue;
+                    const Color color = graphic->GetColor() * graphic->TintColor();
+                    const float alpha = color.a * groups;
+                    if (alpha < Faint)
+                        continue;
+                    Drawn drawn{{&object, path, screen, order}};
+                    drawn.TapCatcher = graphic->RaycastTarget() && UI::AlphaGroup::BlocksRaycastsAt(&object);
+                    bool missing = false;
+                    if (const auto* text = dynamic_cast<const UI::Text*>(graphic))
+                        drawn.Label = !Shown(*text).empty();
+                    else if (const auto* image = dynamic_cast<const UI::Image*>(graphic))
+                    {
+                        const auto& sprite = image->ActiveSprite();
+                        if (sprite && sprite->IsPlaceholder())
+                            Fault(path, "draws the placeholder of the missing picture " + Quoted(sprite->Name()));
+                        drawn.Picture = sprite && !sprite->IsPlaceholder();
+                        missing = !sprite;
+                    }
+                    else if (const auto* raw = dynamic_cast<const UI::RawImage*>(graphic))
+                    {
+                        drawn.Picture = raw->GetTexture() || raw->GetRenderTexture();
+                        missing = !drawn.Picture;
+                    }
+                    // A plain white box is what a picture element draws without its picture.
+                    if (missing && IsWhite(color) && alpha >= 0.5f)
+                        Fault(path, "draws no picture, a blank white box of " + Size(screen.width, screen.height));
+                    m_Drawn.push_back(std::move(drawn));
+                }
+            }
+
+            // Words a player would not call words: an untranslated text, a term's id, a code name.
+            void CheckWording(const UI::Text& text, const std::string& path)
+            {
+                const std::string shown = Shown(text);
+                constexpr std::string_view Untranslated = "[Not Localized]";
+                if (shown.compare(0, Untranslated.size(), Untranslated) == 0)
+                    Fault(path, "shows the untranslated text " + Quoted(shown));
+                else if (LooksLikeTermId(shown))
+                    Fault(path, "shows the term id " + Quoted(shown) + " instead of its text");
+                else if (LooksLikeCodeName(shown))
+                    Fault(path, "shows the code name " + Quoted(shown) + " instead of a name for players");
+            }
+
+            // A control nothing of which is seen is a tap area, not a control to a player.
+            bool IsSeen(const Placed& control) const
+            {
+                return std::any_of(m_Drawn.begin(), m_Drawn.end(),
+                                   [&](const Drawn& drawn) { return IsWithin(drawn.Where.Object, control.Object); });
+            }
+
+            // A button a player can see tells what it does, by a label or an icon.
+            void CheckButtonShowsSomething(const Placed& control)
+            {
+                if (!HasEnabled<UI::Button>(*control.Object))
+                    return;
+                for (const Drawn& drawn : m_Drawn)
+                    if ((drawn.Label || drawn.Picture) && IsWithin(drawn.Where.Object, control.Object))
+                        return;
+                Fault(control.Path, "is a button with neither a label nor an icon");
+            }
+
+            // Nothing but what belongs to a control is drawn over it, unless a backdrop laid
+            // first takes the taps there (a popup over its screen).
+            void CheckDrawnOver(const Drawn& drawn, const Placed& control)
+            {
+                const Placed& top = drawn.Where;
+                if (top.Order <= control.Order || IsWithin(top.Object, control.Object) ||
+                    IsWithin(control.Object, top.Object))
+                    return;
+                const auto shared = Intersection(top.Screen, control.Screen);
+                if (!shared || shared->width <= Slack || shared->height <= Slack)
+                    return;
+                // What belongs to another control over this one is that control's overlap.
+                for (const Placed& other : m_Controls)
+                    if (&other != &control && IsWithin(top.Object, other.Object))
+                    {
+                        const auto met = Intersection(other.Screen, control.Screen);
+                        if (met && met->width > Slack && met->height > Slack)
+                            return;
+                    }
+                // A graphic that takes the taps over the whole control hides it (a popup's backdrop).
+                if (drawn.TapCatcher && Covers(top.Screen, control.Screen))
+                    return;
+                const SceneObject* branch = BranchOf(top.Object, control.Object);
+                for (const Placed& catcher : m_TapCatchers)
+                    if (catcher.Order < top.Order && IsWithin(catcher.Object, branch) && catcher.Object != top.Object &&
+                        Covers(catcher.Screen, *shared))
+                        return;
+                if (!m_Over.insert({top.Object, control.Object}).second)
+                    return;
+                Fault(top.Path,
+                      "is drawn over " + control.Path + ": " + Box(top.Screen) + " and " + Box(control.Screen));
+            }
+
             void CheckOverlap(const Placed& a, const Placed& b)
             {
                 const auto shared = Intersection(a.Screen, b.Screen);
@@ -267,16 +463,19 @@ namespace Engine::Testing
             void Fault(const std::string& path, std::string what) { m_Faults.push_back({path, std::move(what)}); }
 
             Rect m_Bounds;
+            bool m_Finished = false;
             size_t m_Order = 0;
             std::vector<Placed> m_Controls;
             std::vector<Placed> m_TapCatchers;
+            std::vector<Drawn> m_Drawn;
+            std::set<std::pair<const SceneObject*, const SceneObject*>> m_Over;
             std::vector<LayoutFault> m_Faults;
         };
     } // namespace
 
-    std::vector<LayoutFault> CheckLayout(const SceneObject& root, Rect bounds)
+    std::vector<LayoutFault> CheckLayout(const SceneObject& root, Rect bounds, LayoutRules rules)
     {
-        Walk walk(bounds);
+        Walk walk(bounds, rules);
         walk.Visit(root, root.Name(), std::nullopt);
         return walk.Finish();
     }
