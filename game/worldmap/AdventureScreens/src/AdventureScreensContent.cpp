@@ -8,6 +8,7 @@
 #include "game/AdventureScreens/AdventureShopPopup.h"
 #include "game/AdventureScreens/FinishAdventureBehaviour.h"
 #include "game/AdventureScreens/PerkReceivedPopup.h"
+#include "game/AdventureScreens/PerkRewardPrefab.h"
 #include "game/AdventureScreens/ReceivePerkBehaviour.h"
 
 #include "engine/ui/Button.h"
@@ -42,6 +43,7 @@ namespace Scripts::Runtime::AdventureScreens
                                            &AdventureMapInfoPopup::BuildTemplate, true);
         Engine::TemplateRegistry::Register(AdventureShopPopup::TemplateAddress, &AdventureShopPopup::BuildTemplate,
                                            true);
+        Engine::TemplateRegistry::Register(PerkRewardPrefab::TemplateAddress, &PerkRewardPrefab::BuildTemplate, true);
         Engine::SceneDocument::RegisterComponent<FinishAdventureBehaviour>("FinishAdventureBehaviour");
         // "m_Guards": the armies that must be beaten first ("#/path" of their objects).
         Engine::SceneDocument::RegisterComponent<ReceivePerkBehaviour>(

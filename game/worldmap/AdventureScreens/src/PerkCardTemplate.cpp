@@ -54,8 +54,8 @@ namespace Scripts::Runtime::AdventureScreens
         }
     } // namespace
 
-    AdventurePerkVisualAnimated* BuildPerkCard(Engine::SceneObject* parent, const char* name, Engine::Vector2 anchorMin,
-                                               Engine::Vector2 anchorMax)
+    AdventurePerkVisual* BuildPerkFace(Engine::SceneObject* parent, const char* name, Engine::Vector2 anchorMin,
+                                       Engine::Vector2 anchorMax)
     {
         Engine::SceneObject* card = Engine::SceneObject::Create(name, parent);
         Screens::Stretch(card, anchorMin, anchorMax);
@@ -72,6 +72,14 @@ namespace Scripts::Runtime::AdventureScreens
         Engine::UI::Text* value = Screens::TemplateLabel(card, "Value", "", 30, {0.05f, 0.06f}, {0.95f, 0.3f});
         value->SetColor(TemplateParts::Gold);
         visual->m_ValueText = value;
+        return visual;
+    }
+
+    AdventurePerkVisualAnimated* BuildPerkCard(Engine::SceneObject* parent, const char* name, Engine::Vector2 anchorMin,
+                                               Engine::Vector2 anchorMax)
+    {
+        AdventurePerkVisual* visual = BuildPerkFace(parent, name, anchorMin, anchorMax);
+        Engine::SceneObject* card = visual->Owner();
 
         // The back of the card; the animator turns it away by its width.
         Engine::UI::Image* cover = Screens::TemplateBox(card, "Cover", {0, 0}, {1, 1}, {0.32f, 0.22f, 0.14f, 1});
