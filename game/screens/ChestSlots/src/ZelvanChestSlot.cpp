@@ -1,8 +1,10 @@
 #include "game/ChestSlots/ZelvanChestSlot.h"
 
 #include "engine/core/MathCs.h"
+#include "engine/core/Transform.h"
 #include "framework/Core/Helpers/DateTimeHelper.h"
 #include "framework/Localization/Terms.h"
+#include "game/Utils/TaskHelper.h"
 
 #include <cmath>
 #include <string>
@@ -64,6 +66,50 @@ namespace Scripts::Runtime::ChestSlots
     {
         MonoChestSlot::OnChangeState(from, to);
         ShowStateTexts();
+    }
+
+    const std::vector<Engine::ObjectRef<ZelvanChestSlot::DropAnimator>>& ZelvanChestSlot::DropAnimators()
+    {
+        if (!*m_DropAnimationFound)
+        {
+            m_DropAnimationFound = true;
+            if (Engine::SceneObject* holder = DropAnimation.Get())
+                for (DropAnimator* animator : holder->GetComponentsInChildren<DropAnimator>(true))
+                    m_DropAnimation->emplace_back(animator);
+        }
+        return *m_DropAnimation;
+    }
+
+    void ZelvanChestSlot::NewChestState()
+    {
+        if (Engine::UI::Text* text = ButtonText.Get())
+            text->SetText(Terms::TextOrTerm("Info/New"));
+        if (ZelvanChest* chest = Chest.Get())
+            chest->AnimateUnlocking(false);
+        // Out of the way at once; the state's look brings it back after the drop.
+        if (Engine::SceneObject* button = Button.Get())
+            button->GetTransform()->SetLocalScale(Engine::Vector3::Zero());
+        for (const auto& animator : DropAnimators())
+            if (DropAnimator* alive = animator.Get())
+                alive->Play();
+        const float seconds = Chest.Get() != nullptr ? Chest->dropWait : 0.0f;
+        Drop(Engine::ObjectRef<ZelvanChestSlot>(this), seconds).Forget();
+    }
+
+    Engine::Task<> ZelvanChestSlot::Drop(Engine::ObjectRef<ZelvanChestSlot> self, float seconds)
+    {
+        Engine::Task<> wait = Utils::TaskHelper::DelayScaled(seconds);
+        co_await wait;
+        ZelvanChestSlot* slot = self.Get();
+        if (slot == nullptr)
+            co_return;
+        for (const auto& animator : slot->DropAnimators())
+            if (DropAnimator* alive = animator.Get())
+                alive->Stop();
+        if (Engine::SceneObject* button = slot->Button.Get())
+            if (slot->State() != ChestSlotState::Locked && slot->State() != ChestSlotState::Empty)
+                button->GetTransform()->SetLocalScale(Engine::Vector3::One());
+        slot->ShowStateTexts();
     }
 
     void ZelvanChestSlot::ShowStateTexts()

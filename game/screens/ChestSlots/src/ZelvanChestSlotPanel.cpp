@@ -94,6 +94,18 @@ namespace Scripts::Runtime::ChestSlots
         return false;
     }
 
+    void ZelvanChestSlotPanel::AnimateNewChest(const RewardChest& chest)
+    {
+        // An emptied slot still knows its last chest; only a held one drops.
+        for (ZelvanChestSlot* slot : *m_Slots)
+            if (slot->State() != ChestSlotState::Empty && slot->Chest.Get() != nullptr &&
+                slot->Chest->Chest() != nullptr && slot->Chest->Chest()->Id == chest.Id)
+            {
+                slot->NewChestState();
+                return;
+            }
+    }
+
     void ZelvanChestSlotPanel::RegisterReminder(ZelvanChestSlot& slot)
     {
         if (*m_LocalNotifications != nullptr)

@@ -3,6 +3,7 @@
 #include "game/ScreensTesting/ServiceWorld.h"
 
 #include "engine/testing/HeadlessRuntime.h"
+#include "framework/Localization/Terms.h"
 #include "game/Notifications/LocalNotificationService.h"
 #include "game/Rewards/ChestMigrationSetup.h"
 
@@ -50,6 +51,12 @@ namespace
             slot->Remainig = Engine::SceneObject::Create("Remaining", prefab)->AddComponent<Engine::UI::Text>();
             slot->UnlockPriceTime = Engine::SceneObject::Create("Price", prefab)->AddComponent<Engine::UI::Text>();
             slot->ButtonText = Engine::SceneObject::Create("ButtonText", prefab)->AddComponent<Engine::UI::Text>();
+            slot->Button = Engine::SceneObject::Create("Button", prefab);
+            slot->DropAnimation = Engine::SceneObject::Create("Drop", prefab);
+            // A channel on, so that a play is announced.
+            Engine::SceneObject::Create("Animator", slot->DropAnimation.Get())
+                ->AddComponent<Korvel::Framework::Animation::TransformAnimator::TransformAnimatorUltimate>()
+                ->Scale = true;
             prefab->SetActive(false);
             panel = Engine::SceneObject::Create("ChestBar")->AddComponent<ZelvanChestSlotPanel>();
             panel->Slots = 3;
@@ -144,6 +151,43 @@ namespace
         world.Tick(TimeSpan::FromMinutes(168));
         EXPECT_EQ(panel->SlotViews()[0]->UnlockPriceTime->GetText(), "1");
         EXPECT_EQ(panel->SlotViews()[0]->SpeedUpCost(), 1);
+    }
+
+    TEST_F(OlderChestBarTest, ANewChestDropsInTheFirstSlotHoldingItsKindForItsDropTime)
+    {
+        using Korvel::Framework::Animation::TransformAnimator::TransformAnimatorUltimate;
+        ZelvanChestSlotPanel& bar = Open();
+        Arrive(8);
+        Arrive(7);
+        Arrive(7);
+        std::vector<int> plays(3);
+        for (size_t i = 0; i < 3; ++i)
+        {
+            ZelvanChestSlot* slot = bar.SlotViews()[i];
+            slot->Chest->dropWait = 0.5f;
+            slot->DropAnimation->GetComponentInChildren<TransformAnimatorUltimate>(true)->AddActionOnPlay(
+                {[&plays, i] { ++plays[i]; }});
+        }
+        const Korvel::Framework::MetaRewards::RewardChest::RewardChest* seven = bar.SlotViews()[1]->Chest->Chest();
+
+        bar.AnimateNewChest(*seven);
+        EXPECT_EQ(plays, (std::vector{0, 1, 0})) << "only the first slot of that kind";
+        ZelvanChestSlot& dropping = *bar.SlotViews()[1];
+        const std::string newMark = Korvel::Framework::Core::Localization::Terms::TextOrTerm("Info/New");
+        EXPECT_EQ(dropping.ButtonText->GetText(), newMark);
+        EXPECT_EQ(dropping.Button->GetTransform()->LocalScale().x, 0);
+        runtime.RunFrames(20);
+        EXPECT_EQ(dropping.ButtonText->GetText(), newMark) << "a third of a second into the drop";
+        runtime.RunFrames(20);
+        EXPECT_EQ(dropping.ButtonText->GetText(),
+                  Korvel::Framework::Core::Localization::Terms::TextOrTerm("Button/Unlock"))
+            << "the state's own look after the drop";
+        EXPECT_EQ(dropping.Button->GetTransform()->LocalScale().x, 1);
+
+        Korvel::Framework::MetaRewards::RewardChest::RewardChest absent;
+        absent.Id = 99;
+        bar.AnimateNewChest(absent);
+        EXPECT_EQ(plays, (std::vector{0, 1, 0})) << "no slot holds it";
     }
 
     TEST_F(OlderChestBarTest, ASavedBarRestoresItsChestsAndAnUnlockKeepsTheTimeItHadLeft)

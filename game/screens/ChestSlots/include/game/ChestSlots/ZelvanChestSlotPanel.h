@@ -88,6 +88,8 @@ namespace Scripts::Runtime::ChestSlots
 
         void Refresh() { RefreshSlots(); }
         bool IsSlotAvailable() const;
+        // The first slot holding a chest of that id plays its drop; none when no slot holds it.
+        void AnimateNewChest(const RewardChest& chest);
         // Raises OnChestUnlocked for the slot and collects its chest.
         void ChestUnlocked(Slot& sender, ZelvanChestSlot& slot);
 
