@@ -10,6 +10,7 @@
 #include "framework/SpecialOffers/SpecialOffer.h"
 #include "game/Products/RankRewards.h"
 #include "game/Rewards/HeroRewardAmount.h"
+#include "game/Shop/EventOfferUnitCountAbGate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -136,6 +137,9 @@ namespace Scripts::Runtime::Shop
             else
                 SetCurrencies(rewards->Rewards().Rewards);
         }
+
+        if (auto* gate = GetComponent<EventOfferUnitCountAbGate>())
+            gate->ApplyForProduct(product);
     }
 
     void SingleProductSpecialOfferPrefab::SetCards(IGameProduct& product)

@@ -2,14 +2,20 @@
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/ui/LayoutRect.h"
+#include "framework/Core/DependencyDescriptor.h"
 #include "framework/Currencies/GameCurrency.h"
 #include "framework/Localization/Terms.h"
 #include "framework/Shop/ShopProduct.h"
 #include "framework/SpecialOffers/SpecialOfferMonoTemplate.h"
+#include "game/BoothstrapCore/RunningGameContext.h"
+#include "game/FoundationTesting/FakeGameContext.h"
 #include "game/Products/RankRewards.h"
 #include "game/RecordsTesting/SpecialOfferFakes.h"
 #include "game/Rewards/CardRewardAmount.h"
 #include "game/Rewards/HeroRewardAmount.h"
+#include "game/Rewards/UnitCardRewardAmount.h"
+#include "game/ServicesTesting/FakeRemoteConfig.h"
+#include "game/Shop/EventOfferUnitCountAbGate.h"
 #include "game/Shop/MultipleSpecialOfferPrefab.h"
 #include "game/Shop/SingleProductSpecialOfferPrefab.h"
 #include "game/Shop/SpecialOfferWithPrefab.h"
@@ -266,6 +272,75 @@ TEST_F(SpecialOfferViewsTest, CardRewardsGoToTheirCells)
         EXPECT_EQ(unitB->Reward(), c.UnitCells[1]);
         EXPECT_EQ(heroCell->Reward(), c.HeroCell);
         Engine::DestroyNow(view->Owner());
+    }
+}
+
+TEST_F(SpecialOfferViewsTest, UnitCountsShowOnlyInTheOffersTestGroup)
+{
+    using Scripts::Runtime::Rewards::Views::RewardDetail;
+    using Scripts::Runtime::Shop::EventOfferUnitCountAbGate;
+    auto three = std::make_shared<Scripts::Runtime::Rewards::UnitCardRewardAmount>();
+    three->SetAmount(3);
+    auto five = std::make_shared<Scripts::Runtime::Rewards::UnitCardRewardAmount>();
+    five->SetAmount(5);
+    struct Case
+    {
+        const char* Name;
+        bool Running;
+        bool InTestGroup;
+        bool Cards;
+        bool Shown;
+    };
+    for (const Case& c : {
+             Case{"in the test group", true, true, true, true},
+             Case{"outside it", true, false, true, false},
+             Case{"before the game runs", false, true, true, false},
+             Case{"a product without cards", true, true, false, false},
+         })
+    {
+        SCOPED_TRACE(c.Name);
+        Scripts::Testing::FakeGameContext context;
+        Scripts::Testing::FakeRemoteConfig remote;
+        remote.Record.OffersABTestEnabled = c.InTestGroup;
+        context.DependencyManager().Register(
+            {Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>(&remote)});
+        Scripts::Runtime::Boothstrap::RunningGameContext::Set(c.Running ? &context : nullptr);
+
+        SingleProductSpecialOfferPrefab* view = SingleView(root);
+        auto* gate = view->Owner()->AddComponent<EventOfferUnitCountAbGate>();
+        std::vector<RewardDetail*> targets;
+        for (const char* name : {"CountA", "CountB", "CountC"})
+        {
+            auto* target = Part<RewardDetail>(view->Owner(), name);
+            target->RewardValue = Part<Engine::UI::Text>(target->Owner(), "Value");
+            gate->m_CountTargets.emplace_back(target);
+            targets.push_back(target);
+        }
+        Engine::SceneObject* counts = Engine::SceneObject::Create("Counts", view->Owner());
+        gate->m_CountContainers = {counts, nullptr};
+
+        std::shared_ptr<IGameProduct> product;
+        if (c.Cards)
+        {
+            auto cards = Keep(Engine::DataAsset::Create<CardProduct>());
+            cards->Rewards = {three, five};
+            product = cards;
+        }
+        else
+            product = StoreProduct("gems");
+        view->SetProduct(product.get(), false);
+
+        EXPECT_EQ(counts->ActiveSelf(), c.Shown);
+        EXPECT_EQ(targets[0]->RewardValue->GetText(), c.Shown ? "\u00d73" : "");
+        EXPECT_EQ(targets[1]->RewardValue->GetText(), c.Shown ? "\u00d75" : "");
+        EXPECT_EQ(targets[2]->RewardValue->GetText(), "") << "no third card";
+        // Shown again as the gate decided each time the view comes back.
+        counts->SetActive(!c.Shown);
+        view->Owner()->SetActive(false);
+        view->Owner()->SetActive(true);
+        EXPECT_EQ(counts->ActiveSelf(), c.Shown);
+        Engine::DestroyNow(view->Owner());
+        Scripts::Runtime::Boothstrap::RunningGameContext::Set(nullptr);
     }
 }
 
