@@ -4,6 +4,8 @@
 #include "engine/core/Transient.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/reflect/FormatError.h"
+#include "framework/Core/IContext.h"
+#include "framework/Core/ILocator.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Persistence/IPersistenceManager.h"
 #include "framework/Persistence/Migration/IMigrationPersistentDataObject.h"
@@ -33,6 +35,14 @@ namespace Scripts::Runtime::Firebase
 
         std::string Key() const override { return PersistentKey; }
         std::string MigrationKey() const override { return MigrationPersistentKey; }
+
+        // Registers with the context's persistence manager; without one it stays unregistered.
+        virtual void Initialize(Korvel::Framework::Core::IGameContext& context)
+        {
+            if (auto* manager =
+                    context.ServiceLocator().template Get<Korvel::Framework::Persistence::IPersistenceManager>())
+                RegisterToManager(*manager);
+        }
 
         void RegisterToManager(Korvel::Framework::Persistence::IPersistenceManager& manager) override
         {
