@@ -2,6 +2,7 @@
 
 #include "framework/MetaRewards/Interfaces/IRewardAmount.h"
 #include "framework/MetaRewards/Interfaces/IRewardPreview.h"
+#include "game/RewardServices/BaseRewardService.h"
 #include "game/Rewards/RankRewardsDefinition.h"
 
 #include <cstdint>
@@ -28,7 +29,7 @@ namespace Scripts::Runtime::Rewards
     // Rolls and previews one rank entry of a chest: currencies, generic definitions, choose-one
     // groups, perks and card rarities, with the entry's reward scaling, specific-card drops and
     // jackpots; each rolled amount is completed by its amount service.
-    class RankRewardsService
+    class RankRewardsService : public BaseRewardService
     {
     public:
         using RewardList = std::vector<std::shared_ptr<Korvel::Framework::MetaRewards::Interfaces::IRewardAmount>>;

@@ -5,6 +5,7 @@
 #include "framework/MetaCards/GameCardRarity.h"
 #include "framework/MetaRewards/Services/ScriptableRewardAmountService.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
+#include "game/RewardServices/CardAmountServiceKinds.h"
 #include "game/Rewards/SpellCardRewardAmount.h"
 #include <memory>
 
@@ -19,12 +20,12 @@ namespace Scripts::Runtime::Rewards
         : public Engine::DataAssetOf<
               SpellCardAmountRewardService,
               Korvel::Framework::MetaRewards::Amounts::ScriptableRewardAmountService<SpellCardRewardAmount>>,
-          public Boothstrap::IInitializableContext
+          public ISpellCardAmountRewardService
     {
         using Service = Korvel::Framework::MetaRewards::Amounts::ScriptableRewardAmountService<SpellCardRewardAmount>;
 
     public:
-        ENGINE_DECLARE_BASES(SpellCardAmountRewardService, Service, Boothstrap::IInitializableContext);
+        ENGINE_DECLARE_BASES(SpellCardAmountRewardService, Service, ISpellCardAmountRewardService);
 
         using Service::Claim;
         using Service::GenerateIfNecessary;

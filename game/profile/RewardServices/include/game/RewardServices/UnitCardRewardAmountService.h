@@ -4,6 +4,7 @@
 #include "engine/reflect/Describe.h"
 #include "framework/MetaRewards/Services/ScriptableRewardAmountService.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
+#include "game/RewardServices/CardAmountServiceKinds.h"
 #include "game/Rewards/UnitCardRewardAmount.h"
 #include <memory>
 
@@ -19,12 +20,12 @@ namespace Scripts::Runtime::Rewards
         : public Engine::DataAssetOf<
               UnitCardRewardAmountService,
               Korvel::Framework::MetaRewards::Amounts::ScriptableRewardAmountService<UnitCardRewardAmount>>,
-          public Boothstrap::IInitializableContext
+          public IUnitCardRewardAmountService
     {
         using Service = Korvel::Framework::MetaRewards::Amounts::ScriptableRewardAmountService<UnitCardRewardAmount>;
 
     public:
-        ENGINE_DECLARE_BASES(UnitCardRewardAmountService, Service, Boothstrap::IInitializableContext);
+        ENGINE_DECLARE_BASES(UnitCardRewardAmountService, Service, IUnitCardRewardAmountService);
 
         using Service::Claim;
         using Service::GenerateIfNecessary;
