@@ -4,6 +4,7 @@
 #include "framework/Helpers/StringHelperFormatting.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Shop/IPurchaser.h"
+#include "framework/Shop/ShopItem.h"
 
 using Korvel::Framework::Logging::LoggingConfiguration;
 
@@ -107,6 +108,7 @@ namespace Korvel::Framework::Shop
     void RegisterShopAssetTypes()
     {
         Engine::DataAssetTypes::Register<ShopProduct>("ShopProduct");
+        Engine::DataAssetTypes::Register<GameShopConfiguration>("GameShopConfiguration");
         Engine::DataAssetTypes::Register<ConsumableShopProduct>("ConsumableShopProduct");
         Engine::DataAssetTypes::Register<NonConsumableShopProduct>("NonConsumableShopProduct");
         Engine::DataAssetTypes::Register<ChestAndCurrencyShopProduct>("ChestAndCurrencyShopProduct");

@@ -1,7 +1,9 @@
 #include "ShopFixtures.h"
 
+#include "engine/assets/SpriteAsset.h"
 #include "engine/log/Log.h"
 #include "framework/Currencies/GameCurrency.h"
+#include "framework/Shop/ShopItem.h"
 #include "framework/Shop/ShopProductsCSVExporter.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +44,27 @@ namespace Korvel::Framework::Shop
             product->_AnalyticsProductId = c.AnalyticsId;
             product->_UseArenaInAnalytics = c.UseArena;
             EXPECT_EQ(product->GetAnalyticsProductId(c.Arena), c.Expected) << c.AnalyticsId << " " << c.Arena;
+        }
+    }
+
+    TEST(ShopItemTest, ARowTakesTheProductsEffectiveTextsAndItsIconOnlyWhenAsked)
+    {
+        auto product = MakeProduct("gems_1");
+        product->SetProductIdOverride(2);
+        product->_ProductPrice = "$1.99";
+        const auto icon = Engine::Render::Sprite::CreatePlaceholder("gems", 4, 4);
+        product->_ProductIcon = Engine::AssetLink<Engine::SpriteAsset>(std::make_shared<Engine::SpriteAsset>(icon));
+        const auto own = Engine::Render::Sprite::CreatePlaceholder("own", 4, 4);
+        for (const bool setIcon : {true, false})
+        {
+            ShopItem item;
+            item.ProductIcon = own;
+            item.Setup(product, setIcon);
+            EXPECT_EQ(item.ProductId, "gp2_gems_1");
+            EXPECT_EQ(item.ProductPrice, "$1.99");
+            EXPECT_EQ(item.ProductName, product->ProductName());
+            EXPECT_EQ(item._Product, product);
+            EXPECT_EQ(item.ProductIcon, setIcon ? icon : own) << setIcon;
         }
     }
 

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Scripts::Runtime::Arena
@@ -24,6 +25,15 @@ namespace Scripts::Shop
     {
         Engine::AssetLink<Korvel::Framework::MetaCards::GameCardRarity> Key;
         float Value = 0;
+    };
+
+    // A row of a counts table as exported: the rarity with its copies, its arena rank, and the
+    // rarity's name and the copies as a whole number.
+    struct RankRarityCount : RarityCount
+    {
+        int32_t Rank = 0;
+        std::string Rarity;
+        int32_t Count = 0;
     };
 
     // The copies per rarity at one arena rank.
@@ -78,6 +88,16 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Shop::RarityCount>
 {
     using T = Scripts::Shop::RarityCount;
     return Record<T>("RarityCount").Field("Key", &T::Key).Field("Value", &T::Value);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Shop::RankRarityCount>()
+{
+    using T = Scripts::Shop::RankRarityCount;
+    return Record<T>("RankRarityCount")
+        .template Base<Scripts::Shop::RarityCount>()
+        .Field("Rank", &T::Rank)
+        .Field("Rarity", &T::Rarity)
+        .Field("Count", &T::Count);
 }
 
 template <> constexpr auto Engine::Reflect::Describe<Scripts::Shop::ShopOfferRarityCounts>()
