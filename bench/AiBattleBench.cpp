@@ -19,6 +19,7 @@
 #include "game/AI/Harness/AiBattleHarness.h"
 
 #include "engine/log/Log.h"
+#include "engine/log/LogConfig.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,6 +37,14 @@
 
 namespace
 {
+    // The game's own logging levels (debug lines off), so that the battles cost what they cost
+    // in the game; without a configuration every logger writes every level.
+    void QuietLogs()
+    {
+        Engine::Log::SetConsoleLevel(Engine::LogLevel::Warning);
+        Engine::LogConfig::Load(ZELVAN_CONTENT_DIR "/logging.json").Apply();
+    }
+
     // The retired-instructions counter of this thread, user and kernel space; a negative
     // descriptor with the reason when it cannot be opened.
     class InstructionCounter
@@ -107,7 +116,7 @@ namespace
 
     void AiBattles(benchmark::State& state)
     {
-        Engine::Log::SetConsoleLevel(Engine::LogLevel::Warning);
+        QuietLogs();
         InstructionCounter counter;
         if (counter.Available())
             counter.Start();
@@ -185,7 +194,7 @@ namespace
 
     void AiBattleBySize(benchmark::State& state)
     {
-        Engine::Log::SetConsoleLevel(Engine::LogLevel::Warning);
+        QuietLogs();
         const int width = static_cast<int>(state.range(0));
         const int height = static_cast<int>(state.range(1));
         Played sized;

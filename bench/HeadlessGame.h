@@ -1,20 +1,24 @@
 #pragma once
 // The game started headless to its first screen (the battle hub), for the benchmarks that
 // time the start or the frames after it. A program that includes this links:
-//     zelvan_boothstrap engine_testing engine_render engine_storage engine_net
+//     zelvan_boothstrap engine_testing engine_render engine_storage engine_net engine_input
 //     zelvan_devserver_routes zelvan_shell_testing httplib::httplib
+#include "engine/assets/BakedContent.h"
 #include "engine/assets/Catalog.h"
 #include "engine/assets/SceneDocument.h"
 #include "engine/async/MainThread.h"
 #include "engine/core/World.h"
+#include "engine/input/InputInjector.h"
 #include "engine/log/Log.h"
 #include "engine/net/Reachability.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/storage/Prefs.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/testing/LocalHttpServer.h"
 #include "engine/testing/TestPrefs.h"
+#include "engine/ui/LayoutRect.h"
 #include "framework/Core/Messages.h"
 #include "game/BattleHub/BattleScreen.h"
 #include "game/Boothstrap/GameContent.h"
@@ -26,10 +30,13 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 namespace Bench
 {
     inline const std::filesystem::path ContentFolder = ZELVAN_CONTENT_DIR;
+    // The sprites the build bakes from the content, which the game draws where it has them.
+    inline const std::filesystem::path BakedFolder = ZELVAN_BAKED_DIR;
 
     // What every start shares: the connectivity probes and the backend answered by the
     // development server's routes on 127.0.0.1, and quiet logs.
@@ -64,6 +71,7 @@ namespace Bench
             m_Pipeline = std::make_unique<Engine::Render::RenderPipeline>(
                 m_Runtime.Get(), Engine::Render::SdlRenderer::CreateHeadless({540, 960}));
             Scripts::Runtime::Boothstrap::RegisterGameContent();
+            Engine::BakedContent::SetRoot(BakedFolder);
             Engine::Catalog::Current().SetContentRoot(ContentFolder);
             Engine::SceneDocument::RegisterScenes(m_Runtime->Scenes(), ContentFolder);
             // The start as the benchmarks have always timed it: the tutorial map without the
@@ -83,6 +91,64 @@ namespace Bench
             const bool shown = m_Runtime.RunUntil(FirstScreenShown, std::chrono::seconds(30));
             m_StartFrames = static_cast<int64_t>(m_Runtime->FrameCount() - first);
             return shown;
+        }
+
+        // Before RunToFirstScreen: a player who has won battles and reached the first arena, to
+        // whom the start puts what is on sale in front.
+        void SeedReturningPlayer()
+        {
+            Engine::Storage::Prefs::SetString(
+                "Battle_Progress",
+                R"({"BattlesWon":2,"ArenaProgres":{"Unlocked":true,"ArenaRank":1,"MaxArenaReached":1}})");
+            Engine::Storage::Prefs::Save();
+        }
+
+        // The screen once it is on the stack and the stack has settled; null after `limit`.
+        template <typename Screen> Screen* WaitForScreen(std::chrono::seconds limit)
+        {
+            Screen* screen = nullptr;
+            m_Runtime.RunUntil(
+                [&]
+                {
+                    auto* holder = Holder();
+                    if (holder == nullptr || holder->IsProcessing())
+                        return false;
+                    screen = dynamic_cast<Screen*>(holder->template GetOnStack<Screen>(true));
+                    return screen != nullptr;
+                },
+                limit);
+            return screen;
+        }
+
+        // A tap on the centre of an interface object, with the frames a button needs to see it.
+        void Tap(const Engine::SceneObject* object)
+        {
+            auto* rect = dynamic_cast<const Engine::UI::LayoutRect*>(object->GetTransform());
+            if (rect == nullptr)
+                return;
+            const auto corners = rect->GetWorldCorners();
+            m_Input.PressAt({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+            m_Runtime.RunFrames(1);
+            m_Input.ReleaseMouse();
+            m_Runtime.RunFrames(2);
+        }
+
+        // The child of that name, if the parent has one.
+        static Engine::SceneObject* Child(const Engine::SceneObject* parent, std::string_view name)
+        {
+            if (parent == nullptr)
+                return nullptr;
+            for (Engine::SceneObject* child : parent->Children())
+                if (child->Name() == name)
+                    return child;
+            return nullptr;
+        }
+
+        static Scripts::Runtime::Screens::ZelvanScreenHolder* Holder()
+        {
+            auto* world = Engine::World::Current();
+            return world != nullptr ? world->FindObjectOfType<Scripts::Runtime::Screens::ZelvanScreenHolder>()
+                                    : nullptr;
         }
 
         int64_t StartFrames() const { return m_StartFrames; }
@@ -117,6 +183,7 @@ namespace Bench
             {
                 Scripts::Runtime::Boothstrap::ResetGameContent();
                 Scripts::Runtime::Boothstrap::PlatformSettings::Reset();
+                Engine::BakedContent::SetRoot({});
                 Engine::Screen::Reset();
                 // The next start in this process subscribes afresh; nothing of this one may
                 // still be listening.
@@ -130,6 +197,7 @@ namespace Bench
         Platform m_Platform;
         Engine::Testing::HeadlessRuntime m_Runtime;
         std::unique_ptr<Engine::Render::RenderPipeline> m_Pipeline;
+        Engine::Input::InputInjector m_Input;
         int64_t m_StartFrames = 0;
     };
 } // namespace Bench

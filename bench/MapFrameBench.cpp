@@ -7,12 +7,14 @@
 // back and forth across the map, headless, over a real preferences store that commits once
 // per frame. Prints the microseconds per frame of the tick ("us_per_frame") and, beside it, of
 // the whole frame with the store's commit ("frame_us"). MapFrameToBareFrame draws the map too,
-// at 540 x 960 on the software renderer, and prints the whole frame against a bare frame.
+// at 540 x 960 on the software renderer with the baked pictures, and prints the whole frame
+// against a bare frame.
 // CulledMapFrame draws a map of many objects with the culler and the same map with every object
 // shown, in turn, and prints the culled frame as a ratio to the unculled one, with the number of
 // objects the culler left shown.
 
 #include "BareFrame.h"
+#include "engine/assets/BakedContent.h"
 #include "engine/assets/Catalog.h"
 #include "engine/assets/SceneDocument.h"
 #include "engine/core/SceneObject.h"
@@ -86,6 +88,8 @@ namespace
             if (drawn)
                 Pipeline = std::make_unique<Engine::Render::RenderPipeline>(
                     Runtime.Get(), Engine::Render::SdlRenderer::CreateHeadless({540, 960}));
+            // The map's sprites as the game draws them: the baked pictures where the build made them.
+            Engine::BakedContent::SetRoot(ZELVAN_BAKED_DIR);
             Engine::Catalog::Current().SetContentRoot(ZELVAN_CONTENT_DIR);
             // The tutorial map holds chests, an army and the game's other objects: the game's
             // whole content registry reads it.
@@ -112,6 +116,7 @@ namespace
             Scripts::Runtime::Boothstrap::ResetGameContent();
             Korvel::Framework::Addressables::AddressableManager::Reset();
             Engine::Screen::Reset();
+            Engine::BakedContent::SetRoot({});
         }
 
         // Walks the hero a step: three cells a second at 60 frames a second, across the map

@@ -1,4 +1,4 @@
-// links: zelvan_boothstrap engine_testing engine_render engine_storage engine_net
+// links: zelvan_boothstrap engine_testing engine_render engine_storage engine_net engine_input engine_ui
 // links: zelvan_devserver_routes zelvan_shell_testing httplib::httplib
 // links: engine_assets engine_async engine_core engine_log zelvan_battle_hub zelvan_screens
 //
