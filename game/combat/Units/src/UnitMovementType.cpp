@@ -503,7 +503,8 @@ namespace Scripts::Runtime::Units
                     animator->SetMoving(false, speed);
                 co_return;
             }
-            log.Debug("{} moved to {}", UnitNameOf(myself), CellText(cell));
+            log.Debug("{} moved to {}", Engine::Lazy([myself] { return UnitNameOf(myself); }),
+                      Engine::Lazy([cell] { return CellText(cell); }));
             myself->OnUnitMoved(myself->FrontCell(), cell, path, myself->IsMoving());
         }
         if (IUnitAnimator* animator = Motion::AnimatorOf(myself))

@@ -103,8 +103,8 @@ namespace Scripts::AI::Brains
                 Engine::Delegate<void(IUnit*, const UnitDiedArgs&)>(this, &BaseAiPlayerBrain::UnitDestroyed);
             m_Subscribed.emplace_back(unit);
         }
-        m_Log.Debug("AI player {0} Unit playing {1} unit player {2}", m_PlayerNumber, unit->Name(),
-                    unit->PlayerNumber());
+        m_Log.Debug("AI player {0} Unit playing {1} unit player {2}", m_PlayerNumber,
+                    Engine::Lazy([unit] { return unit->Name(); }), unit->PlayerNumber());
         return unit;
     }
 
@@ -112,7 +112,8 @@ namespace Scripts::AI::Brains
     {
         Unsubscribe(unit);
         m_ActionInProgress = false;
-        m_Log.Debug("AI player {0} unit {1} player {2} finished", m_PlayerNumber, unit->Name(), unit->PlayerNumber());
+        m_Log.Debug("AI player {0} unit {1} player {2} finished", m_PlayerNumber,
+                    Engine::Lazy([unit] { return unit->Name(); }), unit->PlayerNumber());
     }
 
     void BaseAiPlayerBrain::Cancel(BattleContext&, IUnit* unit)
@@ -236,15 +237,18 @@ namespace Scripts::AI::Brains
             m_ActionInProgress = false;
             co_return;
         }
-        m_Log.Debug("AI player {0} Unit {1} moving to potential cell {2}, front cell {3}", m_PlayerNumber, unit->Name(),
-                    CellText(destination), CellText(unit->FrontCell()));
+        m_Log.Debug("AI player {0} Unit {1} moving to potential cell {2}, front cell {3}", m_PlayerNumber,
+                    Engine::Lazy([unit] { return unit->Name(); }),
+                    Engine::Lazy([destination] { return CellText(destination); }),
+                    Engine::Lazy([unit] { return CellText(unit->FrontCell()); }));
         // The unit may go with its battle while it walks.
         const WatchedUnit mover(unit);
         co_await unit->Movement()->MoveAsync(battleContext, unit, destination, std::move(path), ct);
         m_ActionInProgress = false;
         if (mover.Gone())
             co_return;
-        m_Log.Debug("Unit {0} player {1} moved to {2} front cell {3}", unit->Name(), unit->PlayerNumber(),
-                    CellText(destination), CellText(unit->FrontCell()));
+        m_Log.Debug("Unit {0} player {1} moved to {2} front cell {3}", Engine::Lazy([unit] { return unit->Name(); }),
+                    unit->PlayerNumber(), Engine::Lazy([destination] { return CellText(destination); }),
+                    Engine::Lazy([unit] { return CellText(unit->FrontCell()); }));
     }
 } // namespace Scripts::AI::Brains

@@ -78,12 +78,13 @@ namespace Scripts::AI::Brains
             return nullptr;
         if (cells.size() == 1)
             return cells.front();
-        Log.Debug("Getting closest cell from {}", Joined(cells));
+        Log.Debug("Getting closest cell from {}", Engine::Lazy([&] { return Joined(cells); }));
         Cell* best = cells.front();
         for (Cell* cell : cells)
             if (Distance(cell, front) <= Distance(best, front))
                 best = cell;
-        Log.Debug("Closest cell selected {0}", best != nullptr ? best->ToString() : std::string());
+        Log.Debug("Closest cell selected {0}",
+                  Engine::Lazy([&] { return best != nullptr ? best->ToString() : std::string(); }));
         return best;
     }
 
@@ -235,7 +236,7 @@ namespace Scripts::AI::Brains
         if (target == nullptr)
             return ListExtensions::SelectRandom(cells, ::Scripts::AI::Brains::DecisionDraws::Stream(battleContext));
 
-        Log.Debug("Getting path to target {}", target->Identification());
+        Log.Debug("Getting path to target {}", Engine::Lazy([&] { return target->Identification(); }));
         Cell* goal = target->FrontCell();
         CellList path;
         if (auto* movement = unit->Movement())

@@ -73,17 +73,18 @@ namespace Scripts::AI::Brains
             co_await AttackRandomEnemy(unit, std::move(enemies), battleContext, ct);
             co_return;
         }
-        Log.Debug("AI player {0} Unit  {1} no target found", PlayerNumber(), unit->Name());
+        Log.Debug("AI player {0} Unit  {1} no target found", PlayerNumber(),
+                  Engine::Lazy([&] { return unit->Name(); }));
         CellList destinations = GetPotentialMoveDestinations(battleContext, unit, 0);
         if (destinations.empty())
         {
             Log.Debug("AI player {0} Unit  {1} no target found and no potential moves unit finished", PlayerNumber(),
-                      unit->Name());
+                      Engine::Lazy([&] { return unit->Name(); }));
             OnFinishPlaying(unit);
             co_return;
         }
-        Log.Debug("AI player {0} Unit  {1} potential destinations {2} found", PlayerNumber(), unit->Name(),
-                  destinations.size());
+        Log.Debug("AI player {0} Unit  {1} potential destinations {2} found", PlayerNumber(),
+                  Engine::Lazy([&] { return unit->Name(); }), destinations.size());
         const WatchedUnit mover(unit);
         co_await MoveToDestination(battleContext, unit, std::move(destinations), ct);
         if (mover.Gone())
@@ -99,7 +100,8 @@ namespace Scripts::AI::Brains
             co_await AttackRandomEnemy(unit, std::move(enemies), battleContext, ct);
             co_return;
         }
-        Log.Debug("AI player {0} Unit  {1} no attack target found skipping", PlayerNumber(), unit->Name());
+        Log.Debug("AI player {0} Unit  {1} no attack target found skipping", PlayerNumber(),
+                  Engine::Lazy([&] { return unit->Name(); }));
         OnFinishPlaying(unit);
     }
 
@@ -119,11 +121,13 @@ namespace Scripts::AI::Brains
         {
             if (other->PlayerNumber() == PlayerNumber())
                 continue;
-            Log.Debug("Checking if {} can attack {}", unit->Identification(), other->Identification());
+            Log.Debug("Checking if {} can attack {}", Engine::Lazy([&] { return unit->Identification(); }),
+                      Engine::Lazy([&] { return other->Identification(); }));
             if (unit->CanAttackTarget(other))
             {
-                Log.Debug("AI player {0} Unit {1} find target {2}", PlayerNumber(), unit->Name(),
-                          other->Identification());
+                Log.Debug("AI player {0} Unit {1} find target {2}", PlayerNumber(),
+                          Engine::Lazy([&] { return unit->Name(); }),
+                          Engine::Lazy([&] { return other->Identification(); }));
                 targets.push_back(other);
             }
         }
@@ -136,8 +140,9 @@ namespace Scripts::AI::Brains
     {
         const auto index = static_cast<size_t>(m_rnd.Range(0, static_cast<int32_t>(enemies.size())));
         IUnit* target = enemies[index];
-        Log.Debug("AI player {0} Unit {1} attacking {2} unit player {3}", PlayerNumber(), attacker->Name(),
-                  target->Name(), target->PlayerNumber());
+        Log.Debug("AI player {0} Unit {1} attacking {2} unit player {3}", PlayerNumber(),
+                  Engine::Lazy([&] { return attacker->Name(); }), Engine::Lazy([&] { return target->Name(); }),
+                  target->PlayerNumber());
         if (ct.IsCancellationRequested())
         {
             OnFinishPlaying(attacker);
@@ -159,12 +164,14 @@ namespace Scripts::AI::Brains
             m_ActionInProgress = false;
             co_return;
         }
-        Log.Debug("AI Unit {0} player {1} attacked {2} player {3} for {4}", unit->Name(), unit->PlayerNumber(),
-                  target->Name(), target->PlayerNumber(), result != nullptr ? result->ToString() : std::string());
+        Log.Debug("AI Unit {0} player {1} attacked {2} player {3} for {4}", Engine::Lazy([&] { return unit->Name(); }),
+                  unit->PlayerNumber(), Engine::Lazy([&] { return target->Name(); }), target->PlayerNumber(),
+                  Engine::Lazy([&] { return result != nullptr ? result->ToString() : std::string(); }));
         if (unit->Alive())
             OnFinishPlaying(unit);
         else
-            Log.Debug("AI Unit {0} player {1} died after retaliation.", unit->Name(), unit->PlayerNumber());
+            Log.Debug("AI Unit {0} player {1} died after retaliation.", Engine::Lazy([&] { return unit->Name(); }),
+                      unit->PlayerNumber());
         m_ActionInProgress = false;
     }
 

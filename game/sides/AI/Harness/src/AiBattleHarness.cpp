@@ -180,10 +180,22 @@ namespace Scripts::AI::Harness
                    std::to_string(unit->PlayerNumber());
         }
 
-        std::string Where(const Cell* cell)
+        // Each cell's name, made once a battle: its text costs a float formatting per coordinate,
+        // and the log names a cell at every move.
+        class CellNames
         {
-            return cell != nullptr ? cell->ToString() : std::string("nowhere");
-        }
+        public:
+            const std::string& operator()(const Cell* cell)
+            {
+                auto [it, added] = m_Names.try_emplace(cell);
+                if (added)
+                    it->second = cell != nullptr ? cell->ToString() : std::string("nowhere");
+                return it->second;
+            }
+
+        private:
+            std::unordered_map<const Cell*, std::string> m_Names;
+        };
 
         std::string Figure(float value)
         {
@@ -327,6 +339,7 @@ namespace Scripts::AI::Harness
             }
 
             std::vector<std::string>& log = result.EventLog;
+            CellNames where;
             bool finished = false;
             Messages::Subscribe(CombatChannel::BATTLE_FINISHED, [&](const Core::CombatEndedArgs&) { finished = true; });
             controller.TurnStarted() +=
@@ -335,7 +348,7 @@ namespace Scripts::AI::Harness
             controller.UnitChanged() += [&](IUnit* unit)
             {
                 ++result.Activations;
-                log.push_back("plays " + Who(unit) + " at " + Where(unit != nullptr ? unit->FrontCell() : nullptr));
+                log.push_back("plays " + Who(unit) + " at " + where(unit != nullptr ? unit->FrontCell() : nullptr));
             };
             controller.UnitAttacked() += [&](const Core::AttackEventArgs& args) {
                 log.push_back("attack " + Who(args.Attacker) + " on " + Who(args.Defender) + ": " +
@@ -373,11 +386,11 @@ namespace Scripts::AI::Harness
             for (IUnit* unit : battle.Units->Items())
             {
                 log.push_back("set up " + Who(unit) + " of " + std::to_string(unit->Stack()->Count()) + " at " +
-                              Where(unit->FrontCell()));
-                unit->UnitMoved() += [&log](IUnit* mover, const Core::MovementEventArgs& args)
+                              where(unit->FrontCell()));
+                unit->UnitMoved() += [&log, &where](IUnit* mover, const Core::MovementEventArgs& args)
                 {
-                    log.push_back("moves " + Who(mover) + " from " + Where(args.OriginCell) + " to " +
-                                  Where(args.DestinationCell) + " over " + std::to_string(args.Path.size()) +
+                    log.push_back("moves " + Who(mover) + " from " + where(args.OriginCell) + " to " +
+                                  where(args.DestinationCell) + " over " + std::to_string(args.Path.size()) +
                                   (args.StillMoving ? " (still moving)" : ""));
                 };
             }
