@@ -1,6 +1,7 @@
 #include "game/SetupScreen/PlayerUnitsSetupPanel.h"
 
 #include "engine/core/Delegate.h"
+#include "framework/Localization/Terms.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "game/AI/Brains/SimpleAiBrains.h"
 #include "game/AI/Power/IPowerCalculatorService.h"
@@ -54,12 +55,17 @@ namespace Scripts::UI::SetupScreen
         }
         if (Engine::UI::Dropdown* brains = BrainDropdown.Get())
         {
-            std::vector<std::string> names(BrainNames.begin(), BrainNames.end());
+            std::vector<std::string> names;
+            for (const char* term : BrainTerms)
+                names.push_back(Korvel::Framework::Core::Localization::Terms::TextOrTerm(term));
             brains->AddOptions(names);
         }
 
         HeroChange(HeroDropdown.Get() != nullptr ? HeroDropdown->Value() : 0);
         BrainChange(PlayerNumber);
+        // The list shows who plays the side from the start.
+        if (Engine::UI::Dropdown* brains = BrainDropdown.Get())
+            brains->SetValueWithoutNotify(m_BrainIndex);
     }
 
     const PlayerUnitsSetupPanel::HeroCardReference* PlayerUnitsSetupPanel::ChosenHero() const

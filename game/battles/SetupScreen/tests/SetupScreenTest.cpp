@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/Text.h"
+#include "framework/Localization/Terms.h"
 #include "framework/Screens/Core/ScreenItem.h"
 #include "framework/Screens/IScreenHolder.h"
 #include "game/AI/Brains/SimpleAiBrains.h"
@@ -260,7 +261,9 @@ TEST_F(SetupScreenTest, TheListOffersEveryUnitAndBothSidesStartWithTheirHeroAndB
     {
         ASSERT_EQ(side->BrainDropdown->Options().size(), 3u);
         for (size_t i = 0; i < 3; ++i)
-            EXPECT_EQ(side->BrainDropdown->Options()[i].text, PlayerUnitsSetupPanel::BrainNames[i]);
+            EXPECT_EQ(side->BrainDropdown->Options()[i].text,
+                      Korvel::Framework::Core::Localization::Terms::TextOrTerm(PlayerUnitsSetupPanel::BrainTerms[i]));
+        EXPECT_EQ(side->BrainDropdown->Value(), side->PlayerNumber) << "the list shows who plays the side";
         ASSERT_EQ(side->HeroDropdown->Options().size(), 2u);
         ASSERT_NE(side->ChosenHero(), nullptr);
         EXPECT_EQ(side->ChosenHero()->Id(), 301);
@@ -268,9 +271,10 @@ TEST_F(SetupScreenTest, TheListOffersEveryUnitAndBothSidesStartWithTheirHeroAndB
         EXPECT_EQ(side->Setup()->Player()->PlayerNumber(), side->PlayerNumber);
         EXPECT_TRUE(Army(side->PlayerNumber).empty());
     }
-    EXPECT_EQ(PlayerUnitsSetupPanel::BrainNames[0], std::string("PlayerInputStateMachineBrain"));
-    EXPECT_EQ(PlayerUnitsSetupPanel::BrainNames[1], std::string("ZelvanSimpleAiPlayerBrain"));
-    EXPECT_EQ(PlayerUnitsSetupPanel::BrainNames[2], std::string("ZelvanSimpleCasterAiBrain"));
+    // Players read the brains by name, never by class.
+    EXPECT_EQ(PlayerUnitsSetupPanel::BrainTerms[0], std::string("Brains/Touch"));
+    EXPECT_EQ(PlayerUnitsSetupPanel::BrainTerms[1], std::string("Brains/Computer"));
+    EXPECT_EQ(PlayerUnitsSetupPanel::BrainTerms[2], std::string("Brains/ComputerCasting"));
     const auto& brains = Sides()[0]->Brains();
     EXPECT_NE(dynamic_cast<Core::PlayerInput::PlayerInputStateMachineBrain*>(brains[0].get()), nullptr);
     EXPECT_NE(dynamic_cast<Scripts::AI::Brains::ZelvanSimpleAiPlayerBrain*>(brains[1].get()), nullptr);

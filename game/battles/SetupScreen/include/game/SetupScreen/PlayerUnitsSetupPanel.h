@@ -41,9 +41,10 @@ namespace Scripts::UI::SetupScreen
         using HeroCardReference = External_Assets::HexCombat::Scripts::Core::Players::HeroCardReference;
         using CardUnitStack = Scripts::Runtime::Units::CardUnitStack;
 
-        // The brains offered, in list order, by class name.
-        static constexpr std::array<const char*, 3> BrainNames{
-            "PlayerInputStateMachineBrain", "ZelvanSimpleAiPlayerBrain", "ZelvanSimpleCasterAiBrain"};
+        // The terms naming the brains offered, in list order: touch input, the simple computer
+        // brain, the computer brain that also casts spells.
+        static constexpr std::array<const char*, 3> BrainTerms{"Brains/Touch", "Brains/Computer",
+                                                               "Brains/ComputerCasting"};
 
         // Designer fields.
         int PlayerNumber = 0;
