@@ -1,4 +1,4 @@
-#include "game/Adventure/AdventureAnalytics.h"
+#include "game/Adventure/AdventureAnalyticsEvents.h"
 
 #include "framework/Core/Messages.h"
 #include "framework/Currencies/GameCurrency.h"
@@ -23,6 +23,39 @@ using Params = std::vector<std::pair<std::string, AnalyticsValue>>;
 
 namespace
 {
+    // The four adventure kinds, as the analytics service runs them.
+    class AdventureEvents
+    {
+    public:
+        explicit AdventureEvents(Scripts::Runtime::Analytics::IAnalyticsEventProvider& provider)
+        {
+            using namespace Scripts::Runtime::Adventure;
+            m_Events.push_back(std::make_unique<AdventureGeneratedEvent>(&provider, "adventure_generated",
+                                                                         AdventureGeneratedEvent::ParamDefinitions{}));
+            m_Events.push_back(
+                std::make_unique<PerksRerolledEvent>(&provider, "perk_reroll", PerksRerolledEvent::ParamDefinitions{}));
+            m_Events.push_back(std::make_unique<AdventureShopItemPurchasedEvent>(
+                &provider, "adventure_shop_purchase", AdventureShopItemPurchasedEvent::ParamDefinitions{}));
+            m_Events.push_back(std::make_unique<AdventureHeroUnlockEvent>(
+                &provider, "hero_unlock", AdventureHeroUnlockEvent::ParamDefinitions{}));
+        }
+        void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext& context)
+        {
+            for (const auto& kind : m_Events)
+                kind->Initialize(context);
+        }
+        void DeInitialize()
+        {
+            for (const auto& kind : m_Events)
+                kind->DeInitialize();
+        }
+
+    private:
+        std::vector<std::unique_ptr<
+            Scripts::Runtime::Analytics::AnalyticsEventBase<Scripts::Runtime::Boothstrap::IZelvanGameContext>>>
+            m_Events;
+    };
+
     class AdventureAnalyticsTest : public ::testing::Test
     {
     protected:
@@ -49,7 +82,7 @@ namespace
         }
 
         Scripts::Testing::FakeAnalytics Recorder;
-        Scripts::Runtime::Adventure::AdventureAnalytics Events;
+        AdventureEvents Events{Recorder};
         std::shared_ptr<Korvel::Framework::Currencies::GameCurrency> Gems =
             std::make_shared<Korvel::Framework::Currencies::GameCurrency>();
         Scripts::Runtime::Map::MapDefinition Map;

@@ -1,8 +1,7 @@
 #include "game/Analytics/AnalyticsRepository.h"
 
 #include "framework/Core/IContext.h"
-
-#include <stdexcept>
+#include "framework/Logging/LoggingConfiguration.h"
 
 namespace Scripts::Runtime::Analytics
 {
@@ -14,7 +13,12 @@ namespace Scripts::Runtime::Analytics
     {
         auto* manager = context.ServiceLocator().Get<IPersistenceManager>();
         if (manager == nullptr)
-            throw std::logic_error("The analytics repository needs the persistence manager, which is not registered.");
+        {
+            // Nothing is stored then; every slot reads empty, as before Init.
+            Korvel::Framework::Logging::LoggingConfiguration::GetLogger<AnalyticsRepository>().Warning(
+                "The analytics repository finds no persistence manager; the event kinds' slots are not kept.");
+            return;
+        }
         if (m_PresistenceManager != manager)
             RegisterToManager(*manager);
         m_Data = std::make_shared<AnalyticsData>();

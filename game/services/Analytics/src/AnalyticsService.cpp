@@ -129,6 +129,7 @@ namespace Scripts::Runtime::Analytics
 
     void AnalyticsService::OnStart()
     {
+        EnsureBackendsCreated();
         m_Backend->Start();
         for (const auto& trackedEvent : m_TrackedEvents)
             if (auto* startable = dynamic_cast<Korvel::Framework::Core::IStarteable*>(trackedEvent.get()))
@@ -140,8 +141,10 @@ namespace Scripts::Runtime::Analytics
         for (const auto& trackedEvent : m_TrackedEvents)
             trackedEvent->DeInitialize();
         m_TrackedEvents.clear();
-        m_Repository->Save();
-        m_Backend->DeInit();
+        if (m_Repository != nullptr)
+            m_Repository->Save();
+        if (m_Backend != nullptr)
+            m_Backend->DeInit();
         m_DefaultParams = nullptr;
     }
 

@@ -112,7 +112,6 @@ namespace Scripts::Runtime::Boothstrap
         std::shared_ptr<Commands::Commands::NoInternetCommand> NoInternetCommand;
         std::unique_ptr<RemoteConfig::ZelvanRemoteConfigService> RemoteConfig;
         std::unique_ptr<Analytics::AnalyticsService> Analytics;
-        std::unique_ptr<Analytics::EmptyGameStatsTrackingService> GameStats;
         std::shared_ptr<Analytics::AppsFlyerSettings> AppsFlyerSettings;
         std::vector<Engine::ObjectRef<IServiceInstaller<IZelvanGameContext>>> IndependentServicesInstaller;
         std::vector<Engine::ObjectRef<Korvel::Framework::Core::IUpdateable>> Updates;
@@ -479,8 +478,6 @@ namespace Scripts::Runtime::Boothstrap
         running.Analytics = std::make_unique<Analytics::AnalyticsService>(running.AppsFlyerSettings.get());
         running.Analytics->EnsureBackendsCreated();
         container.Register(Descriptor(running.Analytics.get()));
-        running.GameStats = std::make_unique<Analytics::EmptyGameStatsTrackingService>();
-        container.Register(Descriptor(running.GameStats.get()));
         {
             Analytics::AnalyticsEvent appStart = running.Analytics->Event("app_start");
             appStart.AddParam("build", BUILD)

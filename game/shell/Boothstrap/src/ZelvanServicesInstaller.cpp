@@ -5,8 +5,10 @@
 #include "engine/runtime/Runtime.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Persistence/DataStorage/BasicDataStorage.h"
-#include "game/Adventure/AdventureAnalytics.h"
 #include "game/Analytics/AnalyticsService.h"
+#include "game/AnalyticsEvents/AnalyticsCatalogue.h"
+#include "game/AnalyticsEvents/GameStatsTrackingService.h"
+#include "game/AnalyticsEvents/SessionStatisticsTracker.h"
 #include "game/Arena/BattleProgressService.h"
 #include "game/AutoHeal/ArmyAutoHealService.h"
 #include "game/AutoHeal/PlayerMapMovementPointsService.h"
@@ -122,8 +124,11 @@ namespace Scripts::Runtime::Boothstrap
         Scripts::Cards::HeroCardsService HeroCards;
         Scripts::Screens::Popups::PreFightPopupPrompt PreFightPrompt;
         Scripts::Screens::Popups::PreFightPopupEvents PreFightEvents;
-        // The adventure's analytics events; the adventure's services come with the map services.
-        Adventure::AdventureAnalytics AdventureAnalytics;
+        // What the analytics service reads at its initialization: the default parameters and its event kinds.
+        AnalyticsEvents::AnalyticsDefaultParams AnalyticsDefaults;
+        AnalyticsEvents::AnalyticsCatalogue AnalyticsCatalogue;
+        AnalyticsEvents::GameStatsTrackingService GameStats;
+        AnalyticsEvents::SessionStatisticsTracker SessionStats;
         Rewards::DollarConversionService DollarConversion;
         Rewards::PlayerDatabaseIsNewCardResolver IsNewCard;
         Rewards::SerializedRewardFactoryService SerializedRewards;
@@ -216,8 +221,10 @@ namespace Scripts::Runtime::Boothstrap
             Descriptor(&owned->HeroCards),
             Descriptor(&owned->PreFightPrompt),
             Descriptor(&owned->PreFightEvents),
-            // Tracks through the analytics service, which the context registered first.
-            Descriptor(&owned->AdventureAnalytics),
+            Descriptor(&owned->AnalyticsDefaults),
+            Descriptor(&owned->AnalyticsCatalogue),
+            Descriptor(&owned->GameStats),
+            Descriptor(&owned->SessionStats),
             Descriptor(&owned->DollarConversion),
             Descriptor(&owned->IsNewCard),
             Descriptor(&owned->SerializedRewards),

@@ -1,5 +1,7 @@
 #include "StartFixture.h"
 
+#include "engine/platform/Attribution.h"
+#include "engine/platform/CloudAnalytics.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Time.h"
 #include "framework/Settings/BaseSettingsManager.h"
@@ -134,7 +136,8 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
             "UnitsHealthTimersSystem", "VeyraInputService", "VeyraPersistentDataPathProvider", "VeyraRandomService",
             "VersionUpdateService", "PlayerSettingsService", "GameSessionService", "ScreenHolderLocator",
             "ArmyAutoHealService", "PlayerMapMovementPointsService", "HeroCardsService", "PreFightPopupPrompt",
-            "PreFightPopupEvents", "AdventureAnalytics", "DollarConversionService", "PlayerDatabaseIsNewCardResolver",
+            "PreFightPopupEvents", "AnalyticsDefaultParams", "AnalyticsCatalogue", "GameStatsTrackingService",
+            "SessionStatisticsTracker", "DollarConversionService", "PlayerDatabaseIsNewCardResolver",
             "SerializedRewardFactoryService", "BattleService", "CloudSaveFacts", "FirebaseService", "BackendService",
             "BackendNotificationService", "BackendEventQueueService", "GameBackendConnectionService",
             "LoggingConfigService", "CompetitionsService", "CompetitionsMarketService", "FeatureFlagsService",
@@ -147,7 +150,7 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
             "MapDataManager", "MapService", "MapExtensionsService", "DungeonService", "AdventureService",
             "CampaignService", "CampaignMapService", "PerksService", "AdventureMapChoosingService",
             "PrioritizedRecordingService", "PrioritizedRecordingService", "CountingService", "AnalyticsService",
-            "EmptyGameStatsTrackingService", "ZelvanScreenHolder", "RecordingSceneService", "TooltipPanel"));
+            "ZelvanScreenHolder", "RecordingSceneService", "TooltipPanel"));
     // The general locator holds every service of the locator (the asset delivery, which is in
     // the locator only, among them).
     ASSERT_NE(Context()->GeneralLocator(), nullptr);
@@ -175,24 +178,46 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
 
 TEST_F(StartFlowTest, AnalyticsTrackTheStartWithItsParameters)
 {
+    Engine::Platform::CloudAnalytics::Recording cloud;
+    Engine::Platform::Attribution::Recording attribution;
     Start(StartupDocument({}, {}, 12));
     ASSERT_TRUE(RunUntilRunning());
 
-    const auto appStart = LogLines("analytics: app_start");
+    const auto appStart = LogLines("ANALYTICS : | app_start |");
     ASSERT_EQ(appStart.size(), 1u);
-    EXPECT_THAT(appStart[0], HasSubstr("analytics: app_start: build=release, debug_menu=false, "
-                                       "remote_config_version=12, app_version="));
-    const auto started = LogLines("analytics: initial_downloading_start: uid=");
-    const auto ended = LogLines("analytics: initial_downloading_end: uid=");
+    EXPECT_THAT(appStart[0], HasSubstr("build=release, debug_menu=False, remote_config_version=12, app_version="));
+    EXPECT_THAT(appStart[0], HasSubstr("system_memory_mb="));
+    const auto cloudStart = cloud.Events("app_start");
+    ASSERT_EQ(cloudStart.size(), 1u);
+    std::vector<std::string> names;
+    for (const auto& parameter : cloudStart[0].Parameters)
+        names.push_back(parameter.Name);
+    EXPECT_THAT(names, ElementsAre("session_guid", "build", "debug_menu", "remote_config_version", "app_version",
+                                   "veyra_version", "platform", "system_language", "device_model", "device_type",
+                                   "operating_system", "system_memory_mb", "graphics_device", "graphics_memory_mb",
+                                   "processor_type", "processor_count", "screen_width", "screen_height", "screen_dpi"));
+    EXPECT_EQ(cloudStart[0].Parameters[2].Value,
+              Engine::Platform::CloudAnalytics::ParameterValue(std::string("False")));
+    bool attributed = false;
+    for (const auto& call : attribution.OfKind("SendEvent"))
+        attributed = attributed || call.Name == "app_start";
+    EXPECT_TRUE(attributed);
+
+    const std::string startPrefix = "ANALYTICS : | initial_downloading_start | - parameters : session_guid=";
+    const auto started = LogLines(startPrefix);
+    const auto ended = LogLines("ANALYTICS : | initial_downloading_end |");
     ASSERT_EQ(started.size(), 1u);
     ASSERT_EQ(ended.size(), 1u);
-    const std::string uid = started[0].substr(std::string("analytics: initial_downloading_start: uid=").size(), 36);
+    const std::string uid = started[0].substr(startPrefix.size() + 36 + std::string(", uid=").size(), 36);
     EXPECT_EQ(std::count(uid.begin(), uid.end(), '-'), 4);
     EXPECT_THAT(ended[0], HasSubstr("uid=" + uid +
                                     ", download_size=0, download_time=0, iteration=1, "
-                                    "error_code=null, error_info=null, network_type="));
-    EXPECT_THAT(ended[0], HasSubstr("connectivity_state=Connected, is_connected=true"));
-    EXPECT_THAT(LogLines("analytics: game_start"), ElementsAre("analytics: game_start"));
+                                    "error_code=, error_info=, network_type="));
+    EXPECT_THAT(ended[0], HasSubstr("connectivity_state=connected, is_connected=True"));
+    const auto gameStart = LogLines("ANALYTICS : | game_start |");
+    ASSERT_EQ(gameStart.size(), 1u);
+    EXPECT_THAT(gameStart[0], HasSubstr("session_guid=" + started[0].substr(startPrefix.size(), 36)))
+        << "one session for the run";
     EXPECT_THAT(LogLines("#### ROI360"), ElementsAre("#### ROI360: False"));
 }
 
@@ -367,7 +392,7 @@ TEST_F(StartFlowTest, InTheRunningGameAReportedProblemRunsTheNoInternetCommandUn
     ASSERT_NE(popup->CurrentEntry(), nullptr);
     EXPECT_EQ(popup->CurrentEntry()->Message.Value(), "The server does not answer. (503)");
     EXPECT_EQ(service->Processor()->RunningCommand().get(), &noInternet);
-    EXPECT_FALSE(LogLines("analytics: connectivity_error: error_code=503").empty());
+    EXPECT_THAT(LogLines("ANALYTICS : | connectivity_error |"), ElementsAre(HasSubstr("error_code=503")));
 
     Runtime().RunFrames(10);
     EXPECT_EQ(service->Processor()->RunningCommand().get(), &noInternet) << "it holds while the problem lasts";
@@ -409,16 +434,16 @@ TEST_F(StartFlowTest, QuittingDuringTheDownloadsStillReportsTheirEnd)
             platform.AssetDeliveryOptions.DownloadFrames = 100000;
         });
     Start();
-    ASSERT_TRUE(RunUntil([&] { return !LogLines("analytics: initial_downloading_start").empty(); }));
+    ASSERT_TRUE(RunUntil([&] { return !LogLines("ANALYTICS : | initial_downloading_start |").empty(); }));
     Runtime().RunFrames(3);
     const Engine::Task<> flow = Context()->StartFlow();
 
     Engine::Application::RequestQuit();
     Runtime().RunFrames(1);
     EXPECT_TRUE(flow.IsCanceled());
-    const auto ended = LogLines("analytics: initial_downloading_end");
+    const auto ended = LogLines("ANALYTICS : | initial_downloading_end |");
     ASSERT_EQ(ended.size(), 1u);
-    EXPECT_THAT(ended[0], HasSubstr("download_size=3, download_time=0, iteration=1, error_code=null, error_info=null"));
+    EXPECT_THAT(ended[0], HasSubstr("download_size=3, download_time=0, iteration=1, error_code=, error_info=,"));
     EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
 }
 
@@ -436,12 +461,12 @@ TEST_F(StartFlowTest, AFailedDownloadIsReportedAndTheGameDoesNotStart)
     const Engine::Task<> flow = Context()->StartFlow();
     ASSERT_TRUE(RunUntil([&] { return flow.IsCompleted(); }));
     EXPECT_TRUE(flow.IsFaulted());
-    const auto ended = LogLines("analytics: initial_downloading_end");
+    const auto ended = LogLines("ANALYTICS : | initial_downloading_end |");
     ASSERT_EQ(ended.size(), 1u);
     EXPECT_THAT(ended[0], HasSubstr("error_code=NetworkError, error_info=The download of pack 'fast' failed."));
     Runtime().RunFrames(30);
     EXPECT_FALSE(Running());
-    EXPECT_TRUE(LogLines("analytics: game_start").empty());
+    EXPECT_TRUE(LogLines("ANALYTICS : | game_start |").empty());
     EXPECT_NE(Find<SceneLoadingBar>(), nullptr) << "the loading screen stays";
     EXPECT_EQ(Engine::StartFailure::Reason(), "The download of pack 'fast' failed.");
     EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
@@ -465,7 +490,7 @@ TEST_F(StartFlowTest, DownloadSizesAddUpInWholeMegabytes)
     Start();
     RecordSteps();
     ASSERT_TRUE(RunUntilRunning());
-    const auto ended = LogLines("analytics: initial_downloading_end");
+    const auto ended = LogLines("ANALYTICS : | initial_downloading_end |");
     ASSERT_EQ(ended.size(), 1u);
     EXPECT_THAT(ended[0], HasSubstr("download_size=5,"));
     EXPECT_THAT(StepTexts(), ElementsAre("Initializing...", "Loading Settings...", "Registering Services...",
@@ -540,14 +565,15 @@ TEST_F(StartFlowTest, AtInfoLevelTheStartSaysItsOwnTextsAndListsTheStandInsOnce)
         else if (entry.Level == Engine::LogLevel::Info && !sessionRequest)
             info.push_back(entry.Message);
     }
-    EXPECT_THAT(info,
-                ElementsAre("Start game flow", HasSubstr("ZelvanRemoteConfigService: RemoteConfig fetch status:"),
-                            "#### ROI360: False", "The rate-us prompt is not in this build; its commands are left out",
-                            "Cross-promotion is not in this build; its commands are left out",
-                            "[VideoOfferPrepareService] Created host '[VideoOfferPrepareService_Host]' with the intro "
-                            "and loop players; it survives scene changes.",
-                            "POST /public/auth/token",
-                            "Local stand-ins in use: consent, cloud SDK, game statistics, analytics, asset delivery, "
-                            "local notifications."));
-    EXPECT_FALSE(LogLines("analytics: game_start").empty()) << "the stand-ins' own lines are still there, at debug";
+    EXPECT_THAT(
+        info,
+        ElementsAre("Start game flow", HasSubstr("ZelvanRemoteConfigService: RemoteConfig fetch status:"),
+                    "#### ROI360: False", "The rate-us prompt is not in this build; its commands are left out",
+                    "Cross-promotion is not in this build; its commands are left out",
+                    "[VideoOfferPrepareService] Created host '[VideoOfferPrepareService_Host]' with the intro "
+                    "and loop players; it survives scene changes.",
+                    "POST /public/auth/token",
+                    "Local stand-ins in use: consent, cloud SDK, analytics, asset delivery, local notifications."));
+    EXPECT_FALSE(LogLines("ANALYTICS : | game_start |").empty())
+        << "the stand-ins' own lines are still there, at debug";
 }

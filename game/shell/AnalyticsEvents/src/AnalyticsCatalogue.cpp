@@ -1,0 +1,114 @@
+#include "game/AnalyticsEvents/AnalyticsCatalogue.h"
+
+#include "game/Adventure/AdventureAnalyticsEvents.h"
+#include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/Firebase/IFirebaseDBService.h"
+#include "game/Leaderboard/PlayerLeaderboard.h"
+#include "game/Leaderboard/PlayerLeaderboardScore.h"
+#include "game/Map/IMapService.h"
+#include "game/Map/MapInstance.h"
+#include "game/Player/GameSession.h"
+#include "game/Player/IGameSessionService.h"
+#include "game/Player/IPlayerDetails.h"
+#include "game/PlayerSetup/IPlayerLeaderBoardService.h"
+#include "game/PurchaseTier/PurchaseTierService.h"
+#include "game/RemoteConfig/RemoteConfiguration.h"
+#include "game/RemoteConfig/ZelvanRemoteConfigService.h"
+#include "game/Settings/MapDefinition.h"
+
+#include <array>
+
+namespace Scripts::Runtime::AnalyticsEvents
+{
+    namespace
+    {
+        std::string LeagueName(Leaderboard::LeaderboardLeague league)
+        {
+            static const std::array<const char*, 8> names{"NotSpecified", "Starting", "Bronze",  "Silver",
+                                                          "Gold",         "Platinum", "Diamond", "Final"};
+            const auto index = static_cast<size_t>(league);
+            return index < names.size() ? names[index] : std::to_string(static_cast<int32_t>(league));
+        }
+    } // namespace
+
+    void AnalyticsDefaultParams::Initialize(Boothstrap::IZelvanGameContext& context)
+    {
+        auto& locator = context.ServiceLocator();
+        m_LeaderBoard = locator.Get<PlayerSetup::IPlayerLeaderBoardService>();
+        m_GameSession = locator.Get<Player::IGameSessionService>();
+        m_Player = locator.Get<Player::IPlayerDetails>();
+        m_PurchaseTier = locator.Get<Services::PurchaseTier::IPurchaseTierService>();
+        m_MapService = locator.Get<Map::IMapService>();
+        m_FirebaseDb = locator.Get<Firebase::IFirebaseDBService>();
+        m_RemoteConfig = locator.Get<RemoteConfig::IZelvanRemoteConfigService>();
+    }
+
+    std::optional<Analytics::IAnalyticsDefaultParamsSource::Leaderboard> AnalyticsDefaultParams::CurrentLeaderboard()
+    {
+        const ::Scripts::Runtime::Leaderboard::PlayerLeaderboard* board =
+            m_LeaderBoard != nullptr ? m_LeaderBoard->LeaderBoard() : nullptr;
+        if (board == nullptr)
+            return std::nullopt;
+        return Leaderboard{board->Player != nullptr ? board->Player->Rank() : -1, LeagueName(board->League)};
+    }
+
+    int32_t AnalyticsDefaultParams::SessionCounter()
+    {
+        return m_GameSession != nullptr ? m_GameSession->Session().SessionNumber : 0;
+    }
+
+    int32_t AnalyticsDefaultParams::TrophyRating()
+    {
+        return m_Player != nullptr ? m_Player->Score() : 0;
+    }
+
+    int32_t AnalyticsDefaultParams::ArenaId()
+    {
+        return m_Player != nullptr ? m_Player->CurrentArenaRank() : 0;
+    }
+
+    int32_t AnalyticsDefaultParams::PurchasePriceTier()
+    {
+        return m_PurchaseTier != nullptr ? m_PurchaseTier->GetPurchaseTier() : 0;
+    }
+
+    int32_t AnalyticsDefaultParams::PurchasePriceTierPoints()
+    {
+        return m_PurchaseTier != nullptr ? m_PurchaseTier->GetPoints() : 0;
+    }
+
+    std::optional<std::string> AnalyticsDefaultParams::CurrentMapName()
+    {
+        const Map::MapInstance* map = m_MapService != nullptr ? m_MapService->CurrentMap() : nullptr;
+        if (map == nullptr || map->Definition() == nullptr)
+            return std::nullopt;
+        return map->Definition()->SceneName;
+    }
+
+    std::string AnalyticsDefaultParams::DataId()
+    {
+        return m_FirebaseDb != nullptr ? m_FirebaseDb->DataId() : std::string();
+    }
+
+    int32_t AnalyticsDefaultParams::TestingGroup()
+    {
+        const RemoteConfig::RemoteConfiguration* config =
+            m_RemoteConfig != nullptr ? m_RemoteConfig->Config() : nullptr;
+        return config != nullptr ? config->TestingGroup : 0;
+    }
+
+    std::vector<std::unique_ptr<Analytics::GameAnalyticsEvent>> AnalyticsCatalogue::CreateEvents(
+        Analytics::IAnalyticsEventProvider& provider, Analytics::IAnalyticsRepository&)
+    {
+        std::vector<std::unique_ptr<Analytics::GameAnalyticsEvent>> events;
+        events.push_back(std::make_unique<Adventure::AdventureGeneratedEvent>(
+            &provider, "adventure_generated", Adventure::AdventureGeneratedEvent::ParamDefinitions{}));
+        events.push_back(std::make_unique<Adventure::PerksRerolledEvent>(
+            &provider, "perk_reroll", Adventure::PerksRerolledEvent::ParamDefinitions{}));
+        events.push_back(std::make_unique<Adventure::AdventureShopItemPurchasedEvent>(
+            &provider, "adventure_shop_purchase", Adventure::AdventureShopItemPurchasedEvent::ParamDefinitions{}));
+        events.push_back(std::make_unique<Adventure::AdventureHeroUnlockEvent>(
+            &provider, "hero_unlock", Adventure::AdventureHeroUnlockEvent::ParamDefinitions{}));
+        return events;
+    }
+} // namespace Scripts::Runtime::AnalyticsEvents
