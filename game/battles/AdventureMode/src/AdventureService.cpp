@@ -16,6 +16,7 @@
 #include "game/Combat/BattleEnvironmentAsset.h"
 #include "game/Combat/BattleEnvironmentSetup.h"
 #include "game/Configuration/ArenaConfiguration.h"
+#include "game/GameConditions/BattleProgressConditions.h"
 #include "game/Interaction/PickableItemType.h"
 #include "game/Map/IMapService.h"
 #include "game/Map/Interactables/MapInteractablesSettings.h"
@@ -374,7 +375,9 @@ namespace Scripts::Runtime::Adventure
 
     int32_t AdventureService::GetUnlockArenaRank()
     {
-        // The stored condition sets name no arena condition yet.
+        for (const Conditions::ConditionInstance& instance : m_UnlockConditions.Conditions())
+            if (const auto* arena = dynamic_cast<const Commands::Conditions::ArenaReached*>(instance.Condition.get()))
+                return arena->Arena();
         return 0;
     }
 

@@ -8,6 +8,7 @@
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/testing/TestPrefs.h"
 #include "framework/Core/DependencyDescriptor.h"
+#include "framework/Core/DependencyLocator.h"
 #include "framework/Persistence/Migration/MigrationObjectDefinitionFactory.h"
 #include "framework/Persistence/Migration/PersitenceManagerWithMigration.h"
 #include "framework/Persistence/PlayerPrefsPersistenceService.h"
@@ -15,6 +16,8 @@
 #include "game/Adventure/IAdventureMapChoosingService.h"
 #include "game/Arena/ArenaRankConfiguration.h"
 #include "game/CombatTesting/InMemoryBattleProgress.h"
+#include "game/ConditionDefinitions/BattleProgressConditionDefinitions.h"
+#include "game/ConditionDefinitions/RemoteConfigConditionDefinitions.h"
 #include "game/Configuration/ArenaConfiguration.h"
 #include "game/FoundationTesting/FakeGameContext.h"
 #include "game/Interaction/PickableItemType.h"
@@ -76,6 +79,33 @@ namespace
 
     constexpr const char* TimersKey = "AdventureTestTimers";
 
+    // The test's context with a general locator, which the unlock conditions read.
+    class LocatingContext final : public Scripts::Runtime::Boothstrap::IZelvanGameContext
+    {
+    public:
+        LocatingContext(Scripts::Testing::FakeGameContext& inner,
+                        Korvel::Framework::Core::ILocator<Engine::RootType>& general)
+            : m_Inner(inner), m_General(general)
+        {
+        }
+
+        Korvel::Framework::Core::ILocator<Korvel::Framework::Core::IService>& ServiceLocator() const override
+        {
+            return m_Inner.ServiceLocator();
+        }
+        Scripts::Runtime::Boothstrap::IZelvanGameState* GameState() const override { return m_Inner.GameState(); }
+        Korvel::Framework::Core::ILocator<Engine::RootType>* GeneralLocator() const override { return &m_General; }
+        Korvel::Framework::Services::IDependencyManager<Korvel::Framework::Core::IService>& DependencyManager()
+            const override
+        {
+            return m_Inner.DependencyManager();
+        }
+
+    private:
+        Scripts::Testing::FakeGameContext& m_Inner;
+        Korvel::Framework::Core::ILocator<Engine::RootType>& m_General;
+    };
+
     class AdventureServiceTest : public ::testing::Test
     {
     protected:
@@ -106,6 +136,8 @@ namespace
                 Perks.PerkFractions.emplace_back(fraction);
             }
             Remote.Record.AdventureEnabled = true;
+            m_General.Register(&Progress);
+            m_General.Register(&Remote);
         }
         ~AdventureServiceTest() override
         {
@@ -128,7 +160,8 @@ namespace
                 {Descriptor(m_Manager.get()), Descriptor(m_Timers.get()), Descriptor(&Choice), Descriptor(&Maps),
                  Descriptor(&PerkList), Descriptor(&Army), Descriptor(&Progress), Descriptor(&Configuration),
                  Descriptor(&Details), Descriptor(&Remote), Descriptor(&Cards)});
-            m_Service->Initialize(*m_Context);
+            LocatingContext context(*m_Context, m_General);
+            m_Service->Initialize(context);
             m_Service->OnStart();
             return *m_Service;
         }
@@ -183,6 +216,7 @@ namespace
         Korvel::Framework::Persistence::Migration::MigrationObjectDefinitionFactory m_Factory{m_Backend};
         std::shared_ptr<Scripts::Runtime::Configuration::ArenaConfiguration> m_Arena =
             Engine::DataAsset::Create<Scripts::Runtime::Configuration::ArenaConfiguration>();
+        Korvel::Framework::Core::DependencyLocator<Engine::RootType> m_General{false};
         std::unique_ptr<Scripts::Testing::FakeGameContext> m_Context;
         std::unique_ptr<Korvel::Framework::Persistence::Migration::PersitenceManagerWithMigration> m_Manager;
         std::unique_ptr<Scripts::Runtime::Timers::TimersManager> m_Timers;
@@ -453,4 +487,35 @@ TEST_F(AdventureServiceTest, TheModeIsUnlockedOnlyByTheRemoteSwitchAndTheConditi
     Remote.Record.AdventureEnabled = false;
     EXPECT_FALSE(service.IsUnlocked());
     EXPECT_EQ(service.GetUnlockArenaRank(), 0);
+}
+
+TEST_F(AdventureServiceTest, TheUnlockArenaIsTheFirstArenaConditionOfTheUnlockSet)
+{
+    using Scripts::Runtime::Conditions::ConditionCollection;
+    using Scripts::Runtime::Conditions::ConditionEntry;
+    const auto arena = [](int32_t number)
+    {
+        auto condition = std::make_shared<Scripts::Runtime::ConditionDefinitions::ArenaReachedCondition>();
+        condition->Arena = number;
+        return ConditionEntry{condition, true};
+    };
+    const ConditionEntry remote{std::make_shared<Scripts::Runtime::ConditionDefinitions::IsOffersABTestEnabled>(),
+                                false};
+    struct Case
+    {
+        const char* Name;
+        ConditionCollection Unlock;
+        int32_t Arena;
+    };
+    using Scripts::Runtime::Rewards::ConditionType;
+    for (const Case& test : {
+             Case{"no condition set", {}, 0},
+             Case{"no arena condition", {ConditionType::And, {remote}}, 0},
+             Case{"the first of two, after another kind", {ConditionType::And, {remote, arena(3), arena(5)}}, 3},
+             Case{"in an either-or set", {ConditionType::Or, {arena(7), remote}}, 7},
+         })
+    {
+        Settings.AdventureUnlockCondition = test.Unlock;
+        EXPECT_EQ(Start().GetUnlockArenaRank(), test.Arena) << test.Name;
+    }
 }
