@@ -1,0 +1,414 @@
+#include "game/DebugConsole/ProConsoleCommandHandler.h"
+
+#include "engine/core/Vector3.h"
+#include "engine/platform/DevConsole.h"
+#include "engine/platform/EmailComposer.h"
+#include "engine/text/Culture.h"
+#include "engine/text/TimeSpan.h"
+#include "framework/Core/ITimeService.h"
+#include "framework/Core/Messages.h"
+#include "framework/Currencies/CurrencyChange.h"
+#include "framework/Logging/LoggingConfiguration.h"
+#include "framework/MetaCards/LevelConfiguartion.h"
+#include "game/Arena/ArenaRankConfiguration.h"
+#include "game/Arena/IBattleProgressService.h"
+#include "game/BoothstrapCore/IZelvanConfiguration.h"
+#include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/BoothstrapCore/RunningGameContext.h"
+#include "game/Configuration/ArenaConfiguration.h"
+#include "game/Currencies/ICurrencyInventory.h"
+#include "game/DebugService/IDebugService.h"
+#include "game/Events/ChannelId.h"
+#include "game/HeroCards/CardsPlayerHero.h"
+#include "game/HeroCards/HeroesSettingCollection.h"
+#include "game/HeroCards/IPlayerHeroes.h"
+#include "game/Player/IPlayerDetails.h"
+#include "game/Rewards/ZelvanCurrency.h"
+#include "game/Settings/CurrencySettings.h"
+#include "game/Settings/SettingsManager.h"
+#include "game/SpellCards/IZelvanSpellCardService.h"
+#include "game/Timers/ServerTimeService.h"
+#include "game/UnitCards/IZelvanUnitCardService.h"
+
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+
+namespace Scripts::Utils
+{
+    namespace
+    {
+        using Engine::Platform::DevConsole;
+        using Korvel::Framework::Commands::EventJournal;
+        using Korvel::Framework::Commands::JournalEventType;
+        using Korvel::Framework::Core::Messages;
+        using Korvel::Framework::Currencies::GameCurrency;
+
+        constexpr int32_t GOLD_ID = 2;
+        constexpr int32_t GEMS_ID = 1;
+
+        const char* TypeName(JournalEventType type)
+        {
+            switch (type)
+            {
+            case JournalEventType::Command:
+                return "Command";
+            case JournalEventType::Message:
+                return "Message";
+            case JournalEventType::Click:
+                return "Click";
+            }
+            return "Command";
+        }
+
+        std::string ValueText(const Korvel::Framework::Commands::EventInfo::Value& value)
+        {
+            const auto& culture = Engine::Text::Culture::Current();
+            return std::visit(
+                [&](const auto& v) -> std::string
+                {
+                    using V = std::decay_t<decltype(v)>;
+                    if constexpr (std::is_same_v<V, std::string>)
+                        return v;
+                    else
+                        return culture.Format(v);
+                },
+                value);
+        }
+
+        // The one list of names: the registrations below follow it.
+        const std::vector<std::string> s_Names = {
+            "com_log",
+            "debug",
+            "gold",
+            "gems",
+            "resources",
+            "unit_card",
+            "hero_card",
+            "currency",
+            "add_time",
+            "clear_time",
+            "spell_card",
+            "set_arena",
+            "set_arena_with_reward",
+            "move_arena_amount",
+            "move_arena",
+            "add_offer",
+            "teleport",
+        };
+    } // namespace
+
+    const std::vector<std::string>& ProConsoleCommandHandler::CommandNames()
+    {
+        return s_Names;
+    }
+
+    void ProConsoleCommandHandler::Awake()
+    {
+        RegisterCommands(DEVELOPMENT_BUILD);
+    }
+
+    void ProConsoleCommandHandler::OnDestroy()
+    {
+        UnregisterCommands();
+    }
+
+    void ProConsoleCommandHandler::RegisterCommands(bool developmentBuild)
+    {
+        // Cheats stay closed in a release build.
+        if (!developmentBuild || m_Registered)
+            return;
+        m_Registered = true;
+        DevConsole& console = DevConsole::Current();
+        console.AddCommand<>("com_log", "sent command pipeline process", [this] { SentJournals(); });
+        console.AddCommand<>("debug", "Start debug overview", [this] { DebugScreen(); });
+        console.AddCommand<int32_t>("gold", "Command which adds x gold", [this](int32_t gold) { AddGold(gold); });
+        console.AddCommand<int32_t>("gems", "Command which adds x gems", [this](int32_t gems) { AddGems(gems); });
+        console.AddCommand<int32_t>("resources", "Command which adds x resource currencies",
+                                    [this](int32_t count) { AddResources(count); });
+        console.AddCommand<int32_t, int32_t>("unit_card", "Command which adds x unit cards",
+                                             [this](int32_t id, int32_t count) { AddUnitCard(id, count); });
+        console.AddCommand<int32_t, int32_t>("hero_card", "Command which adds hero card with level",
+                                             [this](int32_t id, int32_t level) { AddHero(id, level); });
+        console.AddCommand<int32_t, int32_t>("currency", "Command which adds x currency",
+                                             [this](int32_t id, int32_t count) { AddCurrency(id, count); });
+        console.AddCommand<int32_t, int32_t, int32_t>("add_time", "Command which adds time interval",
+                                                      [this](int32_t days, int32_t hours, int32_t minutes)
+                                                      { AddTime(days, hours, minutes); });
+        console.AddCommand<>("clear_time", "Command which clear time interval", [this] { ClearTime(); });
+        console.AddCommand<int32_t, int32_t>("spell_card", "Command which adds x spell cards",
+                                             [this](int32_t id, int32_t count) { AddSpellCard(id, count); });
+        console.AddCommand<int32_t>("set_arena", "Command which moves to a given arena level.",
+                                    [this](int32_t arena) { SetArena(arena); });
+        console.AddCommand<int32_t>("set_arena_with_reward",
+                                    "Moves to a given arena level the normal way (walks the ranks), granting the "
+                                    "per-rank rewards and popups along the way.",
+                                    [this](int32_t arena) { SetArenaWithReward(arena); });
+        console.AddCommand<int32_t>("move_arena_amount", "Command which moves the arena level by given amount.",
+                                    [this](int32_t amount) { MoveArena(amount); });
+        console.AddCommand<>("move_arena", "Command which moves the arena to next level.", [this] { MoveArena(); });
+        console.AddCommand<std::string>("add_offer", "Command to add offer",
+                                        [this](std::string offerId) { AddOffer(offerId); });
+        console.AddCommand<>("teleport", "Command which lets me to teleport", [this] { TeleportToggle(); });
+
+        Messages::Subscribe(EventJournal::CHANNEL_JOURNAL_CONNECT,
+                            {this, &ProConsoleCommandHandler::CommandJournalConnect});
+        m_Listening = true;
+        Messages::Publish(EventJournal::CHANNEL_JOURNAL_REQUEST_CONNECT);
+    }
+
+    void ProConsoleCommandHandler::UnregisterCommands()
+    {
+        if (m_Registered)
+            for (const std::string& name : s_Names)
+                DevConsole::Current().RemoveCommand(name);
+        m_Registered = false;
+        if (m_Listening)
+            Messages::Unsubscribe(EventJournal::CHANNEL_JOURNAL_CONNECT,
+                                  {this, &ProConsoleCommandHandler::CommandJournalConnect});
+        m_Listening = false;
+    }
+
+    void ProConsoleCommandHandler::UseSettings(const Scripts::Runtime::Settings::CurrencySettings* currencies,
+                                               const Korvel::Framework::MetaCards::LevelConfiguartion* heroLevels)
+    {
+        m_Currencies = currencies;
+        m_HeroLevels = heroLevels;
+    }
+
+    void ProConsoleCommandHandler::CommandJournalConnect(EventJournal* journal)
+    {
+        if (journal != nullptr &&
+            std::find(m_EventJournals.begin(), m_EventJournals.end(), journal) == m_EventJournals.end())
+            m_EventJournals.push_back(journal);
+    }
+
+    Scripts::Runtime::Boothstrap::IZelvanGameContext* ProConsoleCommandHandler::Context() const
+    {
+        return Scripts::Runtime::Boothstrap::RunningGameContext::Get();
+    }
+
+    template <typename T> T* ProConsoleCommandHandler::Service() const
+    {
+        auto* context = Context();
+        T* service = context != nullptr ? context->ServiceLocator().template Get<T>() : nullptr;
+        if (service == nullptr)
+            Korvel::Framework::Logging::LoggingConfiguration::GetLogger<ProConsoleCommandHandler>().Warning(
+                "The console command needs {}, which is not registered.", Engine::DemangledName(typeid(T)));
+        return service;
+    }
+
+    const Scripts::Runtime::Settings::CurrencySettings* ProConsoleCommandHandler::Currencies() const
+    {
+        if (m_Currencies != nullptr)
+            return m_Currencies;
+        return dynamic_cast<const Scripts::Runtime::Settings::CurrencySettings*>(
+            Scripts::Runtime::Settings::SettingsManager::CurrencySettings());
+    }
+
+    void ProConsoleCommandHandler::SentJournals()
+    {
+        std::string text;
+        for (const EventJournal* journal : m_EventJournals)
+        {
+            text += "EventJournal\n";
+            for (const auto* info : journal->GetEventInfos())
+            {
+                text += info->Name + " " + TypeName(info->Type) + " : dur " +
+                        Engine::Text::Culture::Current().Format(info->DurationMs) + "-----------------------------\n";
+                for (const auto& [key, value] : info->Data)
+                    text += key + " - " + ValueText(value) + "\n";
+            }
+        }
+        Korvel::Framework::Logging::LoggingConfiguration::GetLogger<ProConsoleCommandHandler>().Debug("{}", text);
+        Engine::Platform::EmailComposer::Compose(DEVELOPER_LOG_RECIPIENT, "Command log", text);
+    }
+
+    void ProConsoleCommandHandler::DebugScreen()
+    {
+        if (auto* debug = Service<Scripts::Runtime::DebugService::IDebugService>())
+            debug->ShowScreen();
+    }
+
+    void ProConsoleCommandHandler::AddGold(int32_t gold)
+    {
+        AddCurrency(GOLD_ID, gold);
+    }
+
+    void ProConsoleCommandHandler::AddGems(int32_t gems)
+    {
+        AddCurrency(GEMS_ID, gems);
+    }
+
+    void ProConsoleCommandHandler::AddAndAnnounce(const Engine::AssetLink<GameCurrency>& currency, int32_t count)
+    {
+        auto* wallet = Service<Scripts::Runtime::Currencies::ICurrencyInventory>();
+        if (wallet == nullptr || currency.Get() == nullptr)
+            return;
+        wallet->Add(*currency.Get(), count);
+        Korvel::Framework::Currencies::CurrencyChange change;
+        change.Currency = currency;
+        change.Value = count;
+        Messages::Publish(Scripts::Runtime::Events::ChannelId::CURRENCY_CHANGE_UI, &change, Engine::Vector3{});
+    }
+
+    void ProConsoleCommandHandler::AddCurrency(int32_t currencyId, int32_t count)
+    {
+        const auto* settings = Currencies();
+        if (settings != nullptr)
+            for (const auto& entry : settings->CurrencyPersistenceKeys)
+            {
+                const GameCurrency* currency = entry.Currency.Get();
+                if (currency != nullptr && currency->Id() == currencyId)
+                {
+                    AddAndAnnounce(entry.Currency, count);
+                    return;
+                }
+            }
+        Korvel::Framework::Logging::LoggingConfiguration::GetLogger<ProConsoleCommandHandler>().Warning(
+            "No configured currency has the id {}; nothing added.", currencyId);
+    }
+
+    void ProConsoleCommandHandler::AddResources(int32_t count)
+    {
+        const auto* settings = Currencies();
+        if (settings == nullptr)
+            return;
+        for (const auto& entry : settings->CurrencyPersistenceKeys)
+            if (dynamic_cast<const Scripts::Runtime::Currencies::ZelvanCurrency*>(entry.Currency.Get()) != nullptr)
+                AddAndAnnounce(entry.Currency, count);
+    }
+
+    void ProConsoleCommandHandler::AddAllResources(int32_t count)
+    {
+        const auto* settings = Currencies();
+        if (settings == nullptr)
+            return;
+        for (const auto& entry : settings->CurrencyPersistenceKeys)
+            AddAndAnnounce(entry.Currency, count);
+    }
+
+    void ProConsoleCommandHandler::SetAllResources(int32_t count)
+    {
+        AddAllResources(count);
+    }
+
+    void ProConsoleCommandHandler::AddCurrency(const GameCurrency& currency, int32_t count)
+    {
+        if (auto* wallet = Service<Scripts::Runtime::Currencies::ICurrencyInventory>())
+            wallet->Add(currency, count);
+    }
+
+    void ProConsoleCommandHandler::AddUnitCard(int32_t cardId, int32_t count)
+    {
+        if (auto* cards = Service<Scripts::Runtime::Cards::Units::IZelvanUnitCardService>())
+            cards->AddZelvanCard(cardId, count);
+    }
+
+    void ProConsoleCommandHandler::AddSpellCard(int32_t cardId, int32_t count)
+    {
+        if (auto* cards = Service<Scripts::Runtime::Spells::IZelvanSpellCardService>())
+            cards->AddZelvanCard(cardId, count);
+    }
+
+    void ProConsoleCommandHandler::AddHero(int32_t heroId, int32_t level)
+    {
+        auto* heroes = Service<Scripts::Runtime::Player::IPlayerHeroes>();
+        if (heroes == nullptr)
+            return;
+        try
+        {
+            heroes->AddHero(heroId, 1);
+        }
+        catch (const std::out_of_range& error)
+        {
+            Korvel::Framework::Logging::LoggingConfiguration::GetLogger<ProConsoleCommandHandler>().Warning(
+                "Hero {} was not added ({}).", heroId, error.what());
+            return;
+        }
+        std::shared_ptr<Scripts::Cards::CardsPlayerHero> hero;
+        if (!heroes->TryToGetHero(heroId, hero) || hero == nullptr)
+        {
+            Korvel::Framework::Logging::LoggingConfiguration::GetLogger<ProConsoleCommandHandler>().Warning(
+                "Hero {} was not added; no experience given.", heroId);
+            return;
+        }
+        const Korvel::Framework::MetaCards::LevelConfiguartion* levels = m_HeroLevels;
+        if (levels == nullptr)
+            if (const auto* settings = dynamic_cast<const Scripts::Cards::HeroesSettingCollection*>(
+                    Scripts::Runtime::Settings::SettingsManager::HeroesSettingsCollection()))
+                levels = settings->HeroLevelsConfig;
+        if (levels == nullptr)
+        {
+            Korvel::Framework::Logging::LoggingConfiguration::GetLogger<ProConsoleCommandHandler>().Warning(
+                "No hero level table; hero {} keeps its experience.", heroId);
+            return;
+        }
+        heroes->AddHeroExperience(*hero, levels->GetLevelExperience(level));
+    }
+
+    void ProConsoleCommandHandler::AddTime(int32_t days, int32_t hours, int32_t minutes)
+    {
+        auto* clock = dynamic_cast<Scripts::Runtime::Timers::ServerTimeService*>(
+            Service<Korvel::Framework::Core::ITimeService>());
+        if (clock == nullptr)
+            return;
+        clock->AddTimeWarp(Engine::TimeSpan(days, hours, minutes, 0));
+    }
+
+    void ProConsoleCommandHandler::ClearTime()
+    {
+        if (auto* clock = dynamic_cast<Scripts::Runtime::Timers::ServerTimeService*>(
+                Service<Korvel::Framework::Core::ITimeService>()))
+            clock->ClearTimeWarp();
+    }
+
+    void ProConsoleCommandHandler::SetArena(int32_t arena)
+    {
+        auto* configuration = Service<Scripts::Runtime::Configuration::IZelvanConfiguration>();
+        auto* progress = Service<Scripts::Runtime::Arena::IBattleProgressService>();
+        auto* details = Service<Scripts::Runtime::Player::IPlayerDetails>();
+        if (configuration == nullptr || progress == nullptr || details == nullptr ||
+            configuration->ArenaConfig() == nullptr || configuration->ArenaConfig()->RankConfiguration() == nullptr)
+            return;
+        const auto& definition = configuration->ArenaConfig()->RankConfiguration()->GetRange(arena);
+        auto& ranks = progress->Progress().ArenaProgres;
+        ranks.ArenaRank = definition.Rank;
+        if (ranks.MaxArenaReached < definition.Rank)
+            ranks.MaxArenaReached = definition.Rank;
+        details->AddScore(definition.TrophiesFrom - details->Score());
+    }
+
+    void ProConsoleCommandHandler::SetArenaWithReward(int32_t arena)
+    {
+        auto* configuration = Service<Scripts::Runtime::Configuration::IZelvanConfiguration>();
+        auto* details = Service<Scripts::Runtime::Player::IPlayerDetails>();
+        if (configuration == nullptr || details == nullptr || configuration->ArenaConfig() == nullptr ||
+            configuration->ArenaConfig()->RankConfiguration() == nullptr)
+            return;
+        const auto& definition = configuration->ArenaConfig()->RankConfiguration()->GetRange(arena - 1);
+        // The score walks the ranks, with their rewards, as a trophy gain does.
+        details->AddScore(definition.TrophiesTo - details->Score());
+    }
+
+    void ProConsoleCommandHandler::MoveArena(int32_t amount)
+    {
+        if (auto* progress = Service<Scripts::Runtime::Arena::IBattleProgressService>())
+            SetArenaWithReward(amount + progress->ArenaRank());
+    }
+
+    void ProConsoleCommandHandler::MoveArena()
+    {
+        MoveArena(1);
+    }
+
+    void ProConsoleCommandHandler::AddOffer(const std::string&) {}
+
+    void ProConsoleCommandHandler::TeleportToggle() {}
+
+    void ProConsoleCommandHandler::AddScore(int32_t count)
+    {
+        if (auto* details = Service<Scripts::Runtime::Player::IPlayerDetails>())
+            details->AddScore(count);
+    }
+} // namespace Scripts::Utils

@@ -1,0 +1,315 @@
+#include "engine/assets/DataAsset.h"
+#include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
+#include "engine/platform/DevConsole.h"
+#include "engine/platform/EmailComposer.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "engine/testing/TestPrefs.h"
+#include "framework/Commands/EventJournal.h"
+#include "framework/Core/DependencyDescriptor.h"
+#include "framework/Core/Messages.h"
+#include "game/Arena/ArenaRankConfiguration.h"
+#include "game/BoothstrapCore/RunningGameContext.h"
+#include "game/CombatTesting/InMemoryBattleProgress.h"
+#include "game/Configuration/ArenaConfiguration.h"
+#include "game/DebugConsole/ProConsoleCommandHandler.h"
+#include "game/DebugService/DebugService.h"
+#include "game/Events/ChannelId.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/ProfileTesting/FakeWallet.h"
+#include "game/ProfileTesting/PlayerDetailsStub.h"
+#include "game/ProfileTesting/PlayerHeroesStub.h"
+#include "game/RecordsTesting/FakeConfiguration.h"
+#include "game/RecordsTesting/OwnedSpellCardsStub.h"
+#include "game/RecordsTesting/UnitCardServiceStub.h"
+#include "game/Rewards/ZelvanCurrency.h"
+#include "game/Settings/CurrencySettings.h"
+#include "game/Timers/ServerTimeService.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+using Engine::Platform::DevConsole;
+using Korvel::Framework::Core::Messages;
+using Korvel::Framework::Currencies::CurrencyChange;
+using Korvel::Framework::Currencies::GameCurrency;
+using Scripts::Utils::ProConsoleCommandHandler;
+using Descriptor = Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>;
+using IntPairs = std::vector<std::pair<int32_t, int32_t>>;
+
+namespace
+{
+    // The card services and the player record with the calls the commands make written down.
+    struct RecordingUnitCards final : Scripts::Testing::UnitCardServiceStub
+    {
+        ENGINE_DECLARE_BASES(RecordingUnitCards, UnitCardServiceStub);
+        using UnitCardServiceStub::AddZelvanCard;
+        IntPairs Added;
+        void AddZelvanCard(int32_t card, int32_t count) override { Added.emplace_back(card, count); }
+    };
+
+    struct RecordingSpellCards final : Scripts::Testing::OwnedSpellCardsStub
+    {
+        ENGINE_DECLARE_BASES(RecordingSpellCards, OwnedSpellCardsStub);
+        using OwnedSpellCardsStub::AddZelvanCard;
+        IntPairs Added;
+        void AddZelvanCard(int32_t card, int32_t count) override { Added.emplace_back(card, count); }
+    };
+
+    struct RecordingDetails final : Scripts::Testing::PlayerDetailsStub
+    {
+        ENGINE_DECLARE_BASES(RecordingDetails, PlayerDetailsStub);
+        std::vector<int32_t> ScoreAdded;
+        void AddScore(int32_t score) override
+        {
+            ScoreAdded.push_back(score);
+            PlayerScore += score;
+        }
+    };
+
+    struct RecordingHeroes final : Scripts::Testing::PlayerHeroesStub
+    {
+        ENGINE_DECLARE_BASES(RecordingHeroes, PlayerHeroesStub);
+        IntPairs Added;
+        int ExperienceGiven = 0;
+        void AddHero(int32_t hero, int32_t count) override { Added.emplace_back(hero, count); }
+        void AddHeroExperience(CardsPlayerHero&, int64_t) override { ++ExperienceGiven; }
+    };
+
+    // Counts the screens the console asks to show.
+    struct ShownScreens final : Scripts::Runtime::DebugService::IDebugService
+    {
+        ENGINE_DECLARE_BASES(ShownScreens, IDebugService);
+        int Shown = 0;
+        bool IsEnabled() const override { return true; }
+        void ShowScreen() override { ++Shown; }
+        void CloseScreen() override {}
+        void RegisterGenericKey(const std::string&, const std::string&, Engine::Delegate<void()>) override {}
+        void RegisterKeyAction(const std::string&, std::shared_ptr<Scripts::Runtime::DebugService::KeyAction>) override
+        {
+        }
+        void RegisterLabel(const std::string&, const std::string&) override {}
+        void RemoveGroup(const std::string&) override {}
+    };
+
+    template <typename T> std::shared_ptr<T> Currency(const std::string& name, int32_t id)
+    {
+        auto asset = Engine::DataAsset::Create<T>();
+        asset->SetName(name);
+        asset->SetId(id);
+        return asset;
+    }
+
+    Scripts::Runtime::Opponents::RankProgressDefinition Rank(int32_t rank, int32_t from, int32_t to)
+    {
+        Scripts::Runtime::Opponents::RankProgressDefinition definition;
+        definition.Rank = rank;
+        definition.TrophiesFrom = from;
+        definition.TrophiesTo = to;
+        return definition;
+    }
+
+    class ConsoleCommandsTest : public ::testing::Test
+    {
+    protected:
+        ConsoleCommandsTest()
+        {
+            DevConsole::Reset();
+            Messages::Reset();
+            Engine::Platform::EmailComposer::Reset();
+            Scripts::Runtime::Boothstrap::RunningGameContext::Set(&m_Context);
+
+            // Gems and gold are plain currencies; wood and ore are resources.
+            for (const auto& currency : {m_Gems, m_Gold})
+                m_Currencies.CurrencyPersistenceKeys.push_back({Engine::AssetLink<GameCurrency>(currency), ""});
+            for (const auto& resource : {m_Wood, m_Ore})
+                m_Currencies.CurrencyPersistenceKeys.push_back({Engine::AssetLink<GameCurrency>(resource), ""});
+
+            m_Ranks->RanksDefinition = {Rank(0, 0, 99), Rank(1, 100, 299), Rank(2, 300, 599), Rank(3, 600, 999)};
+            m_Arena->_rankConfiguration = Engine::AssetLink<Scripts::Runtime::Arena::ArenaRankConfiguration>(m_Ranks);
+            m_Configuration.Arena = m_Arena.get();
+
+            Register(m_Wallet);
+            Register(m_UnitCards);
+            Register(m_SpellCards);
+            Register(m_Details);
+            Register(m_Heroes);
+            Register(m_Progress);
+            Register(m_Configuration);
+            Register(m_Debug);
+
+            Messages::Subscribe(Scripts::Runtime::Events::ChannelId::CURRENCY_CHANGE_UI,
+                                Engine::Delegate<void(CurrencyChange*, Engine::Vector3)>(
+                                    [this](CurrencyChange* change, Engine::Vector3)
+                                    { m_Announced.emplace_back(change->Currency.Get()->Id(), change->Value); }));
+
+            m_Handler = Engine::SceneObject::Create("Console")->AddComponent<ProConsoleCommandHandler>();
+            m_Handler->UseSettings(&m_Currencies, nullptr);
+        }
+
+        ~ConsoleCommandsTest() override
+        {
+            Scripts::Runtime::Boothstrap::RunningGameContext::Set(nullptr);
+            DevConsole::Reset();
+            Messages::Reset();
+            Engine::Platform::EmailComposer::Reset();
+        }
+
+        template <typename T> void Register(T& service)
+        {
+            m_Context.DependencyManager().Register(Descriptor(&service));
+        }
+
+        Engine::Testing::HeadlessRuntime m_Runtime;
+        Engine::Storage::Testing::ScopedPrefs m_Prefs;
+        Scripts::Testing::FakeGameContext m_Context;
+        Scripts::Testing::FakeWallet m_Wallet;
+        RecordingUnitCards m_UnitCards;
+        RecordingSpellCards m_SpellCards;
+        RecordingDetails m_Details;
+        RecordingHeroes m_Heroes;
+        Scripts::Testing::InMemoryBattleProgress m_Progress;
+        Scripts::Testing::FakeConfiguration m_Configuration;
+        ShownScreens m_Debug;
+        std::shared_ptr<Scripts::Runtime::Arena::ArenaRankConfiguration> m_Ranks =
+            Engine::DataAsset::Create<Scripts::Runtime::Arena::ArenaRankConfiguration>();
+        std::shared_ptr<Scripts::Runtime::Configuration::ArenaConfiguration> m_Arena =
+            Engine::DataAsset::Create<Scripts::Runtime::Configuration::ArenaConfiguration>();
+        std::shared_ptr<GameCurrency> m_Gems = Currency<GameCurrency>("Gems", 1);
+        std::shared_ptr<GameCurrency> m_Gold = Currency<GameCurrency>("Gold", 2);
+        std::shared_ptr<Scripts::Runtime::Currencies::ZelvanCurrency> m_Wood =
+            Currency<Scripts::Runtime::Currencies::ZelvanCurrency>("Wood", 3);
+        std::shared_ptr<Scripts::Runtime::Currencies::ZelvanCurrency> m_Ore =
+            Currency<Scripts::Runtime::Currencies::ZelvanCurrency>("Ore", 4);
+        Scripts::Runtime::Settings::CurrencySettings m_Currencies;
+        IntPairs m_Announced;
+        ProConsoleCommandHandler* m_Handler = nullptr;
+    };
+
+    TEST_F(ConsoleCommandsTest, CommandLinesReachTheServices)
+    {
+        struct Case
+        {
+            std::vector<std::string> Lines;
+            std::map<int32_t, int32_t> Balances;
+            IntPairs Announced;
+            IntPairs UnitCards;
+            IntPairs SpellCards;
+            int Screens;
+        };
+        const std::vector<Case> cases = {
+            {{"gold 50"}, {{2, 50}}, {{2, 50}}, {}, {}, 0},
+            {{"gems 7"}, {{1, 7}}, {{1, 7}}, {}, {}, 0},
+            {{"currency 4 3"}, {{4, 3}}, {{4, 3}}, {}, {}, 0},
+            // Only the resource currencies, in the list's order.
+            {{"resources 10"}, {{3, 10}, {4, 10}}, {{3, 10}, {4, 10}}, {}, {}, 0},
+            {{"unit_card 12 3", "spell_card 6 2"}, {}, {}, {{12, 3}}, {{6, 2}}, 0},
+            {{"debug"}, {}, {}, {}, {}, 1},
+            // Changes nothing.
+            {{"teleport", "add_offer starter"}, {}, {}, {}, {}, 0},
+        };
+        for (const Case& c : cases)
+        {
+            m_Wallet.Balances.clear();
+            m_Announced.clear();
+            m_UnitCards.Added.clear();
+            m_SpellCards.Added.clear();
+            m_Debug.Shown = 0;
+            for (const std::string& line : c.Lines)
+                EXPECT_TRUE(DevConsole::Current().Execute(line)) << line;
+            const std::string what = c.Lines.front();
+            EXPECT_EQ(m_Wallet.Balances, c.Balances) << what;
+            EXPECT_EQ(m_Announced, c.Announced) << what;
+            EXPECT_EQ(m_UnitCards.Added, c.UnitCards) << what;
+            EXPECT_EQ(m_SpellCards.Added, c.SpellCards) << what;
+            EXPECT_EQ(m_Debug.Shown, c.Screens) << what;
+        }
+    }
+
+    TEST_F(ConsoleCommandsTest, UnknownCurrencyAndMissingHeroLogAndDoNothing)
+    {
+        Engine::Log::ScopedCapture log;
+        EXPECT_TRUE(DevConsole::Current().Execute("currency 99 5"));
+        EXPECT_TRUE(m_Wallet.Balances.empty());
+        EXPECT_TRUE(m_Announced.empty());
+        EXPECT_TRUE(log.Contains("No configured currency has the id 99"));
+
+        EXPECT_TRUE(DevConsole::Current().Execute("hero_card 5 4"));
+        EXPECT_EQ(m_Heroes.Added, (IntPairs{{5, 1}}));
+        EXPECT_EQ(m_Heroes.ExperienceGiven, 0);
+        EXPECT_TRUE(log.Contains("Hero 5 was not added"));
+    }
+
+    TEST_F(ConsoleCommandsTest, ArenaCommandsMoveTheScore)
+    {
+        m_Details.PlayerScore = 150;
+        m_Progress.State.ArenaProgres.ArenaRank = 1;
+        m_Progress.State.ArenaProgres.MaxArenaReached = 1;
+
+        // Walks the ranks: the score to the last of the rank below.
+        EXPECT_TRUE(DevConsole::Current().Execute("set_arena_with_reward 1"));
+        EXPECT_EQ(m_Details.PlayerScore, 99);
+        EXPECT_EQ(m_Progress.State.ArenaProgres.ArenaRank, 1);
+
+        EXPECT_TRUE(DevConsole::Current().Execute("move_arena"));
+        EXPECT_EQ(m_Details.PlayerScore, 299);
+        EXPECT_TRUE(DevConsole::Current().Execute("move_arena_amount 2"));
+        EXPECT_EQ(m_Details.PlayerScore, 599);
+
+        // Writes the rank at once and the score to the rank's first.
+        EXPECT_TRUE(DevConsole::Current().Execute("set_arena 3"));
+        EXPECT_EQ(m_Progress.State.ArenaProgres.ArenaRank, 3);
+        EXPECT_EQ(m_Progress.State.ArenaProgres.MaxArenaReached, 3);
+        EXPECT_EQ(m_Details.PlayerScore, 600);
+        EXPECT_TRUE(DevConsole::Current().Execute("set_arena 1"));
+        EXPECT_EQ(m_Progress.State.ArenaProgres.ArenaRank, 1);
+        EXPECT_EQ(m_Progress.State.ArenaProgres.MaxArenaReached, 3);
+    }
+
+    TEST_F(ConsoleCommandsTest, TimeShiftAddsAndClears)
+    {
+        Scripts::Runtime::Timers::ServerTimeService clock(false);
+        Register(clock);
+        EXPECT_TRUE(DevConsole::Current().Execute("add_time 1 2 3"));
+        EXPECT_EQ(clock.TimeWarp(), Engine::TimeSpan(1, 2, 3, 0));
+        EXPECT_TRUE(DevConsole::Current().Execute("clear_time"));
+        EXPECT_EQ(clock.TimeWarp(), Engine::TimeSpan::Zero());
+    }
+
+    TEST_F(ConsoleCommandsTest, CommandLogMailsTheConnectedJournals)
+    {
+        EXPECT_TRUE(DevConsole::Current().Execute("com_log"));
+        auto mails = Engine::Platform::EmailComposer::Composed();
+        ASSERT_EQ(mails.size(), 1u);
+        EXPECT_EQ(mails[0].Subject, "Command log");
+        EXPECT_EQ(mails[0].Recipient, ProConsoleCommandHandler::DEVELOPER_LOG_RECIPIENT);
+        EXPECT_EQ(mails[0].Body, "");
+
+        // A journal made after the handler announces itself once, however often it is asked.
+        Korvel::Framework::Commands::EventJournal journal;
+        journal.SentConnect();
+        EXPECT_TRUE(DevConsole::Current().Execute("com_log"));
+        mails = Engine::Platform::EmailComposer::Composed();
+        ASSERT_EQ(mails.size(), 2u);
+        EXPECT_EQ(mails[1].Body, "EventJournal\n");
+    }
+
+    TEST_F(ConsoleCommandsTest, OnlyADebugBuildRegistersTheCommands)
+    {
+        for (const std::string& name : ProConsoleCommandHandler::CommandNames())
+            EXPECT_TRUE(DevConsole::Current().HasCommand(name)) << name;
+        EXPECT_EQ(DevConsole::Current().Commands().size(), ProConsoleCommandHandler::CommandNames().size());
+
+        m_Handler->UnregisterCommands();
+        EXPECT_TRUE(DevConsole::Current().Commands().empty());
+        m_Handler->RegisterCommands(false);
+        EXPECT_TRUE(DevConsole::Current().Commands().empty());
+        EXPECT_FALSE(DevConsole::Current().Execute("gold 50"));
+        EXPECT_TRUE(m_Wallet.Balances.empty());
+    }
+} // namespace
