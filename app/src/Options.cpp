@@ -128,6 +128,14 @@ namespace Zelvan
                 if (!value(text) || !ParseSize(text, options.Width, options.Height))
                     return refuse("--size needs WIDTHxHEIGHT in pixels, for example 540x960.");
             }
+#ifndef NDEBUG
+            // The console's commands are cheats: a release build knows no such option.
+            else if (option == "--console-file")
+            {
+                if (!value(options.ConsoleFile) || options.ConsoleFile.empty())
+                    return refuse("--console-file needs a file name.");
+            }
+#endif
             else
             {
                 return refuse("Unknown option: " + option);
@@ -148,6 +156,9 @@ namespace Zelvan
                "  --content DIR       the content folder (default: content)\n"
                "  --seed N            seed of the global random source\n"
                "  --size WxH          window size in pixels (default: 540x960)\n"
+#ifndef NDEBUG
+               "  --console-file FILE developer console lines, one a frame once the game runs\n"
+#endif
                "  -h, --help          print this text and exit\n";
     }
 } // namespace Zelvan

@@ -24,6 +24,8 @@ namespace Zelvan
         std::optional<uint64_t> Seed;
         int Width = 540;
         int Height = 960;
+        // Debug builds only: developer console lines, one run a frame once the game has started.
+        std::string ConsoleFile;
     };
 
     struct ParseResult

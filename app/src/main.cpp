@@ -12,6 +12,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/InputState.h"
 #include "engine/l10n/Localization.h"
+#include "engine/platform/DevConsole.h"
 #include "engine/platform/Store.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/runtime/Application.h"
@@ -33,6 +34,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -204,6 +206,19 @@ int main(int argc, char** argv)
                          reason.c_str());
             return 2;
         }
+    // The developer console's lines (debug builds only), read before anything starts.
+    std::vector<std::string> consoleLines;
+    if (!options.ConsoleFile.empty())
+    {
+        std::ifstream console(options.ConsoleFile);
+        if (!console)
+        {
+            std::fprintf(stderr, "--console-file '%s' cannot be read.\n", options.ConsoleFile.c_str());
+            return 2;
+        }
+        for (std::string line; std::getline(console, line);)
+            consoleLines.push_back(line);
+    }
     InstallStopSignals();
     if (options.Seed)
         Engine::Random::InitState(static_cast<int32_t>(*options.Seed));
@@ -294,6 +309,25 @@ int main(int argc, char** argv)
                 runtime.RequestQuit();
         },
         -100);
+    // One console line a frame once the game runs, so each sees what the one before changed.
+    size_t nextConsoleLine = 0;
+    if (!consoleLines.empty())
+        runtime.AddPhaseHook(Engine::FramePhase::Update,
+                             [&]
+                             {
+                                 if (nextConsoleLine >= consoleLines.size() || !StartFinished())
+                                     return;
+                                 const std::string& line = consoleLines[nextConsoleLine++];
+                                 try
+                                 {
+                                     Engine::Platform::DevConsole::Current().Execute(line);
+                                 }
+                                 catch (const std::exception& error)
+                                 {
+                                     LoggingConfiguration::GetLogger("Zelvan.Main")
+                                         .Error("The console line '{}' failed: {}", line, error.what());
+                                 }
+                             });
     bool startUnfinished = false;
     runtime.AddPhaseHook(Engine::FramePhase::Pacing,
                          [&]

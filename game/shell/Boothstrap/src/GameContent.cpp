@@ -62,6 +62,8 @@
 #include "game/CompetitionsScreens/CompetitionsScreensContent.h"
 #include "game/ConditionDefinitions/ConditionDefinitionTypes.h"
 #include "game/Configuration/CardServiceTypes.h"
+#include "game/DebugConsole/ProConsoleCommandHandler.h"
+#include "game/DebugService/DebugServiceInstaller.h"
 #include "game/Effects/EffectPrefabServices.h"
 #include "game/EventModes/EventModeTypes.h"
 #include "game/EventModes/Visuals/EventPanelsContent.h"
@@ -356,6 +358,9 @@ namespace Scripts::Runtime::Boothstrap
         Allow<SpecialOffersInstaller>("SpecialOffersInstaller");
         Allow<TimedEventsInstaller>("TimedEventsInstaller");
         Allow<QuestSystemsInstaller>("QuestSystemsInstaller");
+        Allow<DebugService::DebugServiceInstaller>("DebugServiceInstaller");
+        // Registers the developers' console commands in debug builds only.
+        Allow<Scripts::Utils::ProConsoleCommandHandler>("ProConsoleCommandHandler");
         // The battlefield: the grid, its generator and the unit generator with their fields.
         RegisterBattlefieldContent();
         Allow<Scripts::UI::BattleGroundService>("BattleGroundService");
