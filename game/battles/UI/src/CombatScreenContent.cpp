@@ -34,6 +34,7 @@
 #include "game/UI/CombatScreen/UnitTargettingPanel.h"
 #include "game/UI/CombatScreen/UnitTurnOrderPanel.h"
 #include "game/UI/CombatScreen/UnitTurnOrderSlot.h"
+#include "game/UI/CombatScreen/UnitViewsPanel.h"
 #include "game/UI/HeroAvatarHeader.h"
 #include "game/UI/HeroInfoPanel.h"
 
@@ -56,6 +57,7 @@ namespace Scripts::UI::CombatScreen
         constexpr Color ButtonColor{0.3f, 0.34f, 0.44f, 1};
         constexpr Color ManaColor{0.25f, 0.55f, 0.95f, 1};
         constexpr Color BookColor{0.9f, 0.75f, 0.16f, 1};
+        constexpr Color HealthColor{0.35f, 0.85f, 0.35f, 1};
 
         // Anchored at one point of the parent, with that point as pivot too.
         UI::LayoutRect* Place(SceneObject* object, Vector2 anchor, Vector2 size, Vector2 position)
@@ -492,17 +494,18 @@ namespace Scripts::UI::CombatScreen
             Place(cardTemplate, {0.5f, 0.5f}, {0, 0}, {0, 0});
             auto* card = cardTemplate->AddComponent<AttackInfoScript>();
             SceneObject* body = SceneObject::Create("Info", cardTemplate);
-            // Small and above the unit, so the card does not hide the figure it is about.
-            card->InfoPanel = Place(body, {0.5f, 0.5f}, {96, 50}, {0, 52});
-            Fill(body, {0.1f, 0.08f, 0.08f, 0.7f});
+            // On the target's own cell, over the upper part of its figure and clear of its count
+            // below: a card reaching past the cell would hide the unit standing next to it.
+            card->InfoPanel = Place(body, {0.5f, 0.5f}, {58, 36}, {0, 9});
+            Fill(body, {0.1f, 0.08f, 0.08f, 0.75f});
             const auto row = [body](const char* name, float y, Color color)
             {
                 SceneObject* rowObject = SceneObject::Create(name, body);
-                Place(rowObject, {0.5f, 1}, {92, 24}, {0, y});
-                return std::pair{rowObject, Label(rowObject, "Value", "", 18, color)};
+                Place(rowObject, {0.5f, 1}, {56, 18}, {0, y});
+                return std::pair{rowObject, Label(rowObject, "Value", "", 16, color)};
             };
             const auto [damageRow, damage] = row("Damage", -1, {1, 0.85f, 0.5f, 1});
-            const auto [deathRow, deaths] = row("Deaths", -25, {1, 0.5f, 0.45f, 1});
+            const auto [deathRow, deaths] = row("Deaths", -18, {1, 0.5f, 0.45f, 1});
             card->DamageRow = damageRow;
             card->DamageStat = damage;
             card->DeathRow = deathRow;
@@ -513,14 +516,49 @@ namespace Scripts::UI::CombatScreen
             return panel;
         }
 
-        // The battle log: a strip under the turn order that rolls out over the screen.
+        // Under every unit on the field: its stack count on a plate of its side's colour, and the
+        // health of its top creature.
+        UnitViewsPanel* UnitViews(SceneObject* root)
+        {
+            constexpr float Width = 46;
+            SceneObject* object = SceneObject::Create("UnitViews", root);
+            Stretch(object);
+            auto* panel = object->AddComponent<UnitViewsPanel>();
+            SceneObject* badgeObject = SceneObject::CreateTemplate("UnitView");
+            Place(badgeObject, {0.5f, 0.5f}, {Width, 26}, {0, 0});
+            auto* badge = badgeObject->AddComponent<UnitViewBadge>();
+            SceneObject* plate = SceneObject::Create("Plate", badgeObject);
+            Place(plate, {0.5f, 1}, {Width, 20}, {0, 0});
+            badge->Plate = Fill(plate, SideColors[0]);
+            badge->StackCount = Label(plate, "Count", "", 16);
+            SceneObject* bar = SceneObject::Create("Health", badgeObject);
+            Place(bar, {0.5f, 0}, {Width, 6}, {0, 0});
+            Fill(bar, {0.08f, 0.08f, 0.1f, 1});
+            SceneObject* fillObject = SceneObject::Create("Fill", bar);
+            Stretch(fillObject);
+            auto* fill = Fill(fillObject, HealthColor);
+            fill->SetType(UI::Image::Type::Filled);
+            fill->SetFillMethod(UI::Image::FillMethod::Horizontal);
+            fill->SetFillOrigin(0);
+            fill->SetFillAmount(1);
+            badge->HealthFill = fill;
+            panel->BadgePrefab = badge;
+            panel->PlayerColors = PlayerColors();
+            panel->Offset = {0, -24};
+            return panel;
+        }
+
+        // The battle log: a strip under the turn order, between the two heroes' avatars, that
+        // rolls out over the field.
         BattleInfoPanel* BattleLog(SceneObject* root)
         {
+            // Clear of the avatars (84 wide, 12 from the edges).
+            constexpr float BesideTheAvatars = 104;
             SceneObject* object = SceneObject::Create("BattleLog", root);
             auto* rect = object->AddComponent<UI::LayoutRect>();
             rect->SetAnchorMin({0, 0.85f});
             rect->SetAnchorMax({1, 0.875f});
-            rect->SetSizeDelta({0, 0});
+            rect->SetSizeDelta({-2 * BesideTheAvatars, 0});
             Fill(object, PanelColor);
             auto* log = object->AddComponent<BattleInfoPanel>();
             log->m_Rect = rect;
@@ -532,9 +570,12 @@ namespace Scripts::UI::CombatScreen
             SceneObject* toggle = SceneObject::Create("Rollout", object);
             Place(toggle, {0.5f, 0}, {90, 24}, {0, 0});
             Fill(toggle, ButtonColor, true);
+            UI::Text* caption = Label(toggle, "Label", "Log", 16);
+            caption->Owner()->GetComponent<UI::LayoutRect>()->SetOffsetMax({-22, 0});
+            // Only the arrow turns over while the log is out; the caption stays upright.
             SceneObject* arrow = SceneObject::Create("Arrow", toggle);
-            Stretch(arrow);
-            Label(arrow, "Label", "Log", 16);
+            Place(arrow, {1, 0.5f}, {22, 24}, {-4, 0})->SetPivot({0.5f, 0.5f});
+            Label(arrow, "Label", "\u25BC", 12);
             log->ArrowGraphic = arrow->GetTransform();
             toggle->AddComponent<UI::Button>()->onClick.Bind(log, &BattleInfoPanel::ToggleRollout);
             return log;
@@ -550,6 +591,7 @@ namespace Scripts::UI::CombatScreen
             screen->m_CanvasGroup = group;
 
             screen->UnitOrderPanel = TurnStrip(root);
+            UnitViews(root);
             screen->TargettingPanel = Targeting(root);
             screen->BattleInfoPanel = BattleLog(root);
             screen->PlayersPanels.emplace_back(HeroHeader(root, 0));

@@ -2,6 +2,7 @@
 
 #include "engine/assets/SpriteAsset.h"
 #include "engine/tween/Shortcuts.h"
+#include "game/Combat/IUnitTemplate.h"
 #include "game/Combat/IZelvanPlayer.h"
 #include "game/Combat/Players/Hero.h"
 
@@ -12,6 +13,20 @@ namespace Scripts::UI
         const auto player = playerSetup != nullptr ? playerSetup->Player() : nullptr;
         Show(player != nullptr ? player->PlayerHero() : nullptr,
              playerSetup != nullptr ? playerSetup->PlayerNumber() : -1);
+        // A side without a hero's portrait (a map's guards) is pictured by the creature leading its
+        // army rather than by an empty box.
+        Engine::UI::Image* avatar = Avatar.Get();
+        if (avatar != nullptr && playerSetup != nullptr && !avatar->Owner()->ActiveSelf())
+            for (const auto& stack : playerSetup->GetArmy())
+            {
+                const auto unitTemplate = stack != nullptr ? stack->UnitTemplate() : nullptr;
+                std::shared_ptr<Engine::Render::Sprite> picture = unitTemplate ? unitTemplate->Icon() : nullptr;
+                if (picture == nullptr)
+                    continue;
+                avatar->SetSprite(std::move(picture));
+                avatar->Owner()->SetActive(true);
+                break;
+            }
         HideDetail(FoldTime);
     }
 

@@ -232,7 +232,7 @@ TEST(CombatScreenSampleBattleTest, TheSampleBattleIsDrawnAndTheBookOpensWithTheH
         {
             // Above the card's icon, on the rim of the side's colour around it.
             const Render::Rgba32 seen =
-                pixelAt(unit->Owner()->GetTransform()->Position() + Engine::Vector3{0, 0.265f, 0});
+                pixelAt(unit->Owner()->GetTransform()->Position() + Engine::Vector3{0, 0.35f, 0});
             EXPECT_TRUE(Near(seen, Core::PlaceholderUnitLook::FillOf(unit->PlayerNumber())))
                 << unit->Owner()->Name() << ": " << int(seen.r) << "," << int(seen.g) << "," << int(seen.b);
         }

@@ -44,9 +44,10 @@ namespace External_Assets::HexCombat::Scripts::Core
         look.Fill = FillOf(playerNumber);
         look.Outline = {20, 20, 25, 255};
         look.Label = LabelOf(name);
-        // A cell is 100 pixels (one world unit) across; the unit leaves the cell's rim showing.
+        // A cell is 100 pixels (one world unit) across; the unit fills its cell but for a rim that
+        // shows the cell's marks.
         const int cells = std::max(size, 1);
-        const float width = 60.0f + 100.0f * static_cast<float>(cells - 1);
+        const float width = FigureAcross + 100.0f * static_cast<float>(cells - 1);
         // On a child of its own, so the unit's animation can move it while the unit walks. A unit
         // back from the pool keeps its figure (its animation drives that object) but wears the
         // look of its new side and card, not of the one it fought for last.
@@ -63,10 +64,11 @@ namespace External_Assets::HexCombat::Scripts::Core
         const float behind = 0.5f * static_cast<float>(cells - 1);
         body->GetTransform()->SetLocalPosition({cells > 1 ? (playerNumber == 0 ? -behind : behind) : 0.0f, 0.0f, 0.0f});
         auto* renderer = body->GetComponent<Engine::Render::SpriteRenderer>();
-        renderer->SetSprite(Engine::Render::Sprite::CreatePlaceholder("units/" + look.Label, width, 60.0f, look));
+        renderer->SetSprite(
+            Engine::Render::Sprite::CreatePlaceholder("units/" + look.Label, width, FigureAcross, look));
         // Taps on the body reach the unit (the collider's object or its parent); over the cells,
         // whose colliders sort below the body's sprite.
-        body->GetComponent<Engine::World2D::BoxCollider2D>()->SetSize({width / 100.0f, 0.6f});
+        body->GetComponent<Engine::World2D::BoxCollider2D>()->SetSize({width / 100.0f, FigureAcross / 100.0f});
         Engine::SceneObject* picture = body->Find(IconName);
         if (icon && icon->Rect().width > 0)
         {
@@ -78,7 +80,7 @@ namespace External_Assets::HexCombat::Scripts::Core
                 picture->AddComponent<Engine::Render::SpriteRenderer>()->SetSortingOrder(2);
             }
             const float across = icon->Rect().width / icon->PixelsPerUnit();
-            const float scale = 0.46f / across;
+            const float scale = (FigureAcross - 20.0f) / 100.0f / across;
             picture->GetTransform()->SetLocalScale({scale, scale, 1.0f});
             picture->GetComponent<Engine::Render::SpriteRenderer>()->SetSprite(std::move(icon));
             picture->SetActive(true);

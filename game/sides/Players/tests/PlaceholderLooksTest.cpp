@@ -47,7 +47,7 @@ namespace PlayersTests
                 int Side;
                 float Width;
             };
-            const Expected expected[] = {{"Kni", 0, 0.6f}, {"Kni", 0, 0.6f}, {"Gri", 1, 1.6f}};
+            const Expected expected[] = {{"Kni", 0, 0.8f}, {"Kni", 0, 0.8f}, {"Gri", 1, 1.8f}};
             for (size_t i = 0; i < units.size(); ++i)
             {
                 auto* object = units[i]->MonoObject()->Owner();
@@ -116,11 +116,11 @@ namespace PlayersTests
                 float Width;
                 float FigureX;
             };
-            const Next spawns[] = {{"Archer", 1, 0, "Arc", 0.6f, 0.0f},
-                                   {"Knight", 1, 1, "Kni", 0.6f, 0.0f},
-                                   {"Griffin", 2, 1, "Gri", 1.6f, 0.5f},
-                                   {"Dragon", 2, 0, "Dra", 1.6f, -0.5f},
-                                   {"Archer", 1, 1, "Arc", 0.6f, 0.0f}};
+            const Next spawns[] = {{"Archer", 1, 0, "Arc", 0.8f, 0.0f},
+                                   {"Knight", 1, 1, "Kni", 0.8f, 0.0f},
+                                   {"Griffin", 2, 1, "Gri", 1.8f, 0.5f},
+                                   {"Dragon", 2, 0, "Dra", 1.8f, -0.5f},
+                                   {"Archer", 1, 1, "Arc", 0.8f, 0.0f}};
             Engine::Log::ScopedCapture quiet;
             Engine::SceneObject* object = nullptr;
             int row = 0;

@@ -27,6 +27,8 @@ namespace External_Assets::HexCombat::Scripts::Core
     struct PlaceholderUnitLook
     {
         static constexpr Engine::Render::Rgba32 SideFills[2] = {{200, 60, 50, 255}, {50, 90, 210, 255}};
+        // How far a one-cell figure reaches across and up, in pixels of a 100-pixel cell.
+        static constexpr float FigureAcross = 80.0f;
 
         // Side 0 is the first fill, every other side the second.
         static Engine::Render::Rgba32 FillOf(int playerNumber) { return SideFills[playerNumber == 0 ? 0 : 1]; }
