@@ -11,12 +11,11 @@ namespace
     {
         ZelvanAssetBundleRuntimeManifest manifest;
         Engine::Reflect::FieldJson::Populate(R"({
-            "Bundles": [],
-            "AssetPackBundles": {
-                "campaign1": [
-                    {"Name": "maps_a", "Size": 1048576, "Assets": ["guid-a", "guid-b"]},
-                    {"Name": "maps_b", "Size": 524288}],
-                "core": [{"Name": "ui", "Size": 700, "Assets": ["guid-ui"]}]},
+            "Bundles": [
+                {"Name": "maps_a", "Size": 1048576, "AssetPack": "campaign1", "Assets": ["guid-a", "guid-b"]},
+                {"Name": "ui", "Size": 700, "AssetPack": "core", "Assets": ["guid-ui"]},
+                {"Name": "maps_b", "Size": 524288, "AssetPack": "campaign1"},
+                {"Name": "loose", "Size": 5, "Assets": ["guid-loose"]}],
             "AssetPacks": [
                 {"Name": "campaign1", "Type": 2, "Policy": 1, "UnlockCampaign": "North", "UnlockMapRank": 3},
                 {"Name": "core", "Type": 1},
@@ -67,7 +66,7 @@ TEST(ZelvanAssetBundleRuntimeManifestTest, APackHoldsExactlyTheAssetsItsBundlesL
 TEST(ZelvanAssetBundleRuntimeManifestTest, AManifestWithoutPacksLoadsAsItIs)
 {
     ZelvanAssetBundleRuntimeManifest manifest;
-    Engine::Reflect::FieldJson::Populate(R"({"AssetPackBundles": {"core": [{"Name": "ui", "Size": 1}]}})", manifest);
+    Engine::Reflect::FieldJson::Populate(R"({"Bundles": [{"Name": "ui", "Size": 1, "AssetPack": "core"}]})", manifest);
     manifest.OnAfterLoad();
     EXPECT_TRUE(manifest.AssetPacks.empty());
     EXPECT_EQ(manifest.AssetPackBundles.at("core").size(), 1u);
