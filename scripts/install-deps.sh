@@ -41,6 +41,9 @@ PACKAGES=(
     clang-14
     libclang-rt-14-dev
     llvm-14
+    # the window test: a real SDL window on a virtual X server (xvfb-run needs xauth)
+    xvfb
+    xauth
 )
 
 missing=()
