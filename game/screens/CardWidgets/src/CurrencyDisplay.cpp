@@ -49,6 +49,9 @@ namespace Scripts::Runtime::Screens
     {
         if (!m_Initialized)
             return;
+        // The currency may have been given after the widget was initialized (an event shop's).
+        if (auto* icon = _StatIcon.Get(); icon != nullptr && _Stat != nullptr && _Stat->Icon.Get() != nullptr)
+            icon->SetSprite(_Stat->Icon.Get()->Sprite());
         *m_Shown = Owned();
         if (auto* count = StatCount.Get())
             count->SetCount(**m_Shown);

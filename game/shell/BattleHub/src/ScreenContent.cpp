@@ -17,6 +17,7 @@
 #include "game/AdventureScreens/AdventureScreensContent.h"
 #include "game/BattleHub/ArenaInfoPopup.h"
 #include "game/BattleHub/BattleScreen.h"
+#include "game/BattleHub/CurrencyBar.h"
 #include "game/BattleHub/Dungeons/DungeonScreenTemplates.h"
 #include "game/BattleHub/FillerChest.h"
 #include "game/BattleHub/Navigation/NavigationItems.h"
@@ -369,13 +370,14 @@ namespace Scripts::Runtime::Screens
             Engine::UI::Image* top = Box(root, "TopBar", {0, 0.92f}, {1, 1}, {0.15f, 0.18f, 0.25f, 1});
             top->SetRaycastTarget(false);
             Engine::SceneObject* player = Engine::SceneObject::Create("PlayerPanel", top->Owner());
-            Stretch(player, {0.03f, 0}, {0.42f, 1});
+            Stretch(player, {0.03f, 0}, {0.36f, 1});
             auto* playerPanel = player->AddComponent<PlayerPanel>();
             playerPanel->PlayerNameText = Label(player, "Name", "", 28, {0, 0.42f}, {1, 1}, white);
             playerPanel->PlayerNameText->SetAlignment(Engine::UI::TextAnchor::MiddleLeft);
             playerPanel->PlayerLevelText = Label(player, "Level", "", 20, {0, 0.05f}, {1, 0.45f}, gold);
             playerPanel->PlayerLevelText->SetAlignment(Engine::UI::TextAnchor::MiddleLeft);
             hub->PlayerPanel = playerPanel;
+            BuildCurrencyBar(top->Owner(), {0.47f, 0.15f}, {0.73f, 0.85f});
             hub->SettingsButton = HubButton(top->Owner(), hub, "Settings", "Settings", 16, {0.74f, 0.2f}, {0.97f, 0.8f},
                                             panelColor, &BattleScreen::SettingsClick, "sprites/hub/settings");
             auto* update = HubButton(top->Owner(), hub, "LargeUpdate", "Update", 18, {0.56f, 0.2f}, {0.72f, 0.8f},
@@ -495,7 +497,7 @@ namespace Scripts::Runtime::Screens
             hub->DebugPanel->Owner()->SetActive(false);
 #ifndef NDEBUG
             // For developers only: clears the saved goals.
-            HubButton(top->Owner(), hub, "ClearGoals", "Clear", 18, {0.43f, 0.2f}, {0.54f, 0.8f},
+            HubButton(top->Owner(), hub, "ClearGoals", "Clear", 14, {0.37f, 0.2f}, {0.46f, 0.8f},
                       {0.45f, 0.2f, 0.2f, 1}, &BattleScreen::ClearClick);
 #endif
 

@@ -11,6 +11,7 @@
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/Text.h"
 #include "game/BattleHub/BattleScreen.h"
+#include "game/BattleHub/CurrencyBar.h"
 #include "game/BattleHub/Navigation/NavigationItems.h"
 #include "game/BattleHub/Navigation/NavigationPanel.h"
 #include "game/BattleHub/ScreenContent.h"
@@ -253,6 +254,7 @@ namespace Scripts::Runtime::Shop
             top->SetRaycastTarget(false);
             TemplateLabel(top->Owner(), "Caption", "Shop", 32, {0.03f, 0.1f}, {0.3f, 0.9f})->SetColor(Parts::Gold);
             shop->currentArenaText = TemplateLabel(top->Owner(), "Arena", "", 20, {0.3f, 0.1f}, {0.62f, 0.9f});
+            Screens::BuildCurrencyBar(top->Owner(), {0.64f, 0.15f}, {0.97f, 0.85f});
             shop->arenaTerm = Korvel::Framework::Localization::LocalizedTermId("Label/Arena");
             SceneObject* toggle = Parts::Area(top->Owner(), "EventShopToggle", {0.64f, 0.12f}, {0.98f, 0.88f});
             shop->EventShopToggle = toggle->GetComponent<Engine::UI::LayoutRect>();
