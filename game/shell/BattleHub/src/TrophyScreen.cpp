@@ -243,6 +243,8 @@ namespace Scripts::Runtime::Screens
                 TemplateBox(frame->Owner(), "Icon", {0.1f, 0.3f}, {0.9f, 0.95f}, Engine::Color::White());
             icon->SetPreserveAspect(true);
             icon->SetRaycastTarget(false);
+            // Shown once the statistics name a card.
+            icon->SetEnabled(false);
             entry->CardGraphic = icon;
             entry->CardName = Label(frame->Owner(), "Name", "-", 13, {0.04f, 0.02f}, {0.96f, 0.28f});
             return entry;

@@ -369,6 +369,10 @@ namespace Scripts::Runtime::Screens::Popups
 
     void PremiumGatePopup::ShowUnits()
     {
+        // Slots beyond the zone's units stay hidden rather than blank.
+        for (size_t i = 0; i < UnitItems.size(); ++i)
+            if (VipGatePopupItem* slot = UnitItems[i].Get())
+                slot->Owner()->SetActive(i < m_Units.size());
         for (size_t i = 0; i < m_Units.size() && i < UnitItems.size(); ++i)
         {
             VipGatePopupItem* slot = UnitItems[i].Get();

@@ -75,6 +75,17 @@ namespace Scripts::Runtime::Merchant
             return currency != nullptr && currency->Icon.Get() != nullptr ? currency->Icon->Sprite() : nullptr;
         }
 
+        // The mark of a price paid by watching an advert.
+        std::shared_ptr<Engine::Render::Sprite> AdIcon()
+        {
+            constexpr const char* Address = "sprites/shop/ad";
+            if (!Engine::Catalog::Current().Contains(Address))
+                return nullptr;
+            const auto asset =
+                std::dynamic_pointer_cast<Engine::SpriteAsset>(Engine::Catalog::Current().LoadPinned(Address));
+            return asset != nullptr ? asset->Sprite() : nullptr;
+        }
+
         std::string Translation(const char* term)
         {
             Korvel::Framework::Localization::LocalizedTermId id;
@@ -169,6 +180,9 @@ namespace Scripts::Runtime::Merchant
         SetShown(m_ButtonAmount.Get(), type == MapMerchantItemPriceType::Paid);
         if (type == MapMerchantItemPriceType::Paid)
             InitializePaidButton();
+        else if (type == MapMerchantItemPriceType::Ad)
+            if (Engine::UI::Image* icon = m_ButtonIcon.Get())
+                icon->SetSprite(AdIcon());
     }
 
     void MerchantPopupReward::InitializePaidButton()
@@ -225,6 +239,8 @@ namespace Scripts::Runtime::Merchant
         const auto* type = m_Chest->Chest != nullptr ? m_Chest->Chest->Type.Get() : nullptr;
         if (Engine::UI::Image* image = m_RewardImage.Get(); image != nullptr && type != nullptr)
             image->SetSprite(type->Icon.Get() != nullptr ? type->Icon.Get()->Sprite() : nullptr);
+        // The small currency mark belongs to currency rewards only.
+        SetShown(m_RewardIcon.Get(), false);
         ShowRewardView();
     }
 
@@ -238,6 +254,9 @@ namespace Scripts::Runtime::Merchant
         m_RewardAmount = Rewards::CardRewardAmount::CreateCardRewardAmount(card->Card(), m_Settings.RewardAmount);
         if (Engine::UI::Text* text = m_RewardText.Get())
             text->SetText(Engine::Text::Format("\u00d7{0}", {m_Settings.RewardAmount}));
+        if (Engine::UI::Image* image = m_RewardImage.Get())
+            image->SetSprite(card->Card()->Icon());
+        SetShown(m_RewardIcon.Get(), false);
         ShowRewardView();
     }
 

@@ -22,7 +22,8 @@ namespace Scripts::Runtime::Screens::Rewards
         if (detail == nullptr || amount == nullptr)
             return;
         const auto* currency = amount->Currency.Get();
-        detail->SetDetails("", ValueLabel(amount->Amount()),
+        // Named as well as pictured: a bare amount does not say what was won.
+        detail->SetDetails(currency != nullptr ? currency->GetCaption() : "", ValueLabel(amount->Amount()),
                            currency != nullptr && currency->Icon.Get() != nullptr ? currency->Icon.Get()->Sprite()
                                                                                   : nullptr);
     }
