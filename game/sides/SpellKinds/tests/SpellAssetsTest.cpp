@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <stdexcept>
 
@@ -40,6 +41,21 @@ namespace SpellKindsTests
             Engine::Testing::HeadlessRuntime m_Runtime;
             ShippedContent m_Content;
         };
+
+        // A shipped spell's card name is its asset's name in words: "MagicArrow" is shown as
+        // "Magic Arrow".
+        std::string InWords(const std::string& name)
+        {
+            std::string words;
+            for (size_t i = 0; i < name.size(); ++i)
+            {
+                if (i > 0 && std::isupper(static_cast<unsigned char>(name[i])) != 0 &&
+                    std::islower(static_cast<unsigned char>(name[i - 1])) != 0)
+                    words += ' ';
+                words += name[i];
+            }
+            return words;
+        }
 
         TEST_F(ShippedSpells, EveryKindLoadsWithItsCardAndTheAssetsItNames)
         {
@@ -67,7 +83,7 @@ namespace SpellKindsTests
                      auto spell = t.Load<Spells::AOESpell>("Meteor");
                      ASSERT_NE(spell->OriginalSpell.Get(), nullptr);
                      EXPECT_NE(dynamic_cast<Spells::AttackSpell*>(spell->OriginalSpell.Get()), nullptr);
-                     EXPECT_EQ(spell->OriginalSpell->CardName(), "MagicArrow");
+                     EXPECT_EQ(spell->OriginalSpell->CardName(), "Magic Arrow");
                      EXPECT_EQ(spell->DistanceResistance, 50);
                      ASSERT_NE(spell->Debuff, nullptr);
                      EXPECT_TRUE(spell->Debuff->Is<Units::DamageOverTimeDebuff>());
@@ -127,7 +143,7 @@ namespace SpellKindsTests
                 c.Check(*this);
                 auto spell = Load<Spells::HeroSpell>(c.Name);
                 ASSERT_NE(spell, nullptr);
-                EXPECT_EQ(spell->CardName(), c.Name);
+                EXPECT_EQ(spell->CardName(), InWords(c.Name));
                 EXPECT_GT(spell->GetLevelAttributes(1)->ManaCost, 0);
             }
         }

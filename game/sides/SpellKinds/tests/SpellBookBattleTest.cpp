@@ -277,8 +277,8 @@ namespace SpellKindsTests
         auto lost = [&before](HexCore::BattleContext& context, const std::string& name)
         { return before[name] - TotalHealth(Named(context, name)); };
         caster.Plan = {
-            {"MagicArrow", "Orcs", remember, [&](HexCore::BattleContext& c) { EXPECT_EQ(lost(c, "Orcs"), 12); }},
-            {"ChainLightning", "Orcs", remember,
+            {"Magic Arrow", "Orcs", remember, [&](HexCore::BattleContext& c) { EXPECT_EQ(lost(c, "Orcs"), 12); }},
+            {"Chain Lightning", "Orcs", remember,
              [&](HexCore::BattleContext& c)
              {
                  EXPECT_EQ(lost(c, "Orcs"), 20);
@@ -327,13 +327,13 @@ namespace SpellKindsTests
                  EXPECT_FALSE(Carries(Named(c, "Knights"), "Burning"));
                  EXPECT_TRUE(Carries(Named(c, "Knights"), "Fury")) << "a friend keeps its good buffs";
              }},
-            {"MassFury", "", nullptr,
+            {"Mass Fury", "", nullptr,
              [](HexCore::BattleContext& c)
              {
                  for (HexCore::IUnit* unit : *c.Units)
                      EXPECT_EQ(Carries(unit, "Fury"), unit->PlayerNumber() == 0) << unit->Name();
              }},
-            {"MirrorImage", "Knights", nullptr,
+            {"Mirror Image", "Knights", nullptr,
              [&](HexCore::BattleContext& c)
              {
                  ASSERT_EQ(generator.Spawned.size(), 1u);
@@ -343,7 +343,7 @@ namespace SpellKindsTests
                  EXPECT_TRUE(Carries(copy, "Illusion"));
                  EXPECT_NE(std::find(c.Units->begin(), c.Units->end(), copy), c.Units->end());
              }},
-            {"CallReinforcements", "", nullptr,
+            {"Call Reinforcements", "", nullptr,
              [&](HexCore::BattleContext& c)
              {
                  ASSERT_EQ(generator.Spawned.size(), 2u);
