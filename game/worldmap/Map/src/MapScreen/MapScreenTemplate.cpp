@@ -1,5 +1,7 @@
 #include "game/Map/MapScreen/MapScreenTemplate.h"
 
+#include "engine/assets/Catalog.h"
+#include "engine/assets/SpriteAsset.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
@@ -49,7 +51,17 @@ namespace Scripts::Runtime::Screens
         Engine::UI::Button* MapButton(Engine::SceneObject* parent, const char* name, const char* text,
                                       Engine::Vector2 anchorMin, Engine::Vector2 anchorMax)
         {
-            return TemplateButton(parent, name, text, anchorMin, anchorMax, ButtonColor, 22);
+            // Small enough that "Detect" and "Center" stay whole in the narrow right column.
+            return TemplateButton(parent, name, text, anchorMin, anchorMax, ButtonColor, 18);
+        }
+
+        std::shared_ptr<Engine::Render::Sprite> Picture(const char* address)
+        {
+            if (!Engine::Catalog::Current().Contains(address))
+                return nullptr;
+            const auto asset =
+                std::dynamic_pointer_cast<Engine::SpriteAsset>(Engine::Catalog::Current().LoadPinned(address));
+            return asset != nullptr ? asset->Sprite() : nullptr;
         }
 
         Engine::UI::Image* Quiet(Engine::UI::Image* image)
@@ -182,6 +194,8 @@ namespace Scripts::Runtime::Screens
                 detector->DetectedObjects.emplace_back(marker);
             }
             InteractablesDetectionItemView* hero = BuildMarker(object, "PlayerDetection");
+            // The hero's own marker shows the hero; the others take their object's icon.
+            hero->Image.Get()->SetSprite(Picture("sprites/map/hero"));
             hero->Owner()->AddComponent<Engine::UI::Button>();
             hero->Owner()->SetActive(false);
             detector->PlayerDetection = hero;
