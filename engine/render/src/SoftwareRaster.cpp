@@ -10,6 +10,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define ZELVAN_RASTER_AVX2 1
+#endif
 
 namespace Engine::Render::Raster
 {
@@ -167,7 +171,10 @@ namespace Engine::Render::Raster
     {
         if (area.Empty())
             return;
-        if (pixman_fill(target.Data, target.Stride, 32, area.x, area.y, area.w, area.h, value))
+        // pixman's set-up costs more than it saves below about 64 x 64 pixels.
+        constexpr int PixmanFromPixels = 4096;
+        if (area.w * area.h >= PixmanFromPixels &&
+            pixman_fill(target.Data, target.Stride, 32, area.x, area.y, area.w, area.h, value))
             return;
         for (int y = area.y; y < area.y + area.h; ++y)
             std::fill_n(Row(target, y) + area.x, area.w, value);
@@ -214,6 +221,40 @@ namespace Engine::Render::Raster
         return alpha == 0xFF000000u;
     }
 
+#if defined(ZELVAN_RASTER_AVX2)
+    namespace
+    {
+        // Eight pixels a step where the processor has AVX2 (the build targets plain x86-64), by
+        // the same arithmetic as the four-pixel loop; the pixels it left.
+        __attribute__((target("avx2"))) int BlendFillRowWide(uint32_t* row, int count, uint32_t keep, uint32_t a,
+                                                             uint32_t r, uint32_t g, uint32_t b)
+        {
+            const __m256i zero = _mm256_setzero_si256();
+            const __m256i keeps = _mm256_set1_epi16(static_cast<short>(keep));
+            const __m256i by255 = _mm256_set1_epi16(static_cast<short>(0x8081));
+            const auto A = static_cast<short>(a);
+            const auto R = static_cast<short>(r);
+            const auto G = static_cast<short>(g);
+            const auto B = static_cast<short>(b);
+            const __m256i added = _mm256_set_epi16(A, R, G, B, A, R, G, B, A, R, G, B, A, R, G, B);
+            int i = 0;
+            for (; i + 8 <= count; i += 8)
+            {
+                const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + i));
+                // Unpacking and packing both work within 128-bit halves, so the pixels keep their order.
+                const __m256i low = _mm256_add_epi16(
+                    added, _mm256_srli_epi16(
+                               _mm256_mulhi_epu16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), keeps), by255), 7));
+                const __m256i high = _mm256_add_epi16(
+                    added, _mm256_srli_epi16(
+                               _mm256_mulhi_epu16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), keeps), by255), 7));
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + i), _mm256_packus_epi16(low, high));
+            }
+            return i;
+        }
+    } // namespace
+#endif
+
     void BlendFill(const Pixels& target, const Box& area, Rgba32 color)
     {
         const uint32_t a = color.a;
@@ -239,10 +280,17 @@ namespace Engine::Render::Raster
         const __m128i added = _mm_set_epi16(A, R, G, B, A, R, G, B);
         auto blend = [&](__m128i pixels) { return _mm_add_epi16(added, DivideBy255(_mm_mullo_epi16(pixels, keeps))); };
 #endif
+#if defined(ZELVAN_RASTER_AVX2)
+        static const bool wide = __builtin_cpu_supports("avx2");
+#endif
         for (int y = area.y; y < area.y + area.h; ++y)
         {
             uint32_t* row = Row(target, y) + area.x;
             int i = 0;
+#if defined(ZELVAN_RASTER_AVX2)
+            if (wide && area.w >= 8)
+                i = BlendFillRowWide(row, area.w, keep, a, r, g, b);
+#endif
 #if defined(__SSE2__)
             for (; i + 4 <= area.w; i += 4)
             {

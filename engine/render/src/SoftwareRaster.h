@@ -9,9 +9,9 @@
 // Rectangle fills and copies written straight into the rows of a 32-bit ARGB surface, for the
 // headless renderer. They give the same pixels as SDL's software renderer (SDL 2.26) for the
 // same rectangles, blend and clip, many times faster: SDL fills and blends one pixel at a time
-// through generic code. Plain fills go through pixman; the blends keep SDL's truncating
-// divisions by 255 (pixman's compositing rounds to nearest, a step apart), four pixels at a
-// time.
+// through generic code. Large plain fills go through pixman; the blends keep SDL's truncating
+// divisions by 255 (pixman's compositing rounds to nearest, a step apart), four or eight
+// pixels at a time.
 namespace Engine::Render::Raster
 {
     // A block of ARGB8888 pixels (0xAARRGGBB), rows top first.
