@@ -7,10 +7,8 @@
 #include "engine/input/InputInjector.h"
 #include "engine/log/Log.h"
 #include "engine/testing/HeadlessRuntime.h"
-#include "engine/ui/LayoutRect.h"
 #include "framework/Commands/CommandProcessor.h"
 #include "framework/Core/DependencyLocator.h"
-#include "framework/TutorialManager/OnBoarding/TutorialOverlay.h"
 #include "game/BattleTesting/SampleBattle.h"
 #include "game/Combat/BattleContext.h"
 #include "game/Combat/IPlayerHero.h"
@@ -22,6 +20,7 @@
 #include "game/PlayerInput/PlayerInputStateMachineBrain.h"
 #include "game/RecordsTesting/SettingsRegistryLoad.h"
 #include "game/ScreensTesting/ScreenHolderLocatorStub.h"
+#include "game/ShellTesting/TutorialFrame.h"
 #include "game/Spells/DynamicHeroSpell.h"
 #include "game/Spells/HeroSpell.h"
 #include "game/Spells/SpellCard.h"
@@ -35,7 +34,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,7 +46,6 @@ namespace BattleTutorialsTesting
     using namespace Scripts::Runtime::Commands::TutorialCommands;
     using Json = Engine::Reflect::Json::Any;
     using Description = Scripts::Runtime::PlayerSetup::BattleDescription;
-    using Korvel::Framework::TutorialManager::OnBoarding::TutorialOverlay;
 
     const std::filesystem::path Content = std::filesystem::path(ZELVAN_SOURCE_DIR) / "content";
 
@@ -163,20 +160,6 @@ namespace BattleTutorialsTesting
             return steps.size();
         }
 
-        // The centre of the overlay's frame on the screen; none while it frames nothing.
-        static std::optional<Engine::Vector2> FrameCentre(const TutorialCommand& command)
-        {
-            const auto* run = command.RunningTutorial();
-            const TutorialOverlay* overlay = run != nullptr ? run->TutorialOverlayInstance() : nullptr;
-            if (overlay == nullptr || !overlay->Owner()->ActiveInHierarchy() || overlay->FocusView() == nullptr)
-                return std::nullopt;
-            const Engine::Rect rect = overlay->TargetRect();
-            if (rect.width <= 0 || rect.height <= 0)
-                return std::nullopt;
-            const Engine::Transform* space = overlay->FocusView()->Owner()->GetTransform();
-            return Engine::UI::LayoutRect::WorldToScreenPoint(space->TransformPoint({rect.x, rect.y, 0}));
-        }
-
         void Tap(Engine::Vector2 screenPoint)
         {
             input.PressAt(screenPoint);
@@ -195,7 +178,7 @@ namespace BattleTutorialsTesting
             for (int frame = 0; frame < frames && !ended; ++frame)
             {
                 const size_t current = CurrentStep(command);
-                const auto centre = FrameCentre(command);
+                const auto centre = Scripts::Testing::FrameCentre(command.RunningTutorial());
                 const bool framed = current < command.TutorialSteps().size() && centre.has_value() &&
                                     (tapped.empty() || tapped.back() != current);
                 shown = framed ? shown + 1 : 0;

@@ -168,8 +168,7 @@ namespace LaterTutorialRunsTesting
         // 1: the camera shows the gate.
         ASSERT_TRUE(WaitForHint(*command, "A dungeon! Its gate is locked."));
         EXPECT_TRUE(journal.Has("ping 501"));
-        // Handed to the overlay's tap handler: a tap injected on screen does not reach this wait.
-        Overlay(*command)->HandleOutsideClick({0, 0, 0});
+        ASSERT_TRUE(TapPast(*command)) << "a tap anywhere goes on, though nothing was framed yet";
 
         // 2: the gate is found though the map no longer counts it active.
         ASSERT_TRUE(WaitForHint(*command, "Tap the gate to walk there."));

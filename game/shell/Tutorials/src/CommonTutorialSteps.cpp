@@ -1,7 +1,5 @@
 #include "game/Tutorials/CommonTutorialSteps.h"
 
-#include "engine/core/Rect.h"
-
 #include <typeinfo>
 
 namespace Scripts::Runtime::Tutorials
@@ -26,10 +24,6 @@ namespace Scripts::Runtime::Tutorials
         if (hint == nullptr)
             throw std::bad_cast();
         hint->WithAvatar(m_Avatar).WithText(HintText());
-        // Before a lesson framed anything the overlay has no hole, and a tap finds nothing to fall
-        // outside of: an empty hole lets every tap count.
-        if (auto* focus = overlay->FocusView(); focus != nullptr && focus->ClickAbleArea.Get() == nullptr)
-            overlay->SetTarget(Engine::Rect{});
         co_await overlay->WaitForAnyClick();
     }
 

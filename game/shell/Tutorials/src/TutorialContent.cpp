@@ -4,7 +4,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/Text.h"
+#include "framework/Components/FocusedRectView.h"
 #include "framework/CoreSettings/ScreenSettings.h"
+#include "framework/TutorialManager/OnBoarding/TutorialOverlay.h"
 #include "framework/TutorialManager/OnBoarding/TutorialOverlayTemplate.h"
 #include "game/Screens/TemplateLayout.h"
 #include "game/Tutorials/AvatarTutorialHint.h"
@@ -82,8 +84,18 @@ namespace Scripts::Runtime::Tutorials
                 auto screen = std::make_shared<Korvel::Framework::Core::Settings::ScreenSettings>();
                 screen->ScreenWidth = 540;
                 screen->ScreenHeight = 960;
-                return Korvel::Framework::TutorialManager::OnBoarding::BuildTutorialOverlayTemplate(
-                    "TutorialOverlay", screen, &BuildAvatarHint);
+                Engine::SceneObject* root =
+                    Korvel::Framework::TutorialManager::OnBoarding::BuildTutorialOverlayTemplate(
+                        "TutorialOverlay", screen, &BuildAvatarHint);
+                // The hole and the dimming come with the overlay, as laid out in the editor: a run
+                // whose first lesson frames nothing still hears every tap.
+                auto* overlay = root->GetComponent<Korvel::Framework::TutorialManager::OnBoarding::TutorialOverlay>();
+                if (auto* focus = overlay->FocusView())
+                {
+                    focus->CreateClickAbleArea();
+                    focus->CreateBackground();
+                }
+                return root;
             });
     }
 } // namespace Scripts::Runtime::Tutorials

@@ -1,5 +1,6 @@
 #include "CardTutorialFixture.h"
 
+#include "engine/input/InputInjector.h"
 #include "engine/ui/Image.h"
 #include "framework/MetaCards/IGameCardUpgrade.h"
 #include "framework/TutorialManager/OnBoarding/TutorialHelper.h"
@@ -8,6 +9,7 @@
 #include "game/CardWidgets/HeroCardPrefab.h"
 #include "game/Prefabs/HeroArmyCardsPanel.h"
 #include "game/Prefabs/UnitArmyCardPanel.h"
+#include "game/ShellTesting/TutorialFrame.h"
 #include "game/Tutorials/CommonTutorialSteps.h"
 #include "game/Tutorials/Steps/CardManagmentScreen/CardManagmentTutorialSteps.h"
 
@@ -285,6 +287,33 @@ namespace CardTutorialTesting
             EXPECT_TRUE(star->Completed());
             EXPECT_FALSE(screen->HeroesPanel->HeroSelector->IsSelected());
             EXPECT_EQ(holder->GetOnStack<CardManagmentScreen>(true), screen) << "nothing opened over the screen";
+        }
+
+        TEST_F(CardManagmentTutorialStepsTest, ARealTapOnTheHubsCardTabUnderTheLeadOpensTheCardScreenWithOnePress)
+        {
+            Unit("Knight", 10);
+            auto* hub = holder->GetOnStack<Scripts::Runtime::Screens::BattleScreen>(true);
+            ASSERT_NE(hub, nullptr);
+            runtime.RunFrames(30);
+            auto* tab = hub->Navigation()->GetNavigator(Engine::TypeInfo::Of<CardManagmentScreen>());
+            ASSERT_NE(tab, nullptr);
+            Record(tab->Owner(), "cards");
+
+            auto lead =
+                std::make_shared<Scripts::Runtime::Tutorials::NavigateToScreenTutorialStep<CardManagmentScreen>>();
+            Start({lead, std::make_shared<WaitForScreen<CardManagmentScreen>>(), Hold()});
+            runtime.RunFrames(5);
+            ASSERT_FALSE(lead->Completed());
+            const auto centre = Scripts::Testing::FrameCentre(run.get());
+            ASSERT_TRUE(centre.has_value());
+            Engine::Input::InputInjector input;
+            input.PressAt(*centre);
+            runtime.RunFrames(1);
+            input.ReleaseMouse();
+            runtime.RunFrames(30);
+            EXPECT_TRUE(lead->Completed());
+            EXPECT_NE(holder->GetOnStack<CardManagmentScreen>(true), nullptr) << "the first tap opened the card screen";
+            EXPECT_THAT(pressed, ElementsAre("cards")) << "the step pressed the tab; the tap stayed in the overlay";
         }
     } // namespace
 } // namespace CardTutorialTesting

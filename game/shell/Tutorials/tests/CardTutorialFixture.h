@@ -1,10 +1,9 @@
 #pragma once
 
-// The card tutorials' steps on the real card screen and card popups over a fake profile: an army
-// of units the test makes, a current hero with stat points and two abilities, an empty wallet,
+// The card tutorials' steps on the real card screen and card popups over the fake card profile,
 // and a run of a small tutorial whose overlay the steps work in.
 
-#include "game/ShellTesting/ArmyScreenFixture.h"
+#include "game/ShellTesting/CardProfileFixture.h"
 
 #include "engine/assets/AssetLink.h"
 #include "engine/ui/Button.h"
@@ -48,57 +47,8 @@ namespace CardTutorialTesting
     using Scripts::Runtime::Screens::CardManagmentScreen;
     using Scripts::Runtime::Screens::HeroCardInfoPopup;
 
-    // The hero service as the popups use it: the rank-up is on offer but not paid for, no ability
-    // upgrade is paid for, and every change is written down.
-    class Heroes final : public Scripts::Testing::InMemoryHeroes
-    {
-    public:
-        ENGINE_DECLARE_BASES(Heroes, Scripts::Testing::InMemoryHeroes);
-
-        explicit Heroes(Scripts::Testing::InMemoryArmy& army) : InMemoryHeroes(&army) {}
-
-        std::vector<std::string> Saves;
-
-        bool CanUpgradeHeroRank(IPlayerHero*) const override { return true; }
-        bool HaveEnoughCurrencyForUpgrade(Korvel::Framework::MetaCards::IConcreteCard&,
-                                          const std::optional<std::string>&) override
-        {
-            return false;
-        }
-        void UpgradeHeroRank(IPlayerHero* hero, bool free) override
-        {
-            Saves.push_back(std::string("rank up") + (free ? " free" : ""));
-            auto* card = dynamic_cast<CardsPlayerHero*>(hero);
-            card->SetRank(card->Rank() + 1);
-        }
-        bool CanUpgradeAbility(const HeroAbility& ability, int32_t level, int32_t) const override
-        {
-            return ability.Unlocked && level <= ability.AbilityLevel + 1 &&
-                   level <= static_cast<int32_t>(ability.Settings->AbilityLevels.size());
-        }
-        bool HaveAbilityUpgradeCost(const HeroAbility&, int32_t) override { return false; }
-        void UpgradeAbility(HeroAbility& ability, int32_t level, bool isFree) override
-        {
-            Saves.push_back("ability " + std::to_string(ability.Settings->HeroAbilityId) + " to " +
-                            std::to_string(level) + (isFree ? " free" : ""));
-            ability.AbilityLevel = level;
-        }
-        void AddUnitToHero(int32_t unitId, int32_t slot) override
-        {
-            Saves.push_back("add " + std::to_string(unitId) + "@" + std::to_string(slot));
-            InMemoryHeroes::AddUnitToHero(unitId, slot);
-        }
-    };
-
-    inline std::shared_ptr<Core::Players::HeroAbilitySetup> AbilitySetup(int32_t id, int levels)
-    {
-        auto setup = std::make_shared<Core::Players::HeroAbilitySetup>();
-        setup->HeroAbilityId = id;
-        setup->UnlockRank = 1;
-        for (int level = 1; level <= levels; ++level)
-            setup->AbilityLevels.push_back({level, 1, {}});
-        return setup;
-    }
+    using Heroes = HolderTesting::CardHeroes;
+    using HolderTesting::AbilitySetup;
 
     inline TutorialStepDefinition StepRecord(const std::string& name, const std::string& text = "",
                                              Engine::Vector3 position = {}, Engine::Vector3 offset = {})
@@ -112,53 +62,19 @@ namespace CardTutorialTesting
         return step;
     }
 
-    class CardTutorialFixture : public HolderTesting::ArmyScreenFixture<Scripts::Testing::InMemoryArmy, Heroes>
+    class CardTutorialFixture : public HolderTesting::CardProfileFixture
     {
     protected:
         static constexpr float BackgroundAlpha = 0.6f;
 
         CardTutorialFixture()
         {
-            Scripts::Runtime::CardScreens::RegisterCardScreensContent();
-            Scripts::Runtime::Tutorials::RegisterTutorialContent();
             context.DependencyManager().Register(
                 std::vector<Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>>{
-                    {&army}, {&heroes}, {&power}, {&tooltips}, {&wallet}, {&unitCards}, {&tutorials}});
-            gold->SetId(1);
-            // Level 2 of rank 1 with two stat points and two open abilities at level 1 of 5.
-            auto definition = std::make_shared<Core::Players::Hero>();
-            definition->SetId(7);
-            definition->MaxRank = 5;
-            hero = CardsPlayerHero::Create(definition, 1, 2);
-            hero->SetStatsToDistribute(2);
-            hero->Abilities.push_back({AbilitySetup(1, 5), 1, true});
-            hero->Abilities.push_back({AbilitySetup(2, 5), 1, true});
-            auto upgrade = std::make_shared<Scripts::Cards::ZelvanCardUpgrade>();
-            upgrade->Resources = {CurrencyChange{gold, 500}};
-            hero->SetUpgradeDetails(upgrade);
-            heroes.Owned = {hero};
-            heroes.Selected = hero;
+                    {&tutorials}});
             tutorialContext = std::make_unique<Scripts::Runtime::Tutorials::TutorialContext>(locator, tutorials,
                                                                                              context.ServiceLocator());
             ShowHub();
-        }
-
-        ~CardTutorialFixture() override { CardInfoPopup::ResetStaticEvents(); }
-
-        // A unit of the army with an owned card at level 1 holding `copies` of the 2 its next
-        // level takes for `price` gold.
-        ArmyStackCard OwnedUnit(const std::string& name, int copies, int price)
-        {
-            ArmyStackCard card = Unit(name, 10);
-            auto owned = unitCards.Own(card.Id, copies, 1);
-            auto upgrade = std::make_shared<Scripts::Cards::ZelvanCardUpgrade>();
-            upgrade->SetCardsNeededForNextLevel(2);
-            upgrade->SetMaxLevel(5);
-            upgrade->Resources = {CurrencyChange{gold, price}};
-            owned->Setup(owned->Card(), owned->SharedStats(), upgrade);
-            card.Card = owned;
-            army.Cards.back() = card;
-            return card;
         }
 
         CardManagmentScreen* ShowCards(CardNavigationTab tab = CardNavigationTab::Army)
@@ -197,11 +113,6 @@ namespace CardTutorialTesting
             runtime.RunFrames(2);
         }
 
-        std::shared_ptr<Korvel::Framework::Currencies::GameCurrency> gold =
-            std::make_shared<Korvel::Framework::Currencies::GameCurrency>();
-        std::shared_ptr<CardsPlayerHero> hero;
-        Scripts::Testing::FakeWallet wallet;
-        Scripts::Testing::InMemoryUnitCards unitCards;
         Scripts::Testing::FakeTutorialManager tutorials;
         std::unique_ptr<Scripts::Runtime::Tutorials::TutorialContext> tutorialContext;
         std::unique_ptr<Tutorial> run;
