@@ -3,6 +3,8 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/l10n/LocalizedText.h"
 
+#include <algorithm>
+#include <regex>
 #include <set>
 
 namespace
@@ -71,6 +73,134 @@ namespace
         std::filesystem::path m_File;
         std::map<std::string, std::filesystem::path> m_Terms;
     };
+
+    // The localisation terms C++ code asks for: a literal "Category/Key" of a category the
+    // language file uses, or one handed straight to a term lookup. A literal that a key is added
+    // to ("Joins/" + word) names no term by itself; comments are skipped. Test, fuzz and bench
+    // folders are not read.
+    class CodeTermCollector
+    {
+    public:
+        explicit CodeTermCollector(std::set<std::string> categories) : m_Categories(std::move(categories)) {}
+
+        void Tree(const std::filesystem::path& root)
+        {
+            for (auto entry = std::filesystem::recursive_directory_iterator(root);
+                 entry != std::filesystem::recursive_directory_iterator(); ++entry)
+            {
+                const std::string name = entry->path().filename().string();
+                if (entry->is_directory() && (name == "tests" || name == "fuzz" || name == "bench" || name == "build"))
+                    entry.disable_recursion_pending();
+                else if (entry->is_regular_file() && (name.ends_with(".cpp") || name.ends_with(".h")))
+                    Source(entry->path());
+            }
+        }
+
+        void Source(const std::filesystem::path& file)
+        {
+            std::ifstream in(file);
+            std::string line;
+            bool inComment = false;
+            while (std::getline(in, line))
+                Line(line, inComment, file);
+        }
+
+        // Term -> the first file that asks for it.
+        const std::map<std::string, std::filesystem::path>& Terms() const { return m_Terms; }
+
+    private:
+        void Line(const std::string& line, bool& inComment, const std::filesystem::path& file)
+        {
+            for (size_t i = 0; i < line.size(); ++i)
+            {
+                if (inComment)
+                {
+                    if (line.compare(i, 2, "*/") == 0)
+                    {
+                        inComment = false;
+                        ++i;
+                    }
+                    continue;
+                }
+                if (line.compare(i, 2, "//") == 0)
+                    return;
+                if (line.compare(i, 2, "/*") == 0)
+                {
+                    inComment = true;
+                    ++i;
+                    continue;
+                }
+                if (line[i] == '\'' && i + 2 < line.size())
+                {
+                    // A character literal, '"' among them.
+                    i += line[i + 1] == '\\' ? 3 : 2;
+                    continue;
+                }
+                if (line[i] != '"')
+                    continue;
+                std::string text;
+                size_t end = i + 1;
+                for (; end < line.size() && line[end] != '"'; ++end)
+                {
+                    if (line[end] == '\\' && end + 1 < line.size())
+                        ++end;
+                    text += line[end];
+                }
+                Literal(text, line.substr(0, i), end < line.size() ? line.substr(end + 1) : std::string(), file);
+                i = end;
+            }
+        }
+
+        void Literal(const std::string& text, const std::string& before, const std::string& after,
+                     const std::filesystem::path& file)
+        {
+            static const std::regex term(R"(([A-Z][A-Za-z0-9]*)/([^/<>{}]+))");
+            static const std::regex lookup(
+                R"((Terms::Text|Terms::Find|\bTextOrTerm|\bGetTranslation|\bLocalizedTermId|\bSetTerm|\bTerm)\s*\(\s*(std::string\s*\(\s*)?$)");
+            std::smatch parts;
+            if (std::count(text.begin(), text.end(), '/') != 1 || !std::regex_match(text, parts, term))
+                return;
+            const size_t next = after.find_first_not_of(" )");
+            if (next != std::string::npos && after[next] == '+')
+                return;
+            if (m_Categories.contains(parts[1].str()) || std::regex_search(before, lookup))
+                m_Terms.emplace(text, file);
+        }
+
+        std::set<std::string> m_Categories;
+        std::map<std::string, std::filesystem::path> m_Terms;
+    };
+
+    // The categories of the terms the language file gives texts to ("Button" of "Button/Free").
+    std::set<std::string> Categories(const std::filesystem::path& languageFile)
+    {
+        std::ifstream in(languageFile);
+        const auto json = nlohmann::json::parse(in, nullptr, false);
+        std::set<std::string> categories;
+        if (json.is_object() && json.contains("terms"))
+            for (const auto& item : json.at("terms").items())
+                categories.insert(item.key().substr(0, item.key().find('/')));
+        return categories;
+    }
+
+    // The terms the code under the roots asks for that have no text in the content's default
+    // language, each with the file that asks for it.
+    std::vector<std::string> CodeTermsWithoutText(const std::filesystem::path& content,
+                                                  const std::vector<std::filesystem::path>& roots, size_t& asked)
+    {
+        Engine::Localization l10n;
+        EXPECT_TRUE(l10n.Load(content));
+        CodeTermCollector collector(
+            Categories(content / Engine::Localization::Folder / (l10n.CurrentLanguage() + ".json")));
+        for (const auto& root : roots)
+            collector.Tree(root);
+        asked = collector.Terms().size();
+        std::vector<std::string> missing;
+        for (const auto& [term, file] : collector.Terms())
+            if (!l10n.GetTranslation(term).has_value())
+                missing.push_back(term + " (" + file.filename().string() + ")");
+        return missing;
+    }
 } // namespace
 
 // Every term the shipped scene documents and designer records name has its text in the
@@ -131,4 +261,27 @@ TEST(ShippedTerms, EveryTermTheBuiltInTemplatesShowHasAnEnglishText)
     Scripts::Runtime::Boothstrap::ResetGameContent();
     EXPECT_TRUE(seen.contains("Button/Claim")) << "the walk finds the popups' terms";
     EXPECT_THAT(missing, ::testing::IsEmpty()) << "terms without an English text";
+}
+
+// Every term the game's C++ code asks for has its text in the default language.
+TEST(ShippedTerms, EveryTermTheCodeAsksForHasAnEnglishText)
+{
+    const std::filesystem::path source = std::filesystem::path(ZELVAN_CONTENT_DIR).parent_path();
+    size_t asked = 0;
+    const auto missing = CodeTermsWithoutText(
+        ZELVAN_CONTENT_DIR, {source / "engine", source / "framework", source / "game", source / "app"}, asked);
+    EXPECT_GT(asked, 50u) << "the walk finds the code's terms";
+    EXPECT_THAT(missing, ::testing::IsEmpty()) << "terms without an English text";
+}
+
+// The code check names a term asked for without a text, and only that one: a term in a comment,
+// a literal a key is added to, a path and a shader name are no terms.
+TEST(ShippedTerms, TheCodeCheckNamesATermWithoutText)
+{
+    const std::filesystem::path fixture =
+        std::filesystem::path(ZELVAN_CONTENT_DIR).parent_path() / "app/tests/fixtures/code-terms";
+    size_t asked = 0;
+    const auto missing = CodeTermsWithoutText(fixture / "content", {fixture / "code"}, asked);
+    EXPECT_THAT(missing, ::testing::ElementsAre("Button/Missing (Popup.cpp)", "Hints/Asked (Popup.cpp)"));
+    EXPECT_EQ(asked, 3u) << "Button/Close, Button/Missing and Hints/Asked";
 }
