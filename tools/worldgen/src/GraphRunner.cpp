@@ -58,6 +58,11 @@ namespace Geodrift::MapGraph
         return m_Random->Value();
     }
 
+    void GraphRun::SetRandomState(int32_t state)
+    {
+        m_Random = std::make_unique<SeedRandom>(state);
+    }
+
     const GraphFunction* GraphLibrary::Find(const std::string& name) const
     {
         const auto found = m_Graphs.find(name);

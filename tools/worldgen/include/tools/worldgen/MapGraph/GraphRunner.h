@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/render/Color32.h"
 
 #include <any>
 #include <cstdint>
@@ -19,6 +20,8 @@ namespace Korvel::Framework::Core::Randomization
 namespace Geodrift::MapGraph
 {
     using GraphValues = std::map<std::string, std::any>;
+    // A graph's colours by id, as its nodes name them.
+    using NamedColorSet = std::map<std::string, Engine::Color32>;
 
     // A seed drawn uniformly from the 32-bit integers but the largest; -1, the mark of no stored
     // seed, does not come out either.
@@ -50,8 +53,12 @@ namespace Geodrift::MapGraph
         int32_t NextInt();
         // In [0, 1].
         float NextFloat();
+        // Restarts the run's source from a stored state, as a node's "RNG State" input asks.
+        void SetRandomState(int32_t state);
 
         GraphValues Outputs;
+        // None when the graph has no colour set.
+        const NamedColorSet* Colors = nullptr;
 
     private:
         const GraphValues& m_Inputs;

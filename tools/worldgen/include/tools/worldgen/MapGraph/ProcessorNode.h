@@ -10,6 +10,8 @@
 
 namespace Geodrift::MapGraph
 {
+    class GraphRun;
+
     // An input of a node: its label, whether it must be connected, and what it carries. A port fed
     // by a constant node that holds an asset also knows the asset's name.
     struct InputPort
@@ -45,6 +47,11 @@ namespace Geodrift::MapGraph
                     return port.Connected ? std::any_cast<T>(&port.Value) : nullptr;
             return nullptr;
         }
+
+        // The run the node belongs to (its random source, input parameters and named colours), and
+        // the id its messages name; a node processed on its own has no run.
+        GraphRun* Run = nullptr;
+        std::string Id;
 
         std::map<std::string, std::any> Outputs;
         // The outputs something downstream reads; a node may skip work for the others.
