@@ -21,6 +21,9 @@ for picture in regions land-types biomes; do
     cmp "$work/regions-1/$picture.png" "$work/regions-2/$picture.png"
 done
 ! grep -q '^error: ' "$work/regions-1.txt"
+# Both of the sample's links are welded with a passage, so neither keeps the unset cell.
+[ "$(grep -c '^connection ' "$work/regions-1.txt")" -eq 2 ]
+! grep -q '^connection .*: (0, 0)$' "$work/regions-1.txt"
 grep -q '^Gate: (' "$work/place-1.txt"
 grep -q '^same-neighbour rate: ' "$work/tiles-1.txt"
 echo "zelvan-worldgen smoke test passed"

@@ -2,6 +2,8 @@
 
 #include "tools/worldgen/Cli/WorldgenInputs.h"
 #include "tools/worldgen/MapGraph/PixelBuffer.h"
+#include "tools/worldgen/Segments/ConnectionNodes.h"
+#include "tools/worldgen/Segments/MergeSegmentsNode.h"
 #include "tools/worldgen/WorldGraph/GraphColors.h"
 #include "tools/worldgen/WorldGraph/WorldGraph.h"
 
@@ -398,41 +400,46 @@ namespace Geodrift::Cli
             run.SetOutput("SegmentArea", std::vector<MapGraph::Area>{MapGraph::Area(cells)});
         }
 
-        // The regions side by side in their colours (no merge), each link's passage halfway
-        // between the two regions' centres.
+        // The regions merged apart with their gaps and gates, each link's passage drawn around
+        // the other regions, as a designer's combine graph joins the nodes.
         void Combine(MapGraph::GraphRun& run)
         {
-            using Experiments::DovenForge::Scripts::ConnectionPlacement;
+            using Experiments::DovenForge::Scripts::ConnectionAreaShape;
             using Experiments::DovenForge::Scripts::MapConnectionData;
             const auto size = run.Input<Vector2Int>("Size");
-            const auto& segments = run.Input<std::vector<MapGraph::PixelBuffer>>("Segments");
-            const auto& positions = run.Input<std::vector<Vector2Int>>("SegmentPositions");
-            const auto& colors = run.Input<std::vector<Color32>>("SegmentColors");
-            const auto& areas = run.Input<std::vector<MapGraph::Area>>("Areas");
-            const auto& connections = run.Input<std::vector<MapConnectionData>>("Connections");
-            MapGraph::PixelBuffer map(size.x, size.y, {0, 0, 0, 255});
-            std::vector<Vector2Int> centres;
-            for (size_t i = 0; i < segments.size() && i < positions.size() && i < colors.size(); ++i)
-            {
-                for (int32_t y = 0; y < segments[i].Height(); ++y)
-                    for (int32_t x = 0; x < segments[i].Width(); ++x)
-                        if (segments[i].Get(x, y).a != 0 && map.Contains(positions[i].x + x, positions[i].y + y))
-                            map.Set(positions[i].x + x, positions[i].y + y, colors[i]);
-                centres.push_back(positions[i] + (i < areas.size() ? areas[i].Centroid() : Vector2Int()));
-            }
-            std::vector<ConnectionPlacement> placements;
-            for (const auto& connection : connections)
-            {
-                const auto from = static_cast<size_t>(connection.From);
-                const auto to = static_cast<size_t>(connection.To);
-                if (connection.To < 0 || from >= centres.size() || to >= centres.size())
-                    continue;
-                const Vector2Int middle(Engine::MathCs::Div(centres[from].x + centres[to].x, 2),
-                                        Engine::MathCs::Div(centres[from].y + centres[to].y, 2));
-                placements.push_back({middle, connection.From, connection.To});
-            }
-            run.SetOutput("WalkableShape", map);
-            run.SetOutput("ConnectionPlacements", placements);
+            MapGraph::MergeSegmentsNode merge;
+            merge.Run = &run;
+            merge.Connect("Texture", MapGraph::PixelBuffer(size.x, size.y, {0, 0, 0, 255}));
+            merge.Connect("Offsets", run.Input<std::vector<Vector2Int>>("SegmentPositions"));
+            merge.Connect("Conncetions", run.Input<std::vector<MapConnectionData>>("Connections"));
+            merge.Connect("Areas", run.Input<std::vector<MapGraph::Area>>("Areas"));
+            merge.Connect("AreasOverlapPriorities", run.Input<std::vector<int32_t>>("OverlapPriorities"));
+            merge.Connect("Segments", run.Input<std::vector<MapGraph::PixelBuffer>>("Segments"));
+            merge.Connect("Rotations", run.Input<std::vector<float>>("Rotations"));
+            merge.Connect("SegmentColors", run.Input<std::vector<Color32>>("SegmentColors"));
+            merge.Connect("ConnectionAreaShapes", run.Input<std::vector<ConnectionAreaShape>>("ConnectionAreaShapes"));
+            merge.Process();
+
+            MapGraph::CustomConnectAreaGraphNode links;
+            links.Run = &run;
+            links.Connect("Area Graph", merge.Outputs.at("AreaGraph"));
+            links.Connect("Areas", merge.Outputs.at("Areas"));
+            links.Connect("Connections Overrides", merge.Outputs.at("ConnectedPointOverrides"));
+            links.Process();
+
+            MapGraph::DrawConnectionsAvoidingAreas passages;
+            passages.Run = &run;
+            passages.Connect("Texture", merge.Outputs.at("Texture"));
+            passages.Connect("Connected Points", links.Outputs.at("Connected Points"));
+            passages.Connect("Connected Areas", links.Outputs.at("Connected Areas"));
+            passages.Connect("Areas", merge.Outputs.at("Areas"));
+            passages.Connect("Draw Color", White);
+            passages.Connect("Connections", run.Input<std::vector<MapConnectionData>>("Connections"));
+            passages.Connect("connectionPlacements", merge.Outputs.at("connectionPlacements"));
+            passages.Process();
+
+            run.SetOutput("WalkableShape", passages.Outputs.at("Texture"));
+            run.SetOutput("ConnectionPlacements", passages.Outputs.at("connectionPlacements"));
         }
 
         // Region cells walkable, everything else water (no land).
