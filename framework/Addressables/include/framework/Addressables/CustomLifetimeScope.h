@@ -1,52 +1,62 @@
 #pragma once
 
-#include "framework/Addressables/IAddressableHandle.h"
+#include "framework/Addressables/IDisposable.h"
 
+#include <cstddef>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace Korvel::Framework::Addressables
 {
-    // Collects handles whose assets go together; Dispose() (or the scope's end) disposes each
-    // of them once.
-    class CustomLifetimeScope
+    class ILifetimeScope : public IDisposable
+    {
+    public:
+        virtual void Register(std::shared_ptr<IDisposable> disposable) = 0;
+    };
+
+    // Collects what a mode holds (handles above all); Dispose gives each back once, in the
+    // order they were registered. Registered after that, a disposable is disposed at once.
+    // A scope still open when it is destroyed disposes its entries then.
+    class CustomLifetimeScope final : public ILifetimeScope
     {
     public:
         CustomLifetimeScope() = default;
-        ~CustomLifetimeScope() { Dispose(); }
+        ~CustomLifetimeScope() override;
         CustomLifetimeScope(const CustomLifetimeScope&) = delete;
         CustomLifetimeScope& operator=(const CustomLifetimeScope&) = delete;
 
-        void Add(std::shared_ptr<IAddressableHandle<>> disposable)
-        {
-            if (disposable)
-                m_Disposables.push_back(std::move(disposable));
-        }
+        void Register(std::shared_ptr<IDisposable> disposable) override;
+        // A second call only logs. An error from one entry stops the walk and reaches the
+        // caller; the scope stays disposed with the entries it has not reached.
+        void Dispose() override;
 
-        void Dispose()
-        {
-            std::vector<std::shared_ptr<IAddressableHandle<>>> disposables = std::move(m_Disposables);
-            m_Disposables.clear();
-            for (const auto& disposable : disposables)
-                disposable->Dispose();
-        }
-
+        bool IsDisposed() const { return m_Disposed; }
         size_t Count() const { return m_Disposables.size(); }
 
     private:
-        std::vector<std::shared_ptr<IAddressableHandle<>>> m_Disposables;
+        std::vector<std::shared_ptr<IDisposable>> m_Disposables;
+        bool m_Disposed = false;
     };
 
     namespace LifetimeScopeExtensions
     {
-        // Files the handle in the scope, so that disposing the scope releases the asset.
+        // Files the disposable in the scope (none: nothing) and hands it back.
         template <typename T>
-        std::shared_ptr<IAddressableHandle<T>> LifetimeFor(std::shared_ptr<IAddressableHandle<T>> handle,
-                                                           CustomLifetimeScope& scope)
+        requires std::is_base_of_v<IDisposable, T> std::shared_ptr<T> LifetimeFor(std::shared_ptr<T> disposable,
+                                                                                  ILifetimeScope* scope)
         {
-            scope.Add(handle);
-            return handle;
+            if (scope != nullptr)
+                scope->Register(disposable);
+            return disposable;
+        }
+
+        template <typename T>
+        requires std::is_base_of_v<IDisposable, T> std::shared_ptr<T> LifetimeFor(std::shared_ptr<T> disposable,
+                                                                                  ILifetimeScope& scope)
+        {
+            return LifetimeFor(std::move(disposable), &scope);
         }
     } // namespace LifetimeScopeExtensions
 } // namespace Korvel::Framework::Addressables
