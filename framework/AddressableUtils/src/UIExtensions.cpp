@@ -1,46 +1,80 @@
 #include "framework/AddressableUtils/UIExtensions.h"
 
-#include "engine/assets/Catalog.h"
 #include "engine/assets/SpriteAsset.h"
+#include "engine/async/OperationCanceled.h"
+#include "engine/async/Task.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/ui/Image.h"
+#include "framework/AddressableUtils/ComponentHandleTracker.h"
+#include "framework/Addressables/AddressableManager.h"
+#include "framework/Addressables/EmptyAddressableHandle.h"
 #include "framework/Logging/LoggingConfiguration.h"
 
+using Korvel::Framework::Addressables::AddressableManager;
+using Korvel::Framework::Addressables::EmptyAddressableHandle;
 using Korvel::Framework::Logging::LoggingConfiguration;
 
 namespace Utils
 {
-    std::shared_ptr<AssetHandle> UIExtensions::SetSpriteReference(Engine::UI::Image* image, const std::string& address,
-                                                                  SpriteLoaded onLoaded)
+    namespace
+    {
+        void Show(Engine::UI::Image& image, const UIExtensions::SpriteHandle& handle)
+        {
+            image.SetSprite(handle->TypedAsset()->Sprite());
+            ComponentHandleTracker::TrackHandle(&image, handle);
+        }
+
+        Engine::Task<> ShowOnceLoaded(UIExtensions::SpriteHandle handle, Engine::ObjectRef<Engine::UI::Image> target)
+        {
+            try
+            {
+                const Engine::Task<std::shared_ptr<Engine::SpriteAsset>> loading = handle->WaitAsync();
+                co_await loading;
+            }
+            catch (const std::exception&)
+            {
+                // A failed load finds no asset below.
+            }
+            Engine::UI::Image* image = target.Get();
+            if (image == nullptr)
+            {
+                handle->Dispose();
+                co_return;
+            }
+            if (handle->TypedAsset() != nullptr)
+                Show(*image, handle);
+        }
+    } // namespace
+
+    UIExtensions::SpriteHandle UIExtensions::SetSpriteReference(Engine::UI::Image* image,
+                                                                const Engine::AssetRef& spriteRef,
+                                                                Engine::CancellationToken cancellationToken)
     {
         if (Engine::IsNullOrDestroyed(image))
-            return nullptr;
-        const Engine::AssetOp<Engine::SpriteAsset> load =
-            Engine::Catalog::Current().LoadAsync<Engine::SpriteAsset>(address);
-        auto handle = LifetimeFor(std::make_shared<AssetHandle>(load), image);
-        Engine::ObjectRef<Engine::UI::Image> target(image);
-        std::weak_ptr<AssetHandle> held = handle;
-        load.OnCompleted(
-            [load, target, held, address, onLoaded = std::move(onLoaded)]
+            return EmptyAddressableHandle<Engine::SpriteAsset>::Create();
+        try
+        {
+            SpriteHandle handle = AddressableManager::LoadAssetHandle<Engine::SpriteAsset>(
+                spriteRef, cancellationToken, "SetSpriteReference", __FILE__, __LINE__);
+            if (handle->Loaded())
             {
-                const auto owner = held.lock();
-                if (!owner || owner->IsDisposed())
-                    return;
-                const std::shared_ptr<Engine::SpriteAsset> asset = load.Succeeded() ? load.Result() : nullptr;
-                if (asset == nullptr)
-                {
-                    LoggingConfiguration::GetLogger<UIExtensions>().Error(
-                        "The sprite '{}' could not be loaded: {}", address,
-                        load.Succeeded() ? std::string("not a sprite") : load.Error());
-                    return;
-                }
-                Engine::UI::Image* shown = target.Get();
-                if (shown == nullptr)
-                    return;
-                shown->SetSprite(asset->Sprite());
-                if (onLoaded)
-                    onLoaded(asset->Sprite());
-            });
-        return handle;
+                if (handle->TypedAsset() != nullptr && !Engine::IsNullOrDestroyed(image))
+                    Show(*image, handle);
+            }
+            else
+            {
+                ShowOnceLoaded(handle, Engine::ObjectRef<Engine::UI::Image>(image)).Forget();
+            }
+            return handle;
+        }
+        catch (const Engine::OperationCanceled&)
+        {
+            return EmptyAddressableHandle<Engine::SpriteAsset>::Create();
+        }
+        catch (const std::exception& error)
+        {
+            LoggingConfiguration::GetLogger<UIExtensions>().Error("Failed to load sprite: {}", error.what());
+            return EmptyAddressableHandle<Engine::SpriteAsset>::Create();
+        }
     }
 } // namespace Utils

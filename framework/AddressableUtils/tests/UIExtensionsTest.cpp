@@ -1,4 +1,8 @@
 #include "framework/AddressableUtils/UIExtensions.h"
+#include "framework/AddressableUtils/AssetHandle.h"
+#include "framework/AddressableUtils/ComponentHandleTracker.h"
+#include "framework/Addressables/AddressableManager.h"
+#include "framework/Addressables/EmptyAddressableHandle.h"
 
 #include "engine/assets/Catalog.h"
 #include "engine/assets/SpriteAsset.h"
@@ -33,7 +37,9 @@ namespace
                                            Engine::Render::Sprite::CreatePlaceholder(address, 4, 4));
                                    });
             catalog.SetContentRoot(m_Folder.Path());
+            Korvel::Framework::Addressables::AddressableManager::Reset();
         }
+        ~UIExtensionsTest() override { Korvel::Framework::Addressables::AddressableManager::Reset(); }
 
         Engine::UI::Image* MakeImage()
         {
@@ -49,20 +55,14 @@ namespace
 TEST_F(UIExtensionsTest, TheSpriteIsPutOnTheImageOnceLoadedAndReleasedWhenTheImageGoes)
 {
     Engine::UI::Image* image = MakeImage();
-    int loaded = 0;
     {
-        auto handle = Utils::UIExtensions::SetSpriteReference(image, "icons/bow",
-                                                              [&loaded](const auto& sprite)
-                                                              {
-                                                                  EXPECT_EQ(sprite->Name(), "icons/bow");
-                                                                  ++loaded;
-                                                              });
+        auto handle = Utils::UIExtensions::SetSpriteReference(image, "icons/bow");
         ASSERT_NE(handle, nullptr);
         EXPECT_EQ(image->GetSprite(), nullptr) << "the load has not completed yet";
     }
     runtime.RunFrames(2);
     ASSERT_NE(image->GetSprite(), nullptr) << "the handle lives with the image, not with the caller's copy";
-    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(image->GetSprite()->Name(), "icons/bow");
     EXPECT_EQ(catalog.UserCount("icons/bow"), 1);
 
     Engine::Destroy(image->Owner());
@@ -74,12 +74,11 @@ TEST_F(UIExtensionsTest, TheSpriteIsPutOnTheImageOnceLoadedAndReleasedWhenTheIma
 TEST_F(UIExtensionsTest, AnImageDestroyedBeforeTheLoadEndsGetsNothingAndKeepsNoUser)
 {
     Engine::UI::Image* image = MakeImage();
-    bool called = false;
-    Utils::UIExtensions::SetSpriteReference(image, "icons/bow", [&called](const auto&) { called = true; });
+    Utils::UIExtensions::SetSpriteReference(image, "icons/bow");
     Engine::DestroyNow(image->Owner());
     runtime.RunFrames(3);
-    EXPECT_FALSE(called);
     EXPECT_EQ(catalog.UserCount("icons/bow"), 0);
+    EXPECT_FALSE(catalog.IsLoaded("icons/bow"));
 }
 
 TEST_F(UIExtensionsTest, AFailedLoadIsLoggedAndLeavesTheImageAsItWas)
@@ -88,14 +87,15 @@ TEST_F(UIExtensionsTest, AFailedLoadIsLoggedAndLeavesTheImageAsItWas)
     const auto before = Engine::Render::Sprite::CreatePlaceholder("before", 2, 2);
     image->SetSprite(before);
     Engine::Log::ScopedCapture capture;
-    Utils::UIExtensions::SetSpriteReference(image, "icons/nowhere");
+    const auto empty = Korvel::Framework::Addressables::EmptyAddressableHandle<Engine::SpriteAsset>::Create();
+    EXPECT_EQ(Utils::UIExtensions::SetSpriteReference(image, "icons/nowhere"), empty);
     runtime.RunFrames(2);
     EXPECT_EQ(image->GetSprite(), before);
     bool logged = false;
     for (const auto& line : capture.Lines())
-        logged = logged || (line.starts_with("error: ") && line.find("icons/nowhere") != std::string::npos);
+        logged = logged || line == "error: Failed to load sprite: Invalid asset reference";
     EXPECT_TRUE(logged);
-    EXPECT_EQ(Utils::UIExtensions::SetSpriteReference(nullptr, "icons/bow"), nullptr);
+    EXPECT_EQ(Utils::UIExtensions::SetSpriteReference(nullptr, "icons/bow"), empty);
 }
 
 TEST_F(UIExtensionsTest, AHandleTiedToNoComponentIsDisposedAtOnceAndDisposingTwiceReleasesOnce)
@@ -117,4 +117,33 @@ TEST_F(UIExtensionsTest, AHandleTiedToNoComponentIsDisposedAtOnceAndDisposingTwi
     Engine::Destroy(holder->Owner());
     runtime.RunFrames(1);
     EXPECT_EQ(catalog.UserCount("icons/bow"), 0);
+}
+
+TEST_F(UIExtensionsTest, ASecondSpriteDisposesTheFirstHandleOnceTracked)
+{
+    std::ofstream(m_Folder.Path() / "icons" / "axe.sprite") << "axe";
+    catalog.SetContentRoot(m_Folder.Path());
+    Engine::UI::Image* image = MakeImage();
+    auto bow = Utils::UIExtensions::SetSpriteReference(image, "icons/bow");
+    runtime.RunFrames(2);
+    ASSERT_TRUE(bow->Loaded());
+    EXPECT_EQ(Utils::ComponentHandleTracker::Tracked(image->InstanceId())->InnerHandle(), bow);
+
+    auto axe = Utils::UIExtensions::SetSpriteReference(image, Engine::AssetRef("icons/axe"));
+    EXPECT_TRUE(bow->Loaded()) << "kept until the new sprite is tracked";
+    runtime.RunFrames(2);
+    EXPECT_EQ(image->GetSprite()->Name(), "icons/axe");
+    EXPECT_FALSE(bow->IsValid());
+    EXPECT_EQ(catalog.UserCount("icons/bow"), 0);
+
+    // Loaded already: shown at once, sharing the handle.
+    Engine::UI::Image* second = MakeImage();
+    const uint64_t secondId = second->InstanceId();
+    EXPECT_EQ(Utils::UIExtensions::SetSpriteReference(second, "icons/axe"), axe);
+    EXPECT_EQ(second->GetSprite()->Name(), "icons/axe");
+    Engine::DestroyNow(second->Owner());
+    EXPECT_EQ(Utils::ComponentHandleTracker::Tracked(secondId), nullptr);
+    EXPECT_TRUE(axe->Loaded()) << "the first image keeps its holder";
+    Engine::DestroyNow(image->Owner());
+    EXPECT_EQ(catalog.UserCount("icons/axe"), 0);
 }

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "framework/AddressableUtils/AssetHandle.h"
+#include "engine/assets/AssetRef.h"
+#include "engine/async/CancellationToken.h"
+#include "framework/Addressables/IAddressableHandle.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
-namespace Engine::Render
+namespace Engine
 {
-    class Sprite;
+    class SpriteAsset;
 }
 
 namespace Engine::UI
@@ -21,12 +22,19 @@ namespace Utils
     class UIExtensions
     {
     public:
-        using SpriteLoaded = std::function<void(const std::shared_ptr<Engine::Render::Sprite>&)>;
+        using SpriteHandle = std::shared_ptr<Korvel::Framework::Addressables::IAddressableHandle<Engine::SpriteAsset>>;
 
-        // Loads the sprite at the address and puts it on the image once it has loaded (then
-        // runs the callback with it). The handle holds the load and lives as long as the image;
-        // a failed load is logged and leaves the image as it was. Null for no image.
-        static std::shared_ptr<AssetHandle> SetSpriteReference(Engine::UI::Image* image, const std::string& address,
-                                                               SpriteLoaded onLoaded = {});
+        // Loads a sprite handle for the image and puts the sprite on it once loaded. The image
+        // keeps one sprite handle: a new sprite disposes the handle before, and destroying the
+        // image disposes the last. A load that fails after the call changes nothing, and its
+        // handle (not tracked) is the caller's to dispose. For no image, an invalid reference
+        // or any other error while asking (logged "Failed to load sprite: ...") the shared
+        // empty handle; the image keeps what it had.
+        static SpriteHandle SetSpriteReference(Engine::UI::Image* image, const Engine::AssetRef& spriteRef,
+                                               Engine::CancellationToken cancellationToken = {});
+        static SpriteHandle SetSpriteReference(Engine::UI::Image* image, const std::string& address)
+        {
+            return SetSpriteReference(image, Engine::AssetRef(address));
+        }
     };
 } // namespace Utils
