@@ -15,10 +15,17 @@ namespace Scripts::Runtime::AdventureScreens
     {
         if (Engine::UI::Text* text = m_ValueText.Get())
             text->SetText(ValueText(perk.Value));
+        // A perk without a faction or a buff picture shows none rather than a blank box.
         if (Engine::UI::Image* faction = m_FractionIcon.Get())
+        {
             faction->SetSprite(perk.Fraction != nullptr ? perk.Fraction->Icon() : nullptr);
+            faction->SetEnabled(faction->GetSprite() != nullptr);
+        }
         if (Engine::UI::Image* buff = m_BuffIcon.Get())
+        {
             buff->SetSprite(perk.BuffTemplate != nullptr ? perk.BuffTemplate->MiniIcon : nullptr);
+            buff->SetEnabled(buff->GetSprite() != nullptr);
+        }
         Engine::UI::Image* rarity = m_RarityIcon.Get();
         if (rarity == nullptr || perk.Rarity == nullptr)
             return;

@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/assets/Catalog.h"
+#include "engine/assets/SpriteAsset.h"
 #include "engine/render/Sprite.h"
 #include "game/AdventureScreens/AdventurePerkVisual.h"
 #include "game/AdventureScreens/AdventurePerkVisualAnimated.h"
@@ -12,7 +13,19 @@ namespace Scripts::Runtime::AdventureScreens
 {
     namespace
     {
-        // A frame per shipped rarity (common 1, rare 2, epic 3), coloured as the rarity.
+        // The baked frame of a rarity, when the content has it.
+        std::shared_ptr<Engine::Render::Sprite> BakedFrame(int32_t value)
+        {
+            const std::string address = "sprites/perks/frame" + std::to_string(value);
+            auto& catalog = Engine::Catalog::Current();
+            if (!catalog.Contains(address))
+                return nullptr;
+            const auto asset = std::dynamic_pointer_cast<Engine::SpriteAsset>(catalog.LoadPinned(address));
+            return asset != nullptr ? asset->Sprite() : nullptr;
+        }
+
+        // A frame per shipped rarity (common 1, rare 2, epic 3), coloured as the rarity: the baked
+        // one, or a drawn stand-in without baked content.
         std::vector<PerkRarityBackground> RarityFrames()
         {
             struct Frame
@@ -24,6 +37,11 @@ namespace Scripts::Runtime::AdventureScreens
             std::vector<PerkRarityBackground> backgrounds;
             for (const Frame& frame : frames)
             {
+                if (auto baked = BakedFrame(frame.Value))
+                {
+                    backgrounds.push_back({std::move(baked), frame.Value});
+                    continue;
+                }
                 Engine::Render::PlaceholderLook look;
                 look.Fill = frame.Fill;
                 look.Outline = {30, 30, 36, 255};
@@ -50,6 +68,8 @@ namespace Scripts::Runtime::AdventureScreens
             Engine::UI::Image* icon = Screens::TemplateBox(parent, name, anchorMin, anchorMax, Engine::Color::White());
             icon->SetPreserveAspect(true);
             icon->SetRaycastTarget(false);
+            // Shown once a perk gives it a picture.
+            icon->SetEnabled(false);
             return icon;
         }
     } // namespace

@@ -1,5 +1,6 @@
 #include "game/MapGates/DungeonEnterScreen.h"
 
+#include "engine/assets/Catalog.h"
 #include "engine/assets/SpriteAsset.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/async/CancellationToken.h"
@@ -200,6 +201,17 @@ namespace Scripts::Runtime::Dungeons
         }
         if (data.Settings != nullptr)
             SetText(m_DungeonName, data.Settings->NameId.GetTranslation());
+        // A promotion gate shows its dungeon's picture, or none rather than a blank box.
+        if (Engine::UI::Image* image = m_MainIcon.Get())
+        {
+            std::shared_ptr<Engine::SpriteAsset> sprite;
+            if (data.Settings != nullptr && !data.Settings->Icon.Key().empty() &&
+                Engine::Catalog::Current().Contains(data.Settings->Icon.Key()))
+                sprite = std::dynamic_pointer_cast<Engine::SpriteAsset>(
+                    Engine::Catalog::Current().LoadPinned(data.Settings->Icon.Key()));
+            image->SetSprite(sprite != nullptr ? sprite->Sprite() : nullptr);
+            image->SetEnabled(sprite != nullptr);
+        }
         SetText(m_LocationText,
                 m_MapPromotionService != nullptr ? m_MapPromotionService->GetDungeonEnterScreenCaption(data.ID) : "");
         SetActive(m_HeroModificationPanelParent, false);
@@ -233,7 +245,10 @@ namespace Scripts::Runtime::Dungeons
             if (screen == nullptr)
                 co_return;
             if (Engine::UI::Image* image = screen->m_MainIcon.Get(); image != nullptr && sprite != nullptr)
+            {
                 image->SetSprite(sprite->Sprite());
+                image->SetEnabled(true);
+            }
         }
         SetText(screen->m_DungeonName, settings->NameId.GetTranslation());
         SetText(screen->m_Description, settings->DescriptionEnterId.GetTranslation());
