@@ -64,9 +64,11 @@ namespace
 
 // Every screen with a template, shown through the holder as the game shows it on a fresh
 // profile, laid out on the phone, the tall phone and the tablet: its controls lie on the canvas
-// and not over one another, its texts fit their boxes and nothing with content is flat. Each
-// screen is drawn (layout-<screen>-<shape>.png) and the shape's screens are put side by side
-// on a contact sheet (layout-<shape>.png).
+// and nothing is drawn over them that does not belong to them, its texts fit their boxes with
+// no word broken and read as words (no term id, untranslated text or code name), every picture
+// element has its picture, every button its label or icon, and nothing with content is flat.
+// Each screen is drawn (layout-<screen>-<shape>.png) and the shape's screens are put side by
+// side on a contact sheet (layout-<shape>.png).
 TEST_P(LayoutCheck, EveryScreenWithATemplateIsLaidOutWithinTheCanvasWithoutOverlapsOrCutTexts)
 {
     const Engine::Render::SizeI size = GetParam().Size;
@@ -93,7 +95,8 @@ TEST_P(LayoutCheck, EveryScreenWithATemplateIsLaidOutWithinTheCanvasWithoutOverl
             registry.WithTemplate.end())
             continue;
         checked.emplace_back(visit.Screen);
-        const auto faults = Engine::Testing::CheckLayout(*screen, Bounds(*tour.Holder));
+        const auto faults =
+            Engine::Testing::CheckLayout(*screen, Bounds(*tour.Holder), Engine::Testing::LayoutRules::Finished);
         EXPECT_TRUE(faults.empty()) << visit.Screen << " at " << shape << ":\n" << Engine::Testing::Describe(faults);
 
         const std::string picture =

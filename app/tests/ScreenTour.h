@@ -377,9 +377,11 @@ namespace AppTests
                  // What a reward announcement opens: the rewards are granted first, so the
                  // popup only shows them.
                  Scripts::Runtime::Screens::Popups::ChestRewardScreenData data;
-                 for (int32_t amount : {25, 1200})
+                 for (const auto& [currency, amount] :
+                      {std::pair{"assets/currencies/Gold", 25}, std::pair{"assets/currencies/Gems", 1200}})
                  {
                      auto reward = std::make_shared<Korvel::Framework::MetaRewards::Amounts::CurrencyRewardAmount>();
+                     reward->Currency = Engine::AssetLink<Korvel::Framework::Currencies::GameCurrency>(currency);
                      reward->SetAmount(amount);
                      data.Rewards.push_back(std::move(reward));
                  }
@@ -592,6 +594,9 @@ namespace AppTests
                      tour.Holder->Close(PremiumGatePopup::ID);
                  static Miskana::Settings::DungeonSettings settings;
                  static Scripts::Runtime::Dungeons::DungeonData gate;
+                 // Named and pictured as the shipped crypt is.
+                 settings.Icon = Engine::AssetRef("sprites/chests/wooden");
+                 settings.NameId = Korvel::Framework::Localization::LocalizedTermId("Dungeons/Crypt_Name");
                  settings.UnlockCost = {Engine::AssetLink<Korvel::Framework::Currencies::GameCurrency>(
                                             std::dynamic_pointer_cast<Korvel::Framework::Currencies::GameCurrency>(
                                                 Engine::Catalog::Current().LoadPinned("assets/currencies/Gold"))),
