@@ -6,9 +6,8 @@
 #include "game/Map/IWorldMapMovement.h"
 #include "game/Map/PlayerMapNavigation.h"
 #include "game/Popups/CinematicPopup.h"
+#include "game/ShellTesting/TutorialFrame.h"
 #include "game/Tutorials/AvatarTutorialHint.h"
-
-#include <optional>
 
 using namespace AppTests;
 
@@ -51,20 +50,6 @@ namespace
             if (!steps[i]->Completed())
                 return i;
         return steps.size();
-    }
-
-    // The centre of the running tutorial's frame on the screen; none while it frames nothing.
-    std::optional<Engine::Vector2> FrameCentre()
-    {
-        Tutorial* run = RunningTutorial();
-        const auto* overlay = run != nullptr ? run->TutorialOverlayInstance() : nullptr;
-        if (overlay == nullptr || !overlay->Owner()->ActiveInHierarchy() || overlay->FocusView() == nullptr)
-            return std::nullopt;
-        const Engine::Rect rect = overlay->TargetRect();
-        if (rect.width <= 0 || rect.height <= 0)
-            return std::nullopt;
-        const Engine::Transform* space = overlay->FocusView()->Owner()->GetTransform();
-        return Engine::UI::LayoutRect::WorldToScreenPoint(space->TransformPoint({rect.x, rect.y, 0}));
     }
 
     // The text of the hint the running tutorial shows, empty while none shows.
@@ -244,7 +229,7 @@ TEST(Game, OnAFreshProfileTheOpeningTutorialLeadsTheNewHeroThroughTheGoblinsBatt
          ++frame)
     {
         const size_t current = CurrentStep(*battleTutorial);
-        const auto centre = FrameCentre();
+        const auto centre = Scripts::Testing::FrameCentre(RunningTutorial());
         const bool framed = current < battleTutorial->TutorialSteps().size() && centre.has_value() &&
                             (tapped.empty() || tapped.back() != current);
         shown = framed ? shown + 1 : 0;
