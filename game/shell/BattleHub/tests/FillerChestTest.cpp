@@ -5,7 +5,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutRect.h"
+#include "engine/ui/Text.h"
 #include "framework/MetaRewards/Amounts/CurrencyRewardAmount.h"
+#include "framework/MetaRewards/RangeRewardPreview.h"
 #include "game/Analytics/BattleStatistics.h"
 #include "game/Battle/BattleResult.h"
 #include "game/ChestSlots/ChestFillBar.h"
@@ -13,6 +17,8 @@
 #include "game/Competitions/ICompetitionsService.h"
 #include "game/Notifications/LocalNotificationService.h"
 #include "game/RecordsTesting/CompetitionsServiceStub.h"
+#include "game/RewardScreens/RewardInfoPanel.h"
+#include "game/ScreensTesting/FakeTooltips.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -209,4 +215,80 @@ TEST_F(FillerChestTest, AnUnknownChestTypeIsReportedAndHidesTheWidget)
     EXPECT_FALSE(unknown->Owner()->ActiveSelf());
     EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 1u);
     EXPECT_TRUE(capture.Contains("Filler Chest not found")) << ::testing::PrintToString(capture.Lines());
+}
+
+TEST_F(FillerChestTest, ATapOnABarThatCannotPayPreviewsTheChestForTheArenaRankBesideItsIcon)
+{
+    using Scripts::Runtime::Screens::Rewards::RewardInfoPanel;
+    Scripts::Testing::FakeTooltips tooltips;
+    world.gameContext.DependencyManager().Register(ServiceWorld::Descriptor(&tooltips));
+    auto cards = std::make_shared<Korvel::Framework::MetaRewards::RewardType>();
+    world.rolls.Previews = {std::make_shared<Korvel::Framework::MetaRewards::RangeRewardPreview>(
+        1, cards, nullptr, Engine::Vector2Int{2, 4})};
+    chest->RankRewards.RankRewards.assign(2, {});
+    chest->RankRewards.RankRewards[1].Rank = 3;
+
+    Engine::SceneObject* infoTemplate = Engine::SceneObject::CreateTemplate("RewardInfo");
+    infoTemplate->AddComponent<Engine::UI::LayoutRect>();
+    auto* info = infoTemplate->AddComponent<RewardInfoPanel>();
+    info->CardsLabel = Engine::SceneObject::Create("Cards", infoTemplate)->AddComponent<Engine::UI::Text>();
+    info->CardRewards = {Engine::AssetLink<Korvel::Framework::MetaRewards::RewardType>(cards)};
+
+    FillerChest* killer = Start();
+    killer->RewardInfo = info;
+    auto* icon = Engine::SceneObject::Create("Icon", killer->Owner())->AddComponent<Engine::UI::Image>();
+    killer->FillBar->IconImage = icon;
+
+    struct Case
+    {
+        const char* Name;
+        int32_t ArenaRank;
+        int32_t Kills;
+        bool Locked;
+        // The rank entry previewed, or -1 for a payout instead of a preview.
+        int32_t PreviewedRank;
+    };
+    // In order: the payout locks the bar for the last case.
+    const Case cases[] = {
+        {"filling, first arena", 0, 10, false, 0},
+        {"filling, past the second entry", 5, 10, false, 3},
+        {"full: the tap pays", 0, 30, false, -1},
+        {"locked after the claim", 3, 30, true, 3},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        tooltips.Shown.clear();
+        tooltips.Origins.clear();
+        tooltips.Contents.clear();
+        world.rolls.PreviewedRanks.clear();
+        world.rolls.Asked.clear();
+        world.progress.State.ArenaProgres.ArenaRank = c.ArenaRank;
+        killer->SetValue(c.Kills);
+        killer->FillBar->Setup(nullptr, c.Kills);
+        EXPECT_EQ(killer->FillBar->Locked(), c.Locked);
+
+        killer->FillBar->Claim();
+
+        if (c.PreviewedRank < 0)
+        {
+            EXPECT_TRUE(tooltips.Shown.empty());
+            EXPECT_EQ(world.rolls.Asked.size(), 1u);
+            continue;
+        }
+        EXPECT_TRUE(world.rolls.Asked.empty()) << "a preview pays nothing";
+        EXPECT_THAT(world.rolls.PreviewedRanks, ::testing::ElementsAre(c.PreviewedRank));
+        ASSERT_THAT(tooltips.Shown, ::testing::ElementsAre("(content)"));
+        EXPECT_EQ(tooltips.Origins[0], icon->Owner()->GetTransform()) << "shown beside the chest icon";
+        Engine::UI::LayoutRect* content = tooltips.Contents[0];
+        ASSERT_NE(content, nullptr);
+        auto* shown = content->Owner()->GetComponent<RewardInfoPanel>();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_NE(shown, info) << "a copy of the template is shown";
+        EXPECT_TRUE(content->Owner()->ActiveSelf());
+        EXPECT_EQ(shown->CardsLabel->GetText(), "2 - 4");
+        EXPECT_EQ(info->CardsLabel->GetText(), "") << "the template stays untouched";
+        Engine::Destroy(content->Owner());
+    }
+    Engine::Destroy(infoTemplate);
 }

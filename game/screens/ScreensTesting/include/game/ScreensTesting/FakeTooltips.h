@@ -19,15 +19,18 @@ namespace Scripts::Testing
         ENGINE_DECLARE_BASES(FakeTooltips, Scripts::Runtime::Screens::ITooltipService);
         std::vector<std::string> Shown;
         std::vector<const Engine::Transform*> Origins;
+        // The content object of each content tooltip, in order.
+        std::vector<Engine::UI::LayoutRect*> Contents;
 
         void Show(const std::string& text, Engine::Transform* origin, bool, bool) override
         {
             Shown.push_back(text);
             Origins.push_back(origin);
         }
-        void Show(Engine::UI::LayoutRect*, Engine::Transform* origin) override
+        void Show(Engine::UI::LayoutRect* content, Engine::Transform* origin) override
         {
             Shown.push_back("(content)");
+            Contents.push_back(content);
             Origins.push_back(origin);
         }
         void Hide() override {}
