@@ -1,11 +1,13 @@
 #include "game/Boothstrap/ZelvanServicesInstaller.h"
 
 #include "engine/assets/Catalog.h"
+#include "engine/assets/DataAssetTypes.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/runtime/Runtime.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Persistence/DataStorage/BasicDataStorage.h"
 #include "game/Analytics/AnalyticsService.h"
+#include "game/Analytics/ZelvanRateUsService.h"
 #include "game/AnalyticsEvents/AnalyticsCatalogue.h"
 #include "game/AnalyticsEvents/GameStatsTrackingService.h"
 #include "game/AnalyticsEvents/SessionStatisticsTracker.h"
@@ -171,6 +173,7 @@ namespace Scripts::Runtime::Boothstrap
         CardScreens::CardInfoPopupOpener CardInfoPopups;
         Shop::ShopScreenOpener ShopScreens;
         Screens::DungeonClassLocks DungeonClassLocks;
+        std::unique_ptr<Analytics::ZelvanRateUsService> RateUs;
     };
 
     void ZelvanServicesInstaller::RegisterServices(IZelvanGameContext& context)
@@ -317,6 +320,18 @@ namespace Scripts::Runtime::Boothstrap
         else
             Korvel::Framework::Logging::LoggingConfiguration::GetLogger<ZelvanServicesInstaller>().Warning(
                 "No promo codes: '{}' is not set or cannot be loaded.", m_UserGiftsSettings.Key());
+        // The invitation to rate the game; without its settings the rate-us popup is left out.
+        Engine::DataAssetTypes::RegisterOnce<Analytics::RateUsSettings>("RateUsSettings");
+        std::string rateUsError;
+        if (auto settings = std::dynamic_pointer_cast<const Analytics::RateUsSettings>(
+                Engine::Catalog::Current().LoadPinned("assets/services/RateUsSettings", &rateUsError)))
+        {
+            owned->RateUs = std::make_unique<Analytics::ZelvanRateUsService>(std::move(settings));
+            services.push_back(Descriptor(owned->RateUs.get()));
+        }
+        else
+            Korvel::Framework::Logging::LoggingConfiguration::GetLogger<ZelvanServicesInstaller>().Warning(
+                "No rate-us invitation: 'assets/services/RateUsSettings' cannot be loaded. {}", rateUsError);
         *m_Owned = owned;
         context.DependencyManager().Register(services);
         owned->CardOfferManager.RegisterServices(context);

@@ -16,5 +16,11 @@ namespace Scripts::Runtime::Analytics
         virtual bool ShouldShow() const = 0;
         // The time between two prompts has run out.
         virtual bool CooldownExpired() const = 0;
+        // The prompt is on screen: one more shown, and the cooldown starts again.
+        virtual void Show() {}
+        // The player chose to rate: never asked again, and the store page opens.
+        virtual void Rate() {}
+        // The player put it off, or the prompt went away without a rating.
+        virtual void Later() {}
     };
 } // namespace Scripts::Runtime::Analytics
