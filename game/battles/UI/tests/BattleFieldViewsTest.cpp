@@ -1,3 +1,4 @@
+#include "SampleBattleSides.h"
 #include "game/BattleTesting/SampleBattle.h"
 
 #include "engine/assets/BakedContent.h"
@@ -29,46 +30,13 @@
 // unit's stack count and health under it, and the battle log beside the heroes' avatars.
 namespace BattleFieldViewsTesting
 {
+    using namespace SampleBattleSides;
     namespace Core = External_Assets::HexCombat::Scripts::Core;
     namespace Render = Engine::Render;
     using Scripts::Testing::SampleBattle;
     using Scripts::UI::CombatScreen::CombatScreen;
     using Scripts::UI::CombatScreen::UnitViewBadge;
     using Scripts::UI::CombatScreen::UnitViewsPanel;
-
-    const std::filesystem::path Content = std::filesystem::path(ZELVAN_SOURCE_DIR) / "content";
-    [[maybe_unused]] const bool BakedRootSet = []
-    {
-        Engine::BakedContent::SetRoot(ZELVAN_BAKED_DIR);
-        return true;
-    }();
-
-    std::shared_ptr<Core::IPlayerBrain> Computer(int32_t side)
-    {
-        auto brain = std::make_shared<Scripts::AI::Brains::ZelvanSimpleAiPlayerBrain>(nullptr, side);
-        brain->SetPlayer(side);
-        return brain;
-    }
-
-    // Offers the player's controls on its turn and then waits for a touch that never comes.
-    class WaitingBrain final : public Core::IPlayerBrain
-    {
-    public:
-        int Turns = 0;
-        void OnUpdate() override {}
-        bool CanBeStopped() const override { return true; }
-        void SetPlayer(int) override {}
-        void InitializeBattle(Core::BattleContext&) override {}
-        void DeInitializeBattle(Core::BattleContext&) override {}
-        Engine::Task<void> PlayAsync(Core::BattleContext&, Engine::CancellationToken token) override
-        {
-            ++Turns;
-            Korvel::Framework::Core::Messages::Publish(Scripts::Runtime::Events::ChannelId::Combat::ENABLE_INPUT,
-                                                       Core::EnableInputArgs{true, true});
-            while (!token.IsCancellationRequested())
-                co_await Engine::MainThread::Yield();
-        }
-    };
 
     Engine::Rect ScreenRect(const Engine::SceneObject* object)
     {

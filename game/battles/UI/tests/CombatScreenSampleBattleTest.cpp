@@ -1,3 +1,4 @@
+#include "SampleBattleSides.h"
 #include "game/BattleTesting/SampleBattle.h"
 
 #include "engine/assets/BakedContent.h"
@@ -40,48 +41,11 @@
 // The shipped sample battle on the game's combat screen over the real core, drawn headless.
 namespace SampleBattleTesting
 {
+    using namespace SampleBattleSides;
     namespace Core = External_Assets::HexCombat::Scripts::Core;
     namespace Render = Engine::Render;
     using Scripts::Testing::SampleBattle;
     using Scripts::UI::CombatScreen::CombatScreen;
-
-    const std::filesystem::path Content = std::filesystem::path(ZELVAN_SOURCE_DIR) / "content";
-    // The battle's picture shows the sprites the build baked.
-    [[maybe_unused]] const bool BakedRootSet = []
-    {
-        Engine::BakedContent::SetRoot(ZELVAN_BAKED_DIR);
-        return true;
-    }();
-
-    std::shared_ptr<Core::IPlayerBrain> Computer(int32_t side)
-    {
-        auto brain = std::make_shared<Scripts::AI::Brains::ZelvanSimpleAiPlayerBrain>(nullptr, side);
-        brain->SetPlayer(side);
-        return brain;
-    }
-
-    // Stands in for the touch brain: offers the player's controls, as its waiting state does,
-    // and then waits for a touch that never comes.
-    class WaitingBrain final : public Core::IPlayerBrain
-    {
-    public:
-        int Turns = 0;
-        void OnUpdate() override {}
-        bool CanBeStopped() const override { return true; }
-        void SetPlayer(int) override {}
-        void InitializeBattle(Core::BattleContext&) override {}
-        void DeInitializeBattle(Core::BattleContext&) override {}
-        Engine::Task<void> PlayAsync(Core::BattleContext& context, Engine::CancellationToken token) override
-        {
-            ++Turns;
-            const bool cast =
-                context.CurrentPlayingPlayer != nullptr && context.CurrentPlayingPlayer->SpellCastThisTurn();
-            Korvel::Framework::Core::Messages::Publish(Scripts::Runtime::Events::ChannelId::Combat::ENABLE_INPUT,
-                                                       Core::EnableInputArgs{true, !cast});
-            while (!token.IsCancellationRequested())
-                co_await Engine::MainThread::Yield();
-        }
-    };
 
     bool Near(Render::Rgba32 a, Render::Rgba32 b, int tolerance = 8)
     {

@@ -1,3 +1,4 @@
+#include "SampleBattleSides.h"
 #include "game/BattleTesting/BattleReplay.h"
 #include "game/BattleTesting/SampleBattle.h"
 
@@ -22,23 +23,10 @@
 // A battle the combat screen ran is kept and recorded, and played again headless from the record.
 namespace ScreenBattleReplayTesting
 {
+    using namespace SampleBattleSides;
     namespace Core = External_Assets::HexCombat::Scripts::Core;
     using Scripts::Testing::SampleBattle;
     using Scripts::Testing::ScreenBattleRecords;
-
-    const std::filesystem::path Content = std::filesystem::path(ZELVAN_SOURCE_DIR) / "content";
-    [[maybe_unused]] const bool BakedRootSet = []
-    {
-        Engine::BakedContent::SetRoot(ZELVAN_BAKED_DIR);
-        return true;
-    }();
-
-    std::shared_ptr<Core::IPlayerBrain> Computer(int32_t side)
-    {
-        auto brain = std::make_shared<Scripts::AI::Brains::ZelvanSimpleAiPlayerBrain>(nullptr, side);
-        brain->SetPlayer(side);
-        return brain;
-    }
 
     // A rule that sets the first living unit of side 1 to a drawn number of creatures as each
     // turn starts.

@@ -1,3 +1,4 @@
+#include "SampleBattleSides.h"
 #include "game/BattleTesting/SampleBattle.h"
 
 #include "engine/log/Log.h"
@@ -22,19 +23,11 @@
 // objects of a battle go back to the pool and serve the next one, on either side.
 namespace SideColoursTesting
 {
+    using namespace SampleBattleSides;
     namespace Core = External_Assets::HexCombat::Scripts::Core;
     using Core::PlaceholderUnitLook;
     using Scripts::Testing::SampleBattle;
     using Scripts::UI::CombatScreen::CombatScreen;
-
-    const std::filesystem::path Content = std::filesystem::path(ZELVAN_SOURCE_DIR) / "content";
-
-    std::shared_ptr<Core::IPlayerBrain> Computer(int32_t side)
-    {
-        auto brain = std::make_shared<Scripts::AI::Brains::ZelvanSimpleAiPlayerBrain>(nullptr, side);
-        brain->SetPlayer(side);
-        return brain;
-    }
 
     // Two stacks a side, their cards and sizes drawn from the seed.
     void DrawArmies(Scripts::Runtime::PlayerSetup::BattleDescription& description, uint32_t seed)

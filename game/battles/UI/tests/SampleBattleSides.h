@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/assets/BakedContent.h"
+#include "engine/async/MainThread.h"
+#include "engine/async/Task.h"
+#include "framework/Core/Messages.h"
+#include "game/AI/Brains/SimpleAiBrains.h"
+#include "game/Combat/BattleContext.h"
+#include "game/Combat/CombatMessageArgs.h"
+#include "game/Combat/IPlayerBrain.h"
+#include "game/Combat/IZelvanPlayer.h"
+#include "game/Events/ChannelId.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+// The sides the sample battles on the combat screen are played by, and where their content is.
+namespace SampleBattleSides
+{
+    namespace Core = External_Assets::HexCombat::Scripts::Core;
+
+    inline const std::filesystem::path Content = std::filesystem::path(ZELVAN_SOURCE_DIR) / "content";
+
+    // The battle's pictures show the sprites the build baked.
+    [[maybe_unused]] inline const bool BakedRootSet = []
+    {
+        Engine::BakedContent::SetRoot(ZELVAN_BAKED_DIR);
+        return true;
+    }();
+
+    inline std::shared_ptr<Core::IPlayerBrain> Computer(int32_t side)
+    {
+        auto brain = std::make_shared<Scripts::AI::Brains::ZelvanSimpleAiPlayerBrain>(nullptr, side);
+        brain->SetPlayer(side);
+        return brain;
+    }
+
+    // Stands in for the touch brain: offers the player's controls, as its waiting state does,
+    // and then waits for a touch that never comes.
+    class WaitingBrain final : public Core::IPlayerBrain
+    {
+    public:
+        int Turns = 0;
+        void OnUpdate() override {}
+        bool CanBeStopped() const override { return true; }
+        void SetPlayer(int) override {}
+        void InitializeBattle(Core::BattleContext&) override {}
+        void DeInitializeBattle(Core::BattleContext&) override {}
+        Engine::Task<void> PlayAsync(Core::BattleContext& context, Engine::CancellationToken token) override
+        {
+            ++Turns;
+            const bool cast =
+                context.CurrentPlayingPlayer != nullptr && context.CurrentPlayingPlayer->SpellCastThisTurn();
+            Korvel::Framework::Core::Messages::Publish(Scripts::Runtime::Events::ChannelId::Combat::ENABLE_INPUT,
+                                                       Core::EnableInputArgs{true, !cast});
+            while (!token.IsCancellationRequested())
+                co_await Engine::MainThread::Yield();
+        }
+    };
+} // namespace SampleBattleSides
