@@ -22,14 +22,15 @@ namespace Scripts::Runtime::Screens
         auto* panel = bar->AddComponent<CurrencyPanel>();
         const auto* settings =
             dynamic_cast<const Settings::CurrencySettings*>(Settings::SettingsManager::CurrencySettings());
-        const std::pair<const char*, float> counters[] = {{"Gold", 0}, {"Gems", 0.52f}};
+        // Named apart from the screens' own "Gold" and "Gems" sections.
+        const std::pair<const char*, float> counters[] = {{"GoldCounter", 0}, {"GemsCounter", 0.52f}};
         for (const auto& [name, left] : counters)
         {
             Engine::UI::Image* back = TemplateBox(bar, name, {left, 0}, {left + 0.48f, 1}, {0.1f, 0.12f, 0.17f, 1});
             back->SetRaycastTarget(false);
             auto* display = back->Owner()->AddComponent<CurrencyDisplay>();
             if (settings != nullptr)
-                display->_Stat = std::string(name) == "Gold" ? settings->Gold.Shared() : settings->Gems.Shared();
+                display->_Stat = std::string(name) == "GoldCounter" ? settings->Gold.Shared() : settings->Gems.Shared();
             Engine::UI::Image* icon =
                 TemplateBox(back->Owner(), "Icon", {0.04f, 0.1f}, {0.36f, 0.9f}, Engine::Color::White());
             icon->SetPreserveAspect(true);
