@@ -32,7 +32,7 @@ namespace Engine::Platform
         // The device ids are the developer's own: never written out.
         Log::Get("Engine.Platform.ConsentSdk")
             .Debug("consent: the consent information would be updated; {} (stand-in)",
-                  error ? "it answers with an error" : "no form is required");
+                   error ? "it answers with an error" : "no form is required");
         if (onUpdated)
             onUpdated(error);
     }
@@ -47,7 +47,7 @@ namespace Engine::Platform
         }
         Log::Get("Engine.Platform.ConsentSdk")
             .Debug("consent: the form would be shown if required; {} (stand-in)",
-                  error ? "it answers with an error" : "none is required");
+                   error ? "it answers with an error" : "none is required");
         if (onDismissed)
             onDismissed(error);
     }
