@@ -3,6 +3,7 @@
 #include "TilemapChunks.h"
 #include "TilemapPixels.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/MaterialDraw.h"
 #include "engine/world2d/Grid.h"
 #include "engine/world2d/Tilemap.h"
 
@@ -18,7 +19,8 @@ namespace Engine::World2D
 
     TilemapRenderer::TilemapRenderer(const TilemapRenderer& other)
         : Behaviour(other), m_SortingLayer(other.m_SortingLayer), m_SortingOrder(other.m_SortingOrder),
-          m_ChunkCaching(other.m_ChunkCaching), m_Chunks(std::make_unique<TilemapChunks>())
+          m_ChunkCaching(other.m_ChunkCaching), m_SharedMaterial(other.m_SharedMaterial),
+          m_Chunks(std::make_unique<TilemapChunks>())
     {
     }
 
@@ -113,9 +115,19 @@ namespace Engine::World2D
                 painter.FillRect(rect, TintOf(painted));
         }
 
+        // The same through the material's colour changes: the sprite's pixels or the square's colour.
+        void DrawAdjustedCell(Render::Painter& painter, const Render::MaterialDraw& material,
+                              const Tilemap::Cell& painted, const Render::RectF& rect)
+        {
+            if (painted.TileAsset->TileSprite)
+                painter.DrawSprite(*material.Adjusted(painted.TileAsset->TileSprite), rect, TintOf(painted));
+            else
+                painter.FillRect(rect, material.Adjusted(TintOf(painted)));
+        }
+
         // A turned tilemap: each cell's corners through its transform, not snapped to pixels.
-        void DrawTurned(Render::Painter& painter, const Render::Affine2D& toScreen, const Tilemap& tilemap,
-                        const Transform& transform)
+        void DrawTurned(Render::Painter& painter, const Render::MaterialDraw& material,
+                        const Render::Affine2D& toScreen, const Tilemap& tilemap, const Transform& transform)
         {
             const Grid* grid = tilemap.LayoutGrid();
             const Vector3 size = grid != nullptr ? grid->CellSize() : Vector3(1, 1, 0);
@@ -130,9 +142,10 @@ namespace Engine::World2D
                     const Render::RectF rect{std::min(corner.x, far.x), std::min(corner.y, far.y),
                                              std::abs(far.x - corner.x), std::abs(far.y - corner.y)};
                     if (painted.TileAsset->TileSprite)
-                        painter.DrawSprite(*painted.TileAsset->TileSprite, rect, TintOf(painted), toScreen);
+                        painter.DrawSprite(*material.Adjusted(painted.TileAsset->TileSprite), rect, TintOf(painted),
+                                           toScreen);
                     else
-                        painter.FillRect(rect, TintOf(painted), toScreen);
+                        painter.FillRect(rect, material.Adjusted(TintOf(painted)), toScreen);
                 });
         }
     } // namespace
@@ -142,21 +155,26 @@ namespace Engine::World2D
         const Tilemap* tilemap = GetComponent<Tilemap>();
         if (tilemap == nullptr)
             return;
+        const Render::MaterialDraw material(painter, m_SharedMaterial.get());
+        if (material.Skips())
+            return;
+        // Blocks are drawn plainly into their textures; another blend or colour change draws the cells.
+        const bool plain = material.Look().Blend == Render::BlendMode::Alpha && material.Look().Adjust.IsNeutral();
         const Transform& transform = *Owner()->GetTransform();
         const Grid* grid = tilemap->LayoutGrid();
         const std::optional<TilemapPixels> pixels = TilemapPixels::Of(transform, grid, view.worldToScreen);
         if (!pixels)
         {
-            DrawTurned(painter, view.worldToScreen, *tilemap, transform);
+            DrawTurned(painter, material, view.worldToScreen, *tilemap, transform);
             return;
         }
         const Vector3 pitch = grid != nullptr ? grid->CellSize() + grid->CellGap() : Vector3(1, 1, 0);
         const std::optional<CellRange> range = VisibleCells(transform, pitch, visible);
-        if (range && m_ChunkCaching &&
+        if (range && m_ChunkCaching && plain &&
             m_Chunks->Draw(painter, *tilemap, *pixels, range->XMin, range->XMax, range->YMin, range->YMax, DrawCell))
             return;
         const auto drawOnScreen = [&](Vector3Int cell, const Tilemap::Cell& painted)
-        { DrawCell(painter, painted, ToRectF(pixels->OnScreen(pixels->Cell(cell)))); };
+        { DrawAdjustedCell(painter, material, painted, ToRectF(pixels->OnScreen(pixels->Cell(cell)))); };
         // A view wider than the map has nothing to skip: walking the rows would cost more.
         if (range && range->Count() < tilemap->TileCount())
             tilemap->ForEachCellIn(range->XMin, range->XMax, range->YMin, range->YMax, drawOnScreen);

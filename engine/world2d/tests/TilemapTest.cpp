@@ -155,6 +155,48 @@ TEST(TilemapTest, RendererDrawsThePaintedCellsInView)
     Screen::Reset();
 }
 
+TEST(TilemapTest, TheRenderersMaterialChangesTheColoursOrHidesTheCells)
+{
+    Testing::HeadlessRuntime runtime;
+    Render::RenderPipeline pipeline(runtime.Get(), Render::SdlRenderer::CreateHeadless({100, 100}));
+    pipeline.SetKeepLastFrame(true);
+    SceneObject* cameraObject = SceneObject::Create("Camera");
+    cameraObject->GetTransform()->SetPosition({0, 0, -10});
+    auto* camera = cameraObject->AddComponent<Render::Camera>();
+    camera->SetOrthographicSize(1);
+    camera->SetBackgroundColor(Color::Black());
+    SceneObject* tilesObject = SceneObject::Create("Tiles");
+    auto* tilemap = tilesObject->AddComponent<Tilemap>();
+    auto* renderer = tilesObject->AddComponent<TilemapRenderer>();
+    auto texture = std::make_shared<Render::Texture2D>(4, 4, Render::Rgba32{0, 255, 0, 255});
+    tilemap->SetTile({0, 0, 0}, MakeTile(Color::Red()));
+    tilemap->SetTile({-1, -1, 0}, MakeTile(Color::White(), Render::Sprite::Create(texture)));
+    const auto at = [&](int x, int y) { return pipeline.LastFrame().Pixel(x, y); };
+
+    auto grey = Render::Material::Create("kv/dynamic/DynamicShader");
+    grey->SetFloat("_Grey", 1.0f);
+    grey->EnableKeyword("GREY");
+    renderer->SetSharedMaterial(grey);
+    runtime.RunFrames(1);
+    // Cells are 50 pixels: (0, 0) covers 50..100, (-1, -1) 0..50.
+    for (const auto pixel : {at(75, 75), at(25, 25)})
+    {
+        EXPECT_GT(pixel.r, 0);
+        EXPECT_EQ(pixel.r, pixel.g) << "the square and the sprite both turn grey";
+        EXPECT_EQ(pixel.g, pixel.b);
+    }
+
+    renderer->SetSharedMaterial(Render::Material::Create("kv/fast/NonRender"));
+    runtime.RunFrames(1);
+    EXPECT_EQ(at(75, 75), (Render::Rgba32{0, 0, 0, 255}));
+    EXPECT_EQ(at(25, 25), (Render::Rgba32{0, 0, 0, 255}));
+
+    renderer->SetSharedMaterial(nullptr);
+    runtime.RunFrames(1);
+    EXPECT_EQ(at(75, 75), (Render::Rgba32{255, 0, 0, 255}));
+    Screen::Reset();
+}
+
 TEST(TilemapTest, ABlockOfCellsShowsNoSeamAtAFractionalCameraPlaceOrZoom)
 {
     Testing::HeadlessRuntime runtime;

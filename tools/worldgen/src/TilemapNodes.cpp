@@ -3,6 +3,7 @@
 #include "tools/worldgen/TilemapTools/TileShapeDistributorAlgorithm.h"
 
 #include "engine/text/NumberFormat.h"
+#include "engine/world2d/TilemapRenderer.h"
 #include "framework/Logging/LoggingConfiguration.h"
 
 #include <algorithm>
@@ -126,13 +127,48 @@ namespace Geodrift::MapGraph
         (void)InputValue<Vector2Int>("Size");
     }
 
-    SelectDistributorNode::SelectDistributorNode()
+    SetTilemapMaterialNode::SetTilemapMaterialNode()
+    {
+        AddInput("Tilemap", true);
+        AddInput("Material", true);
+    }
+
+    void SetTilemapMaterialNode::ProcessOnMainThread()
+    {
+        ProcessorNode::ProcessOnMainThread();
+        auto logger = LoggingConfiguration::GetLogger<SetTilemapMaterialNode>();
+        const auto* tilemapValue = InputValue<Tilemap*>("Tilemap");
+        Tilemap* tilemap = tilemapValue != nullptr ? *tilemapValue : nullptr;
+        const auto* materialValue = InputValue<MaterialRef>("Material");
+        if (tilemap == nullptr)
+        {
+            logger.Warning("[SetTilemapMaterial] Skipped: Tilemap input is null. Check that the tilemap port is "
+                           "connected.");
+            return;
+        }
+        if (materialValue == nullptr || *materialValue == nullptr)
+        {
+            logger.Warning("[SetTilemapMaterial] Skipped: Material input is null. Check that the material port is "
+                           "connected and the asset picker has a material selected.");
+            return;
+        }
+        auto* renderer = tilemap->GetComponent<Engine::World2D::TilemapRenderer>();
+        if (renderer == nullptr)
+        {
+            logger.Warning("[SetTilemapMaterial] Skipped: Tilemap has no TilemapRenderer component.");
+            return;
+        }
+        renderer->SetSharedMaterial(*materialValue);
+        Outputs["Tilemap out"] = tilemap;
+    }
+
+    SelectNodeBase::SelectNodeBase()
     {
         AddInput("Index");
         OnLoadInputPorts();
     }
 
-    void SelectDistributorNode::OnLoadInputPorts()
+    void SelectNodeBase::OnLoadInputPorts()
     {
         if (m_PortCount <= 0)
             m_PortCount = 1;
@@ -154,7 +190,7 @@ namespace Geodrift::MapGraph
         }
     } // namespace
 
-    void SelectDistributorNode::RefreshPorts()
+    void SelectNodeBase::RefreshPorts()
     {
         int32_t highest = -1;
         for (const auto& port : Inputs())
@@ -175,20 +211,18 @@ namespace Geodrift::MapGraph
         }
     }
 
-    int32_t SelectDistributorNode::CurrentIndex() const
+    int32_t SelectNodeBase::CurrentIndex() const
     {
         const auto* index = InputValue<int32_t>("Index");
         return std::max(0, index != nullptr ? *index : m_SelectedIndex);
     }
 
-    void SelectDistributorNode::Process()
+    std::string SelectNodeBase::SelectedOptionName() const
     {
-        const std::string name = Engine::Text::Format("Option {0}", {CurrentIndex()});
-        const auto* selected = InputValue<SetupRef>(name);
-        Outputs["Selected"] = selected != nullptr ? *selected : SetupRef();
+        return Engine::Text::Format("Option {0}", {CurrentIndex()});
     }
 
-    std::vector<std::string> SelectDistributorNode::GetOptionNames() const
+    std::vector<std::string> SelectNodeBase::GetOptionNames() const
     {
         std::vector<std::string> names;
         for (const auto& port : Inputs())
@@ -197,7 +231,7 @@ namespace Geodrift::MapGraph
         return names;
     }
 
-    int32_t SelectDistributorNode::GetConnectedOptionCount() const
+    int32_t SelectNodeBase::GetConnectedOptionCount() const
     {
         return static_cast<int32_t>(std::count_if(
             Inputs().begin(), Inputs().end(), [](const InputPort& port) { return IsOption(port) && port.Connected; }));
@@ -205,7 +239,7 @@ namespace Geodrift::MapGraph
 
     TilemapTools::SpriteRef SelectDistributorNode::GetSelectedThumbnail() const
     {
-        const std::string name = Engine::Text::Format("Option {0}", {CurrentIndex()});
+        const std::string name = SelectedOptionName();
         for (const auto& port : Inputs())
             if (port.Name == name && port.Connected && !port.ConstantAssetName.empty())
                 if (const auto* setup = std::any_cast<SetupRef>(&port.Value); setup != nullptr && *setup != nullptr)

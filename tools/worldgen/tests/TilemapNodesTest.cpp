@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "engine/world2d/TilemapRenderer.h"
 #include "framework/Core/Randomization/SeedRandom.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +102,73 @@ TEST(TilemapNodesTest, TheSelectorKeepsOneFreeOptionUpToThirtyTwo)
     node.Connect("Index", int32_t{-5});
     node.Process();
     EXPECT_EQ(std::any_cast<SetupRef>(node.Outputs.at("Selected")), setup);
+}
+
+TEST(TilemapNodesTest, TheMaterialReachesTheTilemapsRendererOrTheStepSaysWhyNot)
+{
+    Engine::Testing::HeadlessRuntime runtime;
+    auto* bare = Engine::SceneObject::Create("Bare")->AddComponent<Engine::World2D::Tilemap>();
+    auto* drawnObject = Engine::SceneObject::Create("Drawn");
+    auto* drawn = drawnObject->AddComponent<Engine::World2D::Tilemap>();
+    auto* renderer = drawnObject->AddComponent<Engine::World2D::TilemapRenderer>();
+    const MaterialRef material = Engine::Render::Material::Create("Sprites/Default");
+
+    struct Case
+    {
+        const char* Name;
+        Engine::World2D::Tilemap* Tilemap;
+        MaterialRef Material;
+        const char* Warning;
+    };
+    for (const Case& c : {
+             Case{"no tilemap", nullptr, material,
+                  "[SetTilemapMaterial] Skipped: Tilemap input is null. Check that the tilemap port is connected."},
+             Case{"no material", drawn, nullptr,
+                  "[SetTilemapMaterial] Skipped: Material input is null. Check that the material port is connected "
+                  "and the asset picker has a material selected."},
+             Case{"no renderer", bare, material,
+                  "[SetTilemapMaterial] Skipped: Tilemap has no TilemapRenderer component."},
+         })
+    {
+        Engine::Log::ScopedCapture capture;
+        SetTilemapMaterialNode node;
+        if (c.Tilemap != nullptr)
+            node.Connect("Tilemap", c.Tilemap);
+        node.Connect("Material", c.Material);
+        node.ProcessOnMainThread();
+        EXPECT_TRUE(capture.Contains(c.Warning)) << c.Name;
+        EXPECT_TRUE(node.Outputs.empty()) << c.Name;
+        EXPECT_EQ(renderer->GetSharedMaterial(), nullptr) << c.Name;
+    }
+
+    SetTilemapMaterialNode node;
+    node.Connect("Tilemap", drawn);
+    node.Connect("Material", material);
+    node.ProcessOnMainThread();
+    EXPECT_EQ(renderer->GetSharedMaterial(), material);
+    EXPECT_EQ(std::any_cast<Engine::World2D::Tilemap*>(node.Outputs.at("Tilemap out")), drawn);
+}
+
+TEST(TilemapNodesTest, TheMaterialSelectorPassesOnTheChosenMaterialAndHasNoThumbnail)
+{
+    SelectMaterialNode node;
+    const MaterialRef grass = Engine::Render::Material::Create("Sprites/Default");
+    const MaterialRef water = Engine::Render::Material::Create("Sprites/Default");
+    node.Connect("Option 0", grass, "Grass");
+    node.RefreshPorts();
+    node.Connect("Option 1", water, "Water");
+    node.RefreshPorts();
+    EXPECT_EQ(node.PortCount(), 3);
+    EXPECT_EQ(node.GetOptionNames(), (std::vector<std::string>{"Grass", "Water"}));
+
+    node.SetSelectedIndex(1);
+    node.Process();
+    EXPECT_EQ(std::any_cast<MaterialRef>(node.Outputs.at("Selected")), water);
+    EXPECT_EQ(node.GetSelectedThumbnail(), nullptr);
+    // An option with no input gives none.
+    node.Connect("Index", int32_t{7});
+    node.Process();
+    EXPECT_EQ(std::any_cast<MaterialRef>(node.Outputs.at("Selected")), nullptr);
 }
 
 TEST(TilemapNodesTest, CombinedSetupsShareTheFrequenciesAndAverageTheRatio)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/render/Material.h"
 #include "engine/render/SceneRenderer.h"
 
 #include <memory>
+#include <utility>
 
 namespace Engine::World2D
 {
@@ -17,6 +19,8 @@ namespace Engine::World2D
     // An upright tilemap is drawn on whole pixels, from blocks of cells each drawn once into a
     // texture and drawn again only when a cell in it changes or the view's scale does. A tile
     // asset or a sprite's pixels changed in place show once a cell of their block changes.
+    // A material draws as it does on a sprite (its blend and colour changes); while it changes
+    // colours, cells are drawn one by one.
     class TilemapRenderer : public Behaviour<TilemapRenderer>, public Render::IWorldRenderer
     {
     public:
@@ -37,6 +41,9 @@ namespace Engine::World2D
         // Blocks drawn into their textures so far.
         int ChunkBuildCount() const;
 
+        const std::shared_ptr<Render::Material>& GetSharedMaterial() const { return m_SharedMaterial; }
+        void SetSharedMaterial(std::shared_ptr<Render::Material> material) { m_SharedMaterial = std::move(material); }
+
         const SceneObject* RendererObject() const override { return Owner(); }
         void Collect(const Render::Camera& camera, std::vector<Render::CameraDrawable>& out) override;
 
@@ -50,6 +57,7 @@ namespace Engine::World2D
         int m_SortingLayer = 0;
         int m_SortingOrder = 0;
         bool m_ChunkCaching = true;
+        std::shared_ptr<Render::Material> m_SharedMaterial;
         std::unique_ptr<TilemapChunks> m_Chunks;
     };
 } // namespace Engine::World2D

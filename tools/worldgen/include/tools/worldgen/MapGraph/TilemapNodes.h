@@ -5,6 +5,7 @@
 #include "tools/worldgen/TilemapTools/TileShapeDistributorSetup.h"
 
 #include "engine/core/Vector2Int.h"
+#include "engine/render/Material.h"
 #include "engine/world2d/Tilemap.h"
 
 #include <cstdint>
@@ -15,6 +16,7 @@
 namespace Geodrift::MapGraph
 {
     using SetupRef = std::shared_ptr<TilemapTools::TileShapeDistributorSetup>;
+    using MaterialRef = std::shared_ptr<Engine::Render::Material>;
 
     // Fills the cells of one colour of a texture with the set-up's tiles.
     class DistributeTileShapesNode final : public ProcessorNode
@@ -41,13 +43,12 @@ namespace Geodrift::MapGraph
         void ProcessOnMainThread() override;
     };
 
-    // Passes on one of its connected set-ups; one free option follows the highest connected one.
-    class SelectDistributorNode final : public ProcessorNode
+    // Passes on one of its connected options ("Option 0", ...); one free option follows the
+    // highest connected one, up to 32. The option's kind is the subclass's.
+    class SelectNodeBase : public ProcessorNode
     {
     public:
         static constexpr int32_t MaxOptions = 32;
-
-        SelectDistributorNode();
 
         int32_t SelectedIndex() const { return m_SelectedIndex; }
         void SetSelectedIndex(int32_t index) { m_SelectedIndex = index; }
@@ -55,16 +56,47 @@ namespace Geodrift::MapGraph
 
         void OnLoadInputPorts();
         void RefreshPorts();
-        void Process() override;
         std::vector<std::string> GetOptionNames() const;
         int32_t GetConnectedOptionCount() const;
-        TilemapTools::SpriteRef GetSelectedThumbnail() const;
 
         int32_t m_SelectedIndex = 0;
         int32_t m_PortCount = 1;
 
-    private:
+    protected:
+        SelectNodeBase();
+        // "Index" when connected, else the stored index; never below 0.
         int32_t CurrentIndex() const;
+        std::string SelectedOptionName() const;
+
+        template <typename TOption> void PassOnSelected()
+        {
+            const auto* selected = InputValue<TOption>(SelectedOptionName());
+            Outputs["Selected"] = selected != nullptr ? *selected : TOption();
+        }
+    };
+
+    // Chooses among distributor set-ups; the thumbnail is the chosen set-up's.
+    class SelectDistributorNode final : public SelectNodeBase
+    {
+    public:
+        void Process() override { PassOnSelected<SetupRef>(); }
+        TilemapTools::SpriteRef GetSelectedThumbnail() const;
+    };
+
+    // Chooses among materials; materials have no thumbnail.
+    class SelectMaterialNode final : public SelectNodeBase
+    {
+    public:
+        void Process() override { PassOnSelected<MaterialRef>(); }
+        TilemapTools::SpriteRef GetSelectedThumbnail() const { return nullptr; }
+    };
+
+    // Gives the tilemap's renderer the material.
+    class SetTilemapMaterialNode final : public ProcessorNode
+    {
+    public:
+        SetTilemapMaterialNode();
+        void ProcessOnMainThread() override;
     };
 
     // Merges up to six migrated set-ups into one whose tiles share the frequencies evenly.
