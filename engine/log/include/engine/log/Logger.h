@@ -18,7 +18,7 @@ namespace Engine
 
     // An argument made only when its line is written: a description that costs work to build
     // (log.Debug("moved to {}", Lazy([&] { return Describe(cell); }))) costs nothing while the
-    // level is off. Formats as what the callable returns, with the same format specs.
+    // level is off. Formats as what the callable returns, with the same format options.
     template <typename Make> struct LazyArgument
     {
         Make Value;
@@ -84,7 +84,7 @@ namespace Engine
     };
 } // namespace Engine
 
-// The specs are kept and applied to the made value when the line is written (the value's own
+// The format options are kept and applied to the made value when the line is written (the value's own
 // formatter, as a plain argument of that type would get).
 template <typename Make> struct fmt::formatter<Engine::LazyArgument<Make>>
 {
@@ -92,27 +92,27 @@ template <typename Make> struct fmt::formatter<Engine::LazyArgument<Make>>
     {
         auto it = context.begin();
         m_Length = 0;
-        m_Spec[m_Length++] = '{';
-        m_Spec[m_Length++] = ':';
+        m_Format[m_Length++] = '{';
+        m_Format[m_Length++] = ':';
         for (; it != context.end() && *it != '}'; ++it)
         {
-            if (m_Length + 1 >= sizeof(m_Spec))
+            if (m_Length + 1 >= sizeof(m_Format))
             {
-                context.on_error("log argument spec too long");
+                context.on_error("log argument format too long");
                 break;
             }
-            m_Spec[m_Length++] = *it;
+            m_Format[m_Length++] = *it;
         }
-        m_Spec[m_Length++] = '}';
+        m_Format[m_Length++] = '}';
         return it;
     }
 
     template <typename Context> auto format(const Engine::LazyArgument<Make>& argument, Context& context) const
     {
-        return fmt::format_to(context.out(), fmt::runtime(fmt::string_view(m_Spec, m_Length)), argument.Value());
+        return fmt::format_to(context.out(), fmt::runtime(fmt::string_view(m_Format, m_Length)), argument.Value());
     }
 
 private:
-    char m_Spec[40] = {};
+    char m_Format[40] = {};
     size_t m_Length = 0;
 };
