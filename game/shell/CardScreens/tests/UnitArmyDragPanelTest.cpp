@@ -6,6 +6,7 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "engine/testing/MakeRect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -75,13 +76,7 @@ namespace
         static Engine::SceneObject* Rect(Engine::SceneObject* parent, const char* name, float x, float y, float w,
                                          float h, bool picture)
         {
-            Engine::SceneObject* object = Engine::SceneObject::Create(name, parent);
-            auto* rect = object->AddComponent<Engine::UI::LayoutRect>();
-            rect->SetAnchorMin({0, 0});
-            rect->SetAnchorMax({0, 0});
-            rect->SetPivot({0, 0});
-            rect->SetSizeDelta({w, h});
-            rect->SetAnchoredPosition({x, y});
+            Engine::SceneObject* object = Engine::Testing::MakeRect(parent, name, x, y, w, h);
             if (picture)
                 object->AddComponent<Engine::UI::Image>();
             return object;
