@@ -78,12 +78,8 @@ TEST(BattleFieldViewsTest, EveryUnitShowsItsStackCountAndHealthUnderItInItsSides
     {
         SampleBattle battle(
             runtime, Content, [waiting](int32_t) { return waiting; }, Computer, false, 3);
-        battle.Show();
-        ASSERT_TRUE(battle.StepUntilRunning()) << (battle.Failures().empty() ? "" : battle.Failures()[0]);
+        ASSERT_EQ(ReachTheWaitingTurn(battle, *waiting), "");
         CombatScreen* screen = battle.Screen();
-        for (int frame = 0; frame < 3000 && waiting->Turns == 0; ++frame)
-            battle.Step();
-        ASSERT_GT(waiting->Turns, 0);
         for (int frame = 0; frame < 30; ++frame)
             battle.Step();
         UnitViewsPanel* views = ViewsOf(*screen);
@@ -174,11 +170,7 @@ TEST(BattleFieldViewsTest, TheLogLiesBetweenTheAvatarsAndItsCaptionStaysUpright)
     auto waiting = std::make_shared<WaitingBrain>();
     SampleBattle battle(
         runtime, Content, [waiting](int32_t) { return waiting; }, Computer, false, 3);
-    battle.Show();
-    ASSERT_TRUE(battle.StepUntilRunning());
-    for (int frame = 0; frame < 3000 && waiting->Turns == 0; ++frame)
-        battle.Step();
-    ASSERT_GT(waiting->Turns, 0);
+    ASSERT_EQ(ReachTheWaitingTurn(battle, *waiting), "");
     CombatScreen* screen = battle.Screen();
     auto* log = screen->BattleInfoPanel.Get();
     ASSERT_NE(log, nullptr);
@@ -220,11 +212,7 @@ TEST(BattleFieldViewsTest, APreviewCardStaysOnItsTargetsCell)
     auto waiting = std::make_shared<WaitingBrain>();
     SampleBattle battle(
         runtime, Content, [waiting](int32_t) { return waiting; }, Computer, false, 3);
-    battle.Show();
-    ASSERT_TRUE(battle.StepUntilRunning());
-    for (int frame = 0; frame < 3000 && waiting->Turns == 0; ++frame)
-        battle.Step();
-    ASSERT_GT(waiting->Turns, 0);
+    ASSERT_EQ(ReachTheWaitingTurn(battle, *waiting), "");
     CombatScreen* screen = battle.Screen();
     auto* targeting = screen->TargettingPanel.Get();
     ASSERT_NE(targeting, nullptr);

@@ -132,13 +132,8 @@ TEST(CombatScreenSampleBattleTest, TheSampleBattleIsDrawnAndTheBookOpensWithTheH
     {
         SampleBattle battle(
             runtime, Content, [waiting](int32_t) { return waiting; }, Computer, false, 3);
-        battle.Show();
-        ASSERT_TRUE(battle.StepUntilRunning()) << (battle.Failures().empty() ? "" : battle.Failures()[0]);
+        ASSERT_EQ(ReachTheWaitingTurn(battle, *waiting), "");
         CombatScreen* screen = battle.Screen();
-        // On to the player's turn, where the waiting brain holds the battle.
-        for (int frame = 0; frame < 3000 && waiting->Turns == 0; ++frame)
-            battle.Step();
-        ASSERT_GT(waiting->Turns, 0) << "the player's side got a turn";
         for (int frame = 0; frame < 30; ++frame)
             battle.Step();
         EXPECT_TRUE(battle.Failures().empty()) << (battle.Failures().empty() ? "" : battle.Failures()[0]);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/BattleTesting/SampleBattle.h"
+
 #include "engine/assets/BakedContent.h"
 #include "engine/async/MainThread.h"
 #include "engine/async/Task.h"
@@ -14,6 +16,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 // The sides the sample battles on the combat screen are played by, and where their content is.
 namespace SampleBattleSides
@@ -58,4 +61,17 @@ namespace SampleBattleSides
                 co_await Engine::MainThread::Yield();
         }
     };
+
+    // Shows the battle and steps it to the waiting side's first turn; empty when it gets there,
+    // else why not.
+    inline std::string ReachTheWaitingTurn(Scripts::Testing::SampleBattle& battle, const WaitingBrain& waiting)
+    {
+        battle.Show();
+        if (!battle.StepUntilRunning())
+            return "the battle did not start: " +
+                   (battle.Failures().empty() ? std::string("no failure recorded") : battle.Failures()[0]);
+        for (int frame = 0; frame < 3000 && waiting.Turns == 0; ++frame)
+            battle.Step();
+        return waiting.Turns > 0 ? std::string() : std::string("the waiting side never got a turn");
+    }
 } // namespace SampleBattleSides
