@@ -51,7 +51,7 @@ namespace
         return Korvel::Framework::Core::Localization::Terms::TextOrTerm("Info/Bought");
     }
 
-    template <typename T> T* Part(Engine::SceneObject* parent, const char* name)
+    template <typename T> T* Child(Engine::SceneObject* parent, const char* name)
     {
         Engine::SceneObject* object = Engine::SceneObject::Create(name, parent);
         object->AddComponent<Engine::UI::LayoutRect>();
@@ -99,9 +99,9 @@ namespace
         // A single-product view with its price labels.
         SingleProductSpecialOfferPrefab* SingleView(Engine::SceneObject* parent, const char* name = "View")
         {
-            auto* view = Part<SingleProductSpecialOfferPrefab>(parent, name);
-            view->ProductPrice = Part<Engine::UI::Text>(view->Owner(), "Price");
-            view->OriginalProductPrice = Part<Engine::UI::Text>(view->Owner(), "CrossedOut");
+            auto* view = Child<SingleProductSpecialOfferPrefab>(parent, name);
+            view->ProductPrice = Child<Engine::UI::Text>(view->Owner(), "Price");
+            view->OriginalProductPrice = Child<Engine::UI::Text>(view->Owner(), "CrossedOut");
             return view;
         }
 
@@ -177,7 +177,7 @@ TEST_F(SpecialOfferViewsTest, CurrenciesFillTheirFixedLabelsAndAZeroChangeHidesI
     {
         GameCurrencyText label;
         label.Currency = currency;
-        label.CurrencyText = Part<Engine::UI::Text>(view->Owner(), "Label");
+        label.CurrencyText = Child<Engine::UI::Text>(view->Owner(), "Label");
         label.AdditionalGameObjects.emplace_back(Engine::SceneObject::Create("Icon", view->Owner()));
         view->CurenciiesLabels.push_back(label);
     }
@@ -203,12 +203,12 @@ TEST_F(SpecialOfferViewsTest, GeneratedRowsLeaveTheCurrenciesWithAFixedLabelToIt
     SingleProductSpecialOfferPrefab* view = SingleView(root);
     GameCurrencyText goldLabel;
     goldLabel.Currency = gold;
-    goldLabel.CurrencyText = Part<Engine::UI::Text>(view->Owner(), "GoldLabel");
+    goldLabel.CurrencyText = Child<Engine::UI::Text>(view->Owner(), "GoldLabel");
     view->CurenciiesLabels.push_back(goldLabel);
     Engine::SceneObject* content = Engine::SceneObject::Create("Rows", view->Owner());
     view->m_CurrencyContent = content;
-    view->m_CurrencyPrefab = Part<CurrencyView>(content, "Row");
-    view->m_CurrencyPrefab->Text = Part<Engine::UI::Text>(view->m_CurrencyPrefab->Owner(), "Value");
+    view->m_CurrencyPrefab = Child<CurrencyView>(content, "Row");
+    view->m_CurrencyPrefab->Text = Child<Engine::UI::Text>(view->m_CurrencyPrefab->Owner(), "Value");
     view->m_CurrencyGenerated = true;
     view->m_ExceptLabels = true;
 
@@ -257,10 +257,10 @@ TEST_F(SpecialOfferViewsTest, CardRewardsGoToTheirCells)
     {
         SCOPED_TRACE(c.Name);
         SingleProductSpecialOfferPrefab* view = SingleView(root);
-        Cell* unitA = Part<Cell>(view->Owner(), "UnitA");
-        Cell* unitB = Part<Cell>(view->Owner(), "UnitB");
+        Cell* unitA = Child<Cell>(view->Owner(), "UnitA");
+        Cell* unitB = Child<Cell>(view->Owner(), "UnitB");
         view->m_RewardPrefabs = {unitA, unitB};
-        Cell* heroCell = Part<Cell>(view->Owner(), "Hero");
+        Cell* heroCell = Child<Cell>(view->Owner(), "Hero");
         if (c.HeroCells)
             view->m_HeroRewardPrefabs = {heroCell};
         view->m_MultipleCards = c.Multiple;
@@ -311,8 +311,8 @@ TEST_F(SpecialOfferViewsTest, UnitCountsShowOnlyInTheOffersTestGroup)
         std::vector<RewardDetail*> targets;
         for (const char* name : {"CountA", "CountB", "CountC"})
         {
-            auto* target = Part<RewardDetail>(view->Owner(), name);
-            target->RewardValue = Part<Engine::UI::Text>(target->Owner(), "Value");
+            auto* target = Child<RewardDetail>(view->Owner(), name);
+            target->RewardValue = Child<Engine::UI::Text>(target->Owner(), "Value");
             gate->m_CountTargets.emplace_back(target);
             targets.push_back(target);
         }
@@ -347,7 +347,7 @@ TEST_F(SpecialOfferViewsTest, UnitCountsShowOnlyInTheOffersTestGroup)
 TEST_F(SpecialOfferViewsTest, ShowingAnOfferBindsItsProductAndChoosesItForABundle)
 {
     SingleProductSpecialOfferPrefab* view = SingleView(root);
-    view->NameLabel = Part<Engine::UI::Text>(view->Owner(), "Name");
+    view->NameLabel = Child<Engine::UI::Text>(view->Owner(), "Name");
     auto product = StoreProduct("gems");
     SpecialOfferWithPrefab offer;
     offer.Product = product;
@@ -368,7 +368,7 @@ namespace
     protected:
         BundleViewTest()
         {
-            view = Part<MultipleSpecialOfferPrefab>(root, "Bundle");
+            view = Child<MultipleSpecialOfferPrefab>(root, "Bundle");
             for (const char* id : {"a", "b", "c"})
             {
                 products.push_back(StoreProduct(id));
@@ -442,9 +442,9 @@ TEST_F(BundleViewTest, InATemplateTheChosenCellsPurchaseReportsTheOfferBought)
 TEST_F(SpecialOfferViewsTest, RemovingAnOfferDropsOnlyTheFirstTemplateWithItsId)
 {
     Engine::SceneObject* templates = Engine::SceneObject::Create("Templates");
-    auto* prefab = Part<ZelvanSpecialOfferMonoTemplate>(templates, "Offer");
+    auto* prefab = Child<ZelvanSpecialOfferMonoTemplate>(templates, "Offer");
     prefab->OfferIdDebugObject = Engine::SceneObject::Create("Debug", prefab->Owner());
-    auto* panel = Part<ZelvanSpecialOfferPanel>(root, "Offers");
+    auto* panel = Child<ZelvanSpecialOfferPanel>(root, "Offers");
     panel->Prefab = prefab;
     panel->PanelContent = panel->Owner();
     std::vector<std::shared_ptr<Scripts::Runtime::Shop::ISpecialOfferWithPrefab>> offers{
@@ -476,8 +476,8 @@ TEST_F(SpecialOfferViewsTest, RemovingAnOfferDropsOnlyTheFirstTemplateWithItsId)
 TEST_F(SpecialOfferViewsTest, APanelsListenersHearTheTemplateAsSenderAndLeaveItWhenThePanelGoes)
 {
     Engine::SceneObject* templates = Engine::SceneObject::Create("Templates");
-    auto* prefab = Part<ZelvanSpecialOfferMonoTemplate>(templates, "Offer");
-    auto* panel = Part<ZelvanSpecialOfferPanel>(root, "Offers");
+    auto* prefab = Child<ZelvanSpecialOfferMonoTemplate>(templates, "Offer");
+    auto* panel = Child<ZelvanSpecialOfferPanel>(root, "Offers");
     panel->Prefab = prefab;
     Engine::SceneObject* content = Engine::SceneObject::Create("Content");
     panel->PanelContent = content;
