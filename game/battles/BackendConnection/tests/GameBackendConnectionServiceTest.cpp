@@ -1,4 +1,5 @@
 #include "game/BackendConnection/GameBackendConnectionService.h"
+#include "game/ServicesTesting/FakeGameStats.h"
 
 #include "engine/log/Log.h"
 #include "engine/reflect/NamedJson.h"
@@ -192,7 +193,7 @@ namespace
         Scripts::Testing::MapServiceStub Map;
         Scripts::Testing::FakeGameStateData State;
         Backend::FeatureFlagsService Flags;
-        Scripts::Runtime::Analytics::EmptyGameStatsTrackingService Stats;
+        Scripts::Testing::FakeGameStats Stats;
         Scripts::Runtime::Settings::CompetitionsSettings Settings;
         Scripts::Runtime::Settings::CurrencySettings Currencies;
         std::shared_ptr<Korvel::Framework::Currencies::GameCurrency> Trophies = Currency(2, "Score");

@@ -1,4 +1,5 @@
 #include "game/BattleHub/TrophyScreen.h"
+#include "game/ServicesTesting/FakeGameStats.h"
 
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -170,7 +171,7 @@ namespace
         PlayerLeaderboard board;
         Scripts::Testing::PlayerDetailsStub player;
         Scripts::Testing::PlayerHeroesStub heroes;
-        Scripts::Runtime::Analytics::EmptyGameStatsTrackingService stats;
+        Scripts::Testing::FakeGameStats stats;
         Scripts::Testing::InMemoryBattleProgress progress;
         AskedUnits units;
         AskedSpells spells;

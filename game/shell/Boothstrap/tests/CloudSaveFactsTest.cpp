@@ -1,4 +1,5 @@
 #include "game/Boothstrap/CloudSaveFacts.h"
+#include "game/ServicesTesting/FakeGameStats.h"
 
 #include "framework/Core/DependencyDescriptor.h"
 #include "game/Analytics/IGameStatsTrackingService.h"
@@ -28,7 +29,7 @@ namespace
         {
             Scripts::Testing::FakeGameContext context;
             Scripts::Testing::InMemoryBattleProgress progress;
-            Scripts::Runtime::Analytics::EmptyGameStatsTrackingService stats;
+            Scripts::Testing::FakeGameStats stats;
             progress.State.BattlesFought = test.Fought;
             stats.EditableGameStats().BattlesWon = test.StatsWon;
             stats.EditableGameStats().BattlesLost = test.StatsLost;

@@ -11,6 +11,7 @@
 #include "game/FoundationTesting/FakeGameContext.h"
 #include "game/ProfileTesting/PlayerDetailsStub.h"
 #include "game/RecordsTesting/CompetitionsServiceStub.h"
+#include "game/ServicesTesting/FakeGameStats.h"
 
 #include <gtest/gtest.h>
 
@@ -188,7 +189,7 @@ namespace CompetitionsScreenTesting
         FakeConnection connection;
         LocalPlayer player;
         Korvel::Framework::Testing::ManualClock clock;
-        Scripts::Runtime::Analytics::EmptyGameStatsTrackingService stats;
+        Scripts::Testing::FakeGameStats stats;
         Scripts::Testing::InMemoryBattleProgress progress;
         Row::RewardsTable rewards;
         Screen* screen = nullptr;

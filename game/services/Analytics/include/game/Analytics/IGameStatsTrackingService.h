@@ -21,21 +21,4 @@ namespace Scripts::Runtime::Analytics
         virtual const std::vector<UnitUsedCount>& CurrentSessionUnitsUsed() const = 0;
         virtual const std::vector<HeroUsedCount>& CurrentSessionHeroUsed() const = 0;
     };
-
-    // Until the statistics are tracked: an empty record, so nothing measured on it advances.
-    class EmptyGameStatsTrackingService final : public IGameStatsTrackingService
-    {
-    public:
-        ENGINE_DECLARE_BASES(EmptyGameStatsTrackingService, IGameStatsTrackingService);
-
-        EmptyGameStatsTrackingService();
-
-        const TrackingStatistics& GameStats() const override { return m_Stats; }
-        TrackingStatistics& EditableGameStats() override { return m_Stats; }
-        const std::vector<UnitUsedCount>& CurrentSessionUnitsUsed() const override { return m_Stats.UnitsUsed; }
-        const std::vector<HeroUsedCount>& CurrentSessionHeroUsed() const override { return m_Stats.HerosUsed; }
-
-    private:
-        TrackingStatistics m_Stats;
-    };
 } // namespace Scripts::Runtime::Analytics
