@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -60,9 +63,162 @@ namespace Engine::Platform::Store
             return nullptr;
         }
 
+        // The shortest fixed-point text that reads back as the value ("1.99" for 1.99).
+        std::string ShortestText(double value)
+        {
+            std::array<char, 400> text{};
+            const auto written = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+            return written.ec == std::errc() ? std::string(text.data(), written.ptr) : std::string("0");
+        }
+
+        std::string DecimalTextOf(const CatalogueEntry& entry)
+        {
+            return entry.DecimalPriceText.empty() ? ShortestText(entry.DecimalPrice) : entry.DecimalPriceText;
+        }
+
         ProductMetadata MetadataOf(const CatalogueEntry& entry)
         {
-            return {entry.Price, entry.Title, entry.Description, entry.IsoCode, entry.DecimalPrice};
+            return {entry.Price,   entry.Title,        entry.Description,
+                    entry.IsoCode, entry.DecimalPrice, DecimalTextOf(entry)};
+        }
+
+        // Millionths of the unit in plain decimal text ("1.99" -> 1990000); digits past the sixth
+        // place are dropped, anything that is not such a text gives 0.
+        int64_t MicrosOf(const std::string& decimal)
+        {
+            int64_t micros = 0;
+            int fraction = -1;
+            bool negative = false;
+            for (size_t i = 0; i < decimal.size(); ++i)
+            {
+                const char c = decimal[i];
+                if (i == 0 && c == '-')
+                    negative = true;
+                else if (c == '.' && fraction < 0)
+                    fraction = 0;
+                else if (c >= '0' && c <= '9')
+                {
+                    if (fraction >= 6)
+                        continue;
+                    if (micros > (INT64_MAX - 9) / 10)
+                        return 0;
+                    micros = micros * 10 + (c - '0');
+                    if (fraction >= 0)
+                        ++fraction;
+                }
+                else
+                    return 0;
+            }
+            for (int place = std::max(fraction, 0); place < 6; ++place)
+            {
+                if (micros > INT64_MAX / 10)
+                    return 0;
+                micros *= 10;
+            }
+            return negative ? -micros : micros;
+        }
+
+        // Picks the text of every product's "decimalPrice" out of the catalogue as it is written,
+        // one entry per product (empty when it has none or it is not plain decimal text).
+        class DecimalPriceTexts final : public nlohmann::json_sax<nlohmann::json>
+        {
+        public:
+            std::vector<std::string> Texts;
+
+            bool null() override { return Value({}); }
+            bool boolean(bool) override { return Value({}); }
+            bool number_integer(number_integer_t value) override { return Value(std::to_string(value)); }
+            bool number_unsigned(number_unsigned_t value) override { return Value(std::to_string(value)); }
+            bool number_float(number_float_t, const string_t& text) override
+            {
+                const bool plain = text.find_first_of("eE") == std::string::npos;
+                return Value(plain ? text : std::string());
+            }
+            bool string(string_t&) override { return Value({}); }
+            bool binary(binary_t&) override { return Value({}); }
+            bool start_object(std::size_t) override
+            {
+                if (InProducts())
+                    Texts.emplace_back();
+                m_Levels.push_back({true, m_Key});
+                return true;
+            }
+            bool end_object() override
+            {
+                m_Levels.pop_back();
+                return true;
+            }
+            bool start_array(std::size_t) override
+            {
+                m_Levels.push_back({false, m_Key});
+                return true;
+            }
+            bool end_array() override
+            {
+                m_Levels.pop_back();
+                return true;
+            }
+            bool key(string_t& name) override
+            {
+                m_Key = name;
+                return true;
+            }
+            bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override
+            {
+                return false;
+            }
+
+        private:
+            struct Level
+            {
+                bool Object = false;
+                std::string Key;
+            };
+
+            // Directly inside the root's "products" list.
+            bool InProducts() const
+            {
+                return m_Levels.size() == 2 && m_Levels[0].Object && !m_Levels[1].Object &&
+                       m_Levels[1].Key == "products";
+            }
+            bool Value(std::string text)
+            {
+                if (m_Levels.size() == 3 && m_Levels[2].Object && m_Levels[1].Key == "products" &&
+                    m_Key == "decimalPrice" && !Texts.empty())
+                    Texts.back() = std::move(text);
+                return true;
+            }
+
+            std::vector<Level> m_Levels;
+            std::string m_Key;
+        };
+
+        // The unified receipt a Google Play purchase comes with.
+        std::string GooglePlayReceipt(const Product& product, const CatalogueEntry* entry)
+        {
+            const auto now = std::chrono::system_clock::now().time_since_epoch();
+            const nlohmann::json purchase{
+                {"orderId", product.transactionID},
+                {"packageName", "com.korvel.zelvan"},
+                {"productId", product.definition.id},
+                {"purchaseTime", std::chrono::duration_cast<std::chrono::milliseconds>(now).count()},
+                {"purchaseState", 0},
+                {"purchaseToken", "standin-token-" + product.transactionID},
+                {"quantity", 1},
+                {"acknowledged", false}};
+            const nlohmann::json details{
+                {"productId", product.definition.id},
+                {"type", product.definition.type == ProductType::Subscription ? "subs" : "inapp"},
+                {"title", product.metadata.localizedTitle},
+                {"description", product.metadata.localizedDescription},
+                {"price", product.metadata.localizedPriceString},
+                {"price_amount_micros", entry != nullptr ? MicrosOf(DecimalTextOf(*entry)) : 0},
+                {"price_currency_code", product.metadata.isoCurrencyCode}};
+            const nlohmann::json payload{
+                {"json", purchase.dump()}, {"signature", "standin-signature"}, {"skuDetails", details.dump()}};
+            const nlohmann::json receipt{
+                {"Store", "GooglePlay"}, {"TransactionID", product.transactionID}, {"Payload", payload.dump()}};
+            return receipt.dump();
         }
 
         class Extensions final : public IExtensionProvider
@@ -130,10 +286,7 @@ namespace Engine::Platform::Store
                 }
                 const int transaction = ++Current().Transactions;
                 product->transactionID = "standin-" + std::to_string(transaction);
-                nlohmann::json receipt{{"storeType", 0},
-                                       {"TransactionID", product->transactionID},
-                                       {"Payload", "stand-in purchase of " + id}};
-                product->receipt = receipt.dump();
+                product->receipt = GooglePlayReceipt(*product, CatalogueEntryFor(id));
                 const Product reported = *product;
                 const PurchaseProcessingResult result = m_Listener->ProcessPurchase(reported);
                 if (result == PurchaseProcessingResult::Pending)
@@ -255,6 +408,8 @@ namespace Engine::Platform::Store
         {
             throw std::runtime_error(std::string("store: the catalogue is not JSON: ") + error.what());
         }
+        DecimalPriceTexts decimals;
+        nlohmann::json::sax_parse(text, &decimals);
         std::vector<CatalogueEntry> catalogue;
         StandInOptions options;
         try
@@ -270,6 +425,8 @@ namespace Engine::Platform::Store
                 entry.IsoCode = item.value("isoCode", "");
                 entry.DecimalPrice = item.value("decimalPrice", 0.0);
                 entry.Available = item.value("available", true);
+                if (catalogue.size() < decimals.Texts.size())
+                    entry.DecimalPriceText = decimals.Texts[catalogue.size()];
                 catalogue.push_back(std::move(entry));
             }
             const nlohmann::json standIn = root.value("standIn", nlohmann::json::object());

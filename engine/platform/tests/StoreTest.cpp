@@ -3,6 +3,7 @@
 #include "engine/testing/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <stdexcept>
 
@@ -118,5 +119,70 @@ namespace Engine::Platform::Store
         EXPECT_THROW(Parse(R"({"products": [ { "id": "x", "type": "Rental" } ]})"), std::runtime_error);
         EXPECT_THROW(Parse(R"({"products": [ { "title": "no id" } ]})"), std::runtime_error);
         Reset();
+    }
+
+    TEST(StoreCatalogueTest, EachPriceKeepsTheDecimalTextTheCatalogueWrites)
+    {
+        struct Case
+        {
+            const char* Written;
+            const char* Kept;
+        };
+        for (const Case& c : {Case{"1.99", "1.99"}, Case{"30.990", "30.990"}, Case{"4.5", "4.5"}, Case{"2", "2"},
+                              Case{"0.1", "0.1"}, Case{"1.5e1", "15"}})
+        {
+            Parse(std::string(R"({"products": [ { "id": "a" }, { "id": "b", "decimalPrice": )") + c.Written + "} ]}");
+            ASSERT_EQ(Catalogue().size(), 2u);
+            EXPECT_EQ(Catalogue()[0].DecimalPriceText, "");
+            EXPECT_EQ(Catalogue()[1].DecimalPriceText,
+                      std::string(c.Written).find('e') == std::string::npos ? c.Written : "")
+                << c.Written;
+            Testing::HeadlessRuntime runtime;
+            Listener listener;
+            ConfigurationBuilder builder;
+            builder.AddProduct("b", ProductType::Consumable);
+            Initialize(listener, builder);
+            runtime.RunFrames(1);
+            ASSERT_NE(listener.Controller, nullptr);
+            EXPECT_EQ(listener.Controller->WithID("b")->metadata.localizedPriceDecimal, c.Kept) << c.Written;
+            Reset();
+        }
+        CatalogueEntry set;
+        set.Id = "c";
+        set.DecimalPrice = 0.99;
+        SetCatalogue({set});
+        Testing::HeadlessRuntime runtime;
+        Listener listener;
+        ConfigurationBuilder builder;
+        builder.AddProduct("c", ProductType::Consumable);
+        Initialize(listener, builder);
+        runtime.RunFrames(1);
+        EXPECT_EQ(listener.Controller->WithID("c")->metadata.localizedPriceDecimal, "0.99")
+            << "a catalogue set in code reads its double's shortest text";
+        Reset();
+    }
+
+    TEST_F(StoreTest, APurchaseComesWithAGooglePlayReceiptInTheUnifiedForm)
+    {
+        Initialise();
+        runtime.RunFrames(1);
+        listener.Controller->InitiatePurchase(*listener.Controller->WithID("gems_1"));
+        runtime.RunFrames(2);
+        const Product& bought = *listener.Controller->WithID("gems_1");
+        const nlohmann::json receipt = nlohmann::json::parse(bought.receipt);
+        EXPECT_EQ(receipt.at("Store"), "GooglePlay");
+        EXPECT_EQ(receipt.at("TransactionID"), bought.transactionID);
+        const nlohmann::json payload = nlohmann::json::parse(receipt.at("Payload").get<std::string>());
+        EXPECT_FALSE(payload.at("signature").get<std::string>().empty());
+        const nlohmann::json purchase = nlohmann::json::parse(payload.at("json").get<std::string>());
+        EXPECT_EQ(purchase.at("orderId"), bought.transactionID);
+        EXPECT_EQ(purchase.at("productId"), "gems_1");
+        EXPECT_EQ(purchase.at("purchaseState"), 0);
+        EXPECT_GT(purchase.at("purchaseTime").get<int64_t>(), 1'600'000'000'000);
+        EXPECT_FALSE(purchase.at("purchaseToken").get<std::string>().empty());
+        const nlohmann::json details = nlohmann::json::parse(payload.at("skuDetails").get<std::string>());
+        EXPECT_EQ(details.at("price_amount_micros"), 1'990'000);
+        EXPECT_EQ(details.at("price_currency_code"), "EUR");
+        EXPECT_EQ(details.at("price"), "€1.99");
     }
 } // namespace Engine::Platform::Store

@@ -255,4 +255,16 @@ namespace Korvel::Framework::Shop
         EXPECT_FALSE(orphan.Result());
         EXPECT_EQ(secondGrant->Calls, 0);
     }
+
+    TEST_F(StandardPurchaserTest, ABoughtProductReadsTheStoresReceiptAgainAtItsNextRefresh)
+    {
+        StandardPurchaser& purchaser = Initialized();
+        EXPECT_TRUE(first->TryToPurchase(purchaser));
+        runtime.RunFrames(3);
+        first->Init(purchaser);
+        ASSERT_TRUE(first->HasReceipt());
+        EXPECT_EQ(first->Receipt->TransactionID, "standin-1");
+        ASSERT_NE(first->Receipt->Details, nullptr);
+        EXPECT_NE(first->Receipt->Payload.find("\"skuDetails\""), std::string::npos);
+    }
 } // namespace Korvel::Framework::Shop

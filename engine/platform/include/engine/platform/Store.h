@@ -58,6 +58,8 @@ namespace Engine::Platform::Store
         std::string localizedDescription;
         std::string isoCurrencyCode;
         double localizedPrice = 0;
+        // The same price as exact decimal text ("1.99"), for whoever must not round through a double.
+        std::string localizedPriceDecimal;
     };
 
     // The store's record of one product, as a purchase or a look-up hands it over.
@@ -66,7 +68,9 @@ namespace Engine::Platform::Store
         ProductDefinition definition;
         ProductMetadata metadata;
         bool availableToPurchase = false;
-        // The receipt JSON of the last purchase; empty when there is none.
+        // The receipt of the last purchase in the store's unified JSON form: "Store", "TransactionID"
+        // and "Payload" (for Google Play the JSON text of "json", "signature" and "skuDetails");
+        // empty when there is none.
         std::string receipt;
         std::string transactionID;
 
@@ -126,6 +130,8 @@ namespace Engine::Platform::Store
         std::string IsoCode;
         double DecimalPrice = 0;
         bool Available = true;
+        // decimalPrice as the catalogue writes it; when empty the shortest text of DecimalPrice.
+        std::string DecimalPriceText;
     };
 
     // How the stand-in answers.
@@ -151,7 +157,8 @@ namespace Engine::Platform::Store
     //                    "purchaseFrames": 3, "purchaseFails": false, "purchaseFailReason": "UserCancelled",
     //                    "pendingAtStart": [ "gems_1" ] } }
     //
-    // A missing file leaves an empty catalogue; a bad one logs an error and does the same.
+    // The stand-in reports each purchase as a Google Play one. A missing file leaves an empty
+    // catalogue; a bad one logs an error and does the same.
     void Load(const std::filesystem::path& file);
     // Parses the text as Load does; throws std::runtime_error naming what is wrong.
     void Parse(std::string_view text);
