@@ -7,7 +7,7 @@
 #include "framework/Core/Serialization/SerializableTimeSpan.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
-#include "game/BoothstrapCore/StandIns.h"
+#include "game/Timers/TimerDebugView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,13 +35,14 @@ namespace Scripts::Runtime::Timers
                 "the stored time warp cannot be read ({}); running without it", error.what());
             return;
         }
-        if (m_TimeWarpTimeSpan.TotalSeconds() > 0)
-            Boothstrap::StandIns::Say("debug tools", "the timer debug view would show the clock shifted by " +
-                                                         m_TimeWarpTimeSpan.ToString());
+        // A shifted clock is shown on screen, once however often the service is made again.
+        if (m_TimeWarpTimeSpan.TotalSeconds() > 0 && TimerDebugView::Find() == nullptr)
+            TimerDebugView::Show(this);
     }
 
     ServerTimeService::~ServerTimeService()
     {
+        TimerDebugView::Forget(this);
         if (m_Connectivity != nullptr)
             m_Connectivity->Unregister(this);
     }

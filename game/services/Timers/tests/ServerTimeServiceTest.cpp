@@ -5,6 +5,7 @@
 #include "framework/Core/Services/PrioritizedDependencyManager.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
 #include "game/FoundationTesting/FakeConnectivity.h"
+#include "game/Timers/TimerDebugView.h"
 
 #include <gtest/gtest.h>
 
@@ -128,10 +129,10 @@ TEST_F(ServerTimeTest, TheTimeWarpIsStoredAndANegativeSpanIsKeptOut)
 
     Engine::Storage::Prefs::SetString(ServerTimeService::PREFS_KEY,
                                       "{\"_ticks\":" + std::to_string(TimeSpan::FromHours(1).Ticks()) + "}");
-    Engine::Log::ScopedCapture log;
     ServerTimeService stored(true);
     EXPECT_EQ(stored.UtcNow(), DeviceUtc + TimeSpan::FromHours(1));
-    EXPECT_TRUE(log.Contains("the timer debug view would show the clock shifted by 01:00:00"));
+    ASSERT_NE(TimerDebugView::Find(), nullptr) << "a shifted clock is shown";
+    EXPECT_EQ(TimerDebugView::Find()->Timer(), &stored);
 
     stored.ClearTimeWarp();
     EXPECT_FALSE(Engine::Storage::Prefs::HasKey(ServerTimeService::PREFS_KEY));

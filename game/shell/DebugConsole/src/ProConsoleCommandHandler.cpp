@@ -10,8 +10,10 @@
 #include "framework/Currencies/CurrencyChange.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "framework/MetaCards/LevelConfiguartion.h"
+#include "framework/Screens/IScreenHolder.h"
 #include "game/Arena/ArenaRankConfiguration.h"
 #include "game/Arena/IBattleProgressService.h"
+#include "game/BoothstrapCore/IDebugSwitch.h"
 #include "game/BoothstrapCore/IZelvanConfiguration.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/BoothstrapCore/RunningGameContext.h"
@@ -24,10 +26,13 @@
 #include "game/HeroCards/IPlayerHeroes.h"
 #include "game/Player/IPlayerDetails.h"
 #include "game/Rewards/ZelvanCurrency.h"
+#include "game/Screens/IScreenHolderLocator.h"
 #include "game/Settings/CurrencySettings.h"
 #include "game/Settings/SettingsManager.h"
+#include "game/SetupScreen/SetupScreen.h"
 #include "game/SpellCards/IZelvanSpellCardService.h"
 #include "game/Timers/ServerTimeService.h"
+#include "game/Timers/TimerDebugView.h"
 #include "game/UnitCards/IZelvanUnitCardService.h"
 
 #include <algorithm>
@@ -80,6 +85,7 @@ namespace Scripts::Utils
         const std::vector<std::string> s_Names = {
             "com_log",
             "debug",
+            "set_debug",
             "gold",
             "gems",
             "resources",
@@ -95,6 +101,7 @@ namespace Scripts::Utils
             "move_arena",
             "add_offer",
             "teleport",
+            "setup",
         };
     } // namespace
 
@@ -122,6 +129,7 @@ namespace Scripts::Utils
         DevConsole& console = DevConsole::Current();
         console.AddCommand<>("com_log", "sent command pipeline process", [this] { SentJournals(); });
         console.AddCommand<>("debug", "Start debug overview", [this] { DebugScreen(); });
+        console.AddCommand<>("set_debug", "Start debug overview", [this] { SetDebug(); });
         console.AddCommand<int32_t>("gold", "Command which adds x gold", [this](int32_t gold) { AddGold(gold); });
         console.AddCommand<int32_t>("gems", "Command which adds x gems", [this](int32_t gems) { AddGems(gems); });
         console.AddCommand<int32_t>("resources", "Command which adds x resource currencies",
@@ -150,6 +158,7 @@ namespace Scripts::Utils
         console.AddCommand<std::string>("add_offer", "Command to add offer",
                                         [this](std::string offerId) { AddOffer(offerId); });
         console.AddCommand<>("teleport", "Command which lets me to teleport", [this] { TeleportToggle(); });
+        console.AddCommand<>("setup", "Command to setup custom fight", [this] { Setup(); });
 
         Messages::Subscribe(EventJournal::CHANNEL_JOURNAL_CONNECT,
                             {this, &ProConsoleCommandHandler::CommandJournalConnect});
@@ -228,6 +237,29 @@ namespace Scripts::Utils
     {
         if (auto* debug = Service<Scripts::Runtime::DebugService::IDebugService>())
             debug->ShowScreen();
+    }
+
+    void ProConsoleCommandHandler::SetDebug()
+    {
+        auto* context = Context();
+        auto* gameState = context != nullptr
+                              ? dynamic_cast<Scripts::Runtime::Boothstrap::IDebugSwitch*>(context->GameState())
+                              : nullptr;
+        if (gameState == nullptr)
+        {
+            Korvel::Framework::Logging::LoggingConfiguration::GetLogger<ProConsoleCommandHandler>().Warning(
+                "No game state takes the debug flag.");
+            return;
+        }
+        gameState->SetDebug(true);
+    }
+
+    void ProConsoleCommandHandler::Setup()
+    {
+        auto* locator = Service<Scripts::Runtime::Screens::IScreenHolderLocator>();
+        auto* holder = locator != nullptr ? locator->GetScreenHolder() : nullptr;
+        if (holder != nullptr)
+            holder->Show(Scripts::UI::SetupScreen::SetupScreen::ID, true);
     }
 
     void ProConsoleCommandHandler::AddGold(int32_t gold)
@@ -354,6 +386,8 @@ namespace Scripts::Utils
         if (clock == nullptr)
             return;
         clock->AddTimeWarp(Engine::TimeSpan(days, hours, minutes, 0));
+        if (Scripts::Runtime::Timers::TimerDebugView::Find() == nullptr)
+            Scripts::Runtime::Timers::TimerDebugView::Show(clock);
     }
 
     void ProConsoleCommandHandler::ClearTime()
@@ -361,6 +395,8 @@ namespace Scripts::Utils
         if (auto* clock = dynamic_cast<Scripts::Runtime::Timers::ServerTimeService*>(
                 Service<Korvel::Framework::Core::ITimeService>()))
             clock->ClearTimeWarp();
+        if (auto* view = Scripts::Runtime::Timers::TimerDebugView::Find())
+            view->Owner()->SetActive(false);
     }
 
     void ProConsoleCommandHandler::SetArena(int32_t arena)

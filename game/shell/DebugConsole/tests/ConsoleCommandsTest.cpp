@@ -16,6 +16,7 @@
 #include "game/DebugService/DebugService.h"
 #include "game/Events/ChannelId.h"
 #include "game/FoundationTesting/FakeGameContext.h"
+#include "game/FoundationTesting/FakeGameState.h"
 #include "game/ProfileTesting/FakeWallet.h"
 #include "game/ProfileTesting/PlayerDetailsStub.h"
 #include "game/ProfileTesting/PlayerHeroesStub.h"
@@ -25,6 +26,7 @@
 #include "game/Rewards/ZelvanCurrency.h"
 #include "game/Settings/CurrencySettings.h"
 #include "game/Timers/ServerTimeService.h"
+#include "game/Timers/TimerDebugView.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +125,7 @@ namespace
             Messages::Reset();
             Engine::Platform::EmailComposer::Reset();
             Scripts::Runtime::Boothstrap::RunningGameContext::Set(&m_Context);
+            m_Context.State = &m_State;
 
             // Gems and gold are plain currencies; wood and ore are resources.
             for (const auto& currency : {m_Gems, m_Gold})
@@ -168,6 +171,7 @@ namespace
         Engine::Testing::HeadlessRuntime m_Runtime;
         Engine::Storage::Testing::ScopedPrefs m_Prefs;
         Scripts::Testing::FakeGameContext m_Context;
+        Scripts::Testing::FakeGameState m_State;
         Scripts::Testing::FakeWallet m_Wallet;
         RecordingUnitCards m_UnitCards;
         RecordingSpellCards m_SpellCards;
@@ -271,14 +275,32 @@ namespace
         EXPECT_EQ(m_Progress.State.ArenaProgres.MaxArenaReached, 3);
     }
 
+    TEST_F(ConsoleCommandsTest, SetDebugTurnsTheGameStatesDebugFlagOn)
+    {
+        EXPECT_TRUE(DevConsole::Current().Execute("set_debug"));
+        EXPECT_TRUE(m_State.DebugOn);
+    }
+
     TEST_F(ConsoleCommandsTest, TimeShiftAddsAndClears)
     {
+        using Scripts::Runtime::Timers::TimerDebugView;
         Scripts::Runtime::Timers::ServerTimeService clock(false);
         Register(clock);
-        EXPECT_TRUE(DevConsole::Current().Execute("add_time 1 2 3"));
-        EXPECT_EQ(clock.TimeWarp(), Engine::TimeSpan(1, 2, 3, 0));
+        // With no view open, only the shift goes.
         EXPECT_TRUE(DevConsole::Current().Execute("clear_time"));
         EXPECT_EQ(clock.TimeWarp(), Engine::TimeSpan::Zero());
+
+        EXPECT_TRUE(DevConsole::Current().Execute("add_time 1 2 3"));
+        EXPECT_EQ(clock.TimeWarp(), Engine::TimeSpan(1, 2, 3, 0));
+        TimerDebugView* view = TimerDebugView::Find();
+        ASSERT_NE(view, nullptr) << "the shifted clock is shown";
+        EXPECT_EQ(view->Timer(), &clock);
+        EXPECT_TRUE(DevConsole::Current().Execute("add_time 0 1 0"));
+        EXPECT_EQ(TimerDebugView::Find(), view) << "one view";
+
+        EXPECT_TRUE(DevConsole::Current().Execute("clear_time"));
+        EXPECT_EQ(clock.TimeWarp(), Engine::TimeSpan::Zero());
+        EXPECT_FALSE(view->Owner()->ActiveSelf());
     }
 
     TEST_F(ConsoleCommandsTest, CommandLogMailsTheConnectedJournals)

@@ -12,8 +12,9 @@ namespace Scripts::Runtime::DebugService
 {
     using KeyGroups = Engine::InsertionOrderedMap<std::string, std::vector<std::shared_ptr<KeyAction>>>;
 
-    // The shipped debug menu: it exists so that lookups find one, and it ignores everything.
-    class DebugService final : public IDebugService
+    // The shipped debug menu: it exists so that lookups find one, and it ignores everything. A
+    // menu that records derives from it, so the debug screen reads either.
+    class DebugService : public IDebugService
     {
     public:
         ENGINE_DECLARE_BASES(DebugService, IDebugService);
@@ -29,9 +30,9 @@ namespace Scripts::Runtime::DebugService
         void RegisterLabel(const std::string&, const std::string&) override {}
         void RemoveGroup(const std::string&) override {}
 
-        bool IsMainGroupTop() const { return false; }
-        void ShowMainGroup() {}
+        virtual bool IsMainGroupTop() const { return false; }
+        virtual void ShowMainGroup() {}
         // A new, empty table on every call.
-        KeyGroups GetGroups() const { return {}; }
+        virtual KeyGroups GetGroups() const { return {}; }
     };
 } // namespace Scripts::Runtime::DebugService

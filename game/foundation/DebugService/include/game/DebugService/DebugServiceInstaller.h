@@ -5,6 +5,7 @@
 #include "game/BoothstrapCore/IServiceInstaller.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 
+#include <functional>
 #include <memory>
 
 namespace Scripts::Runtime::DebugService
@@ -21,6 +22,11 @@ namespace Scripts::Runtime::DebugService
         ~DebugServiceInstaller() override;
 
         void RegisterServices(Scripts::Runtime::Boothstrap::IZelvanGameContext& context) override;
+
+        // What the installer registers: the inert menu unless a developer build hands in one that
+        // records (an empty factory restores the inert one).
+        using ServiceFactory = std::function<std::shared_ptr<DebugService>()>;
+        static void SetServiceFactory(ServiceFactory factory);
 
     private:
         Engine::Transient<std::shared_ptr<DebugService>> m_Service;

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "game/BoothstrapCore/IDebugSwitch.h"
 #include "game/BoothstrapCore/IZelvanGameState.h"
 
 namespace Scripts::Testing
 {
     // The game's state and feature gates as the test sets them: a running, initialised game,
     // every navigation open and every gate closed unless the test opens it.
-    class FakeGameState final : public Scripts::Runtime::Boothstrap::IZelvanGameState
+    class FakeGameState final : public Scripts::Runtime::Boothstrap::IZelvanGameState,
+                                public Scripts::Runtime::Boothstrap::IDebugSwitch
     {
     public:
         bool Restarted = false;
@@ -33,5 +35,6 @@ namespace Scripts::Testing
         bool KillerChestEnabled() const override { return KillerChest; }
         bool SlayerChestEnabled() const override { return SlayerChest; }
         bool NavigationUnlocked(Scripts::Runtime::Boothstrap::GameNavigation) const override { return true; }
+        void SetDebug(bool debug) override { DebugOn = debug; }
     };
 } // namespace Scripts::Testing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/BoothstrapCore/IDebugSwitch.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/BoothstrapCore/IZelvanGameState.h"
 
@@ -20,7 +21,7 @@ namespace Scripts::Runtime::Boothstrap
     // The run flags of one game context and the feature gates, derived on every read from the
     // arena and tutorial progress. A gate read while a progress service is missing counts that
     // progress as none.
-    class ZelvanGameState final : public IZelvanGameState
+    class ZelvanGameState final : public IZelvanGameState, public IDebugSwitch
     {
     public:
         explicit ZelvanGameState(IZelvanGameContext& context);
@@ -29,7 +30,7 @@ namespace Scripts::Runtime::Boothstrap
         void Initialised();
         // At the end of the start flow: the game runs; publishes GAME_STARTED.
         void Start();
-        void SetDebug(bool debug) { m_Debug = debug; }
+        void SetDebug(bool debug) override { m_Debug = debug; }
 
         // Set when the game restarts from the settings; the next Start clears it.
         static void SetRestarted(bool restarted);

@@ -65,6 +65,7 @@ namespace Scripts::Utils
         // The commands.
         void SentJournals();
         void DebugScreen();
+        void SetDebug();
         void AddGold(int32_t gold);
         void AddGems(int32_t gems);
         void AddResources(int32_t count);
@@ -80,6 +81,7 @@ namespace Scripts::Utils
         void MoveArena();
         void AddOffer(const std::string& offerId);
         void TeleportToggle();
+        void Setup();
 
         // Not commands: every configured currency at once.
         void AddAllResources(int32_t count);
