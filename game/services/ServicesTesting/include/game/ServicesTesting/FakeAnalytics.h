@@ -1,8 +1,12 @@
 #pragma once
 
 #include "game/Analytics/AnalyticsBackends.h"
+#include "game/Analytics/AnalyticsProduct.h"
+#include "game/Analytics/AnalyticsRepository.h"
 #include "game/Analytics/AnalyticsService.h"
 
+#include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +19,8 @@ namespace Scripts::Testing
         std::string Name;
         Scripts::Runtime::Analytics::AnalyticsProperties Params;
         bool Purchase = false;
+        // A copy of the bought product of a purchase.
+        std::shared_ptr<const Scripts::Runtime::Analytics::AnalyticsProduct> Product;
 
         // The value of a parameter; null when there is none.
         const Scripts::Runtime::Analytics::AnalyticsValue* Find(const std::string& name) const
@@ -45,14 +51,14 @@ namespace Scripts::Testing
         void Clear() override { Calls.emplace_back("Clear"); }
         void Start() override { Calls.emplace_back("Start"); }
         void FirstRun() override { Calls.emplace_back("FirstRun"); }
-        void TrackInApBuy(const Scripts::Runtime::Analytics::AnalyticsProduct&, const std::string& eventName,
+        void TrackInApBuy(const Scripts::Runtime::Analytics::AnalyticsProduct& product, const std::string& eventName,
                           const Properties* properties) override
         {
-            Events.push_back({eventName, properties != nullptr ? *properties : Properties{}, true});
+            Events.push_back({eventName, properties != nullptr ? *properties : Properties{}, true, product.Clone()});
         }
         void Track(const std::string& eventName, const Properties* properties) override
         {
-            Events.push_back({eventName, properties != nullptr ? *properties : Properties{}, false});
+            Events.push_back({eventName, properties != nullptr ? *properties : Properties{}, false, nullptr});
         }
         void SetUserId(const std::string& uid) override { Calls.push_back("SetUserId " + uid); }
         void Flush() override { Calls.emplace_back("Flush"); }
@@ -73,6 +79,28 @@ namespace Scripts::Testing
 
         std::vector<TrackedAnalyticsEvent> Events;
         std::vector<std::string> Calls;
+    };
+
+    // The repository's slots in memory; it outlives the event kinds, as the saved record does, so
+    // a kind made afresh reads what the one before it stored.
+    class InMemoryAnalyticsRepository final : public Scripts::Runtime::Analytics::IAnalyticsRepository
+    {
+    public:
+        void Init(Korvel::Framework::Core::IGameContext&) override {}
+        void Update(const Scripts::Runtime::Analytics::AnalyticsEventData& data) override
+        {
+            Slots[data.EventName] = data.JsonData;
+        }
+        void Save() override { ++Saves; }
+        std::string Load(const std::string& eventName) override
+        {
+            const auto found = Slots.find(eventName);
+            return found != Slots.end() ? found->second : std::string();
+        }
+        void Clear() override { Slots.clear(); }
+
+        std::map<std::string, std::string> Slots;
+        int Saves = 0;
     };
 
     // An analytics service over a recording backend: each event carries "session_guid" =
