@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 
+#include <sstream>
 #include <stdexcept>
 
 namespace Engine::Platform
@@ -84,6 +85,18 @@ namespace Engine::Platform
         Say("attribute the click and open the store page of " + appId);
         Keep("AttributeAndOpenStore", appId, values);
         (void)campaign;
+    }
+
+    void Attribution::LogAdRevenue(const std::string& monetizationNetwork, const std::string& mediationNetwork,
+                                   const std::string& currency, double revenue, const Texts& additional)
+    {
+        std::ostringstream amount;
+        amount.precision(17);
+        amount << revenue;
+        Texts values{{"mediationNetwork", mediationNetwork}, {"currency", currency}, {"revenue", amount.str()}};
+        values.insert(values.end(), additional.begin(), additional.end());
+        Say("log the ad revenue of " + monetizationNetwork + ": " + Joined(values));
+        Keep("LogAdRevenue", monetizationNetwork, std::move(values));
     }
 
     Attribution::Recording::Recording()

@@ -21,9 +21,13 @@ namespace Engine::Platform
         void RecordCrossPromoteImpression(const std::string& appId, const std::string& campaign, const Texts& values);
         // Attributes the click and opens the store page of the promoted app.
         void AttributeAndOpenStore(const std::string& appId, const std::string& campaign, const Texts& values);
+        // The revenue of one paid ad impression, in the currency named, with extra values.
+        void LogAdRevenue(const std::string& monetizationNetwork, const std::string& mediationNetwork,
+                          const std::string& currency, double revenue, const Texts& additional);
 
         // One call: Kind is the operation's name ("SetDebugLog", "SendEvent", ...), Name its
-        // first text argument ("true"/"false" for a switch), Values its map.
+        // first text argument ("true"/"false" for a switch), Values its map (an ad revenue's
+        // "mediationNetwork", "currency" and "revenue" first).
         struct Call
         {
             std::string Kind;
