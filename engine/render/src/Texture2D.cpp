@@ -2,10 +2,13 @@
 
 #include "engine/log/Log.h"
 
+#include "SurfacePixels.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
+#include <optional>
+#include <string>
 
 namespace Engine::Render
 {
@@ -24,21 +27,13 @@ namespace Engine::Render
             Log::Get("Engine.Render.Texture2D").Error("Could not load image '{}': {}", path, IMG_GetError());
             return nullptr;
         }
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        if (rgba == nullptr)
+        std::string error;
+        std::optional<PixelImage> image = detail::TakeSurfacePixels(loaded, error);
+        if (!image)
         {
-            Log::Get("Engine.Render.Texture2D").Error("Could not convert image '{}': {}", path, SDL_GetError());
+            Log::Get("Engine.Render.Texture2D").Error("Could not convert image '{}': {}", path, error);
             return nullptr;
         }
-        PixelImage image(rgba->w, rgba->h);
-        SDL_LockSurface(rgba);
-        for (int row = 0; row < rgba->h; ++row)
-            std::memcpy(image.Data() + static_cast<size_t>(row) * static_cast<size_t>(image.Pitch()),
-                        static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(row) * rgba->pitch,
-                        static_cast<size_t>(image.Pitch()));
-        SDL_UnlockSurface(rgba);
-        SDL_FreeSurface(rgba);
-        return std::make_shared<Texture2D>(std::move(image), path);
+        return std::make_shared<Texture2D>(std::move(*image), path);
     }
 } // namespace Engine::Render

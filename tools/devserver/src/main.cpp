@@ -4,8 +4,9 @@
 //
 // Binds 127.0.0.1 only; stops on SIGINT or SIGTERM. The backend's data is kept in
 // DIR/devserver.sqlite3 (DIR defaults to $XDG_DATA_HOME/zelvan-devserver, else
-// ~/.local/share/zelvan-devserver).
+// ~/.local/share/zelvan-devserver); the promotions' pictures are served from DIR/pictures.
 #include "tools/devserver/CommandLine.h"
+#include "tools/devserver/PictureRoutes.h"
 #include "tools/devserver/Routes.h"
 #include "tools/devserver/ServerLimits.h"
 
@@ -87,6 +88,7 @@ int main(int argc, char** argv)
     httplib::Server server;
     DevServer::ApplyLimits(server);
     DevServer::RegisterAllRoutes(server, backend);
+    DevServer::RegisterPictureRoutes(server, backend, dataDir / "pictures");
 
     const int bound = port == 0 ? server.bind_to_any_port(DevServer::LoopbackHost)
                                 : (server.bind_to_port(DevServer::LoopbackHost, port) ? port : -1);
