@@ -1,6 +1,11 @@
 #include "game/AnalyticsEvents/AnalyticsCatalogue.h"
 
 #include "game/Adventure/AdventureAnalyticsEvents.h"
+#include "game/AnalyticsEvents/BattleAnalyticsEvents.h"
+#include "game/AnalyticsEvents/CardAnalyticsEvents.h"
+#include "game/AnalyticsEvents/EconomyAnalyticsEvents.h"
+#include "game/AnalyticsEvents/ProgressionAnalyticsEvents.h"
+#include "game/AnalyticsEvents/RunAnalyticsHandlers.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Firebase/IFirebaseDBService.h"
 #include "game/Leaderboard/PlayerLeaderboard.h"
@@ -98,9 +103,32 @@ namespace Scripts::Runtime::AnalyticsEvents
     }
 
     std::vector<std::unique_ptr<Analytics::GameAnalyticsEvent>> AnalyticsCatalogue::CreateEvents(
-        Analytics::IAnalyticsEventProvider& provider, Analytics::IAnalyticsRepository&)
+        Analytics::IAnalyticsEventProvider& provider, Analytics::IAnalyticsRepository& repository)
     {
         std::vector<std::unique_ptr<Analytics::GameAnalyticsEvent>> events;
+        events.push_back(std::make_unique<ArenaUnlockAnalyticEvent>(&provider, &repository, "arena_unlock"));
+        events.push_back(std::make_unique<MapPlayAnalyticsEvent>(&provider, "map_left"));
+        events.push_back(std::make_unique<MapUnlockAnalyticsEvent>(&provider, &repository, "map_unlock"));
+        events.push_back(std::make_unique<MapPremiumGateUnlockAnalyticsEvent>(&provider, "premium_unlock"));
+        events.push_back(std::make_unique<ArenaBattleStartAnalyticsEvent>(&provider));
+        events.push_back(std::make_unique<ArenaBattleEndAnalyticsEvent>(&provider));
+        events.push_back(std::make_unique<MapBattleStartAnalyticsEvent>(&provider));
+        events.push_back(std::make_unique<MapBattleEndAnalyticsEvent>(&provider));
+        events.push_back(std::make_unique<DungeonAnalyticsEventsHandler>(&repository, &provider));
+        events.push_back(std::make_unique<TimedEventsAnalyticsHandler>(&repository, &provider));
+        events.push_back(std::make_unique<HealArmyForCurrencyEvent>(&provider, "heal_army_spent"));
+        events.push_back(std::make_unique<MerchantPurchaseEvent>(&provider, "merchant_purchase"));
+        events.push_back(std::make_unique<UnitGainedAnalyticsEvent>(&provider));
+        events.push_back(std::make_unique<UnitLevelUpAnalyticsEvent>(&provider));
+        events.push_back(std::make_unique<HeroLevelUpAnalyticsEvent>(&provider));
+        events.push_back(std::make_unique<HeroAbilityLevelUpAnalyticsEvent>(&provider));
+        events.push_back(std::make_unique<HeroRankUpAnalyticsEvent>(&provider));
+        events.push_back(std::make_unique<ResourceGainedAnalyticsEvent>(&provider));
+        events.push_back(std::make_unique<ResourceSpentAnalyticsEvent>(&provider));
+        events.push_back(std::make_unique<CurrencyBoughtEvent>(&provider, "buy_currency"));
+        events.push_back(std::make_unique<VideoWatchedEvent>(&provider, "video_watched"));
+        events.push_back(std::make_unique<ProgressResetEvent>(&provider, "progress_reset"));
+        events.push_back(std::make_unique<CompetitionsShopPurchaseEvent>(&provider, "competition_shop_purchase"));
         events.push_back(std::make_unique<Adventure::AdventureGeneratedEvent>(
             &provider, "adventure_generated", Adventure::AdventureGeneratedEvent::ParamDefinitions{}));
         events.push_back(std::make_unique<Adventure::PerksRerolledEvent>(

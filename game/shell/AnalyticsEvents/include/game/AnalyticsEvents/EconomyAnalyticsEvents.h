@@ -1,0 +1,97 @@
+#pragma once
+
+#include "game/AnalyticsEvents/DirectAnalyticsEvent.h"
+
+#include <string>
+
+namespace Korvel::Framework::Currencies
+{
+    class CurrencyChange;
+}
+
+namespace Scripts::Events
+{
+    class CurrencyTransactionArgs;
+}
+
+namespace Scripts::Runtime::Events
+{
+    class CompetitionsShopPurchaseEventArgs;
+    class CurrencyBoughtEventArgs;
+    class MerchantPurchaseEventArgs;
+} // namespace Scripts::Runtime::Events
+
+namespace Scripts::Runtime::AnalyticsEvents
+{
+    // "resource_gained": a wallet balance grew.
+    class ResourceGainedAnalyticsEvent final : public DirectAnalyticsEvent
+    {
+    public:
+        explicit ResourceGainedAnalyticsEvent(Analytics::IAnalyticsEventProvider* eventProvider)
+            : DirectAnalyticsEvent(eventProvider, "resource_gained")
+        {
+        }
+        void Initialize(Boothstrap::IZelvanGameContext& context) override;
+
+    private:
+        void OnTransaction(Scripts::Events::CurrencyTransactionArgs* args);
+    };
+
+    // "resource_spent": a wallet balance shrank.
+    class ResourceSpentAnalyticsEvent final : public DirectAnalyticsEvent
+    {
+    public:
+        explicit ResourceSpentAnalyticsEvent(Analytics::IAnalyticsEventProvider* eventProvider)
+            : DirectAnalyticsEvent(eventProvider, "resource_spent")
+        {
+        }
+        void Initialize(Boothstrap::IZelvanGameContext& context) override;
+
+    private:
+        void OnTransaction(Scripts::Events::CurrencyTransactionArgs* args);
+    };
+
+    // The army was healed for currency.
+    class HealArmyForCurrencyEvent final : public DirectAnalyticsEvent
+    {
+    public:
+        using DirectAnalyticsEvent::DirectAnalyticsEvent;
+        void Initialize(Boothstrap::IZelvanGameContext& context) override;
+
+    private:
+        void OnHealPaid(Korvel::Framework::Currencies::CurrencyChange* cost);
+    };
+
+    // A map merchant's item was taken.
+    class MerchantPurchaseEvent final : public DirectAnalyticsEvent
+    {
+    public:
+        using DirectAnalyticsEvent::DirectAnalyticsEvent;
+        void Initialize(Boothstrap::IZelvanGameContext& context) override;
+
+    private:
+        void OnPurchase(Events::MerchantPurchaseEventArgs* args);
+    };
+
+    // A currency product of the shop was bought.
+    class CurrencyBoughtEvent final : public DirectAnalyticsEvent
+    {
+    public:
+        using DirectAnalyticsEvent::DirectAnalyticsEvent;
+        void Initialize(Boothstrap::IZelvanGameContext& context) override;
+
+    private:
+        void OnBought(Events::CurrencyBoughtEventArgs* args);
+    };
+
+    // A slot of the competition market was bought.
+    class CompetitionsShopPurchaseEvent final : public DirectAnalyticsEvent
+    {
+    public:
+        using DirectAnalyticsEvent::DirectAnalyticsEvent;
+        void Initialize(Boothstrap::IZelvanGameContext& context) override;
+
+    private:
+        void OnPurchase(Events::CompetitionsShopPurchaseEventArgs* args);
+    };
+} // namespace Scripts::Runtime::AnalyticsEvents

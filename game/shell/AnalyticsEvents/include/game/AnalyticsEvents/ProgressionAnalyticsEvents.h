@@ -1,0 +1,170 @@
+#pragma once
+
+#include "game/Analytics/SessionStatistics.h"
+#include "game/AnalyticsEvents/DirectAnalyticsEvent.h"
+#include "game/Map/MapState.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Korvel::Framework::Core
+{
+    class ITimeService;
+}
+
+namespace External_Assets::HexCombat::Scripts::Core
+{
+    class BattleResult;
+}
+
+namespace Scripts::Events
+{
+    class PlayerMovedArenaArgs;
+}
+
+namespace Scripts::Runtime::Events
+{
+    class CinematicPlayedEventArgs;
+    class PremiumGateUnlockEventArgs;
+} // namespace Scripts::Runtime::Events
+
+namespace Scripts::Runtime::Arena
+{
+    class IBattleProgressService;
+}
+
+namespace Scripts::Runtime::Map
+{
+    class IMapService;
+    class MapInstance;
+} // namespace Scripts::Runtime::Map
+
+namespace Scripts::Runtime::AnalyticsEvents
+{
+    // The newest map and the battles fought on it since it was reached.
+    struct MapUnlockStatistics
+    {
+        Analytics::BattleSessionStatistics MapStatistics;
+        std::string Map;
+    };
+
+    // "arena_unlock": a new arena was reached, with the arena battles fought since the last one
+    // (kept in slot "arena_unlock" across runs).
+    class ArenaUnlockAnalyticEvent final
+        : public Analytics::AnalyticsEventWithStorageBase<Boothstrap::IZelvanGameContext>
+    {
+    public:
+        ArenaUnlockAnalyticEvent(Analytics::IAnalyticsEventProvider* eventProvider,
+                                 Analytics::IAnalyticsRepository* repository, std::string eventName);
+
+        std::string EventName() const override { return m_EventName; }
+        void Initialize(Boothstrap::IZelvanGameContext& context) override;
+        void DeInitialize() override { m_Messages.Stop(); }
+
+        int32_t ArenaId = 0;
+        Analytics::BattleSessionStatistics LastArena;
+
+    private:
+        void OnArenaUnlocked();
+        void OnArenaMoved(Scripts::Events::PlayerMovedArenaArgs* args);
+        void OnBattleResulted(External_Assets::HexCombat::Scripts::Core::BattleResult* result);
+        void Store();
+
+        std::string m_EventName;
+        Korvel::Framework::Core::MessageSubscriptions m_Messages;
+    };
+
+    // "map_unlock": a new map was reached, reporting the battles fought on the newest map before
+    // it (kept in slot "map_unlock").
+    class MapUnlockAnalyticsEvent final
+        : public Analytics::AnalyticsEventWithStorageBase<Boothstrap::IZelvanGameContext>
+    {
+    public:
+        MapUnlockAnalyticsEvent(Analytics::IAnalyticsEventProvider* eventProvider,
+                                Analytics::IAnalyticsRepository* repository, std::string eventName);
+
+        std::string EventName() const override { return m_EventName; }
+        void Initialize(Boothstrap::IZelvanGameContext& context) override;
+        void DeInitialize() override { m_Messages.Stop(); }
+
+        std::optional<MapUnlockStatistics> LastMap;
+
+    private:
+        void OnMapLoaded(int32_t mapId, Map::MapInstance* map);
+        void OnBattleResulted(External_Assets::HexCombat::Scripts::Core::BattleResult* result);
+        void Store();
+
+        std::string m_EventName;
+        Map::IMapService* m_MapService = nullptr;
+        bool m_HasLatestMapLoaded = false;
+        Korvel::Framework::Core::MessageSubscriptions m_Messages;
+    };
+
+    // "map_left": how far the map got and how long the player stayed.
+    class MapPlayAnalyticsEvent final : public GameAnalyticsEventBase
+    {
+    public:
+        MapPlayAnalyticsEvent(Analytics::IAnalyticsEventProvider* eventProvider, std::string eventName);
+
+        std::string EventName() const override { return m_EventName; }
+        void Initialize(Boothstrap::IZelvanGameContext& context) override;
+        void DeInitialize() override { m_Messages.Stop(); }
+
+    private:
+        void OnMapEnter(int32_t campaignId, int32_t mapId);
+        void OnMapLeft(int32_t mapId);
+
+        std::string m_EventName;
+        Korvel::Framework::Core::ITimeService* m_Time = nullptr;
+        Map::IMapService* m_MapService = nullptr;
+        float m_MapOpenTime = 0;
+        std::optional<Map::MapState> m_CurrentMap;
+        Korvel::Framework::Core::MessageSubscriptions m_Messages;
+    };
+
+    // A premium gate on the map was opened.
+    class MapPremiumGateUnlockAnalyticsEvent final : public DirectAnalyticsEvent
+    {
+    public:
+        using DirectAnalyticsEvent::DirectAnalyticsEvent;
+        void Initialize(Boothstrap::IZelvanGameContext& context) override;
+
+    private:
+        void OnOpened(Events::PremiumGateUnlockEventArgs* args);
+    };
+
+    // A cinematic ended: how much of it was watched and what started it.
+    class VideoWatchedEvent final : public DirectAnalyticsEvent
+    {
+    public:
+        using DirectAnalyticsEvent::DirectAnalyticsEvent;
+        void Initialize(Boothstrap::IZelvanGameContext& context) override;
+
+        // Watched over length, in whole percent; 100 from just above 99 %.
+        static int32_t PercentageWatched(double secondsWatched, double secondsTotal);
+
+    private:
+        void OnPlayed(Events::CinematicPlayedEventArgs* args);
+        Map::IMapService* m_MapService = nullptr;
+    };
+
+    // The player's progress was wiped.
+    class ProgressResetEvent final : public DirectAnalyticsEvent
+    {
+    public:
+        using DirectAnalyticsEvent::DirectAnalyticsEvent;
+        void Initialize(Boothstrap::IZelvanGameContext& context) override;
+
+    private:
+        void OnCleared();
+        Arena::IBattleProgressService* m_BattleProgress = nullptr;
+        Map::IMapService* m_MapService = nullptr;
+    };
+} // namespace Scripts::Runtime::AnalyticsEvents
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::AnalyticsEvents::MapUnlockStatistics>()
+{
+    using T = Scripts::Runtime::AnalyticsEvents::MapUnlockStatistics;
+    return Record<T>("MapUnlockStatistics").Field("MapStatistics", &T::MapStatistics).Field("Map", &T::Map);
+}

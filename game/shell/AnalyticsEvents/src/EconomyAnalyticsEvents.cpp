@@ -1,0 +1,257 @@
+#include "game/AnalyticsEvents/EconomyAnalyticsEvents.h"
+
+#include "framework/Currencies/CurrencyChange.h"
+#include "framework/Currencies/GameCurrency.h"
+#include "game/Competitions/CompetitionMarketSlot.h"
+#include "game/Currencies/CurrencyTransactionArgs.h"
+#include "game/Events/ChannelId.h"
+#include "game/Events/CompetitionsShopPurchaseEventArgs.h"
+#include "game/Events/CurrencyBoughtEventArgs.h"
+#include "game/Events/MerchantPurchaseEventArgs.h"
+#include "game/Settings/MapDefinition.h"
+#include "game/Settings/MerchantSettings.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+namespace Scripts::Runtime::AnalyticsEvents
+{
+    using Analytics::AnalyticsEvent;
+    using Events::ChannelId;
+    using Korvel::Framework::Currencies::CurrencyChange;
+    using Korvel::Framework::Currencies::GameCurrency;
+
+    namespace
+    {
+        std::string CurrencyName(const GameCurrency* currency)
+        {
+            if (currency == nullptr)
+                throw std::invalid_argument("The currency is missing.");
+            return currency->Name();
+        }
+
+        std::string CurrencyName(const CurrencyChange& change)
+        {
+            return CurrencyName(change.Currency.Get());
+        }
+
+        void AddTransactionReasons(AnalyticsEvent& analyticsEvent, const Scripts::Events::CurrencyTransactionArgs& args)
+        {
+            analyticsEvent.AddParam(
+                "reason", args.Reason.has_value() && !args.Reason->empty() ? *args.Reason : std::string("unknown"));
+            analyticsEvent.AddParam("subreason", args.Subreason.value_or(std::string()));
+        }
+
+        std::string MerchantRewardType(Map::MapMerchantItemRewardType type)
+        {
+            switch (type)
+            {
+            case Map::MapMerchantItemRewardType::Resource:
+                return "currency";
+            case Map::MapMerchantItemRewardType::Chest:
+                return "chest";
+            case Map::MapMerchantItemRewardType::Unit:
+                return "unit";
+            }
+            throw std::out_of_range("rewardType");
+        }
+
+        std::string MerchantPriceType(Map::MapMerchantItemPriceType type)
+        {
+            switch (type)
+            {
+            case Map::MapMerchantItemPriceType::Free:
+                return "free";
+            case Map::MapMerchantItemPriceType::Paid:
+                return "gems";
+            case Map::MapMerchantItemPriceType::Ad:
+                return "ad";
+            }
+            throw std::out_of_range("priceType");
+        }
+
+        std::string CompetitionRewardType(Competitions::RewardType type)
+        {
+            switch (type)
+            {
+            case Competitions::RewardType::Hero:
+                return "Hero";
+            case Competitions::RewardType::Unit:
+                return "Unit";
+            case Competitions::RewardType::Currency:
+                return "Currency";
+            case Competitions::RewardType::Avatar:
+                return "Avatar";
+            case Competitions::RewardType::Chest:
+                return "Chest";
+            }
+            throw std::out_of_range("rewardType");
+        }
+    } // namespace
+
+    void ResourceGainedAnalyticsEvent::Initialize(Boothstrap::IZelvanGameContext&)
+    {
+        m_Messages.Add(ChannelId::CURRENCY_TRANSACTION, {this, &ResourceGainedAnalyticsEvent::OnTransaction});
+    }
+
+    void ResourceGainedAnalyticsEvent::OnTransaction(Scripts::Events::CurrencyTransactionArgs* args)
+    {
+        if (args == nullptr || args->Value < 1)
+            return;
+        Send(
+            [&](AnalyticsEvent& analyticsEvent)
+            {
+                analyticsEvent.AddParam("resource", CurrencyName(args->Currency));
+                analyticsEvent.AddParam("amount_gained", args->Value);
+                analyticsEvent.AddParam("balance_after_transaction", args->BalanceAfter);
+                AddTransactionReasons(analyticsEvent, *args);
+            });
+    }
+
+    void ResourceSpentAnalyticsEvent::Initialize(Boothstrap::IZelvanGameContext&)
+    {
+        m_Messages.Add(ChannelId::CURRENCY_TRANSACTION, {this, &ResourceSpentAnalyticsEvent::OnTransaction});
+    }
+
+    void ResourceSpentAnalyticsEvent::OnTransaction(Scripts::Events::CurrencyTransactionArgs* args)
+    {
+        if (args == nullptr || args->Value >= 0)
+            return;
+        Send(
+            [&](AnalyticsEvent& analyticsEvent)
+            {
+                analyticsEvent.AddParam("resource", CurrencyName(args->Currency));
+                analyticsEvent.AddParam("amount_spent", -args->Value);
+                analyticsEvent.AddParam("balance_after_transaction", args->BalanceAfter);
+                AddTransactionReasons(analyticsEvent, *args);
+            });
+    }
+
+    void HealArmyForCurrencyEvent::Initialize(Boothstrap::IZelvanGameContext&)
+    {
+        m_Messages.Add(ChannelId::CURRENCY_SPENT_ON_HEAL, {this, &HealArmyForCurrencyEvent::OnHealPaid});
+    }
+
+    void HealArmyForCurrencyEvent::OnHealPaid(CurrencyChange* cost)
+    {
+        Send(
+            [&](AnalyticsEvent& analyticsEvent)
+            {
+                if (cost == nullptr)
+                    throw std::invalid_argument("The heal cost is missing.");
+                std::string currency = CurrencyName(*cost);
+                std::transform(currency.begin(), currency.end(), currency.begin(),
+                               [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+                analyticsEvent.AddParam("currency", currency);
+                analyticsEvent.AddParam("amount", cost->Value);
+            });
+    }
+
+    void MerchantPurchaseEvent::Initialize(Boothstrap::IZelvanGameContext&)
+    {
+        m_Messages.Add(ChannelId::Merchant::MERCHANT_PURCHASE, {this, &MerchantPurchaseEvent::OnPurchase});
+    }
+
+    void MerchantPurchaseEvent::OnPurchase(Events::MerchantPurchaseEventArgs* args)
+    {
+        Send(
+            [&](AnalyticsEvent& analyticsEvent)
+            {
+                if (args == nullptr || args->MapDefinition == nullptr || args->MerchantItemSettings == nullptr)
+                    throw std::invalid_argument("The merchant purchase is incomplete.");
+                const Map::MerchantItemSettings& item = *args->MerchantItemSettings;
+                // Both texts first, so an unknown kind sends nothing.
+                const std::string rewardType = MerchantRewardType(item.RewardType);
+                const std::string priceType = MerchantPriceType(item.PriceType);
+                analyticsEvent.AddParam("map_name", args->MapDefinition->SceneName);
+                analyticsEvent.AddParam("slot", item.MerchantItemIndex);
+                analyticsEvent.AddParam("reward_type", rewardType);
+                analyticsEvent.AddParam("reward_id", item.RewardId);
+                analyticsEvent.AddParam("reward_amount", item.RewardAmount);
+                analyticsEvent.AddParam("price_type", priceType);
+                if (item.PriceType == Map::MapMerchantItemPriceType::Paid)
+                    analyticsEvent.AddParam("price_amount", item.PriceAmount);
+                else
+                    analyticsEvent.AddParam("price_amount", nullptr);
+            });
+    }
+
+    void CurrencyBoughtEvent::Initialize(Boothstrap::IZelvanGameContext&)
+    {
+        m_Messages.Add(ChannelId::Shop::CURRENCY_BOUGHT, {this, &CurrencyBoughtEvent::OnBought});
+    }
+
+    void CurrencyBoughtEvent::OnBought(Events::CurrencyBoughtEventArgs* args)
+    {
+        using PriceType = Events::CurrencyBoughtEventArgs::PriceType;
+        Send(
+            [&](AnalyticsEvent& analyticsEvent)
+            {
+                if (args == nullptr)
+                    throw std::invalid_argument("The bought product is missing.");
+                Analytics::AnalyticsValue price;
+                Analytics::AnalyticsValue priceName;
+                Analytics::AnalyticsValue priceAmount;
+                switch (args->ProductPriceType)
+                {
+                case PriceType::Currency:
+                    if (const CurrencyChange* cost = args->ProductCurrencyPrice)
+                    {
+                        price = cost->Value;
+                        priceName = CurrencyName(*cost);
+                        priceAmount = cost->Value * args->ProductCount;
+                    }
+                    break;
+                case PriceType::Ad:
+                    price = std::string("null");
+                    priceName = std::string("Ad");
+                    priceAmount = std::string("null");
+                    break;
+                case PriceType::Free:
+                    price = std::string("null");
+                    priceName = std::string("Free");
+                    priceAmount = std::string("null");
+                    break;
+                default:
+                    throw std::out_of_range("priceType");
+                }
+                const CurrencyChange* reward = args->Reward;
+                const GameCurrency* rewardCurrency = reward != nullptr ? reward->Currency.Get() : nullptr;
+                analyticsEvent.AddParam("product_id", args->ProductId);
+                analyticsEvent.AddParam("product_price", price);
+                analyticsEvent.AddParam("product_count", args->ProductCount);
+                analyticsEvent.AddParam("reward_name", rewardCurrency != nullptr
+                                                           ? Analytics::AnalyticsValue(rewardCurrency->Name())
+                                                           : Analytics::AnalyticsValue(nullptr));
+                analyticsEvent.AddParam(
+                    "reward_amount", reward != nullptr ? Analytics::AnalyticsValue(reward->Value * args->ProductCount)
+                                                       : Analytics::AnalyticsValue(nullptr));
+                analyticsEvent.AddParam("price_name", priceName);
+                analyticsEvent.AddParam("price_amount", priceAmount);
+            });
+    }
+
+    void CompetitionsShopPurchaseEvent::Initialize(Boothstrap::IZelvanGameContext&)
+    {
+        m_Messages.Add(ChannelId::Competitions::COMPETITIONS_SHOP_PURCHASED,
+                       {this, &CompetitionsShopPurchaseEvent::OnPurchase});
+    }
+
+    void CompetitionsShopPurchaseEvent::OnPurchase(Events::CompetitionsShopPurchaseEventArgs* args)
+    {
+        Send(
+            [&](AnalyticsEvent& analyticsEvent)
+            {
+                if (args == nullptr || args->Price == nullptr)
+                    throw std::invalid_argument("The competition market purchase is incomplete.");
+                analyticsEvent.AddParam("slot", args->SlotIndex);
+                analyticsEvent.AddParam("reward_type", Analytics::AnalyticsValue(Analytics::AnalyticsEnumValue{
+                                                           CompetitionRewardType(args->RewardType)}));
+                analyticsEvent.AddParam("reward_name", args->RewardName);
+                analyticsEvent.AddParam("reward_amount", args->RewardAmount);
+                analyticsEvent.AddParam("price_name", CurrencyName(*args->Price));
+                analyticsEvent.AddParam("price_amount", args->Price->Value);
+            });
+    }
+} // namespace Scripts::Runtime::AnalyticsEvents

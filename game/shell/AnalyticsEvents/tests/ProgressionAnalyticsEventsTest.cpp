@@ -1,0 +1,287 @@
+#include "game/AnalyticsEvents/ProgressionAnalyticsEvents.h"
+
+#include "engine/core/MathCs.h"
+#include "framework/Core/Messages.h"
+#include "framework/Currencies/CurrencyChange.h"
+#include "framework/Currencies/GameCurrency.h"
+#include "framework/Testing/ManualClock.h"
+#include "game/Adventure/AdventureInfo.h"
+#include "game/Analytics/AnalyticsRepository.h"
+#include "game/Analytics/BattleStatistics.h"
+#include "game/Battle/BattleResult.h"
+#include "game/Combat/BattleSourceData.h"
+#include "game/Combat/GameResult.h"
+#include "game/CombatTesting/InMemoryBattleProgress.h"
+#include "game/Events/ChannelId.h"
+#include "game/Events/CinematicPlayedEventArgs.h"
+#include "game/Events/PremiumGateUnlockEventArgs.h"
+#include "game/Events/ProfileEventArgs.h"
+#include "game/FoundationTesting/FakeGameContext.h"
+#include "game/Map/MapInstance.h"
+#include "game/ServicesTesting/FakeAnalytics.h"
+#include "game/Settings/MapDefinition.h"
+#include "game/WorldmapTesting/MapServiceStub.h"
+
+#include "EventKindTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+using Korvel::Framework::Core::Messages;
+using Scripts::Runtime::Events::ChannelId;
+using namespace Scripts::Runtime::AnalyticsEvents;
+namespace Analytics = Scripts::Runtime::Analytics;
+namespace Core = External_Assets::HexCombat::Scripts::Core;
+namespace Map = Scripts::Runtime::Map;
+using Value = Analytics::AnalyticsValue;
+
+using EventKindTesting::SlotRepository;
+
+namespace
+{
+    // Maps by id, each with its definition and progress record.
+    class Maps final : public Scripts::Testing::MapServiceStub
+    {
+    public:
+        ENGINE_DECLARE_BASES(Maps, Scripts::Testing::MapServiceStub);
+
+        Map::MapState GetMap(int32_t id) override
+        {
+            Map::MapState state = MapServiceStub::GetMap(id);
+            const auto found = Definitions.find(id);
+            state.Definition = found != Definitions.end() ? found->second.get() : nullptr;
+            state.IsNew = New.count(id) > 0;
+            return state;
+        }
+        Map::MapDefinition& Add(int32_t id, const std::string& scene, bool hidden = false)
+        {
+            auto definition = std::make_shared<Map::MapDefinition>();
+            definition->Id = id;
+            definition->SceneName = scene;
+            definition->Hidden = hidden;
+            Definitions[id] = definition;
+            return *definition;
+        }
+        void Load(int32_t id, bool isNew)
+        {
+            if (isNew)
+                New.insert(id);
+            else
+                New.erase(id);
+            Map::MapInstance instance(GetMap(id));
+            Messages::Publish(ChannelId::Map::MAP_LOADED, id, &instance);
+        }
+
+        std::map<int32_t, std::shared_ptr<Map::MapDefinition>> Definitions;
+        std::set<int32_t> New;
+    };
+
+    struct World
+    {
+        explicit World(SlotRepository& slots) : repository(&slots)
+        {
+            context.DependencyManager().Register(&maps);
+            context.DependencyManager().Register(&progress);
+            context.DependencyManager().Register(&clock);
+            kinds.push_back(std::make_unique<ArenaUnlockAnalyticEvent>(&analytics, repository, "arena_unlock"));
+            kinds.push_back(std::make_unique<MapPlayAnalyticsEvent>(&analytics, "map_left"));
+            kinds.push_back(std::make_unique<MapUnlockAnalyticsEvent>(&analytics, repository, "map_unlock"));
+            kinds.push_back(std::make_unique<MapPremiumGateUnlockAnalyticsEvent>(&analytics, "premium_unlock"));
+            kinds.push_back(std::make_unique<VideoWatchedEvent>(&analytics, "video_watched"));
+            kinds.push_back(std::make_unique<ProgressResetEvent>(&analytics, "progress_reset"));
+            EventKindTesting::InitializeAll(kinds, context);
+        }
+        ~World() { EventKindTesting::DeInitializeAll(kinds); }
+        std::vector<std::string> Sent() const { return EventKindTesting::SentTexts(analytics); }
+
+        static void Battle(std::shared_ptr<Core::BattleSourceData> source, bool won)
+        {
+            auto stats = std::make_shared<Analytics::BattleStatistics>();
+            stats->PlayerOneResult = std::make_shared<Core::PlayerResult>();
+            stats->PlayerOneResult->Win = won;
+            Core::BattleResult result(stats);
+            result.Source = std::move(source);
+            Messages::Publish(ChannelId::Combat::BATTLE_RESULTED, &result);
+        }
+        static void MoveArena(int32_t to, bool isNew)
+        {
+            Scripts::Events::PlayerMovedArenaArgs move;
+            move.MovedTo = to;
+            move.IsNewArena = isNew;
+            Messages::Publish(ChannelId::ARENA_MOVED, &move);
+        }
+
+        Analytics::IAnalyticsRepository* repository;
+        Scripts::Testing::FakeAnalytics analytics;
+        Scripts::Testing::FakeGameContext context;
+        Maps maps;
+        Scripts::Testing::InMemoryBattleProgress progress;
+        Korvel::Framework::Testing::ManualClock clock;
+        std::vector<std::unique_ptr<GameAnalyticsEventBase>> kinds;
+    };
+} // namespace
+
+TEST(ProgressionAnalyticsEventsTest, ANewArenaReportsTheArenaBattlesSinceTheLastOne)
+{
+    SlotRepository slots;
+    {
+        World world(slots);
+        World::MoveArena(3, true);
+        world.analytics.Backend.Events.clear();
+        World::Battle(std::make_shared<Core::ArenaSourceData>(3), true);
+        World::Battle(std::make_shared<Core::MapSourceData>(1, 1), false);
+        World::Battle(std::make_shared<Core::ArenaSourceData>(3), false);
+    }
+    // The record outlives the run.
+    World world(slots);
+    World::Battle(std::make_shared<Core::ArenaSourceData>(3), true);
+    World::MoveArena(4, true);
+    World::MoveArena(3, false);
+
+    EXPECT_EQ(world.Sent(), std::vector<std::string>{"arena_unlock: session_guid=session, last_arena_battle_lost=1, "
+                                                     "last_arena_battle_played=3, last_arena_battle_winrate=0.67, "
+                                                     "last_arena_battle_won=2, arena_id=4"});
+    EXPECT_EQ(*world.analytics.Backend.Events[0].Find("last_arena_battle_winrate"), Value(0.67f));
+    EXPECT_NE(slots.Slots["arena_unlock"].find("\"BattlesWon\":0"), std::string::npos) << slots.Slots["arena_unlock"];
+}
+
+TEST(ProgressionAnalyticsEventsTest, TheFirstMoveOfARunReportsArenaZeroEvenToAnOldArena)
+{
+    SlotRepository slots;
+    World world(slots);
+    World::MoveArena(2, false);
+    World::MoveArena(1, false);
+    EXPECT_EQ(world.Sent(), std::vector<std::string>{"arena_unlock: session_guid=session, last_arena_battle_lost=0, "
+                                                     "last_arena_battle_played=0, last_arena_battle_winrate=-1, "
+                                                     "last_arena_battle_won=0, arena_id=0"});
+}
+
+TEST(ProgressionAnalyticsEventsTest, ANewMapReportsTheNewestMapBeforeItUnlessItIsHidden)
+{
+    SlotRepository slots;
+    World world(slots);
+    world.maps.Add(1, "Valley");
+    world.maps.Add(2, "Secret", true);
+    world.maps.Add(3, "Peaks");
+    world.maps.Load(1, true);
+    World::Battle(std::make_shared<Core::MapSourceData>(4, 1), true);
+    World::Battle(std::make_shared<Core::ArenaSourceData>(1), false);
+    world.maps.Load(2, true);
+    EXPECT_TRUE(world.Sent().empty()) << "a hidden map starts a record without a report";
+    World::Battle(std::make_shared<Core::MapSourceData>(4, 2), false);
+    world.maps.Load(1, false);
+    World::Battle(std::make_shared<Core::MapSourceData>(4, 1), true) /* not the newest map: not counted */;
+    world.maps.Load(3, true);
+
+    EXPECT_EQ(world.Sent(), std::vector<std::string>{"map_unlock: session_guid=session, map_name=Secret, "
+                                                     "last_map_battle_lost=1, last_map_battle_played=1, "
+                                                     "last_map_battle_winrate=0, last_map_battle_won=0"});
+    EXPECT_NE(slots.Slots["map_unlock"].find("\"Map\":\"Peaks\""), std::string::npos);
+}
+
+TEST(ProgressionAnalyticsEventsTest, LeavingTheEnteredMapReportsItsProgressAndTime)
+{
+    SlotRepository slots;
+    World world(slots);
+    world.maps.Add(5, "Valley");
+    world.maps.Add(6, "Secret", true);
+    auto& data = world.maps.Data[5];
+    data.ProgresInteractablesCount = 3;
+    data.ActiveInteractables = {1, 2};
+    world.clock.Frame = 10;
+    Messages::Publish(ChannelId::Map::MAP_ENTER, 1, 5);
+    world.clock.Frame = 52.5f;
+    Messages::Publish(ChannelId::Map::MAP_LEFT, 7);
+    Messages::Publish(ChannelId::Map::MAP_ENTER, 1, 5);
+    Messages::Publish(ChannelId::Map::MAP_LEFT, 5);
+    Messages::Publish(ChannelId::Map::MAP_LEFT, 5);
+    Messages::Publish(ChannelId::Map::MAP_ENTER, 1, 6);
+    Messages::Publish(ChannelId::Map::MAP_LEFT, 6);
+
+    const std::vector<std::string> sent = world.Sent();
+    ASSERT_EQ(sent.size(), 1u) << "another map's id, a second leave and a hidden map send nothing";
+    const auto& left = world.analytics.Backend.Events[0];
+    EXPECT_EQ(*left.Find("map_name"), Value(std::string("Valley")));
+    EXPECT_EQ(*left.Find("progress"),
+              Value(Engine::MathCs::Round(static_cast<double>(Map::MapState::CalculateProgress(data)), 2)));
+    EXPECT_EQ(*left.Find("time_spent_in_map"), Value(0.0f)) << "entered again at 52.5";
+}
+
+TEST(ProgressionAnalyticsEventsTest, TheShareOfACinematicWatched)
+{
+    struct Case
+    {
+        double watched;
+        double total;
+        int32_t percent;
+    };
+    // Exactly 99 % stays 99: the threshold is the single-precision 0.99, a little above.
+    for (const Case& c : std::vector<Case>{{9.95, 10, 100}, {9.9, 10, 99}, {9.8, 10, 98}, {0, 0, 0}, {5, 10, 50}})
+        EXPECT_EQ(VideoWatchedEvent::PercentageWatched(c.watched, c.total), c.percent) << c.watched << "/" << c.total;
+
+    SlotRepository slots;
+    World world(slots);
+    Scripts::Runtime::Events::CinematicPlayedEventArgs played;
+    played.VideoName = "intro";
+    played.CinematicSource = Scripts::Runtime::Events::CinematicSource::MapInfoPopup;
+    played.CinematicSkipped = true;
+    played.WatchedSeconds = 4.5;
+    played.CinematicLengthSeconds = 9;
+    played.WatchedFrames = 135;
+    played.CinematicFramesCount = 270;
+    Messages::Publish(ChannelId::Cinematic::CINEMATIC_PLAYED, &played);
+    played.CinematicSource = static_cast<Scripts::Runtime::Events::CinematicSource>(11);
+    EXPECT_NO_THROW(Messages::Publish(ChannelId::Cinematic::CINEMATIC_PLAYED, &played));
+
+    EXPECT_EQ(world.Sent(),
+              std::vector<std::string>{"video_watched: session_guid=session, video_clip=intro, map_name=, "
+                                       "trigger=map_info_popup, skipped=True, seconds_watched=4.5, "
+                                       "seconds_total=9, frames_watched=135, frames_total=270, "
+                                       "percentage_watched=50"});
+    EXPECT_EQ(*world.analytics.Backend.Events[0].Find("frames_total"), Value(uint64_t{270}));
+}
+
+TEST(ProgressionAnalyticsEventsTest, PremiumGatesAndAProgressResetSendTheirFigures)
+{
+    SlotRepository slots;
+    World world(slots);
+    auto gems = std::make_shared<Korvel::Framework::Currencies::GameCurrency>();
+    gems->SetName("Gems");
+    Korvel::Framework::Currencies::CurrencyChange price;
+    price.Currency = Engine::AssetLink<Korvel::Framework::Currencies::GameCurrency>(gems);
+    price.Value = 150;
+    Scripts::Runtime::Adventure::AdventureInfo adventure;
+    adventure.AdventureGuid = "run-1";
+    adventure.ArenaRank = 5;
+    Map::MapDefinition definition;
+    definition.SceneName = "Isles";
+    Scripts::Runtime::Events::PremiumGateUnlockEventArgs opened;
+    opened.MapDefinition = &definition;
+    opened.AdventureInfo = &adventure;
+    opened.Price = &price;
+    opened.MapProgress = 0.5f;
+    Messages::Publish(ChannelId::Map::PREMIUM_ZONE_OPENED, &opened);
+    world.progress.State.ArenaProgres.MaxArenaReached = 7;
+    Messages::Publish(ChannelId::User::CLEAR_USER_DATA);
+
+    EXPECT_EQ(world.Sent(),
+              (std::vector<std::string>{"premium_unlock: session_guid=session, map_name=Isles, adventure_uid=run-1, "
+                                        "price_name=Gems, price_amount=150, arena_id=5, current_map_progress=0.5",
+                                        "progress_reset: session_guid=session, max_arena_id=7"}));
+}
+
+TEST(ProgressionAnalyticsEventsTest, NothingIsSentAfterDeInitialize)
+{
+    SlotRepository slots;
+    World world(slots);
+    for (auto& kind : world.kinds)
+        kind->DeInitialize();
+    World::MoveArena(2, true);
+    Messages::Publish(ChannelId::User::CLEAR_USER_DATA);
+    EXPECT_TRUE(world.analytics.Backend.Events.empty());
+}
