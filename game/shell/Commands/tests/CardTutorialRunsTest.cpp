@@ -1,3 +1,5 @@
+#include "game/Commands/TutorialCommands/HeroAbilityRankUpTutorialCommand.h"
+#include "game/Commands/TutorialCommands/HeroRankUpTutorialCommand.h"
 #include "game/Commands/TutorialCommands/LevelUpHeroTutorialCommand.h"
 #include "game/Commands/TutorialCommands/PutUnitInHeroArmyTutorialCommand.h"
 
@@ -221,5 +223,29 @@ namespace CardTutorialRunsTesting
         EXPECT_EQ(failure, nullptr) << Engine::DescribeException(failure);
         EXPECT_THAT(framed, ElementsAre("points", "attack", "defense", "luck", "leadership", "magic"));
         EXPECT_TRUE(service.GetTutorialData(LevelUpHeroTutorialCommand::ID)->Completed);
+    }
+
+    TEST_F(CardTutorialRunsTest, TheRankUpIsPressedFreeForAPlayerWithoutTheGold)
+    {
+        waits = {1, 7};
+        auto command = Execute<HeroRankUpTutorialCommand>();
+        TapThrough(*command);
+        ASSERT_TRUE(ended) << "held at step " << CurrentStep(*command);
+        EXPECT_EQ(failure, nullptr) << Engine::DescribeException(failure);
+        EXPECT_THAT(heroes.Saves, ElementsAre("rank up free"));
+        EXPECT_EQ(hero->Rank(), 2);
+        EXPECT_TRUE(service.GetTutorialData(HeroRankUpTutorialCommand::ID)->Completed);
+    }
+
+    TEST_F(CardTutorialRunsTest, TheSecondAbilityRisesTwiceFreeWhateverThePlayerHolds)
+    {
+        waits = {1, 5};
+        auto command = Execute<HeroAbilityRankUpTutorialCommand>();
+        TapThrough(*command);
+        ASSERT_TRUE(ended) << "held at step " << CurrentStep(*command);
+        EXPECT_EQ(failure, nullptr) << Engine::DescribeException(failure);
+        EXPECT_THAT(heroes.Saves, ElementsAre("ability 2 to 2 free", "ability 2 to 3 free"));
+        EXPECT_TRUE(wallet.Balances.empty()) << "nothing was spent";
+        EXPECT_TRUE(service.GetTutorialData(HeroAbilityRankUpTutorialCommand::ID)->Completed);
     }
 } // namespace CardTutorialRunsTesting

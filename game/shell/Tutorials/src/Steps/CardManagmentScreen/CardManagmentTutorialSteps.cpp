@@ -57,6 +57,19 @@ namespace Scripts::Runtime::Tutorials::Steps::CardManagmentScreen
         {
             return rect != nullptr ? rect->Owner()->GetTransform() : nullptr;
         }
+
+        // The current hero's card, with the hero tab opened when another tab is: the navigation
+        // bar brings the army tab, where the hero's card and its buttons are hidden and take no
+        // press.
+        ::Scripts::Runtime::Screens::HeroCardPrefab* ShownHeroCard(CardScreen& screen)
+        {
+            auto* heroes = Required(screen.HeroesPanel.Get(), "hero tab");
+            auto* hero = Required(heroes->PlayerHero.Get(), "current hero card");
+            auto* tabs = Required(screen.CardNavigation.Get(), "tab bar");
+            if (tabs->ActiveTab() != ::Scripts::Runtime::CardScreens::CardNavigationTab::Heroes)
+                tabs->NavigateHeroes();
+            return hero;
+        }
     } // namespace
 
     namespace Detail
@@ -165,8 +178,7 @@ namespace Scripts::Runtime::Tutorials::Steps::CardManagmentScreen
     {
         if (triggerScreen == nullptr)
             throw std::logic_error("The card screen is not the top screen");
-        auto* heroes = Required(triggerScreen->HeroesPanel.Get(), "hero tab");
-        auto* hero = Required(heroes->PlayerHero.Get(), "current hero card");
+        auto* hero = ShownHeroCard(*triggerScreen);
         auto* effect = Required(RectOf(hero->RankUpEffect.Get()), "rank-up mark on the hero card");
         auto* overlay = m_TutorialOverlay.Get();
         if (overlay == nullptr)
@@ -311,10 +323,15 @@ namespace Scripts::Runtime::Tutorials::Steps::CardManagmentScreen
             ClickOn(target->UpgradeButton.Get());
     }
 
+    void SelectHeroCardToRankUpTutorialStep::OnStart()
+    {
+        ShownHeroCard(Screen());
+        CardSelectionBase::OnStart();
+    }
+
     Engine::UI::LayoutRect* SelectHeroCardToRankUpTutorialStep::GetCardTarget(CardScreen& screen)
     {
-        auto* heroes = Required(screen.HeroesPanel.Get(), "hero tab");
-        m_Target = Required(heroes->PlayerHero.Get(), "current hero card");
+        m_Target = ShownHeroCard(screen);
         return Required(RectOf(m_Target), "current hero card");
     }
 
@@ -333,8 +350,7 @@ namespace Scripts::Runtime::Tutorials::Steps::CardManagmentScreen
 
     ::Scripts::Runtime::Screens::HeroCardPrefab* SelectHeroCardTutorialStep::GetSpellCardPrefab(CardScreen& screen)
     {
-        auto* heroes = Required(screen.HeroesPanel.Get(), "hero tab");
-        return Required(heroes->PlayerHero.Get(), "current hero card");
+        return ShownHeroCard(screen);
     }
 
     Engine::UI::LayoutRect* SelectHeroCardTutorialStep::GetCardTarget(CardScreen&)

@@ -210,6 +210,7 @@ namespace Scripts::Runtime::Tutorials::Steps::CardManagmentScreen
         using CardSelectionBase::CardSelectionBase;
 
     protected:
+        void OnStart() override;
         Engine::UI::LayoutRect* GetCardTarget(CardScreen& screen) override;
         void OnTargetClick(Engine::Vector3) override;
 
