@@ -14,6 +14,7 @@
 #include "game/Arena/ArenaRankConfiguration.h"
 #include "game/Arena/IBattleProgressService.h"
 #include "game/BoothstrapCore/IDebugSwitch.h"
+#include "game/BoothstrapCore/ITutorialManager.h"
 #include "game/BoothstrapCore/IZelvanConfiguration.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/BoothstrapCore/RunningGameContext.h"
@@ -29,6 +30,7 @@
 #include "game/Screens/IScreenHolderLocator.h"
 #include "game/Settings/CurrencySettings.h"
 #include "game/Settings/SettingsManager.h"
+#include "game/Settings/TutorialSettings.h"
 #include "game/SetupScreen/SetupScreen.h"
 #include "game/SpellCards/IZelvanSpellCardService.h"
 #include "game/Timers/ServerTimeService.h"
@@ -102,6 +104,7 @@ namespace Scripts::Utils
             "add_offer",
             "teleport",
             "setup",
+            "skip_tutorial",
         };
     } // namespace
 
@@ -159,6 +162,7 @@ namespace Scripts::Utils
                                         [this](std::string offerId) { AddOffer(offerId); });
         console.AddCommand<>("teleport", "Command which lets me to teleport", [this] { TeleportToggle(); });
         console.AddCommand<>("setup", "Command to setup custom fight", [this] { Setup(); });
+        console.AddCommand<>("skip_tutorial", "Command which skips", [this] { SkipTutorial(); });
 
         Messages::Subscribe(EventJournal::CHANNEL_JOURNAL_CONNECT,
                             {this, &ProConsoleCommandHandler::CommandJournalConnect});
@@ -260,6 +264,33 @@ namespace Scripts::Utils
         auto* holder = locator != nullptr ? locator->GetScreenHolder() : nullptr;
         if (holder != nullptr)
             holder->Show(Scripts::UI::SetupScreen::SetupScreen::ID, true);
+    }
+
+    void ProConsoleCommandHandler::CompleteAllTutorials()
+    {
+        auto* tutorials = Service<Scripts::Runtime::Tutorials::ITutorialManager>();
+        auto* settings = dynamic_cast<Scripts::Runtime::Settings::TutorialSettings*>(
+            Scripts::Runtime::Settings::SettingsManager::TutorialSettings());
+        if (tutorials == nullptr || settings == nullptr)
+            return;
+        for (Scripts::Runtime::Tutorials::ZelvanTutorialDefinition* definition : *settings)
+            if (definition != nullptr)
+                tutorials->CompleteTutorial(definition->Name());
+    }
+
+    void ProConsoleCommandHandler::SkipTutorial()
+    {
+        CompleteAllTutorials();
+        if (auto* progress = Service<Scripts::Runtime::Arena::IBattleProgressService>())
+        {
+            progress->StartArena();
+            progress->UnlockArena();
+        }
+        AddUnitCard(2, 3);
+        AddUnitCard(1, 5);
+        AddUnitCard(3, 2);
+        AddSpellCard(6, 2);
+        AddCurrency(GOLD_ID, 100);
     }
 
     void ProConsoleCommandHandler::AddGold(int32_t gold)

@@ -17,11 +17,13 @@
 #include "game/Events/ChannelId.h"
 #include "game/FoundationTesting/FakeGameContext.h"
 #include "game/FoundationTesting/FakeGameState.h"
+#include "game/FoundationTesting/FakeTutorialManager.h"
 #include "game/ProfileTesting/FakeWallet.h"
 #include "game/ProfileTesting/PlayerDetailsStub.h"
 #include "game/ProfileTesting/PlayerHeroesStub.h"
 #include "game/RecordsTesting/FakeConfiguration.h"
 #include "game/RecordsTesting/OwnedSpellCardsStub.h"
+#include "game/RecordsTesting/SettingsRegistryLoad.h"
 #include "game/RecordsTesting/UnitCardServiceStub.h"
 #include "game/Rewards/ZelvanCurrency.h"
 #include "game/Settings/CurrencySettings.h"
@@ -279,6 +281,26 @@ namespace
     {
         EXPECT_TRUE(DevConsole::Current().Execute("set_debug"));
         EXPECT_TRUE(m_State.DebugOn);
+    }
+
+    // Every tutorial of the settings recorded done, then the starter army, a spell and 100 gold.
+    TEST_F(ConsoleCommandsTest, SkipTutorialCompletesEveryTutorialAndGrantsTheStarterCards)
+    {
+        using Json = Scripts::Testing::SettingsRegistryLoad::Json;
+        Json tutorials{{"$type", "TutorialSettings"}, {"ID", Scripts::Testing::SettingsRegistryLoad::NewId()}};
+        for (const char* name : {"RepairCastle", "ChestSlot"})
+            tutorials["$children"][name] =
+                Json{{"$type", "ZelvanTutorialDefinition"}, {"ID", Scripts::Testing::SettingsRegistryLoad::NewId()}};
+        Scripts::Testing::SettingsRegistryLoad settings("TutorialSettings", tutorials);
+        Scripts::Testing::FakeTutorialManager manager;
+        Register(manager);
+
+        EXPECT_TRUE(DevConsole::Current().Execute("skip_tutorial"));
+        EXPECT_EQ(manager.Completions, (std::vector<std::string>{"RepairCastle", "ChestSlot"}));
+        EXPECT_EQ(m_UnitCards.Added, (IntPairs{{2, 3}, {1, 5}, {3, 2}}));
+        EXPECT_EQ(m_SpellCards.Added, (IntPairs{{6, 2}}));
+        EXPECT_EQ(m_Wallet.Balances, (std::map<int32_t, int32_t>{{2, 100}}));
+        EXPECT_EQ(m_Announced, (IntPairs{{2, 100}}));
     }
 
     TEST_F(ConsoleCommandsTest, TimeShiftAddsAndClears)

@@ -82,6 +82,7 @@ namespace Scripts::Utils
         void AddOffer(const std::string& offerId);
         void TeleportToggle();
         void Setup();
+        void SkipTutorial();
 
         // Not commands: every configured currency at once.
         void AddAllResources(int32_t count);
@@ -89,6 +90,8 @@ namespace Scripts::Utils
         void SetAllResources(int32_t count);
         void AddCurrency(const Korvel::Framework::Currencies::GameCurrency& currency, int32_t count);
         void AddScore(int32_t count);
+        // Every tutorial of the tutorial settings recorded as started and completed.
+        void CompleteAllTutorials();
 
     private:
         Scripts::Runtime::Boothstrap::IZelvanGameContext* Context() const;
