@@ -1,5 +1,6 @@
 #include "game/Popups/OfferwallRewardPopup.h"
 
+#include "PopupParts.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "framework/Core/Messages.h"
@@ -32,6 +33,7 @@ namespace Scripts::Runtime::Screens::Popups
         *m_Reward = Korvel::Framework::Currencies::CurrencyChange{RewardCurrency, static_cast<int32_t>(credits)};
         if (Engine::UI::Text* amount = RewardAmount.Get())
             amount->SetText(std::to_string(m_Reward->Value));
+        ShowCurrencyIcon(RewardIcon.Get(), RewardCurrency.Get());
         if (*m_CurrencyInventory != nullptr)
             (*m_CurrencyInventory)->WithReason(std::string(Reason), std::nullopt)->Add(*m_Reward);
         if (offerWall != nullptr)

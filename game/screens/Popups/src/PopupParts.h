@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/assets/SpriteAsset.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Button.h"
 #include "framework/Currencies/CurrencyChange.h"
 #include "framework/Currencies/GameCurrency.h"
@@ -25,6 +27,15 @@ namespace Scripts::Runtime::Screens::Popups
                 line += " " + currency->GetCaption();
         }
         return line;
+    }
+
+    // The currency's own icon on the image, or none.
+    inline void ShowCurrencyIcon(Engine::UI::Image* image, const Korvel::Framework::Currencies::GameCurrency* currency)
+    {
+        if (image == nullptr)
+            return;
+        const auto* icon = currency != nullptr ? currency->Icon.Get() : nullptr;
+        image->SetSprite(icon != nullptr ? icon->Sprite() : nullptr);
     }
 
     // A coloured button with its tap sound and a label, stretched over the anchors.

@@ -23,6 +23,7 @@
 #include "game/RecordsTesting/CompetitionsServiceStub.h"
 #include "game/ServicesTesting/FakeCloudProfile.h"
 #include "game/ServicesTesting/FakeRemoteConfig.h"
+#include "game/ServicesTesting/FakeSignIn.h"
 
 #include <gtest/gtest.h>
 
@@ -59,33 +60,7 @@ namespace
         bool AreCompetitionsEnabled() const override { return Enabled; }
     };
 
-    // A Facebook account the test signs in: a login waits for the test's answer.
-    class Facebook final : public SignIn::IFacebookService
-    {
-    public:
-        ENGINE_DECLARE_BASES(Facebook, SignIn::IFacebookService);
-        bool SignedIn = false;
-        int Logins = 0;
-        int Logouts = 0;
-        LoggedIn Answer;
-
-        void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
-        void DeInitialize() override {}
-        SignIn::SignInServiceType Type() const override { return SignIn::SignInServiceType::Facebook; }
-        bool IsLoggedIn() const override { return SignedIn; }
-        void Login(LoggedIn onLoggedIn) override
-        {
-            ++Logins;
-            Answer = std::move(onLoggedIn);
-        }
-        void Logout() override
-        {
-            ++Logouts;
-            SignedIn = false;
-        }
-        void SetLinked() override {}
-        std::string Credential() const override { return {}; }
-    };
+    using Facebook = Scripts::Testing::FakeFacebook;
 
     class Apple final : public SignIn::IAppleSignService
     {

@@ -204,7 +204,7 @@ TEST_F(ServiceConditionsTest, RateUsAsksTheCooldownOnlyWhenThePromptMayShow)
     };
     for (const Case& c : {Case{false, true, false, 0}, Case{true, false, false, 1}, Case{true, true, true, 1}})
     {
-        rateUs.Show = c.Show;
+        rateUs.Allowed = c.Show;
         rateUs.Cooldown = c.Cooldown;
         rateUs.CooldownAsked = 0;
         ShouldShowRateUs condition;

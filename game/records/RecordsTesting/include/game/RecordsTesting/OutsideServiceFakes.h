@@ -5,7 +5,11 @@
 #include "game/Analytics/IZelvanRateUsService.h"
 #include "game/Firebase/IFirebaseDBService.h"
 #include "game/Rewards/IOfferWallRewardService.h"
+#include <exception>
 #include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 // The offers, the offer wall, the rate-us prompt and the cloud profile as a test sets them.
@@ -61,15 +65,20 @@ namespace CommandsTesting
     {
     public:
         ENGINE_DECLARE_BASES(FakeRateUs, IZelvanRateUsService);
-        bool Show = false;
+        bool Allowed = false;
         bool Cooldown = false;
         mutable int CooldownAsked = 0;
-        bool ShouldShow() const override { return Show; }
+        // "show", "rate" and "later", in the order told.
+        std::vector<std::string> Told;
+        bool ShouldShow() const override { return Allowed; }
         bool CooldownExpired() const override
         {
             ++CooldownAsked;
             return Cooldown;
         }
+        void Show() override { Told.emplace_back("show"); }
+        void Rate() override { Told.emplace_back("rate"); }
+        void Later() override { Told.emplace_back("later"); }
     };
 
     // A service as well, as the game's cloud-save service is.
@@ -79,6 +88,9 @@ namespace CommandsTesting
     public:
         ENGINE_DECLARE_BASES(FakeCloudProfile, Korvel::Framework::Core::IService, IFirebaseDBService);
         std::optional<Scripts::Runtime::SignIn::SignInServiceProfileInfo> Previous;
+        // The user ids linked, in order; a link fails while LinkFails is set.
+        std::vector<std::string> Links;
+        bool LinkFails = false;
         std::optional<Scripts::Runtime::SignIn::SignInServiceProfileInfo> GetPreviousProfileInfo() const override
         {
             return Previous;
@@ -89,8 +101,11 @@ namespace CommandsTesting
         }
         std::string DataId() const override { return "data-id"; }
         Scripts::Runtime::SignIn::ISignInService* GetSignInService() const override { return nullptr; }
-        Engine::Task<> LinkWithSignInService(Scripts::Runtime::SignIn::ISignInService&, std::string) override
+        Engine::Task<> LinkWithSignInService(Scripts::Runtime::SignIn::ISignInService&, std::string userId) override
         {
+            Links.push_back(std::move(userId));
+            if (LinkFails)
+                return Engine::Task<>::FromException(std::make_exception_ptr(std::runtime_error("no link")));
             return Engine::Task<>::CompletedTask();
         }
         Engine::Task<> UnLinkFromSignInService() override { return Engine::Task<>::CompletedTask(); }

@@ -6,14 +6,27 @@
 #include "engine/ui/AlphaGroup.h"
 #include "framework/Screens/ScreenView.h"
 #include "game/Analytics/ZelvanCrossPromoItem.h"
+#include "game/BoothstrapCore/IInitializableContext.h"
+
+namespace Korvel::Framework::Core
+{
+    class ITimeService;
+}
 
 namespace Scripts::Runtime::Screens::Popups
 {
-    // Offers to install a promoted app.
+    // Offers to install a promoted app until the promotion expires: then it closes itself.
     class CrossPromoOfferPopup
-        : public Korvel::Framework::Screens::ScreenView<CrossPromoOfferPopup, Analytics::ZelvanCrossPromoItem>
+        : public Korvel::Framework::Screens::ScreenView<CrossPromoOfferPopup, Analytics::ZelvanCrossPromoItem>,
+          public Boothstrap::IInitializableContext
     {
     public:
+        ENGINE_DECLARE_BASES(CrossPromoOfferPopup, Korvel::Framework::Screens::Screen,
+                             Boothstrap::IInitializableContext);
+
+        void Initialize(Boothstrap::IZelvanGameContext& context) override;
+        void DeInitialize() override {}
+
         const Analytics::ZelvanCrossPromoItem& Item() const { return m_Item; }
 
         // Bound to the claim control.
@@ -24,6 +37,8 @@ namespace Scripts::Runtime::Screens::Popups
 
     protected:
         Engine::Task<> OnSetupBeforeShow(Analytics::ZelvanCrossPromoItem item) override;
+        void OnUpdate(float time, bool isTopScreen) override;
+        void OnBeforeHide(bool stayOnStack, bool isOnTop) override;
         void OnCleanUp() override;
 
     private:
@@ -34,6 +49,8 @@ namespace Scripts::Runtime::Screens::Popups
         Analytics::ZelvanCrossPromoItem m_Item;
         bool m_Open = false;
         bool m_ClaimPressed = false;
+        bool m_Expired = false;
+        Engine::Transient<Korvel::Framework::Core::ITimeService*> m_TimeService{nullptr};
         Engine::Transient<Engine::TaskCompletionSource<>> m_Change;
     };
 } // namespace Scripts::Runtime::Screens::Popups
