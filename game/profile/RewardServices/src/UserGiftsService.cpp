@@ -1,7 +1,6 @@
 #include "game/RewardServices/UserGiftsService.h"
 
 #include "engine/crypto/EasyCrypt.h"
-#include "engine/reflect/FieldJson.h"
 #include "framework/Core/Messages.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "framework/MetaRewards/Amounts/CurrencyRewardAmount.h"
@@ -9,6 +8,7 @@
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/RewardsAcquiredArgs.h"
+#include "game/RewardServices/PromoReply.h"
 #include "game/Settings/CurrencySettings.h"
 #include "game/Settings/SettingsManager.h"
 #include "game/Tracking/HttpTool.h"
@@ -164,20 +164,15 @@ namespace Scripts::Runtime::Rewards
 
     bool UserGiftsService::DecodeResponse(const std::string& reply)
     {
-        const std::string plain =
-            Engine::Crypto::EasyCrypt::Decrypt(reply, m_Settings->DecryptKey, m_Settings->Alphabet);
-        CouponVo coupon;
-        try
+        const std::optional<CouponVo> read = ReadPromoReply(reply, m_Settings->DecryptKey, m_Settings->Alphabet);
+        if (!read)
         {
-            Engine::Reflect::FieldJson::Populate(plain, coupon);
-        }
-        catch (const std::exception&)
-        {
-            // "false" from a failed check digest, or no record at all; the reply is never logged.
+            // The reply is never logged.
             LoggingConfiguration::GetLogger<UserGiftsService>().Warning(
                 "The promo server's reply is no coupon record.");
             return false;
         }
+        const CouponVo& coupon = *read;
         if (coupon.status != "success")
             return false;
         auto rewards = ParseGifts(coupon.result);

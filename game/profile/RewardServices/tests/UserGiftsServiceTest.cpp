@@ -1,5 +1,7 @@
 #include "game/RewardServices/UserGiftsService.h"
 
+#include "game/RewardServices/PromoReply.h"
+
 #include "engine/crypto/EasyCrypt.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Prefs.h"
@@ -14,8 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <mutex>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -240,5 +244,32 @@ namespace
         server.reset();
         EXPECT_EQ(Redeem(*service, "OTHER"), EGiftResult::ConnectionError) << "nobody listens any more";
         EXPECT_FALSE(service->IsClaimed("OTHER"));
+    }
+
+    // The reader's seeds are the development server's replies: with the shipped key and alphabet
+    // the sample code reads as its two lines, an unknown one as failed, plain text as no record.
+    TEST(PromoReply, TheDevelopmentServersRepliesReadWithTheShippedKey)
+    {
+        const auto read = [](const char* seed)
+        {
+            std::ifstream file(std::string(ZELVAN_SOURCE_DIR) + "/game/profile/RewardServices/fuzz/PromoReply/corpus/" +
+                               seed);
+            std::stringstream text;
+            text << file.rdbuf();
+            return Scripts::Runtime::Rewards::ReadPromoReply(
+                text.str(), "zelvan-dev-promo-key",
+                "ZYXWVUTSRQPONMLKJIHGFEDCBAzyxwvutsrqponmlkjihgfedcba9876543210-_.~");
+        };
+        const auto sample = read("sample-code.txt");
+        ASSERT_TRUE(sample.has_value());
+        EXPECT_EQ(sample->status, "success");
+        EXPECT_EQ(sample->key, "ZELVAN-SAMPLE");
+        ASSERT_EQ(sample->result.size(), 2u);
+        EXPECT_EQ(sample->result[0].type, "addGold");
+        EXPECT_EQ(sample->result[0].value, "500");
+        const auto unknown = read("unknown-code.txt");
+        ASSERT_TRUE(unknown.has_value());
+        EXPECT_EQ(unknown->status, "failed");
+        EXPECT_FALSE(read("not-encrypted.txt").has_value());
     }
 } // namespace
