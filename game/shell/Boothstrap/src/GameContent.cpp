@@ -62,6 +62,7 @@
 #include "game/CompetitionsScreens/CompetitionsScreensContent.h"
 #include "game/ConditionDefinitions/ConditionDefinitionTypes.h"
 #include "game/Configuration/CardServiceTypes.h"
+#include "game/DebugConsole/DebugScreen.h"
 #include "game/DebugConsole/ProConsoleCommandHandler.h"
 #include "game/DebugService/DebugServiceInstaller.h"
 #include "game/Effects/EffectPrefabServices.h"
@@ -479,6 +480,7 @@ namespace Scripts::Runtime::Boothstrap
         Screens::Popups::LeaderboardLeagueEndedPopup::RegisterTemplate();
         Screens::Popups::CompetitionFinishedPopup::RegisterTemplate();
         Screens::Popups::NewArenaPopup::RegisterTemplate();
+        DebugService::DebugScreen::RegisterTemplate();
         Scripts::Runtime::AdventureScreens::RegisterAdventureScreensContent();
         TimedEvents::GameModes::RegisterEventPanelsContent();
         // The screens that take the player off the map, and the battle during which the map waits.
