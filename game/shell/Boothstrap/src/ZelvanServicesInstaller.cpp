@@ -4,6 +4,7 @@
 #include "engine/assets/DataAssetTypes.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/runtime/Runtime.h"
+#include "framework/CrossPromo/AppInstallDetector.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Persistence/DataStorage/BasicDataStorage.h"
 #include "game/Analytics/AnalyticsService.h"
@@ -36,6 +37,7 @@
 #include "game/Commands/CommandService.h"
 #include "game/CompetitionsMarket/CompetitionsMarketService.h"
 #include "game/CompetitionsService/CompetitionsService.h"
+#include "game/CrossPromo/ZelvanCrossPromoService.h"
 #include "game/Currencies/CurrenciesProcessingService.h"
 #include "game/Data/GameStateDataService.h"
 #include "game/Firebase/FirebaseBoothstrap.h"
@@ -174,6 +176,7 @@ namespace Scripts::Runtime::Boothstrap
         Shop::ShopScreenOpener ShopScreens;
         Screens::DungeonClassLocks DungeonClassLocks;
         std::unique_ptr<Analytics::ZelvanRateUsService> RateUs;
+        std::unique_ptr<CrossPromo::ZelvanCrossPromoService> CrossPromo;
     };
 
     void ZelvanServicesInstaller::RegisterServices(IZelvanGameContext& context)
@@ -332,6 +335,10 @@ namespace Scripts::Runtime::Boothstrap
         else
             Korvel::Framework::Logging::LoggingConfiguration::GetLogger<ZelvanServicesInstaller>().Warning(
                 "No rate-us invitation: 'assets/services/RateUsSettings' cannot be loaded. {}", rateUsError);
+        // The promotions of the studio's other apps, from the remote configuration.
+        owned->CrossPromo = std::make_unique<CrossPromo::ZelvanCrossPromoService>(
+            std::make_unique<Korvel::Framework::CrossPromo::AppInstallDetector>());
+        services.push_back(Descriptor(owned->CrossPromo.get()));
         *m_Owned = owned;
         context.DependencyManager().Register(services);
         owned->CardOfferManager.RegisterServices(context);

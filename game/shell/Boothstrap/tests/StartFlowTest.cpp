@@ -569,7 +569,6 @@ TEST_F(StartFlowTest, AtInfoLevelTheStartSaysItsOwnTextsAndListsTheStandInsOnce)
         info,
         ElementsAre("Start game flow", HasSubstr("ZelvanRemoteConfigService: RemoteConfig fetch status:"),
                     "#### ROI360: False", "The rate-us prompt is not in this build; its commands are left out",
-                    "Cross-promotion is not in this build; its commands are left out",
                     "[VideoOfferPrepareService] Created host '[VideoOfferPrepareService_Host]' with the intro "
                     "and loop players; it survives scene changes.",
                     "POST /public/auth/token",

@@ -13,6 +13,11 @@ namespace Engine::Render
     class Sprite;
 }
 
+namespace Korvel::Framework::CrossPromo
+{
+    class RemoteSprite;
+}
+
 namespace Scripts::Runtime::Analytics
 {
     // One promoted app as the player meets it: its remote entry and what the player did with it.
@@ -31,5 +36,13 @@ namespace Scripts::Runtime::Analytics
         // When the offer ends (universal time).
         Engine::DateTime ExpireAt;
         RemoteConfig::RemotePromoItem Config;
+        // Drawn afresh at every recorded impression: the 36-character lower-case GUID that ties
+        // the impression's events together.
+        std::string ImpressionGuid;
+        // The placement of the last impression ("OfferPopup", "ShopScreen").
+        std::string Placement;
+        // The picture from Config.ImageUrl, shared by the copies handed out; none without an
+        // address (and for one that may not be fetched).
+        std::shared_ptr<Korvel::Framework::CrossPromo::RemoteSprite> m_RemoteSprite;
     };
 } // namespace Scripts::Runtime::Analytics
