@@ -10,6 +10,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
 #include "engine/text/Culture.h"
+#include "framework/Cmp/GoogleConsentService.h"
 #include "framework/Connectivity/ConnectivityService.h"
 #include "framework/Core/IStarteable.h"
 #include "framework/Core/IUpdateable.h"
@@ -20,7 +21,6 @@
 #include "framework/Settings/Guid.h"
 #include "game/Analytics/AnalyticsService.h"
 #include "game/Analytics/AppsFlyerSettings.h"
-#include "game/Analytics/GoogleConsentService.h"
 #include "game/Analytics/IGameStatsTrackingService.h"
 #include "game/Arena/IBattleProgressService.h"
 #include "game/AssetDelivery/ZelvanAssetDeliveryService.h"
@@ -370,10 +370,11 @@ namespace Scripts::Runtime::Boothstrap
 
     Engine::Task<> ZelvanGameContext::ShowCmpDialogAsync(Engine::CancellationToken token)
     {
+        StandIns::Say("consent", "the consent SDK answers at once and requires no form on the desktop (stand-in)");
         // The result is ignored: the flow goes on whatever the player chose.
-        auto consent = std::make_unique<Analytics::GoogleConsentService>();
-        co_await MakeCancellable(consent->InitializeAsync(), token);
-        co_await MakeCancellable(consent->TryShowDialogAsync(), token);
+        auto consent = std::make_unique<Korvel::Framework::Cmp::Google::GoogleConsentService>();
+        co_await consent->InitializeAsync(token);
+        co_await consent->TryShowDialogAsync(token);
     }
 
     Engine::Task<> ZelvanGameContext::LoadFirstScreenAsync(Engine::CancellationToken token)
