@@ -1,11 +1,15 @@
 #include "game/AnalyticsEvents/AnalyticsCatalogue.h"
 
 #include "game/Adventure/AdventureAnalyticsEvents.h"
+#include "game/AnalyticsEvents/AdAndPromotionAnalyticsEvents.h"
 #include "game/AnalyticsEvents/BattleAnalyticsEvents.h"
 #include "game/AnalyticsEvents/CardAnalyticsEvents.h"
 #include "game/AnalyticsEvents/EconomyAnalyticsEvents.h"
 #include "game/AnalyticsEvents/ProgressionAnalyticsEvents.h"
+#include "game/AnalyticsEvents/PurchaseAnalyticsEvent.h"
 #include "game/AnalyticsEvents/RunAnalyticsHandlers.h"
+#include "game/AnalyticsEvents/SessionAnalyticsEvents.h"
+#include "game/AnalyticsEvents/ShopAnalyticsEvents.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/Firebase/IFirebaseDBService.h"
 #include "game/Leaderboard/PlayerLeaderboard.h"
@@ -106,6 +110,12 @@ namespace Scripts::Runtime::AnalyticsEvents
         Analytics::IAnalyticsEventProvider& provider, Analytics::IAnalyticsRepository& repository)
     {
         std::vector<std::unique_ptr<Analytics::GameAnalyticsEvent>> events;
+        // Made first: the purchase event asks it where a purchase came from, and hears each
+        // purchase before it closes the impression.
+        auto specialOffers = std::make_unique<SpecialOfferAnalyticsEvent>(
+            &provider, &repository, SpecialOfferAnalyticsEvent::ParamDefinitions{});
+        events.push_back(std::make_unique<InAppPurchaseAnalyticsEvent>(
+            &provider, specialOffers.get(), "real_payment", InAppPurchaseAnalyticsEvent::ParamDefinitions{}));
         events.push_back(std::make_unique<ArenaUnlockAnalyticEvent>(&provider, &repository, "arena_unlock"));
         events.push_back(std::make_unique<MapPlayAnalyticsEvent>(&provider, "map_left"));
         events.push_back(std::make_unique<MapUnlockAnalyticsEvent>(&provider, &repository, "map_unlock"));
@@ -137,6 +147,18 @@ namespace Scripts::Runtime::AnalyticsEvents
             &provider, "adventure_shop_purchase", Adventure::AdventureShopItemPurchasedEvent::ParamDefinitions{}));
         events.push_back(std::make_unique<Adventure::AdventureHeroUnlockEvent>(
             &provider, "hero_unlock", Adventure::AdventureHeroUnlockEvent::ParamDefinitions{}));
+        const GameAnalyticsEventBase::ParamDefinitions none;
+        events.push_back(std::make_unique<AdImpressionAnalyticsEvent>(&provider, &repository, "adImpression", none));
+        events.push_back(std::make_unique<SignInServiceAnalyticsEvent>(&provider, none));
+        events.push_back(std::make_unique<KorvIdChangeAnalyticsEvent>(&provider, none));
+        events.push_back(std::make_unique<ShopOpenAnalyticsEvent>(&provider, "shop_open"));
+        events.push_back(std::move(specialOffers));
+        events.push_back(std::make_unique<AudioSettingsChangedEvent>(&provider, "audio_changed", none));
+        events.push_back(std::make_unique<ChangeLanguageAnalyticsEvent>(&provider));
+        events.push_back(std::make_unique<SessionInfoAnalyticsEvent>(&provider, none));
+        events.push_back(std::make_unique<CrossPromoImpressionAnalyticsEvent>(&provider, none));
+        events.push_back(std::make_unique<CrossPromoResultAnalyticsEvent>(&provider, none));
+        events.push_back(std::make_unique<CrossPromoRewardAnalyticsEvent>(&provider, none));
         return events;
     }
 } // namespace Scripts::Runtime::AnalyticsEvents
