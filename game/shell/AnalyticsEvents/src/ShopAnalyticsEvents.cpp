@@ -254,38 +254,36 @@ namespace Scripts::Runtime::AnalyticsEvents
             });
     }
 
-    void SpecialOfferAnalyticsEvent::SendConversion(const std::string& impressionId, const std::string& offerId,
-                                                    const std::string& placement, const AnalyticsValue& productId)
+    void SpecialOfferAnalyticsEvent::SendOfferEvent(const char* name, const std::string& impressionId,
+                                                    const std::string& offerId, const std::string& placement,
+                                                    const char* result, const AnalyticsValue& productId)
     {
-        SendLogged("offer_conversion",
+        SendLogged(name,
                    [&]
                    {
-                       AnalyticsEvent analyticsEvent = m_EventProvider->Event("offer_conversion");
+                       AnalyticsEvent analyticsEvent = m_EventProvider->Event(name);
                        analyticsEvent.AddParam("impression_guid", impressionId);
                        analyticsEvent.AddParam("offer_id", offerId);
                        analyticsEvent.AddParam("placement", placement);
+                       if (result != nullptr)
+                           analyticsEvent.AddParam("result", result);
                        analyticsEvent.AddParam("product_id", productId);
                        analyticsEvent.AddParam("arena_id", ArenaId());
                        analyticsEvent.Track();
                    });
     }
 
+    void SpecialOfferAnalyticsEvent::SendConversion(const std::string& impressionId, const std::string& offerId,
+                                                    const std::string& placement, const AnalyticsValue& productId)
+    {
+        SendOfferEvent("offer_conversion", impressionId, offerId, placement, nullptr, productId);
+    }
+
     void SpecialOfferAnalyticsEvent::SendPurchase(const std::string& impressionId, const std::string& offerId,
                                                   const std::string& placement, const char* result,
                                                   const AnalyticsValue& productId)
     {
-        SendLogged("offer_purchase",
-                   [&]
-                   {
-                       AnalyticsEvent analyticsEvent = m_EventProvider->Event("offer_purchase");
-                       analyticsEvent.AddParam("impression_guid", impressionId);
-                       analyticsEvent.AddParam("offer_id", offerId);
-                       analyticsEvent.AddParam("placement", placement);
-                       analyticsEvent.AddParam("result", result);
-                       analyticsEvent.AddParam("product_id", productId);
-                       analyticsEvent.AddParam("arena_id", ArenaId());
-                       analyticsEvent.Track();
-                   });
+        SendOfferEvent("offer_purchase", impressionId, offerId, placement, result, productId);
     }
 
     void SpecialOfferAnalyticsEvent::OnShown(ISpecialOffer& offer, const std::string& placement)

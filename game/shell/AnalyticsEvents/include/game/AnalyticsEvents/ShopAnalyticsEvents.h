@@ -131,6 +131,11 @@ namespace Scripts::Runtime::AnalyticsEvents
         void Remove(size_t index);
         // The impression events: their own four, then "arena_id" and the product ids.
         void SendImpressionEvent(const char* name, const OfferImpressionData& impression, ISpecialOffer& offer);
+        // The conversion and purchase events: their four texts, the result (purchases only), then
+        // "product_id" and "arena_id".
+        void SendOfferEvent(const char* name, const std::string& impressionId, const std::string& offerId,
+                            const std::string& placement, const char* result,
+                            const Analytics::AnalyticsValue& productId);
         void SendConversion(const std::string& impressionId, const std::string& offerId, const std::string& placement,
                             const Analytics::AnalyticsValue& productId);
         void SendPurchase(const std::string& impressionId, const std::string& offerId, const std::string& placement,
