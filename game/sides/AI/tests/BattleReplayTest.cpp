@@ -244,4 +244,18 @@ namespace AiTests
             EXPECT_THROW(RunAiBattle(options), std::runtime_error);
         }
     }
+
+    // An ogre stands on two cells; its step back onto the cell behind its front is recorded as
+    // where its front went, which it already stands on.
+    TEST(BattleReplayTest, ABigUnitsStepOntoTheCellBehindItReplaysAsThatStep)
+    {
+        AiBattleOptions options;
+        options.Seed = 335;
+        options.Stacks = 4;
+        options.CheckReplay = false;
+        const auto played = RunAiBattle(options);
+        const std::string log = Scripts::AI::Harness::JoinLog(played.EventLog);
+        ASSERT_NE(log.find("moves Ogre #3 player 0 from [7, 4] to [6, 4] over 1"), std::string::npos) << log;
+        EXPECT_EQ(ReplayDifference(options, played), "");
+    }
 } // namespace AiTests

@@ -15,8 +15,10 @@
 #include "game/Spells/ITargetedSpell.h"
 #include "game/Spells/SpellContext.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Scripts::Testing
 {
@@ -105,7 +107,8 @@ namespace Scripts::Testing
                         Fail(*feed, "was not made: no such cell", decision);
                         co_return;
                     }
-                    co_await unit->Move(cell, unit->FindPath(cell), token);
+                    auto [asked, path] = MoveThatEndsAt(battle, *unit, cell);
+                    co_await unit->Move(asked, std::move(path), token);
                     break;
                 }
                 case Kind::Attack:
@@ -198,6 +201,48 @@ namespace Scripts::Testing
         {
             if (feed.Failure.empty())
                 feed.Failure = "The recorded decision " + decision.ToString() + " " + why;
+        }
+
+        // The cell to ask for and its path, so that the unit's front ends on `front`. The record
+        // keeps where the front went; a big unit stepping back onto a cell it already stands on
+        // was asked for another cell (asking for its own cell moves nothing), so the cheapest
+        // reachable cell whose path brings the front there is asked for instead.
+        static std::pair<External_Assets::HexCombat::Scripts::Core::Grid::Cell*,
+                         External_Assets::HexCombat::Scripts::Core::CellList>
+        MoveThatEndsAt(External_Assets::HexCombat::Scripts::Core::BattleContext& battle,
+                       External_Assets::HexCombat::Scripts::Core::IUnit& unit,
+                       External_Assets::HexCombat::Scripts::Core::Grid::Cell* front)
+        {
+            namespace Core = External_Assets::HexCombat::Scripts::Core;
+            const auto& occupied = unit.OccupiedCells();
+            const bool standsThere = std::find(occupied.begin(), occupied.end(), front) != occupied.end();
+            if (!standsThere || front == unit.FrontCell() || battle.Grid == nullptr)
+                return {front, unit.FindPath(front)};
+            const auto costOf = [](const Core::CellList& path)
+            {
+                int cost = 0;
+                for (const auto* step : path)
+                    cost += step->MovementCost;
+                return cost;
+            };
+            Core::Grid::Cell* best = nullptr;
+            Core::CellList bestPath;
+            for (auto* cell : battle.Grid->Cells())
+            {
+                if (cell == nullptr || std::find(occupied.begin(), occupied.end(), cell) != occupied.end())
+                    continue;
+                Core::CellList path = unit.FindPath(cell);
+                if (path.empty() || path.front() != front || costOf(path) > unit.MovementPoints())
+                    continue;
+                if (best == nullptr || costOf(path) < costOf(bestPath))
+                {
+                    best = cell;
+                    bestPath = std::move(path);
+                }
+            }
+            if (best == nullptr)
+                return {front, unit.FindPath(front)};
+            return {best, std::move(bestPath)};
         }
 
         static External_Assets::HexCombat::Scripts::Core::Grid::Cell* CellAt(
