@@ -4,6 +4,7 @@
 #include "game/AnalyticsEvents/AdAndPromotionAnalyticsEvents.h"
 #include "game/AnalyticsEvents/BattleAnalyticsEvents.h"
 #include "game/AnalyticsEvents/CardAnalyticsEvents.h"
+#include "game/AnalyticsEvents/ChestClaimAnalyticsEvent.h"
 #include "game/AnalyticsEvents/EconomyAnalyticsEvents.h"
 #include "game/AnalyticsEvents/ProgressionAnalyticsEvents.h"
 #include "game/AnalyticsEvents/PurchaseAnalyticsEvent.h"
@@ -117,6 +118,7 @@ namespace Scripts::Runtime::AnalyticsEvents
         events.push_back(std::make_unique<InAppPurchaseAnalyticsEvent>(
             &provider, specialOffers.get(), "real_payment", InAppPurchaseAnalyticsEvent::ParamDefinitions{}));
         events.push_back(std::make_unique<ArenaUnlockAnalyticEvent>(&provider, &repository, "arena_unlock"));
+        events.push_back(std::make_unique<ChestClaimAnalyticsEvent>(&provider, "chest_claim"));
         events.push_back(std::make_unique<MapPlayAnalyticsEvent>(&provider, "map_left"));
         events.push_back(std::make_unique<MapUnlockAnalyticsEvent>(&provider, &repository, "map_unlock"));
         events.push_back(std::make_unique<MapPremiumGateUnlockAnalyticsEvent>(&provider, "premium_unlock"));
