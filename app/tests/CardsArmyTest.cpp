@@ -164,9 +164,9 @@ TEST(Game, TheArmyTabPutsUnitsIntoTheHerosSlotsByDragAndByUseAndTheNextStartKeep
     EXPECT_EQ(LedUnits(), (std::vector<std::string>{"101@0", "102@1", "103@2"}));
 }
 
-// Info on a raised unit opens its card over the army tab; the forward button pages to the next
-// unit of the army, and closing goes back to the tab; a unit not owned yet opens its card without
-// paging. The picture is cards-info.png.
+// Info on a raised unit (its upgrade in that place, for one that can take it) opens its card over
+// the army tab; the forward button pages to the next unit of the army, and closing goes back to the
+// tab; a unit not owned yet opens its card without paging. The picture is cards-info.png.
 TEST(Game, InfoOnARaisedUnitOpensItsCardThatPagesThroughTheArmy)
 {
     using Scripts::Runtime::Screens::BattleScreen;
@@ -194,10 +194,12 @@ TEST(Game, InfoOnARaisedUnitOpensItsCardThatPagesThroughTheArmy)
     pointer.Click(CentreOf(led->Owner()));
     runtime.RunFrames(20);
     auto* raised = army->SelectDetailObject.Get();
-    ASSERT_TRUE(raised->InfoButton->ActiveInHierarchy());
-    pointer.Click(CentreOf(raised->InfoButton.Get()));
+    // Ten copies of the two its next level takes: the upgrade stands in the information's place.
+    ASSERT_TRUE(raised->UpgradeButton->ActiveInHierarchy());
+    EXPECT_FALSE(raised->InfoButton->ActiveInHierarchy());
+    pointer.Click(CentreOf(raised->UpgradeButton.Get()));
     CardInfoPopup* popup = WaitForTop<CardInfoPopup>(runtime, holder, std::chrono::seconds(10));
-    ASSERT_NE(popup, nullptr) << "Info opens the unit's card";
+    ASSERT_NE(popup, nullptr) << "the upgrade opens the unit's card";
     runtime.RunFrames(30);
     ASSERT_TRUE(popup->Data().ArmyStackCard.has_value());
     EXPECT_EQ(popup->Data().ArmyStackCard->Id, 101);

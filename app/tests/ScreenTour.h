@@ -300,7 +300,10 @@ namespace AppTests
                      return static_cast<const Engine::SceneObject*>(nullptr);
                  tour.Tap(slot->CardFill->Owner());
                  tour.Game.runtime.RunFrames(20);
-                 tour.Tap(army->SelectDetailObject->InfoButton.Get());
+                 // An upgradable unit offers its upgrade in the information's place; both open its card.
+                 auto* raised = army->SelectDetailObject.Get();
+                 tour.Tap(raised->UpgradeButton->ActiveInHierarchy() ? raised->UpgradeButton.Get()
+                                                                     : raised->InfoButton.Get());
                  return OwnerOf(tour.WaitForTop<CardInfoPopup>());
              }},
             {"HeroCardInfoPopup",

@@ -211,8 +211,8 @@ namespace Scripts::Runtime::CardScreens
             return dropdown;
         }
 
-        // The raised card with its shelf of use, drop and information buttons under it; it is
-        // also what a drag carries.
+        // The raised card with its shelf of use, drop, information and upgrade buttons under it;
+        // it is also what a drag carries.
         UnitArmyCardPrefab* SelectionCard(SceneObject* parent)
         {
             SceneObject* root = SceneObject::Create("SelectDetailObject", parent);
@@ -252,6 +252,9 @@ namespace Scripts::Runtime::CardScreens
                 shelfButton("Drop", "Drop", 0.02f, 0.49f, &Scripts::Runtime::Screens::SelectableCardPrefab::UseClick);
             card->InfoButton =
                 shelfButton("Info", "Info", 0.51f, 0.98f, &Scripts::Runtime::Screens::SelectableCardPrefab::InfoClick);
+            // In the information's place: it opens the same card popup, where the upgrade is bought.
+            card->UpgradeButton = shelfButton("Upgrade", "Upgrade", 0.51f, 0.98f,
+                                              &Scripts::Runtime::Screens::SelectableCardPrefab::InfoClick);
             shelf->SetActive(false);
             root->SetActive(false);
             return card;
@@ -832,6 +835,10 @@ namespace Scripts::Runtime::CardScreens
             navigation->ForwardButton =
                 ButtonObject(paging, "Forward", ">", 34, {0.78f, 0}, {1, 1}, ButtonColor)->GetComponent<UI::Button>();
             SceneObject* close = ButtonObject(paging, "Close", "Close", 24, {0.3f, 0}, {0.7f, 1}, BoxColor);
+            // A face inside the rim, under the caption: a tutorial's hole around the button takes its shape.
+            SceneObject* face = BoxObject(close, "Face", {0.04f, 0.1f}, {0.96f, 0.9f}, PanelColor);
+            face->GetComponent<UI::Image>()->SetRaycastTarget(false);
+            face->GetComponent<UI::LayoutRect>()->SetAsFirstSibling();
             return {navigation, close->GetComponent<UI::Button>()};
         }
 

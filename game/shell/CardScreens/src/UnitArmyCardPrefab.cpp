@@ -79,6 +79,16 @@ namespace Scripts::Runtime::CardScreens
         SelectableCardPrefab::OnDestroy();
     }
 
+    void UnitArmyCardPrefab::Select()
+    {
+        SelectableCardPrefab::Select();
+        const bool upgradable = m_Card.Card != nullptr && m_Card.Card->IsUpgradable();
+        if (auto* info = InfoButton.Get())
+            info->SetActive(!upgradable);
+        if (auto* upgrade = UpgradeButton.Get())
+            upgrade->SetActive(upgradable);
+    }
+
     void UnitArmyCardPrefab::Click()
     {
         OnCardClick.Invoke(this, m_Card);

@@ -2,6 +2,7 @@
 #include "game/Commands/TutorialCommands/HeroRankUpTutorialCommand.h"
 #include "game/Commands/TutorialCommands/LevelUpHeroTutorialCommand.h"
 #include "game/Commands/TutorialCommands/PutUnitInHeroArmyTutorialCommand.h"
+#include "game/Commands/TutorialCommands/UpgradeUnitCardTutorialCommand.h"
 
 #include "game/ShellTesting/CardProfileFixture.h"
 
@@ -11,6 +12,7 @@
 #include "framework/Core/DependencyLocator.h"
 #include "framework/TutorialManager/OnBoarding/TutorialHelper.h"
 #include "framework/TutorialManager/OnBoarding/TutorialOverlay.h"
+#include "game/CardScreens/CardInfoPopup.h"
 #include "game/CardScreens/CardManagmentScreen.h"
 #include "game/CardScreens/HeroCardInfoPopup.h"
 #include "game/CardScreens/HeroLevelUpStatsPanel.h"
@@ -42,6 +44,7 @@ namespace CardTutorialRunsTesting
     using namespace Scripts::Runtime::Commands::TutorialCommands;
     using Korvel::Framework::TutorialManager::OnBoarding::TutorialOverlay;
     using Scripts::Runtime::Player::ArmyStackCard;
+    using Scripts::Runtime::Screens::CardInfoPopup;
     using Scripts::Runtime::Screens::CardManagmentScreen;
     using Scripts::Runtime::Screens::HeroCardInfoPopup;
     using ::testing::Contains;
@@ -185,6 +188,28 @@ namespace CardTutorialRunsTesting
         EXPECT_THAT(heroes.Saves, Contains("add " + std::to_string(archer.Id) + "@1"));
         EXPECT_NE(hero->FindStack(archer.Id), nullptr) << "the archer leads now";
         EXPECT_TRUE(service.GetTutorialData(PutUnitInHeroArmyTutorialCommand::ID)->Completed);
+    }
+
+    // The raised card offers the upgrade for a unit that can take it; the tutorial counts as done
+    // once the popup's upgrade was pressed, before the player closes anything.
+    TEST_F(CardTutorialRunsTest, UpgradingAUnitCountsAsDoneOnceTheUpgradeWasPressedEvenWhenThePlayerLeaves)
+    {
+        const ArmyStackCard knight = OwnedUnit("Knight", 2, 100);
+        wallet.Balances[1] = 150;
+        waits = {1, 6, 8};
+        auto command = Execute<UpgradeUnitCardTutorialCommand>();
+        TapThrough(*command, 9);
+        ASSERT_EQ(CurrentStep(*command), 9u);
+        runtime.RunFrames(10);
+        EXPECT_EQ(failure, nullptr) << Engine::DescribeException(failure);
+        EXPECT_THAT(unitCards.Upgraded, ElementsAre(knight.Id));
+        EXPECT_TRUE(service.GetTutorialData(UpgradeUnitCardTutorialCommand::ID)->Completed)
+            << "recorded at the completion step";
+        // The player leaves: the popup and the card screen close under the run.
+        holder->Close(CardInfoPopup::ID);
+        holder->Close(CardManagmentScreen::ID);
+        runtime.RunFrames(60);
+        EXPECT_TRUE(service.GetTutorialData(UpgradeUnitCardTutorialCommand::ID)->Completed);
     }
 
     TEST_F(CardTutorialRunsTest, LevellingUpTheHeroFramesThePointsThenEachStatInOrder)

@@ -134,14 +134,18 @@ namespace CardTutorialTesting
             runtime.RunFrames(30);
             auto* popup = holder->GetOnStack<CardInfoPopup>(true);
             ASSERT_NE(popup, nullptr);
-            // The hole takes the shape of the close button's second image.
-            Engine::SceneObject* icon = Engine::SceneObject::Create("Icon", popup->CloseButton->Owner());
-            icon->AddComponent<Engine::UI::LayoutRect>();
-            icon->AddComponent<Engine::UI::Image>();
-
             auto close = std::make_shared<UnitInfoCloseTutorialStep>(nullptr);
             Start({close, Hold()});
             ExpectFramed(*RectOf(popup->CloseButton.Get()));
+            // The hole takes the shape of the close button's second image: its face inside the rim.
+            const auto images = popup->CloseButton->Owner()->GetComponentsInChildren<Engine::UI::Image>();
+            ASSERT_GE(images.size(), 2u);
+            ASSERT_EQ(Overlay()->Masking().size(), 1u);
+            const auto* hole = RectOf(Overlay()->Masking()[0].Get());
+            const auto* face = RectOf(images[1]);
+            EXPECT_FLOAT_EQ(hole->GetRect().width, face->GetRect().width);
+            EXPECT_FLOAT_EQ(hole->GetRect().height, face->GetRect().height);
+            EXPECT_LT(face->GetRect().width, RectOf(popup->CloseButton.Get())->GetRect().width);
             Overlay()->HandleClick({0, 0, 0});
             bool hiddenFirst = true;
             for (int frame = 0; frame < 120 && !close->Completed(); ++frame)

@@ -209,19 +209,15 @@ namespace CardTutorialTesting
                 CardManagmentScreen* screen = ShowCards();
                 ASSERT_NE(screen, nullptr);
                 auto* raised = screen->ArmyPanel->SelectDetailObject.Get();
-                if (raised->UpgradeButton.Get() == nullptr)
+                if (card.Id == ready.Id)
                 {
-                    // The raised card shows no upgrade button of its own; the step presses one it has.
-                    Engine::SceneObject* upgrade = Engine::SceneObject::Create("Upgrade", raised->Owner());
-                    upgrade->AddComponent<Engine::UI::LayoutRect>();
-                    upgrade->AddComponent<Engine::UI::Image>();
-                    upgrade->AddComponent<Engine::UI::Button>();
-                    raised->UpgradeButton = upgrade;
-                    Record(upgrade, "upgrade");
+                    Record(raised->UpgradeButton.Get(), "upgrade");
                     Record(raised->InfoButton.Get(), "info");
                 }
                 screen->ArmyPanel->SelectCard(card, screen->ArmyPanel->UnitCards->Find(card.Id), -1);
                 runtime.RunFrames(20);
+                EXPECT_EQ(raised->UpgradeButton->ActiveSelf(), card.Id == ready.Id) << "in the information's place";
+                EXPECT_NE(raised->InfoButton->ActiveSelf(), card.Id == ready.Id);
                 auto info = std::make_shared<UnitCardInfoTutorialStep>(nullptr);
                 Start({info, Hold()});
                 runtime.RunFrames(3);
@@ -229,6 +225,8 @@ namespace CardTutorialTesting
                 TapFrame();
                 EXPECT_TRUE(info->Completed());
                 EXPECT_THAT(pressed, ElementsAre(card.Id == ready.Id ? "upgrade" : "info"));
+                runtime.RunFrames(30);
+                EXPECT_NE(holder->GetOnStack<CardInfoPopup>(true), nullptr) << "either opens the unit's card";
                 holder->Close(CardInfoPopup::ID);
                 holder->Close(CardManagmentScreen::ID);
                 runtime.RunFrames(30);
@@ -287,6 +285,43 @@ namespace CardTutorialTesting
             EXPECT_TRUE(star->Completed());
             EXPECT_FALSE(screen->HeroesPanel->HeroSelector->IsSelected());
             EXPECT_EQ(holder->GetOnStack<CardManagmentScreen>(true), screen) << "nothing opened over the screen";
+        }
+
+        // The navigation bar opens the card screen on the army tab, where the hero's card is hidden:
+        // each step that starts a hero tutorial's work on that card brings the hero tab, and its
+        // tap then selects the shown card.
+        TEST_F(CardManagmentTutorialStepsTest, TheHeroCardStepsOpenTheHeroTabOverTheArmyTab)
+        {
+            struct Case
+            {
+                const char* Name;
+                std::shared_ptr<Korvel::Framework::TutorialManager::ITutorialStep> Step;
+                bool Selects;
+            };
+            const Case cases[] = {
+                {"rank star", std::make_shared<ShowRankStarOnHeroTutorialStep>(nullptr), false},
+                {"hero to rank up", std::make_shared<SelectHeroCardToRankUpTutorialStep>(nullptr), true},
+                {"hero", std::make_shared<SelectHeroCardTutorialStep>(nullptr), true},
+            };
+            for (const Case& c : cases)
+            {
+                SCOPED_TRACE(c.Name);
+                CardManagmentScreen* screen = ShowCards(CardNavigationTab::Army);
+                ASSERT_NE(screen, nullptr);
+                ASSERT_EQ(screen->CardNavigation->ActiveTab(), CardNavigationTab::Army);
+                Start({c.Step, Hold()});
+                runtime.RunFrames(CardSelectionBase::DelayFrames + 2);
+                EXPECT_EQ(screen->CardNavigation->ActiveTab(), CardNavigationTab::Heroes);
+                auto* hero = screen->HeroesPanel->PlayerHero.Get();
+                ASSERT_TRUE(hero->Owner()->ActiveInHierarchy());
+                ExpectFramed(c.Selects ? *RectOf(hero->Owner()) : *RectOf(hero->RankUpEffect.Get()));
+                TapFrame();
+                runtime.RunFrames(20);
+                EXPECT_TRUE(c.Step->Completed());
+                EXPECT_EQ(screen->HeroesPanel->HeroSelector->IsSelected(), c.Selects);
+                holder->Close(CardManagmentScreen::ID);
+                runtime.RunFrames(30);
+            }
         }
 
         TEST_F(CardManagmentTutorialStepsTest, ARealTapOnTheHubsCardTabUnderTheLeadOpensTheCardScreenWithOnePress)

@@ -55,6 +55,9 @@ namespace Scripts::Runtime::CardScreens
         void SetHealingTimer(std::shared_ptr<Scripts::Runtime::Player::UnitHealingTimer> timer);
         std::shared_ptr<Scripts::Runtime::Player::UnitHealingTimer> HealingTimer() const;
 
+        // Rises offering the upgrade in place of the information when the unit's card can be
+        // upgraded now.
+        void Select() override;
         // Reports the tap; raising and lowering is the owner's.
         void Click() override;
         void UseClick() override;

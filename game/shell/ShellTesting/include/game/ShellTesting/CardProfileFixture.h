@@ -114,7 +114,7 @@ namespace HolderTesting
         ~CardProfileFixture() override { Scripts::Runtime::Screens::CardInfoPopup::ResetStaticEvents(); }
 
         // A unit of the army with an owned card at level 1 holding `copies` of the 2 its next
-        // level takes for `price` gold.
+        // level takes for `price` gold; it needs no promotion before its last level.
         ArmyStackCard OwnedUnit(const std::string& name, int copies, int price)
         {
             ArmyStackCard card = Unit(name, 10);
@@ -122,6 +122,7 @@ namespace HolderTesting
             auto upgrade = std::make_shared<Scripts::Cards::ZelvanCardUpgrade>();
             upgrade->SetCardsNeededForNextLevel(2);
             upgrade->SetMaxLevel(5);
+            upgrade->PromotionRequiredFromLevel = 5;
             upgrade->Resources = {Korvel::Framework::Currencies::CurrencyChange{gold, price}};
             owned->Setup(owned->Card(), owned->SharedStats(), upgrade);
             card.Card = owned;
