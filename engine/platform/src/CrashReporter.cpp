@@ -30,6 +30,13 @@ namespace Engine::Platform
             Active()->Lines.push_back(line);
     }
 
+    void CrashReporter::SetCustomKey(const std::string& key, const std::string& value)
+    {
+        Engine::Log::Get("Engine.Platform.CrashReporter").Debug("crash reports: custom key {} = {}", key, value);
+        if (Active() != nullptr)
+            Active()->CustomKeys.push_back(key + " = " + value);
+    }
+
     void CrashReporter::RecordException(const std::string& description)
     {
         Engine::Log::Get("Engine.Platform.CrashReporter")

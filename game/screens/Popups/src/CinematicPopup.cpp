@@ -4,6 +4,7 @@
 #include "engine/async/Awaiters.h"
 #include "engine/async/OperationCanceled.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/CrashReporter.h"
 #include "framework/Addressables/AddressableManager.h"
 #include "framework/Core/Messages.h"
 #include "framework/CoreHelpers/UIExtensions.h"
@@ -266,9 +267,8 @@ namespace Scripts::Runtime::Screens::Popups
         const std::string guid = m_VideoClip.Key();
         auto logger = LoggingConfiguration::GetLogger<CinematicPopup>();
         logger.Error("Failed to load video clip {}, message={}", guid, message);
-        logger.Info("crash reports: the real service would record a non-fatal error: BundleDownloadException: Failed "
-                    "to load video clip {} (inner: {}) (stand-in)",
-                    guid, message);
+        Engine::Platform::CrashReporter::RecordException("BundleDownloadException: Failed to load video clip " + guid +
+                                                         " (inner: " + message + ")");
         m_Playing = false;
         DisposeScope();
         CloseScreen();

@@ -3,6 +3,7 @@
 #include "engine/audio/VideoClip.h"
 #include "engine/core/MathCs.h"
 #include "engine/l10n/Localization.h"
+#include "engine/platform/CrashReporter.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
@@ -163,11 +164,15 @@ TEST_F(CinematicPopupTest, SubtitlesAreShownOneAtATimeInListOrder)
 
 TEST_F(CinematicPopupTest, AClipThatFailsToLoadIsLoggedReportedAndClosesWithoutAPayload)
 {
+    Engine::Platform::CrashReporter::Recording reports;
     Show("video/Missing");
     ASSERT_TRUE(runtime.RunUntil([&] { return !OnStack(); }));
     EXPECT_TRUE(payloads.empty());
     EXPECT_TRUE(log.Contains("Failed to load video clip video/Missing, message="));
-    EXPECT_TRUE(log.Contains("BundleDownloadException: Failed to load video clip video/Missing"));
+    ASSERT_EQ(reports.Exceptions.size(), 1u);
+    EXPECT_EQ(
+        reports.Exceptions[0].rfind("BundleDownloadException: Failed to load video clip video/Missing (inner: ", 0), 0u)
+        << reports.Exceptions[0];
 }
 
 TEST_F(CinematicPopupTest, ClosedByTheStackBeforeTheEndItStopsGivesTheClipBackAndReportsNothing)

@@ -1,6 +1,7 @@
 #include "game/Screens/ScreenExceptionsHandler.h"
 
 #include "engine/core/DescribeException.h"
+#include "engine/platform/CrashReporter.h"
 #include "engine/reflect/TypeNames.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Screens/Core/IScreenItem.h"
@@ -22,10 +23,8 @@ namespace Scripts::Runtime::Screens
         // Named, since the failure itself need not say which screen it was.
         LoggingConfiguration::GetLogger<ScreenExceptionsHandler>().Error("Exception in {}: {}", screen, what);
         screenItem.ReportException(exception);
-        LoggingConfiguration::GetLogger<ScreenExceptionsHandler>().Info(
-            "crash reports: the real service would log \"Screen Exception in {}\" and record a non-fatal error: {} "
-            "(stand-in)",
-            screen, what);
+        Engine::Platform::CrashReporter::Log("Screen Exception in " + screen);
+        Engine::Platform::CrashReporter::RecordException(what);
         rethrow = false;
     }
 } // namespace Scripts::Runtime::Screens

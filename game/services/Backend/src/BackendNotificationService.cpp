@@ -2,6 +2,7 @@
 
 #include "engine/async/Awaiters.h"
 #include "engine/core/DescribeException.h"
+#include "engine/platform/CrashReporter.h"
 #include "engine/reflect/Json.h"
 #include "framework/Connectivity/IConnectivityService.h"
 #include "framework/Core/ITimeService.h"
@@ -140,9 +141,9 @@ namespace Scripts::Runtime::Backend
                     {
                         const std::string payload = item.Payload.dump();
                         auto logger = LoggingConfiguration::GetLogger<BackendNotificationService>();
-                        logger.Debug("crash reports: non-fatal time-out: ZelvanBackendException: We failed to "
-                                     "process notification {} 3 times in a row. Type: {} Payload: {}",
-                                     item.Id, item.Type, payload);
+                        Engine::Platform::CrashReporter::RecordException(
+                            "TimeoutException: ZelvanBackendException: We failed to process notification " + item.Id +
+                            " 3 times in a row. Type: " + item.Type + " Payload: " + payload);
                         logger.Error("Notification {} of type {} was not processed. THIS IS VELKÝ ŠPATNÝ\n{}", item.Id,
                                      item.Type, payload);
                     }

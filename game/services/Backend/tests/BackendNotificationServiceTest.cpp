@@ -1,6 +1,7 @@
 #include "game/Backend/BackendNotificationService.h"
 
 #include "BackendTestContext.h"
+#include "engine/platform/CrashReporter.h"
 
 #include "engine/log/Log.h"
 #include "engine/testing/HeadlessRuntime.h"
@@ -102,6 +103,7 @@ TEST_F(BackendNotificationServiceTest, BeforeAnyHandlerANotificationIsOnlyAcknow
 TEST_F(BackendNotificationServiceTest, TheFourthDeliveryAfterThreeFailuresIsReportedAcknowledgedAndTheRestHandled)
 {
     Engine::Log::ScopedCapture log;
+    Engine::Platform::CrashReporter::Recording reports;
     Failing = {"n1"};
     for (int delivery = 0; delivery < 4; ++delivery)
         m_World.Backend.NotificationAnswers.push_back(Answer({"n1", "n2"}));
@@ -114,7 +116,12 @@ TEST_F(BackendNotificationServiceTest, TheFourthDeliveryAfterThreeFailuresIsRepo
     m_World.Backend.Calls.clear();
     Poll();
     EXPECT_THAT(m_World.Backend.Calls, ElementsAre("notifications", "ack n1", "handle n2", "ack n2"));
-    EXPECT_TRUE(log.Contains("We failed to process notification n1 3 times in a row. Type: Resource Received"));
+    ASSERT_EQ(reports.Exceptions.size(), 1u);
+    EXPECT_EQ(reports.Exceptions[0].rfind("TimeoutException: ZelvanBackendException: We failed to process notification "
+                                          "n1 3 times in a row. Type: Resource Received Payload: ",
+                                          0),
+              0u)
+        << reports.Exceptions[0];
     EXPECT_TRUE(log.Contains("Notification n1 of type Resource Received was not processed."));
 }
 

@@ -1,12 +1,12 @@
 #include "game/CommandLogging/CrashlyticsCommandExceptionsJournal.h"
 
+#include "engine/platform/CrashReporter.h"
 #include "framework/Commands/Command.h"
-#include "framework/Logging/LoggingConfiguration.h"
 #include "game/CommandLogging/RemoteCommandEventJournal.h"
 
 namespace Scripts::Runtime::Commands::Journals
 {
-    using Korvel::Framework::Logging::LoggingConfiguration;
+    namespace CrashReporter = Engine::Platform::CrashReporter;
 
     int32_t CrashlyticsCommandExceptionsJournal::GetUniqueEventId()
     {
@@ -51,19 +51,16 @@ namespace Scripts::Runtime::Commands::Journals
 
     void CrashlyticsCommandExceptionsJournal::Log(const std::string& message)
     {
-        LoggingConfiguration::GetLogger<CrashlyticsCommandExceptionsJournal>().Debug("crash reports: breadcrumb: {}",
-                                                                                     message);
+        CrashReporter::Log(message);
     }
 
     void CrashlyticsCommandExceptionsJournal::LogKey(const std::string& key, const std::string& value)
     {
-        LoggingConfiguration::GetLogger<CrashlyticsCommandExceptionsJournal>().Debug(
-            "crash reports: custom key {} = {}", key, value);
+        CrashReporter::SetCustomKey(key, value);
     }
 
     void CrashlyticsCommandExceptionsJournal::LogException(std::exception_ptr exception)
     {
-        LoggingConfiguration::GetLogger<CrashlyticsCommandExceptionsJournal>().Debug(
-            "crash reports: non-fatal exception: {}", RemoteCommandEventJournal::ExceptionText(exception));
+        CrashReporter::RecordException(RemoteCommandEventJournal::ExceptionText(exception));
     }
 } // namespace Scripts::Runtime::Commands::Journals

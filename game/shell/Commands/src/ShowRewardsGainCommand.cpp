@@ -1,5 +1,6 @@
 #include "game/Commands/ScreenCommands/ShowRewardsGainCommand.h"
 
+#include "engine/platform/CrashReporter.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "game/BoothstrapCore/IZelvanConfiguration.h"
 #include "game/Rewards/IRewardAmountServiceFactory.h"
@@ -38,8 +39,7 @@ namespace Scripts::Runtime::Boothstrap::Commands
             // A set-up fault, not the player's: reported and the run ends as finished.
             auto log = LoggingConfiguration::GetLogger<ShowRewardsGainCommand>();
             log.Error("RewardsAcquiredArgs is null");
-            log.Info("crash reports: the real service would record a non-fatal invalid-argument error: "
-                     "RewardsAcquiredArgs is null (stand-in)");
+            Engine::Platform::CrashReporter::RecordException("ArgumentNullException: RewardsAcquiredArgs is null");
             co_return;
         }
         Rewards::RewardGrant::ClaimAll(m_RewardServiceFactory, m_RewardsArgs->Rewards);

@@ -158,8 +158,8 @@ TEST_F(CommandJournalsTest, WithRemoteLogsOffASuccessfulCommandLeavesTwoBreadcru
     m_Log.Clear();
     Process();
     EXPECT_THAT(CrashReportLines(),
-                ElementsAre("crash reports: breadcrumb: Command Started ChestCommand in category QuestsDiscovered",
-                            "crash reports: breadcrumb: Command Finished Successfully ChestCommand in category "
+                ElementsAre("crash reports: Command Started ChestCommand in category QuestsDiscovered",
+                            "crash reports: Command Finished Successfully ChestCommand in category "
                             "QuestsDiscovered"));
 
     Add("BrokenCommand", Work::Kind::Fails);
@@ -167,10 +167,10 @@ TEST_F(CommandJournalsTest, WithRemoteLogsOffASuccessfulCommandLeavesTwoBreadcru
     Process();
     const std::vector<std::string> lines = CrashReportLines();
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0], "crash reports: breadcrumb: Command Started BrokenCommand in category QuestsDiscovered");
+    EXPECT_EQ(lines[0], "crash reports: Command Started BrokenCommand in category QuestsDiscovered");
     EXPECT_EQ(lines[1], "crash reports: custom key Command = BrokenCommand");
-    EXPECT_EQ(lines[2], "crash reports: breadcrumb: Command Exception BrokenCommand in category QuestsDiscovered");
-    EXPECT_THAT(lines[3], HasSubstr("non-fatal exception: std::runtime_error: the chest is gone"));
+    EXPECT_EQ(lines[2], "crash reports: Command Exception BrokenCommand in category QuestsDiscovered");
+    EXPECT_THAT(lines[3], HasSubstr("non-fatal error would be recorded: std::runtime_error: the chest is gone"));
     EXPECT_TRUE(m_RemoteLogger.BufferedRecords().empty());
 }
 

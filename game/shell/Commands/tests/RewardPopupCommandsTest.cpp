@@ -2,6 +2,7 @@
 #include "game/Commands/ScreenCommands/ShowRewardsGainCommand.h"
 #include "game/GameConditions/RewardsAcquiredProvider.h"
 
+#include "engine/platform/CrashReporter.h"
 #include "framework/Commands/CommandProcessor.h"
 #include "framework/Core/Messages.h"
 #include "framework/Currencies/GameCurrency.h"
@@ -187,12 +188,13 @@ TEST_F(RewardPopupCommandsTest, AnEmptyListStillOpensThePopupAndWaitsForItsClose
 
 TEST_F(RewardPopupCommandsTest, AMissingPayloadIsReportedAndTheRunFinishesWithoutAPopup)
 {
+    Engine::Platform::CrashReporter::Recording reports;
     auto command = Gain(std::nullopt);
     Run(*command);
     runtime.RunUntil([this] { return finished || !failure.empty(); });
     EXPECT_TRUE(finished) << failure;
     EXPECT_TRUE(log.Contains("RewardsAcquiredArgs is null"));
-    EXPECT_TRUE(log.Contains("crash reports: the real service would record a non-fatal invalid-argument error"));
+    EXPECT_THAT(reports.Exceptions, ::testing::ElementsAre("ArgumentNullException: RewardsAcquiredArgs is null"));
     EXPECT_EQ(Top<ChestRewardPopup>(), nullptr);
     EXPECT_TRUE(grants.Granted.empty());
 }

@@ -11,6 +11,8 @@ namespace Engine::Platform
     {
         void SetUserId(const std::string& id);
         void Log(const std::string& line);
+        // A key and value its next reports carry.
+        void SetCustomKey(const std::string& key, const std::string& value);
         void RecordException(const std::string& description);
 
         // While one lives, the calls are also kept in it (tests). One at a time.
@@ -24,6 +26,8 @@ namespace Engine::Platform
 
             std::vector<std::string> UserIds;
             std::vector<std::string> Lines;
+            // "key = value".
+            std::vector<std::string> CustomKeys;
             std::vector<std::string> Exceptions;
         };
     } // namespace CrashReporter
