@@ -6,6 +6,7 @@
 #include "framework/Core/ITimeService.h"
 #include "framework/Currencies/CurrencyChange.h"
 #include "framework/Currencies/GameCurrency.h"
+#include "framework/Goals/GoalValue.h"
 #include "game/Adventure/AdventureInfo.h"
 #include "game/Analytics/BattleStatistics.h"
 #include "game/Arena/IBattleProgressService.h"
@@ -16,8 +17,10 @@
 #include "game/Events/CinematicPlayedEventArgs.h"
 #include "game/Events/PremiumGateUnlockEventArgs.h"
 #include "game/Events/ProfileEventArgs.h"
+#include "game/Events/QuestFinishedArgs.h"
 #include "game/Map/IMapService.h"
 #include "game/Map/MapInstance.h"
+#include "game/Quests/ZelvanGoal.h"
 #include "game/Settings/MapDefinition.h"
 
 #include <stdexcept>
@@ -285,6 +288,55 @@ namespace Scripts::Runtime::AnalyticsEvents
                 analyticsEvent.AddParam("percentage_watched",
                                         PercentageWatched(args->WatchedSeconds, args->CinematicLengthSeconds));
             });
+    }
+
+    MapVipGateUnlockAnalyticsEvent::MapVipGateUnlockAnalyticsEvent(Analytics::IAnalyticsEventProvider* eventProvider,
+                                                                   std::string eventName)
+        : AnalyticsEventBase(eventProvider, {}), m_EventName(std::move(eventName))
+    {
+        AddDefinition("map_name", [this] { return AnalyticsValue(m_Map); });
+        AddDefinition("current_map_progress", [this] { return AnalyticsValue(m_Progress); });
+    }
+
+    void MapVipGateUnlockAnalyticsEvent::Initialize(Boothstrap::IZelvanGameContext& context)
+    {
+        m_MapService = context.ServiceLocator().Get<Map::IMapService>();
+        m_Messages.Add(ChannelId::Map::EXHAUST_INTERACTABLE, {this, &MapVipGateUnlockAnalyticsEvent::OnExhausted});
+    }
+
+    void MapVipGateUnlockAnalyticsEvent::OnExhausted(int32_t objectId)
+    {
+        if (m_MapService == nullptr || !m_MapService->IsVipGate(objectId))
+            return;
+        const Map::MapInstance* map = m_MapService->CurrentMap();
+        if (map == nullptr || map->Definition() == nullptr)
+            return;
+        m_Map = map->Definition()->SceneName;
+        m_Progress = static_cast<float>(Engine::MathCs::Round(static_cast<double>(map->State().Progress()), 2));
+        SendEvent();
+    }
+
+    QuestCompletedAnalyticsEvent::QuestCompletedAnalyticsEvent(Analytics::IAnalyticsEventProvider* eventProvider,
+                                                               std::string eventName)
+        : AnalyticsEventBase(eventProvider, {}), m_EventName(std::move(eventName))
+    {
+        AddDefinition("quest_type", [this] { return AnalyticsValue(m_Type); });
+        // The capitals are the event's own.
+        AddDefinition("quest_ID", [this] { return AnalyticsValue(m_Quest); });
+    }
+
+    void QuestCompletedAnalyticsEvent::Initialize(Boothstrap::IZelvanGameContext&)
+    {
+        m_Messages.Add(ChannelId::QUEST_FINISHED, {this, &QuestCompletedAnalyticsEvent::OnQuestFinished});
+    }
+
+    void QuestCompletedAnalyticsEvent::OnQuestFinished(Events::QuestFinishedArgs* args)
+    {
+        if (args == nullptr || args->Quest == nullptr || args->Quest->Goal == nullptr)
+            return;
+        m_Quest = args->Quest->Goal->Name();
+        m_Type = args->QuestType;
+        SendEvent();
     }
 
     void ProgressResetEvent::Initialize(Boothstrap::IZelvanGameContext& context)

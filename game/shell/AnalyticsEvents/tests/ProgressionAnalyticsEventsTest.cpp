@@ -1,9 +1,11 @@
 #include "game/AnalyticsEvents/ProgressionAnalyticsEvents.h"
 
+#include "engine/assets/DataAsset.h"
 #include "engine/core/MathCs.h"
 #include "framework/Core/Messages.h"
 #include "framework/Currencies/CurrencyChange.h"
 #include "framework/Currencies/GameCurrency.h"
+#include "framework/Goals/GoalValue.h"
 #include "framework/Testing/ManualClock.h"
 #include "game/Adventure/AdventureInfo.h"
 #include "game/Analytics/AnalyticsRepository.h"
@@ -16,8 +18,10 @@
 #include "game/Events/CinematicPlayedEventArgs.h"
 #include "game/Events/PremiumGateUnlockEventArgs.h"
 #include "game/Events/ProfileEventArgs.h"
+#include "game/Events/QuestFinishedArgs.h"
 #include "game/FoundationTesting/FakeGameContext.h"
 #include "game/Map/MapInstance.h"
+#include "game/Quests/ZelvanGoal.h"
 #include "game/ServicesTesting/FakeAnalytics.h"
 #include "game/Settings/MapDefinition.h"
 #include "game/WorldmapTesting/MapServiceStub.h"
@@ -77,8 +81,11 @@ namespace
             Messages::Publish(ChannelId::Map::MAP_LOADED, id, &instance);
         }
 
+        bool IsVipGate(int32_t objectId) const override { return VipGates.count(objectId) > 0; }
+
         std::map<int32_t, std::shared_ptr<Map::MapDefinition>> Definitions;
         std::set<int32_t> New;
+        std::set<int32_t> VipGates;
     };
 
     struct World
@@ -94,6 +101,8 @@ namespace
             kinds.push_back(std::make_unique<MapPremiumGateUnlockAnalyticsEvent>(&analytics, "premium_unlock"));
             kinds.push_back(std::make_unique<VideoWatchedEvent>(&analytics, "video_watched"));
             kinds.push_back(std::make_unique<ProgressResetEvent>(&analytics, "progress_reset"));
+            kinds.push_back(std::make_unique<MapVipGateUnlockAnalyticsEvent>(&analytics, "vip_unlock"));
+            kinds.push_back(std::make_unique<QuestCompletedAnalyticsEvent>(&analytics, "quest_completed"));
             EventKindTesting::InitializeAll(kinds, context);
         }
         ~World() { EventKindTesting::DeInitializeAll(kinds); }
@@ -273,6 +282,27 @@ TEST(ProgressionAnalyticsEventsTest, PremiumGatesAndAProgressResetSendTheirFigur
               (std::vector<std::string>{"premium_unlock: session_guid=session, map_name=Isles, adventure_uid=run-1, "
                                         "price_name=Gems, price_amount=150, arena_id=5, current_map_progress=0.5",
                                         "progress_reset: session_guid=session, max_arena_id=7"}));
+}
+
+TEST(ProgressionAnalyticsEventsTest, AVipGateOnTheLoadedMapAndAFinishedQuestAreReported)
+{
+    SlotRepository slots;
+    World world(slots);
+    world.maps.Add(5, "Valley");
+    world.maps.VipGates = {40};
+    Map::MapInstance loaded(world.maps.GetMap(5));
+    world.maps.Current = &loaded;
+    Messages::Publish(ChannelId::Map::EXHAUST_INTERACTABLE, 41);
+    Messages::Publish(ChannelId::Map::EXHAUST_INTERACTABLE, 40);
+    auto goal = Engine::DataAsset::Create<Scripts::Runtime::Quests::ZelvanGoal>();
+    goal->SetName("Win_Three_Battles");
+    Korvel::Framework::Goals::GoalValue<Scripts::Runtime::Quests::ZelvanGoal> quest(goal, {});
+    Messages::Publish(ChannelId::QUEST_FINISHED, Scripts::Runtime::Events::QuestFinishedArgs::Create(&quest, "daily"));
+
+    EXPECT_EQ(world.Sent(),
+              (std::vector<std::string>{"vip_unlock: session_guid=session, map_name=Valley, current_map_progress=0",
+                                        "quest_completed: session_guid=session, quest_type=daily, "
+                                        "quest_ID=Win_Three_Battles"}));
 }
 
 TEST(ProgressionAnalyticsEventsTest, NothingIsSentAfterDeInitialize)

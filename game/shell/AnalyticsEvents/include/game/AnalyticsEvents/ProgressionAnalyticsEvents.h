@@ -27,6 +27,7 @@ namespace Scripts::Runtime::Events
 {
     class CinematicPlayedEventArgs;
     class PremiumGateUnlockEventArgs;
+    class QuestFinishedArgs;
 } // namespace Scripts::Runtime::Events
 
 namespace Scripts::Runtime::Arena
@@ -147,6 +148,45 @@ namespace Scripts::Runtime::AnalyticsEvents
     private:
         void OnPlayed(Events::CinematicPlayedEventArgs* args);
         Map::IMapService* m_MapService = nullptr;
+    };
+
+    // "vip_unlock": a VIP gate on the loaded map was opened.
+    class MapVipGateUnlockAnalyticsEvent final : public GameAnalyticsEventBase
+    {
+    public:
+        MapVipGateUnlockAnalyticsEvent(Analytics::IAnalyticsEventProvider* eventProvider, std::string eventName);
+
+        std::string EventName() const override { return m_EventName; }
+        void Initialize(Boothstrap::IZelvanGameContext& context) override;
+        void DeInitialize() override { m_Messages.Stop(); }
+
+    private:
+        void OnExhausted(int32_t objectId);
+
+        std::string m_EventName;
+        std::string m_Map;
+        float m_Progress = 0;
+        Map::IMapService* m_MapService = nullptr;
+        Korvel::Framework::Core::MessageSubscriptions m_Messages;
+    };
+
+    // "quest_completed": a quest reached its goal.
+    class QuestCompletedAnalyticsEvent final : public GameAnalyticsEventBase
+    {
+    public:
+        QuestCompletedAnalyticsEvent(Analytics::IAnalyticsEventProvider* eventProvider, std::string eventName);
+
+        std::string EventName() const override { return m_EventName; }
+        void Initialize(Boothstrap::IZelvanGameContext& context) override;
+        void DeInitialize() override { m_Messages.Stop(); }
+
+    private:
+        void OnQuestFinished(Events::QuestFinishedArgs* args);
+
+        std::string m_EventName;
+        std::string m_Quest;
+        std::string m_Type;
+        Korvel::Framework::Core::MessageSubscriptions m_Messages;
     };
 
     // The player's progress was wiped.
