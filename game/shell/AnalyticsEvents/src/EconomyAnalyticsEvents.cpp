@@ -2,9 +2,11 @@
 
 #include "framework/Currencies/CurrencyChange.h"
 #include "framework/Currencies/GameCurrency.h"
+#include "framework/MetaRewards/RewardChest/RewardChest.h"
 #include "game/Competitions/CompetitionMarketSlot.h"
 #include "game/Currencies/CurrencyTransactionArgs.h"
 #include "game/Events/ChannelId.h"
+#include "game/Events/ChestSlotUnlockedArgs.h"
 #include "game/Events/CompetitionsShopPurchaseEventArgs.h"
 #include "game/Events/CurrencyBoughtEventArgs.h"
 #include "game/Events/MerchantPurchaseEventArgs.h"
@@ -230,6 +232,49 @@ namespace Scripts::Runtime::AnalyticsEvents
                 analyticsEvent.AddParam("price_name", priceName);
                 analyticsEvent.AddParam("price_amount", priceAmount);
             });
+    }
+
+    SpeedUpUnlockChestAnalyticsEvent::SpeedUpUnlockChestAnalyticsEvent(
+        Analytics::IAnalyticsEventProvider* eventProvider, std::string eventName)
+        : AnalyticsEventBase(eventProvider, {}), m_EventName(std::move(eventName))
+    {
+        AddDefinition("speed_up_type",
+                      [this]
+                      {
+                          const auto* type =
+                              m_UnlockEvent->Chest != nullptr ? m_UnlockEvent->Chest->Type.Get() : nullptr;
+                          if (type == nullptr)
+                              throw std::invalid_argument("The unlocked chest has no type.");
+                          return Analytics::AnalyticsValue(type->Name());
+                      });
+        AddDefinition("currency_type",
+                      [this]
+                      {
+                          if (m_UnlockEvent->Cost == nullptr)
+                              throw std::invalid_argument("The unlock has no cost.");
+                          return Analytics::AnalyticsValue(CurrencyName(*m_UnlockEvent->Cost));
+                      });
+        AddDefinition("cost",
+                      [this]
+                      {
+                          if (m_UnlockEvent->Cost == nullptr)
+                              throw std::invalid_argument("The unlock has no cost.");
+                          return Analytics::AnalyticsValue(m_UnlockEvent->Cost->Value);
+                      });
+    }
+
+    void SpeedUpUnlockChestAnalyticsEvent::Initialize(Boothstrap::IZelvanGameContext&)
+    {
+        m_Messages.Add(ChannelId::CHEST_UNLOCKED, {this, &SpeedUpUnlockChestAnalyticsEvent::OnUnlocked});
+    }
+
+    void SpeedUpUnlockChestAnalyticsEvent::OnUnlocked(Events::ChestSlotUnlockedArgs* args)
+    {
+        if (args == nullptr)
+            return;
+        m_UnlockEvent = args;
+        SendEvent();
+        m_UnlockEvent = nullptr;
     }
 
     void CompetitionsShopPurchaseEvent::Initialize(Boothstrap::IZelvanGameContext&)

@@ -3,9 +3,11 @@
 #include "framework/Core/Messages.h"
 #include "framework/Currencies/CurrencyChange.h"
 #include "framework/Currencies/GameCurrency.h"
+#include "framework/MetaRewards/RewardChest/RewardChest.h"
 #include "game/Competitions/CompetitionMarketSlot.h"
 #include "game/Currencies/CurrencyTransactionArgs.h"
 #include "game/Events/ChannelId.h"
+#include "game/Events/ChestSlotUnlockedArgs.h"
 #include "game/Events/CompetitionsShopPurchaseEventArgs.h"
 #include "game/Events/CurrencyBoughtEventArgs.h"
 #include "game/Events/MerchantPurchaseEventArgs.h"
@@ -58,6 +60,7 @@ namespace
             kinds.push_back(std::make_unique<HealArmyForCurrencyEvent>(&analytics, "heal_army_spent"));
             kinds.push_back(std::make_unique<MerchantPurchaseEvent>(&analytics, "merchant_purchase"));
             kinds.push_back(std::make_unique<CurrencyBoughtEvent>(&analytics, "buy_currency"));
+            kinds.push_back(std::make_unique<SpeedUpUnlockChestAnalyticsEvent>(&analytics, "buy_speed_up"));
             kinds.push_back(std::make_unique<CompetitionsShopPurchaseEvent>(&analytics, "competition_shop_purchase"));
             EventKindTesting::InitializeAll(kinds, context);
         }
@@ -254,6 +257,23 @@ TEST(EconomyAnalyticsEventsTest, AFailureIsDroppedAndTheListenersAfterTheKindSti
 
     EXPECT_TRUE(kinds.analytics.Backend.Events.empty());
     EXPECT_EQ(heardAfter, 1);
+}
+
+TEST(EconomyAnalyticsEventsTest, ASpedUpChestSlotNamesTheChestsTypeAndThePrice)
+{
+    EconomyKinds kinds;
+    auto type = std::make_shared<Korvel::Framework::MetaRewards::RewardChest::RewardChestType>();
+    type->SetName("Silver");
+    Korvel::Framework::MetaRewards::RewardChest::RewardChest chest;
+    chest.Type = Engine::AssetLink<Korvel::Framework::MetaRewards::RewardChest::RewardChestType>(type);
+    CurrencyChange cost = Change(GemsCurrency(), 12);
+    Messages::Publish(ChannelId::CHEST_UNLOCKED, RuntimeEvents::ChestSlotUnlockedArgs::Create(1, &chest, &cost));
+    Messages::Publish(ChannelId::CHEST_UNLOCKED, RuntimeEvents::ChestSlotUnlockedArgs::Create(2, &chest, nullptr));
+
+    EXPECT_EQ(kinds.Sent(),
+              std::vector<std::string>{
+                  "buy_speed_up: session_guid=session, speed_up_type=Silver, currency_type=Gems, cost=12"})
+        << "an unlock without a price is dropped";
 }
 
 TEST(EconomyAnalyticsEventsTest, NothingIsSentAfterDeInitialize)

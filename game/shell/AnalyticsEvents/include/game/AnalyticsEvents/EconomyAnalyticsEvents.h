@@ -16,6 +16,7 @@ namespace Scripts::Events
 
 namespace Scripts::Runtime::Events
 {
+    class ChestSlotUnlockedArgs;
     class CompetitionsShopPurchaseEventArgs;
     class CurrencyBoughtEventArgs;
     class MerchantPurchaseEventArgs;
@@ -82,6 +83,25 @@ namespace Scripts::Runtime::AnalyticsEvents
 
     private:
         void OnBought(Events::CurrencyBoughtEventArgs* args);
+    };
+
+    // "buy_speed_up": a chest slot's unlock was paid for.
+    class SpeedUpUnlockChestAnalyticsEvent final : public GameAnalyticsEventBase
+    {
+    public:
+        SpeedUpUnlockChestAnalyticsEvent(Analytics::IAnalyticsEventProvider* eventProvider, std::string eventName);
+
+        std::string EventName() const override { return m_EventName; }
+        void Initialize(Boothstrap::IZelvanGameContext& context) override;
+        void DeInitialize() override { m_Messages.Stop(); }
+
+    private:
+        void OnUnlocked(Events::ChestSlotUnlockedArgs* args);
+
+        std::string m_EventName;
+        // The unlock being reported; only while it is sent.
+        Events::ChestSlotUnlockedArgs* m_UnlockEvent = nullptr;
+        Korvel::Framework::Core::MessageSubscriptions m_Messages;
     };
 
     // A slot of the competition market was bought.
