@@ -19,6 +19,7 @@
 #include "framework/Settings/SettingsTypes.h"
 #include "framework/Shop/ShopProduct.h"
 #include "game/AbilityDefinitions/AbilityDefinitionTypes.h"
+#include "game/Ads/AdsService.h"
 #include "game/AdventureScreens/AdventureScreensContent.h"
 #include "game/Analytics/AppsFlyerSettings.h"
 #include "game/AutoHeal/DummyBuyAction.h"
@@ -26,6 +27,7 @@
 #include "game/BattleHub/ScreenContent.h"
 #include "game/BattleHub/TrophyScreen.h"
 #include "game/Boothstrap/AdBridgeInstaller.h"
+#include "game/Boothstrap/AdsFrameworkBridge.h"
 #include "game/Boothstrap/AssetDeliveryInstaller.h"
 #include "game/Boothstrap/BattlefieldContent.h"
 #include "game/Boothstrap/ChestSlotServiceInstaller.h"
@@ -350,6 +352,8 @@ namespace Scripts::Runtime::Boothstrap
         Allow<FacebookInstaller>("FacebookInstaller");
         Allow<AppleSignInInstaller>("AppleSignInInstaller");
         Allow<AdBridgeInstaller>("AdBridgeInstaller");
+        Allow<AdsFrameworkBridge>("AdsFrameworkBridge");
+        Allow<Korvel::Ads::AdsService>("AdsService");
         Allow<EventAggregatorInstaller>("EventAggregatorInstaller");
         Allow<ChestSlotServiceInstaller>("ChestSlotServiceInstaller");
         Allow<GamePlayInstaller>("GamePlayInstaller");

@@ -3,6 +3,7 @@
 #include "engine/platform/Device.h"
 #include "engine/reflect/Json.h"
 #include "framework/Logging/LoggingConfiguration.h"
+#include "game/Ads/AdsConfig.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -47,6 +48,68 @@ namespace Scripts::Runtime::Boothstrap
             if (number < min || number > max)
                 throw std::runtime_error(where + " is out of range");
             return number;
+        }
+
+        bool Flag(const Json& value, const std::string& where)
+        {
+            if (!value.is_boolean())
+                throw std::runtime_error(where + " is not true or false");
+            return value.get<bool>();
+        }
+
+        double Number(const Json& value, const std::string& where, double min, double max)
+        {
+            if (!value.is_number())
+                throw std::runtime_error(where + " is not a number");
+            const double number = value.get<double>();
+            if (!(number >= min && number <= max))
+                throw std::runtime_error(where + " is out of range");
+            return number;
+        }
+
+        void ParseAds(const Json& ads, PlatformSettings& settings)
+        {
+            auto& mediation = settings.AdMediation;
+            auto& offerwall = settings.Offerwall;
+            if (const Json* key = Member(ads, "appKey", "ads"))
+                settings.AdsAppKey = Text(*key, "ads.appKey");
+            if (const Json* key = Member(ads, "offerwallKey", "ads"))
+                settings.OfferwallKey = Text(*key, "ads.offerwallKey");
+            if (const Json* ready = Member(ads, "rewardedReady", "ads"))
+                mediation.RewardedReady = Flag(*ready, "ads.rewardedReady");
+            if (const Json* ready = Member(ads, "interstitialReady", "ads"))
+                mediation.InterstitialReady = Flag(*ready, "ads.interstitialReady");
+            if (const Json* capped = Member(ads, "cappedPlacements", "ads"))
+            {
+                if (!capped->is_array())
+                    throw std::runtime_error("ads.cappedPlacements is not an array");
+                for (size_t i = 0; i < capped->size(); ++i)
+                    mediation.CappedPlacements.push_back(
+                        Text((*capped)[i], "ads.cappedPlacements[" + std::to_string(i) + "]"));
+            }
+            if (const Json* fails = Member(ads, "rewardedLoadFails", "ads"))
+                mediation.RewardedLoadFails = Flag(*fails, "ads.rewardedLoadFails");
+            if (const Json* fails = Member(ads, "interstitialLoadFails", "ads"))
+                mediation.InterstitialLoadFails = Flag(*fails, "ads.interstitialLoadFails");
+            if (const Json* fails = Member(ads, "bannerLoadFails", "ads"))
+                mediation.BannerLoadFails = Flag(*fails, "ads.bannerLoadFails");
+            if (const Json* revenue = Member(ads, "revenue", "ads"))
+                mediation.Revenue = Number(*revenue, "ads.revenue", 0, 1000);
+            if (const Json* seconds = Member(ads, "videoSeconds", "ads"))
+                mediation.VideoSeconds = Number(*seconds, "ads.videoSeconds", 0, 600);
+            if (const Json* android = Member(ads, "runsOnAndroid", "ads"))
+                mediation.RunsOnAndroid = Flag(*android, "ads.runsOnAndroid");
+            if (const Json* worker = Member(ads, "workerThread", "ads"))
+            {
+                const auto delivery = Flag(*worker, "ads.workerThread") ? Engine::Platform::SdkDelivery::WorkerThread
+                                                                        : Engine::Platform::SdkDelivery::MainThread;
+                mediation.Delivery = delivery;
+                offerwall.Delivery = delivery;
+            }
+            if (const Json* fails = Member(ads, "offerwallConnectFails", "ads"))
+                offerwall.ConnectFails = Flag(*fails, "ads.offerwallConnectFails");
+            if (const Json* earned = Member(ads, "offerwallCurrencyEarned", "ads"))
+                offerwall.CurrencyEarned = Whole(*earned, "ads.offerwallCurrencyEarned", 0, INT32_MAX);
         }
 
         DeliveryType ParseDeliveryType(const std::string& text, const std::string& where)
@@ -163,6 +226,8 @@ namespace Scripts::Runtime::Boothstrap
                 }
             }
         }
+        if (const Json* ads = Member(json, "ads", "the file"))
+            ParseAds(*ads, settings);
         return settings;
     }
 
@@ -223,6 +288,9 @@ namespace Scripts::Runtime::Boothstrap
     {
         Firebase::CloudSaveSettings::Set(settings.Cloud);
         Engine::Platform::Device::SetSystemMemorySizeMb(settings.SystemMemoryMb);
+        Korvel::Ads::AdsConfig::SetKeys(settings.AdsAppKey, settings.OfferwallKey);
+        Engine::Platform::AdMediation::Configure(settings.AdMediation);
+        Engine::Platform::OfferwallSdk::Configure(settings.Offerwall);
         Stored() = std::move(settings);
     }
 
@@ -230,6 +298,9 @@ namespace Scripts::Runtime::Boothstrap
     {
         Firebase::CloudSaveSettings::Reset();
         Engine::Platform::Device::SetSystemMemorySizeMb(0);
+        Korvel::Ads::AdsConfig::SetKeys("", "");
+        Engine::Platform::AdMediation::Reset();
+        Engine::Platform::OfferwallSdk::Reset();
         Stored() = PlatformSettings();
     }
 } // namespace Scripts::Runtime::Boothstrap

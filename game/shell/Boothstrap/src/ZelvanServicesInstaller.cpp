@@ -7,6 +7,7 @@
 #include "framework/CrossPromo/AppInstallDetector.h"
 #include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Persistence/DataStorage/BasicDataStorage.h"
+#include "game/Ads/AdsService.h"
 #include "game/Analytics/AnalyticsService.h"
 #include "game/Analytics/ZelvanRateUsService.h"
 #include "game/AnalyticsEvents/AnalyticsCatalogue.h"
@@ -339,6 +340,9 @@ namespace Scripts::Runtime::Boothstrap
         owned->CrossPromo = std::make_unique<CrossPromo::ZelvanCrossPromoService>(
             std::make_unique<Korvel::Framework::CrossPromo::AppInstallDetector>());
         services.push_back(Descriptor(owned->CrossPromo.get()));
+        // The ads component of the start-up scene, when it has one.
+        if (Korvel::Ads::AdsService* ads = Korvel::Ads::AdsService::Instance())
+            services.push_back(Descriptor(ads));
         *m_Owned = owned;
         context.DependencyManager().Register(services);
         owned->CardOfferManager.RegisterServices(context);

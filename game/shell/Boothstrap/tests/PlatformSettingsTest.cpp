@@ -2,6 +2,7 @@
 
 #include "engine/platform/CloudSdk.h"
 #include "engine/platform/Device.h"
+#include "game/Ads/AdsConfig.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -121,4 +122,30 @@ TEST(PlatformSettingsTest, ThePromoServersAddressComesFromTheFile)
               "http://127.0.0.1:5");
     EXPECT_EQ(PlatformSettings::Parse("{}").PromoBaseUrl, "") << "the promo settings' own address stays";
     EXPECT_THROW(PlatformSettings::Parse(R"({ "promo": { "baseUrl": 5 } })"), std::runtime_error);
+}
+
+TEST(PlatformSettingsTest, TheAdsKeysAndKnobsReachTheStandInsWhileTheSettingsAreInForce)
+{
+    PlatformSettings settings = PlatformSettings::Parse(R"({ "ads": {
+        "appKey": "0a1b2c3d", "offerwallKey": "key", "rewardedReady": false, "cappedPlacements": [ "merchant" ],
+        "revenue": 0.5, "videoSeconds": 2, "runsOnAndroid": true, "workerThread": true,
+        "offerwallConnectFails": true, "offerwallCurrencyEarned": 150 } })");
+    EXPECT_FALSE(settings.AdMediation.RewardedReady);
+    EXPECT_TRUE(settings.AdMediation.InterstitialReady);
+    EXPECT_THAT(settings.AdMediation.CappedPlacements, ElementsAre("merchant"));
+    EXPECT_EQ(settings.AdMediation.VideoSeconds, 2);
+    EXPECT_EQ(settings.Offerwall.Delivery, Engine::Platform::SdkDelivery::WorkerThread);
+    EXPECT_EQ(settings.Offerwall.CurrencyEarned, 150);
+    PlatformSettings::Set(std::move(settings));
+    EXPECT_EQ(Korvel::Ads::AdsConfig::APP_KEY(), "0a1b2c3d");
+    EXPECT_TRUE(Engine::Platform::AdMediation::Options().RunsOnAndroid);
+    EXPECT_EQ(Engine::Platform::AdMediation::Options().Revenue, 0.5);
+    PlatformSettings::Reset();
+    EXPECT_EQ(Korvel::Ads::AdsConfig::APP_KEY(), "");
+    EXPECT_FALSE(Engine::Platform::AdMediation::Options().RunsOnAndroid);
+
+    for (const char* bad :
+         {R"({"ads": {"revenue": -1}})", R"({"ads": {"rewardedReady": 1}})",
+          R"({"ads": {"cappedPlacements": "merchant"}})", R"({"ads": {"offerwallCurrencyEarned": -5}})"})
+        EXPECT_THROW(PlatformSettings::Parse(bad), std::runtime_error) << bad;
 }

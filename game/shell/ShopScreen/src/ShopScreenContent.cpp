@@ -132,6 +132,8 @@ namespace Scripts::Runtime::Shop
             Stretch(root, {0.5f, 0.5f}, {0.5f, 0.5f})->SetSizeDelta(TileSize);
             root->AddComponent<Engine::UI::Image>()->SetColor({0.35f, 0.3f, 0.5f, 1});
             auto* tile = root->AddComponent<Scripts::UI::Shop::OfferwallRewardPrefab>();
+            // The wall the ads service serves.
+            tile->OfferwallType = Scripts::Runtime::OfferwallType::TapJoy;
             root->AddComponent<Engine::UI::Button>()->onClick.Bind(tile,
                                                                    &Scripts::UI::Shop::OfferwallRewardPrefab::Click);
             Screens::AddEventSound(root, Screens::TemplateClips::Tap);

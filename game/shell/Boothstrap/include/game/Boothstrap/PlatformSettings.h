@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/platform/AdMediation.h"
+#include "engine/platform/OfferwallSdk.h"
 #include "game/AssetDelivery/ZelvanAssetDeliveryService.h"
 #include "game/Firebase/CloudSaveSettings.h"
 
@@ -24,7 +26,11 @@ namespace Scripts::Runtime::Boothstrap
     //       "device": { "systemMemoryMb": 2048 },
     //       "assetDelivery": { "downloadFrames": 3, "failingPack": "",
     //                          "packs": [ { "name": "maps_1", "deliveryType": "OnDemand", "unlockMapRank": 1,
-    //                                       "downloadPolicy": "Critical", "size": 0 } ] } }
+    //                                       "downloadPolicy": "Critical", "size": 0 } ] },
+    //       "ads": { "appKey": "", "offerwallKey": "", "rewardedReady": true, "interstitialReady": true,
+    //                "cappedPlacements": [], "rewardedLoadFails": false, "interstitialLoadFails": false,
+    //                "bannerLoadFails": false, "revenue": 0.002, "videoSeconds": 1, "runsOnAndroid": false,
+    //                "workerThread": false, "offerwallConnectFails": false, "offerwallCurrencyEarned": 0 } }
     //
     // Every member is optional. The environment variable ZELVAN_PROBE_URLS (addresses separated
     // by commas) replaces the probe addresses for one run, ZELVAN_BACKEND_URL the backend's,
@@ -52,6 +58,11 @@ namespace Scripts::Runtime::Boothstrap
         // small size makes the offer views show their pictures instead of videos.
         int64_t SystemMemoryMb = 0;
         std::vector<AssetDelivery::ZelvanAssetDeliveryProvider> AssetPacks;
+        // The ads SDKs' keys (never logged) and their stand-ins' knobs.
+        std::string AdsAppKey;
+        std::string OfferwallKey;
+        Engine::Platform::AdMediationOptions AdMediation;
+        Engine::Platform::OfferwallOptions Offerwall;
 
         // Throws std::runtime_error naming what is wrong.
         static PlatformSettings Parse(std::string_view text);
