@@ -2,8 +2,8 @@
 
 #include "engine/assets/SpriteAsset.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "framework/Currencies/CurrencyChange.h"
 #include "framework/Currencies/GameCurrency.h"
 #include "game/Screens/TemplateLayout.h"

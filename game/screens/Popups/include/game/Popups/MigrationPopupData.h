@@ -16,6 +16,6 @@ namespace Scripts::Runtime::Screens::Popups
         std::string UpdateCaption;
         std::string UpdateMessage;
         // None for a message without a gift.
-        std::shared_ptr<Rewards::ZelvanRewardChest> MigrationChest;
+        std::shared_ptr<Runtime::Rewards::ZelvanRewardChest> MigrationChest;
     };
 } // namespace Scripts::Runtime::Screens::Popups
