@@ -118,6 +118,7 @@ namespace Scripts::Runtime::AnalyticsEvents
         events.push_back(std::make_unique<InAppPurchaseAnalyticsEvent>(
             &provider, specialOffers.get(), "real_payment", InAppPurchaseAnalyticsEvent::ParamDefinitions{}));
         events.push_back(std::make_unique<ArenaUnlockAnalyticEvent>(&provider, &repository, "arena_unlock"));
+        events.push_back(std::make_unique<BuyInGameChestAnalyticsEvent>(&provider, "buy_chest"));
         events.push_back(std::make_unique<SpeedUpUnlockChestAnalyticsEvent>(&provider, "buy_speed_up"));
         events.push_back(std::make_unique<ChestClaimAnalyticsEvent>(&provider, "chest_claim"));
         events.push_back(std::make_unique<MapPlayAnalyticsEvent>(&provider, "map_left"));

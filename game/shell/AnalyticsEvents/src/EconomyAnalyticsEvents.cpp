@@ -3,6 +3,7 @@
 #include "framework/Currencies/CurrencyChange.h"
 #include "framework/Currencies/GameCurrency.h"
 #include "framework/MetaRewards/RewardChest/RewardChest.h"
+#include "framework/Shop/ShopProduct.h"
 #include "game/Competitions/CompetitionMarketSlot.h"
 #include "game/Currencies/CurrencyTransactionArgs.h"
 #include "game/Events/ChannelId.h"
@@ -232,6 +233,39 @@ namespace Scripts::Runtime::AnalyticsEvents
                 analyticsEvent.AddParam("price_name", priceName);
                 analyticsEvent.AddParam("price_amount", priceAmount);
             });
+    }
+
+    BuyInGameChestAnalyticsEvent::BuyInGameChestAnalyticsEvent(Analytics::IAnalyticsEventProvider* eventProvider,
+                                                               std::string eventName)
+        : AnalyticsEventBase(eventProvider, {}), m_EventName(std::move(eventName))
+    {
+        AddDefinition("tier",
+                      [this]
+                      {
+                          const auto* type = m_ChestProduct->Chest.Get();
+                          if (type == nullptr)
+                              throw std::invalid_argument("The chest product has no chest type.");
+                          return Analytics::AnalyticsValue(type->Name());
+                      });
+        AddDefinition("chest_name", [this] { return Analytics::AnalyticsValue(m_ChestProduct->Name()); });
+        AddDefinition("currency_type", [this]
+                      { return Analytics::AnalyticsValue(CurrencyName(m_ChestProduct->_BuyingCurrency.Get())); });
+        AddDefinition("cost",
+                      [this] { return Analytics::AnalyticsValue(static_cast<int32_t>(m_ChestProduct->_Price)); });
+    }
+
+    void BuyInGameChestAnalyticsEvent::Initialize(Boothstrap::IZelvanGameContext&)
+    {
+        m_Messages.Add(ChannelId::CHEST_BOUGHT, {this, &BuyInGameChestAnalyticsEvent::OnBought});
+    }
+
+    void BuyInGameChestAnalyticsEvent::OnBought(Korvel::Framework::Shop::InGameChestProduct* product)
+    {
+        if (product == nullptr)
+            return;
+        m_ChestProduct = product;
+        SendEvent();
+        m_ChestProduct = nullptr;
     }
 
     SpeedUpUnlockChestAnalyticsEvent::SpeedUpUnlockChestAnalyticsEvent(

@@ -1,9 +1,11 @@
 #include "game/AnalyticsEvents/EconomyAnalyticsEvents.h"
 
+#include "engine/assets/DataAsset.h"
 #include "framework/Core/Messages.h"
 #include "framework/Currencies/CurrencyChange.h"
 #include "framework/Currencies/GameCurrency.h"
 #include "framework/MetaRewards/RewardChest/RewardChest.h"
+#include "framework/Shop/ShopProduct.h"
 #include "game/Competitions/CompetitionMarketSlot.h"
 #include "game/Currencies/CurrencyTransactionArgs.h"
 #include "game/Events/ChannelId.h"
@@ -61,6 +63,7 @@ namespace
             kinds.push_back(std::make_unique<MerchantPurchaseEvent>(&analytics, "merchant_purchase"));
             kinds.push_back(std::make_unique<CurrencyBoughtEvent>(&analytics, "buy_currency"));
             kinds.push_back(std::make_unique<SpeedUpUnlockChestAnalyticsEvent>(&analytics, "buy_speed_up"));
+            kinds.push_back(std::make_unique<BuyInGameChestAnalyticsEvent>(&analytics, "buy_chest"));
             kinds.push_back(std::make_unique<CompetitionsShopPurchaseEvent>(&analytics, "competition_shop_purchase"));
             EventKindTesting::InitializeAll(kinds, context);
         }
@@ -274,6 +277,22 @@ TEST(EconomyAnalyticsEventsTest, ASpedUpChestSlotNamesTheChestsTypeAndThePrice)
               std::vector<std::string>{
                   "buy_speed_up: session_guid=session, speed_up_type=Silver, currency_type=Gems, cost=12"})
         << "an unlock without a price is dropped";
+}
+
+TEST(EconomyAnalyticsEventsTest, ABoughtChestNamesItsTypeTheProductAndThePrice)
+{
+    EconomyKinds kinds;
+    auto type = std::make_shared<Korvel::Framework::MetaRewards::RewardChest::RewardChestType>();
+    type->SetName("Gold");
+    auto product = Engine::DataAsset::Create<Korvel::Framework::Shop::InGameChestProduct>();
+    product->SetName("Gold_Chest_Offer");
+    product->Chest = Engine::AssetLink<Korvel::Framework::MetaRewards::RewardChest::RewardChestType>(type);
+    product->_BuyingCurrency = Engine::AssetLink<GameCurrency>(GemsCurrency());
+    product->_Price = 90;
+    Messages::Publish(ChannelId::CHEST_BOUGHT, product.get());
+
+    EXPECT_EQ(kinds.Sent(), std::vector<std::string>{"buy_chest: session_guid=session, tier=Gold, "
+                                                     "chest_name=Gold_Chest_Offer, currency_type=Gems, cost=90"});
 }
 
 TEST(EconomyAnalyticsEventsTest, NothingIsSentAfterDeInitialize)

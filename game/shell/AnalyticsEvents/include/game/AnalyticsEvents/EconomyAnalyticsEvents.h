@@ -9,6 +9,11 @@ namespace Korvel::Framework::Currencies
     class CurrencyChange;
 }
 
+namespace Korvel::Framework::Shop
+{
+    class InGameChestProduct;
+}
+
 namespace Scripts::Events
 {
     class CurrencyTransactionArgs;
@@ -83,6 +88,25 @@ namespace Scripts::Runtime::AnalyticsEvents
 
     private:
         void OnBought(Events::CurrencyBoughtEventArgs* args);
+    };
+
+    // "buy_chest": a chest was bought in the shop for currency.
+    class BuyInGameChestAnalyticsEvent final : public GameAnalyticsEventBase
+    {
+    public:
+        BuyInGameChestAnalyticsEvent(Analytics::IAnalyticsEventProvider* eventProvider, std::string eventName);
+
+        std::string EventName() const override { return m_EventName; }
+        void Initialize(Boothstrap::IZelvanGameContext& context) override;
+        void DeInitialize() override { m_Messages.Stop(); }
+
+    private:
+        void OnBought(Korvel::Framework::Shop::InGameChestProduct* product);
+
+        std::string m_EventName;
+        // The product being reported; only while it is sent.
+        Korvel::Framework::Shop::InGameChestProduct* m_ChestProduct = nullptr;
+        Korvel::Framework::Core::MessageSubscriptions m_Messages;
     };
 
     // "buy_speed_up": a chest slot's unlock was paid for.
