@@ -124,6 +124,7 @@ namespace Scripts::Runtime::AnalyticsEvents
         events.push_back(std::make_unique<MapPlayAnalyticsEvent>(&provider, "map_left"));
         events.push_back(std::make_unique<MapUnlockAnalyticsEvent>(&provider, &repository, "map_unlock"));
         events.push_back(std::make_unique<QuestCompletedAnalyticsEvent>(&provider, "quest_completed"));
+        events.push_back(std::make_unique<TutorialStepCompletedAnalyticsEvent>(&provider, "tutorial_step"));
         events.push_back(std::make_unique<MapVipGateUnlockAnalyticsEvent>(&provider, "vip_unlock"));
         events.push_back(std::make_unique<MapPremiumGateUnlockAnalyticsEvent>(&provider, "premium_unlock"));
         events.push_back(std::make_unique<ArenaBattleStartAnalyticsEvent>(&provider));

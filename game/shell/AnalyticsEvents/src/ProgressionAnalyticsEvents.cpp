@@ -7,10 +7,13 @@
 #include "framework/Currencies/CurrencyChange.h"
 #include "framework/Currencies/GameCurrency.h"
 #include "framework/Goals/GoalValue.h"
+#include "framework/TutorialManager/ITutorialStep.h"
+#include "framework/TutorialManager/Tutorial.h"
 #include "game/Adventure/AdventureInfo.h"
 #include "game/Analytics/BattleStatistics.h"
 #include "game/Arena/IBattleProgressService.h"
 #include "game/Battle/BattleResult.h"
+#include "game/BoothstrapCore/ITutorialManager.h"
 #include "game/Combat/BattleSourceData.h"
 #include "game/Combat/GameResult.h"
 #include "game/Events/ChannelId.h"
@@ -336,6 +339,39 @@ namespace Scripts::Runtime::AnalyticsEvents
             return;
         m_Quest = args->Quest->Goal->Name();
         m_Type = args->QuestType;
+        SendEvent();
+    }
+
+    TutorialStepCompletedAnalyticsEvent::TutorialStepCompletedAnalyticsEvent(
+        Analytics::IAnalyticsEventProvider* eventProvider, std::string eventName)
+        : AnalyticsEventBase(eventProvider, {}), m_EventName(std::move(eventName))
+    {
+        AddDefinition("step_number", [this] { return AnalyticsValue(m_Step); });
+        AddDefinition("step_id", [this] { return AnalyticsValue(m_Tutorial); });
+    }
+
+    void TutorialStepCompletedAnalyticsEvent::Initialize(Boothstrap::IZelvanGameContext& context)
+    {
+        m_TutorialManager = context.ServiceLocator().Get<Tutorials::ITutorialManager>();
+        if (m_TutorialManager != nullptr)
+            m_TutorialManager->OnTutorialStepCompleted().Add(
+                {this, &TutorialStepCompletedAnalyticsEvent::OnStepCompleted});
+    }
+
+    void TutorialStepCompletedAnalyticsEvent::DeInitialize()
+    {
+        if (m_TutorialManager != nullptr)
+            m_TutorialManager->OnTutorialStepCompleted().Remove(
+                {this, &TutorialStepCompletedAnalyticsEvent::OnStepCompleted});
+        m_TutorialManager = nullptr;
+    }
+
+    void TutorialStepCompletedAnalyticsEvent::OnStepCompleted(Korvel::Framework::TutorialManager::ITutorialStep& step)
+    {
+        if (step.Tutorial() == nullptr)
+            return;
+        m_Tutorial = step.Tutorial()->Name();
+        m_Step = step.Index();
         SendEvent();
     }
 

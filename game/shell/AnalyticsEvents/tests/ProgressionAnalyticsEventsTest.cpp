@@ -7,6 +7,9 @@
 #include "framework/Currencies/GameCurrency.h"
 #include "framework/Goals/GoalValue.h"
 #include "framework/Testing/ManualClock.h"
+#include "framework/TutorialManager/ITutorialStep.h"
+#include "framework/TutorialManager/Tutorial.h"
+#include "framework/TutorialManager/TutorialDefinition.h"
 #include "game/Adventure/AdventureInfo.h"
 #include "game/Analytics/AnalyticsRepository.h"
 #include "game/Analytics/BattleStatistics.h"
@@ -20,6 +23,7 @@
 #include "game/Events/ProfileEventArgs.h"
 #include "game/Events/QuestFinishedArgs.h"
 #include "game/FoundationTesting/FakeGameContext.h"
+#include "game/FoundationTesting/FakeTutorialManager.h"
 #include "game/Map/MapInstance.h"
 #include "game/Quests/ZelvanGoal.h"
 #include "game/ServicesTesting/FakeAnalytics.h"
@@ -88,6 +92,36 @@ namespace
         std::set<int32_t> VipGates;
     };
 
+    // A step known by its place in its tutorial.
+    class Step final : public Korvel::Framework::TutorialManager::ITutorialStep
+    {
+    public:
+        Step(int index, Korvel::Framework::TutorialManager::Tutorial* tutorial) : m_Index(index), m_Tutorial(tutorial)
+        {
+        }
+        void Initialize(Korvel::Framework::TutorialManager::ITutorialContext&) override {}
+        void DeInitialize() override {}
+        int Index() const override { return m_Index; }
+        void SetIndex(int index) override { m_Index = index; }
+        bool Completed() const override { return true; }
+        void SetCompleted(bool) override {}
+        Korvel::Framework::TutorialManager::Tutorial* Tutorial() const override { return m_Tutorial; }
+        Engine::Event<int>& OnCompleted() override { return m_Completed; }
+        void Complete() override {}
+        void Setup(Korvel::Framework::Screens::IScreenView*,
+                   Korvel::Framework::TutorialManager::OnBoarding::TutorialOverlay*,
+                   Korvel::Framework::TutorialManager::Tutorial*) override
+        {
+        }
+        void Start() override {}
+        Engine::Task<> StartAsync() override { co_return; }
+
+    private:
+        int m_Index;
+        Korvel::Framework::TutorialManager::Tutorial* m_Tutorial;
+        Engine::Event<int> m_Completed;
+    };
+
     struct World
     {
         explicit World(SlotRepository& slots) : repository(&slots)
@@ -95,6 +129,7 @@ namespace
             context.DependencyManager().Register(&maps);
             context.DependencyManager().Register(&progress);
             context.DependencyManager().Register(&clock);
+            context.DependencyManager().Register(&tutorials);
             kinds.push_back(std::make_unique<ArenaUnlockAnalyticEvent>(&analytics, repository, "arena_unlock"));
             kinds.push_back(std::make_unique<MapPlayAnalyticsEvent>(&analytics, "map_left"));
             kinds.push_back(std::make_unique<MapUnlockAnalyticsEvent>(&analytics, repository, "map_unlock"));
@@ -103,6 +138,7 @@ namespace
             kinds.push_back(std::make_unique<ProgressResetEvent>(&analytics, "progress_reset"));
             kinds.push_back(std::make_unique<MapVipGateUnlockAnalyticsEvent>(&analytics, "vip_unlock"));
             kinds.push_back(std::make_unique<QuestCompletedAnalyticsEvent>(&analytics, "quest_completed"));
+            kinds.push_back(std::make_unique<TutorialStepCompletedAnalyticsEvent>(&analytics, "tutorial_step"));
             EventKindTesting::InitializeAll(kinds, context);
         }
         ~World() { EventKindTesting::DeInitializeAll(kinds); }
@@ -131,6 +167,7 @@ namespace
         Maps maps;
         Scripts::Testing::InMemoryBattleProgress progress;
         Korvel::Framework::Testing::ManualClock clock;
+        Scripts::Testing::FakeTutorialManager tutorials;
         std::vector<std::unique_ptr<GameAnalyticsEventBase>> kinds;
     };
 } // namespace
@@ -303,6 +340,22 @@ TEST(ProgressionAnalyticsEventsTest, AVipGateOnTheLoadedMapAndAFinishedQuestAreR
               (std::vector<std::string>{"vip_unlock: session_guid=session, map_name=Valley, current_map_progress=0",
                                         "quest_completed: session_guid=session, quest_type=daily, "
                                         "quest_ID=Win_Three_Battles"}));
+}
+
+TEST(ProgressionAnalyticsEventsTest, ACompletedTutorialStepNamesItsTutorialAndItsPlace)
+{
+    SlotRepository slots;
+    World world(slots);
+    auto definition = Engine::DataAsset::Create<Korvel::Framework::TutorialManager::TutorialDefinition>();
+    definition->SetName("First_Battle");
+    Korvel::Framework::TutorialManager::Tutorial tutorial(definition, {});
+    Step step(2, &tutorial);
+    world.tutorials.OnTutorialStepCompleted().Invoke(step);
+    Step loose(0, nullptr);
+    world.tutorials.OnTutorialStepCompleted().Invoke(loose);
+
+    EXPECT_EQ(world.Sent(),
+              std::vector<std::string>{"tutorial_step: session_guid=session, step_number=2, step_id=First_Battle"});
 }
 
 TEST(ProgressionAnalyticsEventsTest, NothingIsSentAfterDeInitialize)

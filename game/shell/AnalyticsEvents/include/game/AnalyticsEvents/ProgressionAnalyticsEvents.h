@@ -30,9 +30,19 @@ namespace Scripts::Runtime::Events
     class QuestFinishedArgs;
 } // namespace Scripts::Runtime::Events
 
+namespace Korvel::Framework::TutorialManager
+{
+    class ITutorialStep;
+}
+
 namespace Scripts::Runtime::Arena
 {
     class IBattleProgressService;
+}
+
+namespace Scripts::Runtime::Tutorials
+{
+    class ITutorialManager;
 }
 
 namespace Scripts::Runtime::Map
@@ -187,6 +197,25 @@ namespace Scripts::Runtime::AnalyticsEvents
         std::string m_Quest;
         std::string m_Type;
         Korvel::Framework::Core::MessageSubscriptions m_Messages;
+    };
+
+    // "tutorial_step": a step of a tutorial was completed.
+    class TutorialStepCompletedAnalyticsEvent final : public GameAnalyticsEventBase
+    {
+    public:
+        TutorialStepCompletedAnalyticsEvent(Analytics::IAnalyticsEventProvider* eventProvider, std::string eventName);
+
+        std::string EventName() const override { return m_EventName; }
+        void Initialize(Boothstrap::IZelvanGameContext& context) override;
+        void DeInitialize() override;
+
+    private:
+        void OnStepCompleted(Korvel::Framework::TutorialManager::ITutorialStep& step);
+
+        std::string m_EventName;
+        std::string m_Tutorial;
+        int32_t m_Step = 0;
+        Tutorials::ITutorialManager* m_TutorialManager = nullptr;
     };
 
     // The player's progress was wiped.
