@@ -22,9 +22,9 @@
 #include "framework/Core/Helpers/DateTimeHelper.h"
 #include "framework/Currencies/GameCurrency.h"
 #include "framework/Testing/ManualClock.h"
-#include "game/AssetDelivery/ZelvanAssetDeliveryService.h"
 #include "game/FoundationTesting/FakeGameContext.h"
 #include "game/ScreensTesting/FakeTimedEvents.h"
+#include "game/ServicesTesting/TestAssetDelivery.h"
 
 #include <gtest/gtest.h>
 
@@ -171,8 +171,8 @@ TEST_F(EventWidgetsTest, TheEventButtonEntersTheFirstEventOnceTheDeliveryService
     button->EnterButton.Get()->onClick.Invoke();
     EXPECT_TRUE(events.Entered.empty()) << "no delivery service yet";
 
-    Scripts::Runtime::AssetDelivery::ZelvanAssetDeliveryService delivery{{}, {}};
-    context.DependencyManager().Register(std::vector<Descriptor>{{&delivery}});
+    Scripts::Testing::TestAssetDelivery delivery;
+    context.DependencyManager().Register(std::vector<Descriptor>{{delivery.Service.get()}});
     button->EnterButton.Get()->onClick.Invoke();
     EXPECT_EQ(events.Entered, (std::vector<int32_t>{4}));
 

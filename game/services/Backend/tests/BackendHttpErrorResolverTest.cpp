@@ -4,7 +4,7 @@
 #include "game/BoothstrapCore/PromptingGameContext.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
 
-#include "RecordingPrompter.h"
+#include "game/ServicesTesting/RecordingPrompter.h"
 
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/testing/HeadlessRuntime.h"
@@ -15,7 +15,6 @@
 #include <atomic>
 #include <chrono>
 
-using BackendTesting::RecordingPrompter;
 using Engine::Testing::LocalHttpServer;
 using Korvel::Framework::Core::Localization::TextReference;
 using Scripts::Runtime::Backend::BackendHttpErrorPolicy;
@@ -24,6 +23,7 @@ using Scripts::Runtime::Backend::BackendHttpErrorResolver;
 using Scripts::Runtime::Backend::BackendHttpException;
 using Scripts::Runtime::Backend::BackendService;
 using Scripts::Runtime::Backend::PlayerIdentity;
+using Scripts::Testing::RecordingPrompter;
 
 namespace
 {

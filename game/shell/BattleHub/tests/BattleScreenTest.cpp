@@ -102,6 +102,7 @@ TEST_F(BattleScreenTest, TheBackKeyOverAPopupOnTheHubOnlyClosesThePopup)
 #include "game/Rewards/CardRewardAmount.h"
 #include "game/Rewards/ZelvanRewardChest.h"
 #include "game/ServicesTesting/FakeRemoteConfig.h"
+#include "game/ServicesTesting/TestAssetDelivery.h"
 
 #include "game/BattleHub/Navigation/NavigationPanel.h"
 #include "game/BattleHub/PlayerPanel.h"
@@ -112,8 +113,6 @@ TEST_F(BattleScreenTest, TheBackKeyOverAPopupOnTheHubOnlyClosesThePopup)
 
 namespace
 {
-    using Scripts::Runtime::AssetDelivery::AssetDeliveryStandInOptions;
-    using Scripts::Runtime::AssetDelivery::ZelvanAssetDeliveryProvider;
     using Scripts::Runtime::AssetDelivery::ZelvanAssetDeliveryService;
     using Scripts::Runtime::Events::ChannelId;
 
@@ -229,20 +228,13 @@ namespace
         return nullptr;
     }
 
-    std::vector<ZelvanAssetDeliveryProvider> DeliveryPacks()
-    {
-        return {{"maps", Scripts::Runtime::AssetDelivery::DeliveryType::OnDemand, 1,
-                 Scripts::Runtime::AssetDelivery::AssetBundleDownloadPolicy::Critical, 100},
-                {"stuck", Scripts::Runtime::AssetDelivery::DeliveryType::OnDemand, 1,
-                 Scripts::Runtime::AssetDelivery::AssetBundleDownloadPolicy::Critical, 100}};
-    }
-
-    AssetDeliveryStandInOptions StalledDelivery()
-    {
-        AssetDeliveryStandInOptions options;
-        options.StalledPack = "stuck";
-        return options;
-    }
+    // On-demand packs the store has not delivered: reports for "maps" are sent by the test,
+    // "stuck" gets none.
+    constexpr const char* DeliveryManifest = R"({
+        "Bundles": [{"Name": "maps_b", "Size": 100, "AssetPack": "maps"},
+                    {"Name": "stuck_b", "Size": 100, "AssetPack": "stuck"}],
+        "AssetPacks": [{"Name": "maps", "Type": 3, "UnlockMapRank": 1},
+                       {"Name": "stuck", "Type": 3, "UnlockMapRank": 1}]})";
 } // namespace
 
 class HubTest : public HolderFixture
@@ -276,7 +268,7 @@ protected:
         std::vector<Korvel::Framework::Core::DependencyDescriptor<IService>> services{
             {&settings}, {&details}, {&progress}, {&configuration}, {&battles}, {&remote}, {&rewards}, {&challenges}};
         if (withDelivery)
-            services.push_back({&delivery});
+            services.push_back({delivery.Service.get()});
         context.DependencyManager().Register(services);
         ShowHub();
         runtime.RunFrames(2);
@@ -326,7 +318,22 @@ protected:
     Scripts::Testing::GameplayRewardsStub rewards;
     FakeChallenges challenges;
     Scripts::Testing::FakeGameState state;
-    ZelvanAssetDeliveryService delivery{DeliveryPacks(), StalledDelivery()};
+    Scripts::Testing::TestAssetDelivery delivery{DeliveryManifest, {"maps", "stuck"}};
+
+    // The background download of the named pack.
+    Engine::Task<> Fetch(const std::string& pack)
+    {
+        return delivery->DownloadBundlesAsync(
+            Scripts::Runtime::AssetDelivery::ZelvanAssetDeliveryProviders{ProviderNamed(pack)});
+    }
+
+    Scripts::Runtime::AssetDelivery::ZelvanAssetDeliveryProviderPtr ProviderNamed(const std::string& pack)
+    {
+        for (const auto& provider : delivery->Providers())
+            if (provider->PackName() == pack)
+                return provider;
+        return nullptr;
+    }
     BattleScreen* hub = nullptr;
 };
 
@@ -517,7 +524,7 @@ TEST_F(HubTest, TheDownloadBarAveragesItsProvidersAndCountsTheReportingOne)
         float Fill;
         const char* Text;
     };
-    delivery.LoadingStarted().Invoke({0, 1});
+    delivery->LoadingStarted().Invoke({0, 1});
     EXPECT_EQ(hub->DownloadsProgress(), (std::map<int32_t, float>{{0, 0.0f}, {1, 0.0f}}));
     const Report reports[] = {
         {0, 0.5f, 0.25f, "1 / 2: 25%"},
@@ -526,11 +533,11 @@ TEST_F(HubTest, TheDownloadBarAveragesItsProvidersAndCountsTheReportingOne)
     };
     for (const Report& r : reports)
     {
-        delivery.LoadingProgressChanged().Invoke(r.Provider, r.Progress);
+        delivery->LoadingProgressChanged().Invoke(r.Provider, r.Progress);
         EXPECT_FLOAT_EQ(hub->m_AssetBundlesMainDownloadProgressBar->FillAmount(), r.Fill);
         EXPECT_EQ(hub->m_AssetBundlesMainDownloadProgressText->GetText(), r.Text);
     }
-    delivery.LoadingFinished().Invoke();
+    delivery->LoadingFinished().Invoke();
     EXPECT_TRUE(hub->DownloadsProgress().empty());
 }
 
@@ -539,8 +546,7 @@ TEST_F(HubTest, TheDownloadBarShowsWhileLoadingAndItsCancelStopsTheDownload)
     ASSERT_NE(hub->DownloadBar(), nullptr);
     EXPECT_EQ(hub->DownloadBar()->Name(), "DownloadBar");
     EXPECT_FALSE(hub->DownloadBar()->ActiveSelf());
-    Engine::Task<> download = delivery.DownloadBundlesAsync(
-        [](const ZelvanAssetDeliveryProvider& pack) { return pack.Name == "stuck"; }, {}, {});
+    Engine::Task<> download = Fetch("stuck");
     runtime.RunFrames(2);
     EXPECT_TRUE(hub->DownloadBar()->ActiveSelf());
     EXPECT_EQ(hub->DownloadsProgress().size(), 1u);
@@ -548,43 +554,42 @@ TEST_F(HubTest, TheDownloadBarShowsWhileLoadingAndItsCancelStopsTheDownload)
     hub->m_AssetBundlesProgressBarCancelButton->Press();
     EXPECT_TRUE(hub->DownloadsProgress().empty());
     runtime.RunFrames(3);
-    EXPECT_TRUE(download.IsCanceled());
+    EXPECT_TRUE(download.IsCompletedSuccessfully()) << "the run ends after its current pack";
     EXPECT_FALSE(hub->DownloadBar()->ActiveSelf());
 }
 
-TEST_F(HubTest, ADownloadStuckAtZeroForThirtySecondsLosesItsBarForGood)
+// A pack stuck at no progress is given up by the service after 30 s (its end reports progress 1,
+// so the hub's own wait never runs out): the bar goes with the run, and the next run shows it.
+TEST_F(HubTest, ADownloadStuckAtZeroForThirtySecondsLosesItsBarWithTheRun)
 {
-    Engine::Task<> stuck = delivery.DownloadBundlesAsync(
-        [](const ZelvanAssetDeliveryProvider& pack) { return pack.Name == "stuck"; }, {}, {});
+    Engine::Task<> stuck = Fetch("stuck");
     runtime.RunFrames(2);
     ASSERT_TRUE(hub->DownloadBar()->ActiveSelf());
-    delivery.LoadingProgressChanged().Invoke(0, 0.0f);
+    delivery->LoadingProgressChanged().Invoke(0, 0.0f);
     runtime.RunFrames(60 * 29);
     EXPECT_TRUE(hub->DownloadBar()->ActiveSelf()) << "reports of 0 are no progress, but 30 s have not passed";
     runtime.RunFrames(60 * 2);
+    EXPECT_TRUE(stuck.IsCompletedSuccessfully());
     EXPECT_FALSE(hub->DownloadBar()->ActiveSelf());
-    EXPECT_TRUE(hub->GaveUpOnLoadingBar());
+    EXPECT_FALSE(delivery->IsLoading());
 
-    delivery.CancelDownloads();
-    runtime.RunFrames(2);
-    Engine::Task<> next = delivery.DownloadBundlesAsync(
-        [](const ZelvanAssetDeliveryProvider& pack) { return pack.Name == "maps"; }, {}, {});
+    Engine::Task<> next = Fetch("maps");
     runtime.RunFrames(1);
-    EXPECT_FALSE(hub->DownloadBar()->ActiveSelf()) << "never shown again by this hub";
+    EXPECT_TRUE(hub->DownloadBar()->ActiveSelf());
+    delivery.Report("maps", Engine::Platform::PackStatus::Completed, 100);
     runtime.Await(next);
 }
 
 TEST_F(HubTest, ADownloadStartingLongAfterTheLaunchKeepsItsBarForItsFullWait)
 {
     runtime.RunFrames(60 * 40);
-    Engine::Task<> stuck = delivery.DownloadBundlesAsync(
-        [](const ZelvanAssetDeliveryProvider& pack) { return pack.Name == "stuck"; }, {}, {});
+    Engine::Task<> stuck = Fetch("stuck");
     runtime.RunFrames(60 * 20);
     EXPECT_TRUE(hub->DownloadBar()->ActiveSelf()) << "the wait counts from the start of the download";
     EXPECT_FALSE(hub->GaveUpOnLoadingBar());
     runtime.RunFrames(60 * 11);
     EXPECT_FALSE(hub->DownloadBar()->ActiveSelf());
-    delivery.CancelDownloads();
+    delivery->CancelDownloads();
     runtime.RunFrames(2);
 }
 
@@ -602,7 +607,7 @@ TEST_F(HubWithoutDeliveryTest, FightWaitsForTheDeliveryServiceAndFindsItOnceRegi
     EXPECT_FALSE(hub->DeliveryServiceFound());
 
     context.DependencyManager().Register(
-        std::vector<Korvel::Framework::Core::DependencyDescriptor<IService>>{{&delivery}});
+        std::vector<Korvel::Framework::Core::DependencyDescriptor<IService>>{{delivery.Service.get()}});
     runtime.RunFrames(2);
     EXPECT_TRUE(hub->DeliveryServiceFound());
     Press("FightButton");
@@ -617,16 +622,16 @@ TEST_F(HubTest, ShowingAgainListensOnceAndDeInitializingStopsListening)
     Reshow();
     EXPECT_EQ(settings.OnLanguageChanged().Count(), 1u);
     EXPECT_EQ(details.ScoreChanged.Count(), 1u);
-    EXPECT_EQ(delivery.LoadingStarted().Count(), 1u);
-    EXPECT_EQ(delivery.LoadingProgressChanged().Count(), 1u);
-    EXPECT_EQ(delivery.LoadingFinished().Count(), 1u);
+    EXPECT_EQ(delivery->LoadingStarted().Count(), 1u);
+    EXPECT_EQ(delivery->LoadingProgressChanged().Count(), 1u);
+    EXPECT_EQ(delivery->LoadingFinished().Count(), 1u);
 
     hub->DeInitialize();
     EXPECT_EQ(settings.OnLanguageChanged().Count(), 0u);
     EXPECT_EQ(details.ScoreChanged.Count(), 0u);
-    EXPECT_EQ(delivery.LoadingStarted().Count(), 0u);
-    EXPECT_EQ(delivery.LoadingProgressChanged().Count(), 0u);
-    EXPECT_EQ(delivery.LoadingFinished().Count(), 0u);
+    EXPECT_EQ(delivery->LoadingStarted().Count(), 0u);
+    EXPECT_EQ(delivery->LoadingProgressChanged().Count(), 0u);
+    EXPECT_EQ(delivery->LoadingFinished().Count(), 0u);
     progress.State.ArenaProgres.ArenaRank = 2;
     details.PlayerScore = 300;
     Korvel::Framework::Core::Messages::Publish(ChannelId::ARENA_UNLOCKED);

@@ -17,7 +17,6 @@
 #include "framework/MetaRewards/RewardChest/RewardChest.h"
 #include "framework/MetaRewards/RewardChest/RewardChestType.h"
 #include "framework/Screens/ScreenView.h"
-#include "game/AssetDelivery/ZelvanAssetDeliveryService.h"
 #include "game/Dungeons/IDungeonService.h"
 #include "game/FoundationTesting/FakeGameContext.h"
 #include "game/FoundationTesting/TestScreenStack.h"
@@ -27,6 +26,7 @@
 #include "game/Screens/DungeonMainScreen.h"
 #include "game/Screens/IDungeonClassLocks.h"
 #include "game/Screens/TemplateLayout.h"
+#include "game/ServicesTesting/TestAssetDelivery.h"
 #include "game/Settings/DungeonSettings.h"
 #include "game/Settings/MapPromotionSettings.h"
 #include "game/UI/ProgressBar.h"
@@ -458,8 +458,8 @@ TEST_F(DungeonHubTest, TheEntryButtonOpensTheHubOnlyOnceTheGamesAssetDeliveryExi
     runtime.RunFrames(3);
     EXPECT_EQ(Open<DungeonMainScreen>(), nullptr) << "no delivery yet";
 
-    Scripts::Runtime::AssetDelivery::ZelvanAssetDeliveryService delivery{{}, {}};
-    context.DependencyManager().Register(std::vector<Descriptor>{{&delivery}});
+    Scripts::Testing::TestAssetDelivery delivery;
+    context.DependencyManager().Register(std::vector<Descriptor>{{delivery.Service.get()}});
     entry->Press();
     runtime.RunUntil([this] { return Open<DungeonMainScreen>() != nullptr; });
     EXPECT_NE(Open<DungeonMainScreen>(), nullptr);

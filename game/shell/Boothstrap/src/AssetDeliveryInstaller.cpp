@@ -4,8 +4,9 @@
 #include "game/Adventure/AdventureMapChoosingService.h"
 #include "game/Adventure/PerksService.h"
 #include "game/AdventureMode/AdventureService.h"
+#include "game/AssetDelivery/ZelvanAssetDeliveryInitialization.h"
 #include "game/AssetDelivery/ZelvanAssetDeliveryService.h"
-#include "game/Boothstrap/PlatformSettings.h"
+#include "game/BoothstrapCore/INoInternetPrompter.h"
 #include "game/Campaing/CampaignMapService.h"
 #include "game/Campaing/CampaignService.h"
 #include "game/Dungeons/DungeonService.h"
@@ -28,11 +29,19 @@ namespace Scripts::Runtime::Boothstrap
     void AssetDeliveryInstaller::RegisterServices(IZelvanGameContext& context)
     {
         *m_Context = &context;
-        const PlatformSettings& platform = PlatformSettings::Current();
-        auto service = std::make_shared<AssetDelivery::ZelvanAssetDeliveryService>(platform.AssetPacks,
-                                                                                   platform.AssetDeliveryOptions);
-        *m_Service = service;
-        RegisterService(*service);
+        auto* source = dynamic_cast<INoInternetPrompterSource*>(&context);
+        auto step = std::make_shared<AssetDelivery::ZelvanAssetDeliveryInitialization>(
+            m_Texts, source != nullptr ? source->NoInternetPrompter() : nullptr);
+        step->OnServiceCreated.push_back(
+            [this](const std::shared_ptr<Korvel::Framework::AssetDelivery::AndroidAssetDeliveryService>& created)
+            {
+                auto service = std::dynamic_pointer_cast<AssetDelivery::ZelvanAssetDeliveryService>(created);
+                *m_Service = service;
+                if (service)
+                    RegisterService(*service);
+            });
+        *m_Initialization = step;
+        step->OnExecute().Forget();
     }
 
     void AssetDeliveryInstaller::RegisterService(AssetDelivery::ZelvanAssetDeliveryService& service)

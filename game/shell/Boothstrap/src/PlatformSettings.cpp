@@ -17,7 +17,6 @@ namespace Scripts::Runtime::Boothstrap
     namespace
     {
         using Json = Engine::Reflect::Json::Any;
-        using namespace Scripts::Runtime::AssetDelivery;
 
         PlatformSettings& Stored()
         {
@@ -112,26 +111,56 @@ namespace Scripts::Runtime::Boothstrap
                 offerwall.CurrencyEarned = Whole(*earned, "ads.offerwallCurrencyEarned", 0, INT32_MAX);
         }
 
-        DeliveryType ParseDeliveryType(const std::string& text, const std::string& where)
+        Engine::Platform::PackError ParsePackError(const std::string& text, const std::string& where)
         {
-            if (text == "None")
-                return DeliveryType::None;
-            if (text == "InstallTime")
-                return DeliveryType::InstallTime;
-            if (text == "FastFollow")
-                return DeliveryType::FastFollow;
-            if (text == "OnDemand")
-                return DeliveryType::OnDemand;
-            throw std::runtime_error(where + " is not None, InstallTime, FastFollow or OnDemand");
+            using Engine::Platform::PackError;
+            static const std::pair<const char*, PackError> names[] = {
+                {"AppUnavailable", PackError::AppUnavailable},
+                {"PackUnavailable", PackError::PackUnavailable},
+                {"InvalidRequest", PackError::InvalidRequest},
+                {"DownloadNotFound", PackError::DownloadNotFound},
+                {"ApiNotAvailable", PackError::ApiNotAvailable},
+                {"NetworkError", PackError::NetworkError},
+                {"AccessDenied", PackError::AccessDenied},
+                {"InsufficientStorage", PackError::InsufficientStorage},
+                {"PlayStoreNotFound", PackError::PlayStoreNotFound},
+                {"NetworkUnrestricted", PackError::NetworkUnrestricted},
+                {"AppNotOwned", PackError::AppNotOwned},
+                {"InternalError", PackError::InternalError},
+            };
+            for (const auto& [name, error] : names)
+                if (text == name)
+                    return error;
+            throw std::runtime_error(where + " is not a store error name");
         }
 
-        AssetBundleDownloadPolicy ParsePolicy(const std::string& text, const std::string& where)
+        bool Switch(const Json& value, const std::string& where)
         {
-            if (text == "Critical")
-                return AssetBundleDownloadPolicy::Critical;
-            if (text == "Optional")
-                return AssetBundleDownloadPolicy::Optional;
-            throw std::runtime_error(where + " is not Critical or Optional");
+            if (!value.is_boolean())
+                throw std::runtime_error(where + " is not true or false");
+            return value.get<bool>();
+        }
+
+        Engine::Platform::SimulatedPack ParseSimulatedPack(const Json& entry, const std::string& where)
+        {
+            Engine::Platform::SimulatedPack pack;
+            if (const Json* name = Member(entry, "name", where.c_str()))
+                pack.Name = Text(*name, where + ".name");
+            if (pack.Name.empty())
+                throw std::runtime_error(where + ".name is missing");
+            if (const Json* size = Member(entry, "size", where.c_str()))
+                pack.Size = static_cast<uint64_t>(Whole(*size, where + ".size", 0, INT64_MAX));
+            if (const Json* seconds = Member(entry, "seconds", where.c_str()))
+                pack.Seconds = static_cast<double>(Whole(*seconds, where + ".seconds", 0, 3600));
+            if (const Json* stalls = Member(entry, "stalls", where.c_str()))
+                pack.Stalls = Switch(*stalls, where + ".stalls");
+            if (const Json* failFirst = Member(entry, "failFirst", where.c_str()))
+                pack.FailFirst = static_cast<int32_t>(Whole(*failFirst, where + ".failFirst", 0, 1000));
+            if (const Json* error = Member(entry, "error", where.c_str()))
+                pack.Error = ParsePackError(Text(*error, where + ".error"), where + ".error");
+            if (const Json* wifi = Member(entry, "waitsForWifi", where.c_str()))
+                pack.WaitsForWifi = Switch(*wifi, where + ".waitsForWifi");
+            return pack;
         }
     } // namespace
 
@@ -196,34 +225,19 @@ namespace Scripts::Runtime::Boothstrap
         }
         if (const Json* delivery = Member(json, "assetDelivery", "the file"))
         {
-            if (const Json* frames = Member(*delivery, "downloadFrames", "assetDelivery"))
-                settings.AssetDeliveryOptions.DownloadFrames =
-                    static_cast<int32_t>(Whole(*frames, "assetDelivery.downloadFrames", 1, 100000));
-            if (const Json* failing = Member(*delivery, "failingPack", "assetDelivery"))
-                settings.AssetDeliveryOptions.FailingPack = Text(*failing, "assetDelivery.failingPack");
-            if (const Json* stalled = Member(*delivery, "stalledPack", "assetDelivery"))
-                settings.AssetDeliveryOptions.StalledPack = Text(*stalled, "assetDelivery.stalledPack");
-            if (const Json* packs = Member(*delivery, "packs", "assetDelivery"))
+            if (const Json* allowed = Member(*delivery, "mobileDataAllowed", "assetDelivery"))
+            {
+                if (!allowed->is_boolean())
+                    throw std::runtime_error("assetDelivery.mobileDataAllowed is not true or false");
+                settings.PackStore.MobileDataAllowed = allowed->get<bool>();
+            }
+            if (const Json* packs = Member(*delivery, "notInstalled", "assetDelivery"))
             {
                 if (!packs->is_array())
-                    throw std::runtime_error("assetDelivery.packs is not an array");
+                    throw std::runtime_error("assetDelivery.notInstalled is not an array");
                 for (size_t i = 0; i < packs->size(); ++i)
-                {
-                    const std::string where = "assetDelivery.packs[" + std::to_string(i) + "]";
-                    const Json& entry = (*packs)[i];
-                    ZelvanAssetDeliveryProvider pack;
-                    if (const Json* name = Member(entry, "name", where.c_str()))
-                        pack.Name = Text(*name, where + ".name");
-                    if (const Json* type = Member(entry, "deliveryType", where.c_str()))
-                        pack.DeliveryType = ParseDeliveryType(Text(*type, where + ".deliveryType"), where);
-                    if (const Json* rank = Member(entry, "unlockMapRank", where.c_str()))
-                        pack.UnlockMapRank = static_cast<int32_t>(Whole(*rank, where + ".unlockMapRank", -1, 100000));
-                    if (const Json* policy = Member(entry, "downloadPolicy", where.c_str()))
-                        pack.DownloadPolicy = ParsePolicy(Text(*policy, where + ".downloadPolicy"), where);
-                    if (const Json* size = Member(entry, "size", where.c_str()))
-                        pack.Size = static_cast<uint64_t>(Whole(*size, where + ".size", 0, INT64_MAX));
-                    settings.AssetPacks.push_back(std::move(pack));
-                }
+                    settings.PackStore.NotInstalled.push_back(
+                        ParseSimulatedPack((*packs)[i], "assetDelivery.notInstalled[" + std::to_string(i) + "]"));
             }
         }
         if (const Json* ads = Member(json, "ads", "the file"))
@@ -288,6 +302,7 @@ namespace Scripts::Runtime::Boothstrap
     {
         Firebase::CloudSaveSettings::Set(settings.Cloud);
         Engine::Platform::Device::SetSystemMemorySizeMb(settings.SystemMemoryMb);
+        Engine::Platform::PackStore::Configure(settings.PackStore);
         Korvel::Ads::AdsConfig::SetKeys(settings.AdsAppKey, settings.OfferwallKey);
         Engine::Platform::AdMediation::Configure(settings.AdMediation);
         Engine::Platform::OfferwallSdk::Configure(settings.Offerwall);
@@ -298,6 +313,7 @@ namespace Scripts::Runtime::Boothstrap
     {
         Firebase::CloudSaveSettings::Reset();
         Engine::Platform::Device::SetSystemMemorySizeMb(0);
+        Engine::Platform::PackStore::Reset();
         Korvel::Ads::AdsConfig::SetKeys("", "");
         Engine::Platform::AdMediation::Reset();
         Engine::Platform::OfferwallSdk::Reset();

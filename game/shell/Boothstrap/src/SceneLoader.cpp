@@ -22,7 +22,7 @@ namespace Scripts::Runtime::Boothstrap
         Engine::LoadSceneMode LoadMode = Engine::LoadSceneMode::Additive;
         Engine::ObjectRef<Engine::Render::Camera> MainCamera;
         Engine::CancellationToken CancellationToken;
-        std::shared_ptr<AssetDelivery::ZelvanAssetDeliveryOperation> Operation;
+        std::shared_ptr<AssetDelivery::ZelvanAssetDeliveryOperationOf<Engine::Scene*>> Operation;
     };
 
     LoadSceneOperationAsync::LoadSceneOperationAsync(AssetDelivery::ZelvanAssetDeliveryService* service,
@@ -86,16 +86,12 @@ namespace Scripts::Runtime::Boothstrap
             co_return nullptr;
         if (!state->Operation || !state->Operation->IsSucceeded())
         {
-            // A scene whose builder failed has its error in the log already, from the scene manager.
-            const bool logged =
-                state->Operation && state->Operation->SceneLoad && state->Operation->SceneLoad->Failed();
-            if (!logged)
-                LoggingConfiguration::GetLogger<LoadSceneOperationAsync>().Error(
-                    "Scene loader: the scene '{}' failed to load.", state->SceneReference.Key());
+            LoggingConfiguration::GetLogger<LoadSceneOperationAsync>().Error(
+                "Scene loader: the scene '{}' failed to load.", state->SceneReference.Key());
             co_return nullptr;
         }
         ISceneRoot* sceneRoot = nullptr;
-        for (Engine::SceneObject* root : state->Operation->Scene()->GetRootObjects())
+        for (Engine::SceneObject* root : state->Operation->Result->GetRootObjects())
         {
             if (sceneRoot == nullptr)
                 sceneRoot = root->GetComponent<ISceneRoot>();

@@ -10,7 +10,6 @@
 #include <cstdlib>
 
 using Scripts::Runtime::Boothstrap::PlatformSettings;
-using namespace Scripts::Runtime::AssetDelivery;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -19,20 +18,23 @@ TEST(PlatformSettingsTest, ReadsTheWindowTheProbesAndTheStandInKnobs)
     const PlatformSettings settings = PlatformSettings::Parse(R"({
         "window": { "title": "Test", "width": 400, "height": 700 },
         "connectivity": { "probes": [ "http://127.0.0.1:9/a", "http://127.0.0.1:9/b" ] },
-        "assetDelivery": { "downloadFrames": 5, "failingPack": "maps",
-                           "packs": [ { "name": "maps", "deliveryType": "OnDemand", "unlockMapRank": 2,
-                                        "downloadPolicy": "Optional", "size": 1024 } ] } })");
+        "assetDelivery": { "mobileDataAllowed": false,
+                           "notInstalled": [ { "name": "maps", "size": 1024, "seconds": 2, "stalls": true,
+                                               "failFirst": 1, "error": "NetworkError", "waitsForWifi": true } ] } })");
     EXPECT_EQ(settings.WindowTitle, "Test");
     EXPECT_EQ(settings.WindowWidth, 400);
     EXPECT_EQ(settings.WindowHeight, 700);
     EXPECT_THAT(settings.ProbeAddresses, ElementsAre("http://127.0.0.1:9/a", "http://127.0.0.1:9/b"));
-    EXPECT_EQ(settings.AssetDeliveryOptions.DownloadFrames, 5);
-    EXPECT_EQ(settings.AssetDeliveryOptions.FailingPack, "maps");
-    ASSERT_EQ(settings.AssetPacks.size(), 1u);
-    EXPECT_EQ(settings.AssetPacks[0].DeliveryType, DeliveryType::OnDemand);
-    EXPECT_EQ(settings.AssetPacks[0].UnlockMapRank, 2);
-    EXPECT_EQ(settings.AssetPacks[0].DownloadPolicy, AssetBundleDownloadPolicy::Optional);
-    EXPECT_EQ(settings.AssetPacks[0].Size, 1024u);
+    EXPECT_FALSE(settings.PackStore.MobileDataAllowed);
+    ASSERT_EQ(settings.PackStore.NotInstalled.size(), 1u);
+    const Engine::Platform::SimulatedPack& pack = settings.PackStore.NotInstalled[0];
+    EXPECT_EQ(pack.Name, "maps");
+    EXPECT_EQ(pack.Size, 1024u);
+    EXPECT_EQ(pack.Seconds, 2.0);
+    EXPECT_TRUE(pack.Stalls);
+    EXPECT_EQ(pack.FailFirst, 1);
+    EXPECT_EQ(pack.Error, Engine::Platform::PackError::NetworkError);
+    EXPECT_TRUE(pack.WaitsForWifi);
 
     const PlatformSettings defaults = PlatformSettings::Parse("{}");
     EXPECT_EQ(defaults.WindowWidth, 540);
@@ -45,8 +47,11 @@ TEST(PlatformSettingsTest, RefusesWhatItCannotUseAndTheGameFallsBackToTheDefault
         {"[", "not valid JSON"},
         {R"({ "window": { "width": 0 } })", "window.width is out of range"},
         {R"({ "connectivity": { "probes": "x" } })", "connectivity.probes is not an array"},
-        {R"({ "assetDelivery": { "packs": [ { "deliveryType": "Later" } ] } })", "assetDelivery.packs[0]"},
-        {R"({ "assetDelivery": { "packs": [ { "size": -1 } ] } })", "assetDelivery.packs[0].size is out of range"},
+        {R"({ "assetDelivery": { "notInstalled": [ { "name": "p", "error": "Later" } ] } })",
+         "assetDelivery.notInstalled[0].error"},
+        {R"({ "assetDelivery": { "notInstalled": [ { "name": "p", "size": -1 } ] } })",
+         "assetDelivery.notInstalled[0].size is out of range"},
+        {R"({ "assetDelivery": { "notInstalled": [ {} ] } })", "assetDelivery.notInstalled[0].name is missing"},
         {R"({ "device": { "systemMemoryMb": -1 } })", "device.systemMemoryMb is out of range"},
     };
     for (const auto& [text, expected] : cases)

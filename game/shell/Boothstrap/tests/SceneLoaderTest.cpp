@@ -3,7 +3,7 @@
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
-#include "game/AssetDelivery/ZelvanAssetDeliveryService.h"
+#include "game/ServicesTesting/TestAssetDelivery.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ TEST(SceneLoaderTest, ProgressIsReportedUntilTheLoadEndsHoweverItEnds)
 {
     Engine::Testing::HeadlessRuntime runtime;
     runtime->Scenes().RegisterBuilder("scenes/Part", [](Engine::Scene&) {});
-    Scripts::Runtime::AssetDelivery::ZelvanAssetDeliveryService delivery({});
+    Scripts::Testing::TestAssetDelivery delivery;
     for (bool cancelled : {false, true})
     {
         SCOPED_TRACE(cancelled ? "cancelled" : "loaded");
@@ -24,7 +24,7 @@ TEST(SceneLoaderTest, ProgressIsReportedUntilTheLoadEndsHoweverItEnds)
         Engine::CancellationTokenSource cancel;
         int reports = 0;
         Engine::Task<std::vector<Scripts::Runtime::Boothstrap::ISceneRoot*>> load = loader->LoadScenesAsync(
-            delivery, [&reports](float) { ++reports; }, cancel.Token());
+            *delivery, [&reports](float) { ++reports; }, cancel.Token());
         if (cancelled)
             cancel.Cancel();
         ASSERT_TRUE(runtime.RunUntil([&load] { return load.IsCompleted(); }));
@@ -42,14 +42,14 @@ TEST(SceneLoaderTest, ATeardownWhileLoadingCancelsTheLoadsAndStopsTheBar)
 {
     Engine::Testing::HeadlessRuntime runtime;
     runtime->Scenes().RegisterBuilder("scenes/Slow", [](Engine::Scene&) {});
-    Scripts::Runtime::AssetDelivery::ZelvanAssetDeliveryService delivery({});
+    Scripts::Testing::TestAssetDelivery delivery;
     Engine::SceneObject* owner = Engine::SceneObject::Create("Loader");
     auto* loader = owner->AddComponent<SceneLoader>();
     loader->m_Scenes = {{Engine::AssetRef("scenes/Slow"), 1.0f}, {Engine::AssetRef("scenes/Slow"), 2.0f}};
     Engine::CancellationTokenSource never;
     int reports = 0;
     Engine::Task<std::vector<Scripts::Runtime::Boothstrap::ISceneRoot*>> load = loader->LoadScenesAsync(
-        delivery, [&reports](float) { ++reports; }, never.Token());
+        *delivery, [&reports](float) { ++reports; }, never.Token());
     ASSERT_FALSE(load.IsCompleted());
     Engine::DestroyNow(owner);
     const int atTheTeardown = reports;

@@ -284,6 +284,10 @@ namespace StartTesting
             Korvel::Framework::Core::Utils::Storage::LocalPrefs::ResetDefault();
         }
 
+        // Where the next start reads its bundle manifest and pack table: the shipped ones (no
+        // packs) unless a test says otherwise.
+        std::string StreamingAssets = std::string(ZELVAN_SOURCE_DIR) + "/content";
+
         // Changes the platform settings the next start reads.
         template <typename F> void EditPlatform(F&& edit)
         {
@@ -298,6 +302,7 @@ namespace StartTesting
             m_Runtime = std::make_unique<Engine::Testing::HeadlessRuntime>(step);
             m_Log = std::make_unique<Engine::Log::ScopedCapture>();
             Engine::Catalog::Current().SetContentRoot(std::string(ZELVAN_TEST_DIR) + "/fixtures/content");
+            Engine::Application::SetStreamingAssetsPath(StreamingAssets);
             auto& scenes = (*m_Runtime)->Scenes();
             const auto add = [&scenes](const std::string& key, std::string text)
             {

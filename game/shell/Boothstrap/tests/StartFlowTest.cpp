@@ -4,6 +4,7 @@
 #include "engine/platform/CloudAnalytics.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Time.h"
+#include "engine/testing/TemporaryFolder.h"
 #include "framework/Settings/BaseSettingsManager.h"
 #include "game/Battle/IBattleService.h"
 #include "game/BattleHub/BattleScreen.h"
@@ -27,8 +28,10 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <fstream>
 
 using namespace StartTesting;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -424,15 +427,54 @@ TEST_F(StartFlowTest, QuittingDuringTheFlowEndsItQuietly)
     EXPECT_EQ(Log().Count(Engine::LogLevel::Error), 0u);
 }
 
+namespace
+{
+    struct StorePack
+    {
+        std::string Name;
+        int32_t Type;
+        int32_t Policy;
+        int32_t UnlockMapRank;
+        uint64_t Size;
+    };
+
+    // Streaming assets whose bundle manifest and pack table hold these packs, one bundle each.
+    class PackContent
+    {
+    public:
+        explicit PackContent(const std::vector<StorePack>& packs)
+        {
+            std::string bundles;
+            std::string assetPacks;
+            std::string entries;
+            for (const StorePack& pack : packs)
+            {
+                const std::string comma = bundles.empty() ? "" : ",";
+                bundles += comma + R"({"Name": ")" + pack.Name + R"(_b", "Size": )" + std::to_string(pack.Size) +
+                           R"(, "AssetPack": ")" + pack.Name + R"("})";
+                assetPacks += comma + R"({"Name": ")" + pack.Name + R"(", "Type": )" + std::to_string(pack.Type) +
+                              R"(, "Policy": )" + std::to_string(pack.Policy) + R"(, "UnlockMapRank": )" +
+                              std::to_string(pack.UnlockMapRank) + "}";
+                entries += comma + R"({"AssetPackName": ")" + pack.Name + R"(", "DeliveryType": )" +
+                           std::to_string(pack.Type) + R"(, "AssetBundles": [")" + pack.Name + R"(_b"]})";
+            }
+            std::ofstream(m_Folder.Path() / "bundle_runtime_manifest.json")
+                << R"({"Bundles": [)" << bundles << R"(], "AssetPacks": [)" << assetPacks << "]}";
+            std::ofstream(m_Folder.Path() / "CustomAssetPacksData.json") << R"({"Entries": [)" << entries << "]}";
+        }
+
+        std::string Path() const { return m_Folder.Path().string(); }
+
+    private:
+        Engine::Testing::TemporaryFolder m_Folder;
+    };
+} // namespace
+
 TEST_F(StartFlowTest, QuittingDuringTheDownloadsStillReportsTheirEnd)
 {
-    EditPlatform(
-        [](PlatformSettings& platform)
-        {
-            platform.AssetPacks = {{"fast", Scripts::Runtime::AssetDelivery::DeliveryType::FastFollow, 0,
-                                    Scripts::Runtime::AssetDelivery::AssetBundleDownloadPolicy::Critical, 3u << 20}};
-            platform.AssetDeliveryOptions.DownloadFrames = 100000;
-        });
+    const PackContent content({{"fast", 2, 0, 0, 3u << 20}});
+    StreamingAssets = content.Path();
+    EditPlatform([](PlatformSettings& platform) { platform.PackStore.NotInstalled = {{"fast", 3u << 20, 1000}}; });
     Start();
     ASSERT_TRUE(RunUntil([&] { return !LogLines("ANALYTICS : | initial_downloading_start |").empty(); }));
     Runtime().RunFrames(3);
@@ -447,45 +489,46 @@ TEST_F(StartFlowTest, QuittingDuringTheDownloadsStillReportsTheirEnd)
     EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
 }
 
-TEST_F(StartFlowTest, AFailedDownloadIsReportedAndTheGameDoesNotStart)
+// A critical pack whose download fails holds the start behind the retry prompt: the start
+// neither fails nor goes on.
+TEST_F(StartFlowTest, AFailedCriticalDownloadHoldsTheStartBehindItsPrompt)
 {
+    const PackContent content({{"fast", 2, 0, 0, 1u << 20}});
+    StreamingAssets = content.Path();
     EditPlatform(
-        [](PlatformSettings& platform)
-        {
-            platform.AssetPacks = {{"fast", Scripts::Runtime::AssetDelivery::DeliveryType::FastFollow, 0,
-                                    Scripts::Runtime::AssetDelivery::AssetBundleDownloadPolicy::Critical, 1u << 20}};
-            platform.AssetDeliveryOptions.FailingPack = "fast";
+        [](PlatformSettings& platform) {
+            platform.PackStore.NotInstalled = {
+                {"fast", 1u << 20, 1, false, 1, Engine::Platform::PackError::NetworkError}};
         });
     Start();
     Runtime().RunFrames(1);
     const Engine::Task<> flow = Context()->StartFlow();
-    ASSERT_TRUE(RunUntil([&] { return flow.IsCompleted(); }));
-    EXPECT_TRUE(flow.IsFaulted());
-    const auto ended = LogLines("ANALYTICS : | initial_downloading_end |");
-    ASSERT_EQ(ended.size(), 1u);
-    EXPECT_THAT(ended[0], HasSubstr("error_code=NetworkError, error_info=The download of pack 'fast' failed."));
+    ASSERT_TRUE(RunUntil([&] { return !LogLines("ANALYTICS : | connectivity_error |").empty(); }));
     Runtime().RunFrames(30);
-    EXPECT_FALSE(Running());
+    EXPECT_TRUE(flow.IsPending());
+    EXPECT_THAT(LogLines("ANALYTICS : | connectivity_error |").back(), HasSubstr("NetworkError"));
     EXPECT_TRUE(LogLines("ANALYTICS : | game_start |").empty());
-    EXPECT_NE(Find<SceneLoadingBar>(), nullptr) << "the loading screen stays";
-    EXPECT_EQ(Engine::StartFailure::Reason(), "The download of pack 'fast' failed.");
+    EXPECT_FALSE(Engine::StartFailure::Happened());
     EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
 }
 
 TEST_F(StartFlowTest, DownloadSizesAddUpInWholeMegabytes)
 {
-    using Scripts::Runtime::AssetDelivery::AssetBundleDownloadPolicy;
-    using Scripts::Runtime::AssetDelivery::DeliveryType;
+    const PackContent content({
+        {"fast", 2, 0, 0, 3u << 20},
+        {"first", 3, 0, 1, (2u << 20) + 1000},
+        // Not one of the first maps, and the late download finds no unlocked campaign.
+        {"later", 3, 0, 2, 7u << 20},
+        {"optional", 3, 1, 0, 5u << 20},
+    });
+    StreamingAssets = content.Path();
     EditPlatform(
         [](PlatformSettings& platform)
         {
-            platform.AssetPacks = {
-                {"fast", DeliveryType::FastFollow, 0, AssetBundleDownloadPolicy::Critical, 3u << 20},
-                {"first", DeliveryType::OnDemand, 1, AssetBundleDownloadPolicy::Critical, (2u << 20) + 1000},
-                // Not one of the first maps, and the late download finds no unlocked campaign.
-                {"later", DeliveryType::OnDemand, 2, AssetBundleDownloadPolicy::Critical, 7u << 20},
-                {"optional", DeliveryType::OnDemand, 0, AssetBundleDownloadPolicy::Optional, 5u << 20},
-            };
+            platform.PackStore.NotInstalled = {{"fast", 3u << 20, 1},
+                                               {"first", (2u << 20) + 1000, 1},
+                                               {"later", 7u << 20, 1},
+                                               {"optional", 5u << 20, 1}};
         });
     Start();
     RecordSteps();
@@ -493,12 +536,13 @@ TEST_F(StartFlowTest, DownloadSizesAddUpInWholeMegabytes)
     const auto ended = LogLines("ANALYTICS : | initial_downloading_end |");
     ASSERT_EQ(ended.size(), 1u);
     EXPECT_THAT(ended[0], HasSubstr("download_size=5,"));
-    EXPECT_THAT(StepTexts(), ElementsAre("Initializing...", "Loading Settings...", "Registering Services...",
-                                         "Checking Content...", "Downloading Content 1 MB / 3 MB...",
-                                         "Downloading Content 2 MB / 3 MB...", "Downloading Content 3 MB / 3 MB...",
-                                         "Downloading Content 683 KB / 2 MB...", "Downloading Content 1.3 MB / 2 MB...",
-                                         "Downloading Content 2 MB / 2 MB...", "Initializing Audio...",
-                                         "Loading Assets...", "Starting Services...", "Starting the Game..."));
+    const std::vector<std::string> steps = StepTexts();
+    EXPECT_THAT(steps, Contains("Downloading Content 3 MB / 3 MB..."));
+    EXPECT_THAT(steps, Contains("Downloading Content 2 MB / 2 MB..."));
+    ASSERT_GE(steps.size(), 4u);
+    EXPECT_THAT(
+        std::vector<std::string>(steps.end() - 4, steps.end()),
+        ElementsAre("Initializing Audio...", "Loading Assets...", "Starting Services...", "Starting the Game..."));
 }
 
 namespace

@@ -25,6 +25,7 @@ namespace TutorialsTesting
         {
         public:
             ENGINE_DECLARE_BASES(IntroOnlyDelivery, IZelvanAssetDeliveryService);
+            bool IsAssetDownloaded(const Engine::AssetRef&) const override { return true; }
             bool IsCinematicReady(const Engine::AssetRef& clip, bool) const override
             {
                 return clip.Key() == "video/Intro";

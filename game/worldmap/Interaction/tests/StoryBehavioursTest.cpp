@@ -50,6 +50,7 @@ namespace
     {
     public:
         ENGINE_DECLARE_BASES(FakeDelivery, Scripts::Runtime::AssetDelivery::IZelvanAssetDeliveryService);
+        bool IsAssetDownloaded(const Engine::AssetRef&) const override { return true; }
         bool IsCinematicReady(const Engine::AssetRef& video, bool isLocal) const override
         {
             Asked.push_back(video.Key());

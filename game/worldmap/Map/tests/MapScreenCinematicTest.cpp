@@ -28,6 +28,7 @@ namespace
     {
     public:
         ENGINE_DECLARE_BASES(Delivery, IZelvanAssetDeliveryService);
+        bool IsAssetDownloaded(const Engine::AssetRef&) const override { return true; }
         bool IsCinematicReady(const Engine::AssetRef& clip, bool) const override { return !clip.Key().empty(); }
     };
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Transient.h"
+#include "engine/reflect/Describe.h"
+#include "game/AssetDelivery/ZelvanAssetDeliveryService.h"
 #include "game/BoothstrapCore/IServiceInstaller.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 
@@ -9,14 +11,15 @@
 
 namespace Scripts::Runtime::AssetDelivery
 {
-    class ZelvanAssetDeliveryService;
+    class ZelvanAssetDeliveryInitialization;
 }
 
 namespace Scripts::Runtime::Boothstrap
 {
-    // Creates the asset-delivery service over the pack table and puts it in the context's
+    // Runs the game's asset-delivery start-up step (the pack table, the service with the prompt
+    // texts and the context's no-internet command) and puts the service in the context's
     // locator only: the container neither initializes, starts nor updates it. The start flow
-    // waits for it with the late-registration lookup.
+    // waits for it with the late-registration lookup; the installer's end disposes it.
     class AssetDeliveryInstaller : public Engine::Behaviour<AssetDeliveryInstaller>,
                                    public IServiceInstaller<IZelvanGameContext>
     {
@@ -24,12 +27,16 @@ namespace Scripts::Runtime::Boothstrap
         void RegisterServices(IZelvanGameContext& context) override;
         void RegisterService(AssetDelivery::ZelvanAssetDeliveryService& service);
 
+        // Designer field: the prompt texts.
+        AssetDelivery::ZelvanAssetDeliveryTexts m_Texts;
+
     protected:
         void OnDestroy() override;
 
     private:
         Engine::Transient<IZelvanGameContext*> m_Context;
         Engine::Transient<std::shared_ptr<AssetDelivery::ZelvanAssetDeliveryService>> m_Service;
+        Engine::Transient<std::shared_ptr<AssetDelivery::ZelvanAssetDeliveryInitialization>> m_Initialization;
     };
 
     // The map and campaign services.
@@ -44,3 +51,9 @@ namespace Scripts::Runtime::Boothstrap
         Engine::Transient<std::shared_ptr<Owned>> m_Owned;
     };
 } // namespace Scripts::Runtime::Boothstrap
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Boothstrap::AssetDeliveryInstaller>()
+{
+    using T = Scripts::Runtime::Boothstrap::AssetDeliveryInstaller;
+    return Record<T>("AssetDeliveryInstaller").Field("m_Texts", &T::m_Texts);
+}

@@ -2,7 +2,7 @@
 
 #include "engine/platform/AdMediation.h"
 #include "engine/platform/OfferwallSdk.h"
-#include "game/AssetDelivery/ZelvanAssetDeliveryService.h"
+#include "engine/platform/PackStore.h"
 #include "game/Firebase/CloudSaveSettings.h"
 
 #include <cstdint>
@@ -24,9 +24,10 @@ namespace Scripts::Runtime::Boothstrap
     //       "shop": { "exchangeBaseUrl": "http://127.0.0.1:8787" },
     //       "promo": { "baseUrl": "http://127.0.0.1:8787" },
     //       "device": { "systemMemoryMb": 2048 },
-    //       "assetDelivery": { "downloadFrames": 3, "failingPack": "",
-    //                          "packs": [ { "name": "maps_1", "deliveryType": "OnDemand", "unlockMapRank": 1,
-    //                                       "downloadPolicy": "Critical", "size": 0 } ] },
+    //       "assetDelivery": { "mobileDataAllowed": true,
+    //                          "notInstalled": [ { "name": "maps_1", "size": 1048576, "seconds": 1,
+    //                                              "stalls": false, "failFirst": 0, "error": "NetworkError",
+    //                                              "waitsForWifi": false } ] },
     //       "ads": { "appKey": "", "offerwallKey": "", "rewardedReady": true, "interstitialReady": true,
     //                "cappedPlacements": [], "rewardedLoadFails": false, "interstitialLoadFails": false,
     //                "bannerLoadFails": false, "revenue": 0.002, "videoSeconds": 1, "runsOnAndroid": false,
@@ -53,11 +54,12 @@ namespace Scripts::Runtime::Boothstrap
         std::string PromoBaseUrl;
         // The cloud save's address and record-id salt (checked when the cloud save starts).
         Firebase::CloudSaveSettings Cloud;
-        AssetDelivery::AssetDeliveryStandInOptions AssetDeliveryOptions;
         // The system memory the device reports in place of the machine's (0: the machine's); a
         // small size makes the offer views show their pictures instead of videos.
         int64_t SystemMemoryMb = 0;
-        std::vector<AssetDelivery::ZelvanAssetDeliveryProvider> AssetPacks;
+        // The store's packs (pack store stand-in): the ones not on the device at start and how
+        // their downloads go; the packs' contents are the pack table's.
+        Engine::Platform::PackStoreOptions PackStore;
         // The ads SDKs' keys (never logged) and their stand-ins' knobs.
         std::string AdsAppKey;
         std::string OfferwallKey;

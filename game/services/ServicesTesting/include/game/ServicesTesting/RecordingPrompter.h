@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace BackendTesting
+namespace Scripts::Testing
 {
     using Scripts::Runtime::Boothstrap::NoInternetPrompt;
 
@@ -31,6 +31,7 @@ namespace BackendTesting
 
         void Pop(const void* instigator) override
         {
+            Popped.push_back(instigator);
             std::erase_if(m_Entries, [&](const Entry& entry) { return entry.Instigator == instigator; });
         }
 
@@ -48,8 +49,10 @@ namespace BackendTesting
 
         // Every prompt pushed, in order.
         std::vector<NoInternetPrompt> Shown;
+        // Every instigator withdrawn, in order.
+        std::vector<const void*> Popped;
 
     private:
         std::vector<Entry> m_Entries;
     };
-} // namespace BackendTesting
+} // namespace Scripts::Testing
