@@ -2,6 +2,7 @@
 
 #include "framework/Core/ITimeService.h"
 #include "framework/CrossPromo/RemoteSprite.h"
+#include "framework/Logging/LoggingConfiguration.h"
 #include "framework/Persistence/IPersistenceManager.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/RemoteConfig/ZelvanRemoteConfigService.h"
@@ -48,16 +49,26 @@ namespace Scripts::Runtime::CrossPromo
 
     void ZelvanCrossPromoService::Initialize(Boothstrap::IZelvanGameContext& context)
     {
-        m_TimeService = &Required<Korvel::Framework::Core::ITimeService>(context, "the clock");
-        m_RemoteConfigService =
-            &Required<RemoteConfig::IZelvanRemoteConfigService>(context, "the remote configuration");
-        m_ZelvanShopDataService = &Required<Shop::IZelvanShopDataService>(context, "the shop's data");
+        // The clock, the remote configuration and the shop's data may register after this
+        // service: they are looked up at the start.
+        m_Context = &context;
         m_ZelvanPromoPersistence = std::make_unique<ZelvanCrossPromoPersistence>(
             Required<Korvel::Framework::Persistence::IPersistenceManager>(context, "the persistence manager"));
     }
 
     void ZelvanCrossPromoService::OnStart()
     {
+        auto& locator = m_Context->ServiceLocator();
+        m_TimeService = locator.Get<Korvel::Framework::Core::ITimeService>();
+        m_RemoteConfigService = locator.Get<RemoteConfig::IZelvanRemoteConfigService>();
+        m_ZelvanShopDataService = locator.Get<Shop::IZelvanShopDataService>();
+        if (m_TimeService == nullptr || m_RemoteConfigService == nullptr || m_ZelvanShopDataService == nullptr)
+        {
+            // Without them no promotion can be judged: none is offered.
+            Korvel::Framework::Logging::LoggingConfiguration::GetLogger<ZelvanCrossPromoService>().Warning(
+                "No cross-promotion: the clock, the remote configuration or the shop's data is not registered.");
+            return;
+        }
         const RemoteConfig::RemoteConfiguration* config = m_RemoteConfigService->Config();
         SetCrossPromoItems(m_ZelvanPromoPersistence->Load(
             config != nullptr ? config->CrossPromoItems : std::vector<RemoteConfig::RemotePromoItem>{}));

@@ -232,3 +232,19 @@ TEST(ZelvanCrossPromoServiceTest, TheFirstQueryThatFindsAPromotionActiveStartsIt
     run.Service.DeInitialize();
     EXPECT_TRUE(run.Service.ImpressionShown.Empty());
 }
+
+TEST(ZelvanCrossPromoServiceTest, WithoutTheClockAtTheStartNoPromotionIsOffered)
+{
+    Engine::Log::ScopedCapture log;
+    Engine::Testing::HeadlessRuntime runtime;
+    TestPersistenceContext context;
+    Scripts::Testing::FakeRemoteConfig config;
+    config.Record.CrossPromoItems = {Remote("castles", 1)};
+    ZelvanCrossPromoService service{std::make_unique<Korvel::Framework::CrossPromo::AppInstallDetector>()};
+    context.Start({TestPersistenceContext::Descriptor(&config), TestPersistenceContext::Descriptor(&service)});
+    ZelvanCrossPromoItem item;
+    EXPECT_FALSE(service.TryGetActivePromoItem(item));
+    service.RecordImpression("castles", CrossPromoPlacement::OfferPopup);
+    EXPECT_TRUE(log.Contains("No cross-promotion: the clock, the remote configuration or the shop's data is not "
+                             "registered."));
+}

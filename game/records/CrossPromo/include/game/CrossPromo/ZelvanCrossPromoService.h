@@ -50,8 +50,8 @@ namespace Scripts::Runtime::CrossPromo
             std::unique_ptr<Korvel::Framework::CrossPromo::ICrossPromoInstallDetector> detector);
         ~ZelvanCrossPromoService() override;
 
-        // std::invalid_argument when the clock, the remote configuration, the shop's data or the
-        // persistence manager is not registered.
+        // std::invalid_argument without a persistence manager. Without the clock, the remote
+        // configuration or the shop's data at the start, a warning and no promotions.
         void Initialize(Boothstrap::IZelvanGameContext& context) override;
         void OnStart() override;
         void DeInitialize() override;
@@ -72,6 +72,7 @@ namespace Scripts::Runtime::CrossPromo
         // The item as the events and the callers see it, its picture's state filled in.
         static Analytics::ZelvanCrossPromoItem Snapshot(const Analytics::ZelvanCrossPromoItem& item);
 
+        Boothstrap::IZelvanGameContext* m_Context = nullptr;
         Korvel::Framework::Core::ITimeService* m_TimeService = nullptr;
         RemoteConfig::IZelvanRemoteConfigService* m_RemoteConfigService = nullptr;
         Shop::IZelvanShopDataService* m_ZelvanShopDataService = nullptr;
