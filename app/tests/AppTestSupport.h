@@ -24,6 +24,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/testing/LocalHttpServer.h"
@@ -467,6 +468,8 @@ namespace AppTests
                 runtime.Get(), Engine::Render::SdlRenderer::CreateHeadless(screen));
             Scripts::Runtime::Boothstrap::RegisterGameContent();
             Engine::BakedContent::SetRoot(ZELVAN_BAKED_DIR);
+            // As main() does: the pack table and the bundle manifest are read from there.
+            Engine::Application::SetStreamingAssetsPath(ZELVAN_CONTENT_DIR);
             Engine::Catalog::Current().SetContentRoot(ZELVAN_CONTENT_DIR);
             Engine::SceneDocument::RegisterScenes(runtime->Scenes(), ZELVAN_CONTENT_DIR);
             Engine::Localization::Current().Load(ZELVAN_CONTENT_DIR);
