@@ -7,6 +7,7 @@
 #include "game/AssetDelivery/ZelvanAssetDeliveryInitialization.h"
 #include "game/AssetDelivery/ZelvanAssetDeliveryService.h"
 #include "game/BoothstrapCore/INoInternetPrompter.h"
+#include "game/Campaing/CampaignDeliveryCampaigns.h"
 #include "game/Campaing/CampaignMapService.h"
 #include "game/Campaing/CampaignService.h"
 #include "game/Dungeons/DungeonService.h"
@@ -79,6 +80,10 @@ namespace Scripts::Runtime::Boothstrap
             dynamic_cast<Settings::MapsSettingsFolder*>(Settings::SettingsManager::MapsSettings())};
         Campaing::CampaignMapService CampaignMapService{
             dynamic_cast<Settings::MapsSettingsFolder*>(Settings::SettingsManager::MapsSettings())};
+        // What the asset delivery's campaign-unlocked packs and map prefetch are decided on.
+        Campaing::CampaignDeliveryCampaigns DeliveryCampaigns{
+            CampaignService, MapService,
+            dynamic_cast<Settings::MapsSettingsFolder*>(Settings::SettingsManager::MapsSettings())};
         Adventure::PerksService PerksService{
             std::make_unique<Adventure::PerksService::Storage>(Adventure::PerksService::PersistenceKey),
             dynamic_cast<const Settings::PerksSettings*>(Settings::SettingsManager::PerksSettings())};
@@ -91,11 +96,11 @@ namespace Scripts::Runtime::Boothstrap
     {
         auto owned = std::make_shared<Owned>();
         *m_Owned = owned;
-        context.DependencyManager().Register(
-            std::vector<Descriptor>{Descriptor(&owned->MapDataManager), Descriptor(&owned->MapService),
-                                    Descriptor(&owned->MapExtensionsService), Descriptor(&owned->DungeonService),
-                                    Descriptor(&owned->AdventureService), Descriptor(&owned->CampaignService),
-                                    Descriptor(&owned->CampaignMapService), Descriptor(&owned->PerksService),
-                                    Descriptor(&owned->AdventureMapChoosingService)});
+        context.DependencyManager().Register(std::vector<Descriptor>{
+            Descriptor(&owned->MapDataManager), Descriptor(&owned->MapService),
+            Descriptor(&owned->MapExtensionsService), Descriptor(&owned->DungeonService),
+            Descriptor(&owned->AdventureService), Descriptor(&owned->CampaignService),
+            Descriptor(&owned->CampaignMapService), Descriptor(&owned->PerksService),
+            Descriptor(&owned->AdventureMapChoosingService), Descriptor(&owned->DeliveryCampaigns)});
     }
 } // namespace Scripts::Runtime::Boothstrap

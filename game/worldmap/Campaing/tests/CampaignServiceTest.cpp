@@ -202,23 +202,6 @@ TEST(CampaignServiceSettings, TwoCampaignsOfOneIdFailTheStart)
     EXPECT_THROW(context.Start({&service}), std::logic_error);
 }
 
-namespace
-{
-    // A map service that reports playable exactly the maps listed.
-    class PlayableMaps final : public Scripts::Testing::MapServiceStub
-    {
-    public:
-        ENGINE_DECLARE_BASES(PlayableMaps, MapServiceStub);
-        std::set<int32_t> Playable;
-        Scripts::Runtime::Map::MapState GetMap(int32_t id) override
-        {
-            Scripts::Runtime::Map::MapState state;
-            state.IsPlayable = Playable.contains(id);
-            return state;
-        }
-    };
-} // namespace
-
 TEST_F(CampaignServiceTest, TheHighestUnlockedMapRankIsThatOfAPlayableMapOfACampaignUnlockedOrLater)
 {
     StartedCampaigns started;

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "engine/reflect/Json.h"
+#include "game/Map/MapState.h"
 #include "game/RecordsTesting/SettingsRegistryLoad.h"
 #include "game/Settings/MapsSettingsFolder.h"
 #include "game/Settings/SettingsManager.h"
+#include "game/WorldmapTesting/MapServiceStub.h"
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,6 +63,20 @@ namespace CampaignTesting
             fields["$children"]["Campaign" + std::to_string(i)] = campaigns[i];
         return fields;
     }
+
+    // A map service that reports playable exactly the maps listed.
+    class PlayableMaps final : public Scripts::Testing::MapServiceStub
+    {
+    public:
+        ENGINE_DECLARE_BASES(PlayableMaps, MapServiceStub);
+        std::set<int32_t> Playable;
+        Scripts::Runtime::Map::MapState GetMap(int32_t id) override
+        {
+            Scripts::Runtime::Map::MapState state;
+            state.IsPlayable = Playable.contains(id);
+            return state;
+        }
+    };
 
     // The loaded folder of a registry load.
     inline Scripts::Runtime::Settings::MapsSettingsFolder* LoadedFolder()
