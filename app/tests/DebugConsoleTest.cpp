@@ -1,4 +1,11 @@
 #include "AppTestSupport.h"
+#include "DebugMenu.h"
+
+#include "engine/platform/DevConsole.h"
+#include "game/DebugConsole/DebugScreen.h"
+#include "game/Map/MapScreen.h"
+#include "game/Popups/CinematicPopup.h"
+#include "game/Timers/TimerDebugView.h"
 
 #include <fstream>
 
@@ -57,4 +64,103 @@ TEST(Options, TheConsoleFileNeedsAName)
     for (const auto& bad : std::vector<std::vector<std::string>>{{"--console-file"}, {"--console-file", "--headless"}})
         EXPECT_FALSE(Zelvan::ParseOptions(bad).Parsed) << bad.size();
     EXPECT_NE(Zelvan::UsageText().find("--console-file FILE"), std::string::npos);
+}
+
+// With a debug menu that records, the console's "debug" opens the debug screen over the hub: one
+// panel per group, a group's label with the buttons after it on one row, the button with a value
+// showing it; its buttons run their actions, and "Close" hides it. The picture is debug-screen.png.
+TEST(DebugConsole, DebugOpensTheDebugScreenOverTheGame)
+{
+    using Scripts::Runtime::DebugService::DebugScreen;
+    using Scripts::Runtime::DebugService::ParametrisedKeyActionButton;
+    InProcessOutside outside;
+    SeedTutorialsDone();
+    SeedReturningPlayer();
+    RecordingDebugMenu menu;
+    InProcessGame game;
+    auto& runtime = game.runtime;
+    Scripts::Runtime::Screens::ZelvanScreenHolder* holder = nullptr;
+    ASSERT_TRUE(game.ReachTheSettledHub(holder));
+    ASSERT_NE(menu.Service, nullptr) << "the installer registered the menu that records";
+
+    ASSERT_TRUE(Engine::Platform::DevConsole::Current().Execute("debug"));
+    DebugScreen* screen = menu.Service->Screen();
+    ASSERT_NE(screen, nullptr);
+    runtime.RunFrames(10);
+    ASSERT_TRUE(screen->Owner()->ActiveInHierarchy());
+    ASSERT_EQ(screen->Groups().Count(), 2u);
+    const auto& currencies = *screen->Groups().At("Currencies").Get();
+    ASSERT_EQ(currencies.Buttons().size(), 3u);
+    const auto* valued = dynamic_cast<const ParametrisedKeyActionButton*>(currencies.Buttons()[1].Get());
+    ASSERT_NE(valued, nullptr);
+    EXPECT_EQ(valued->m_Input->GetText(), "50");
+    EXPECT_EQ(valued->Owner()->Parent(), currencies.Buttons()[0]->Owner()->Parent()) << "one row";
+    Picture(game, "debug-screen.png");
+
+    Engine::Input::InputInjector input;
+    Click(runtime, input, valued->m_Button->Owner());
+    EXPECT_EQ(menu.Gold, 50);
+    Click(runtime, input, screen->m_CloseButton->Owner());
+    EXPECT_FALSE(screen->Owner()->ActiveInHierarchy());
+}
+
+// The console lines "add_time 1 0 0" and "set_debug", run as the console file runs them (one a
+// frame once the game runs): the shifted clock comes up at the top of the screen as
+// "W <week> Time: <date and time>" (timer-view.png), and the map, opened from the hub's map tab,
+// shows its developers' panel (map-debug-panel.png).
+TEST(DebugConsole, TheShiftedClockIsShownAndTheDebugFlagOpensTheMapsDevelopersPanel)
+{
+    using Scripts::Runtime::Screens::BattleScreen;
+    using Scripts::Runtime::Screens::MapScreen;
+    using Scripts::Runtime::Timers::TimerDebugView;
+    InProcessOutside outside;
+    SeedTutorialsDone();
+    SeedReturningPlayer();
+    InProcessGame game;
+    auto& runtime = game.runtime;
+    Scripts::Runtime::Screens::ZelvanScreenHolder* holder = nullptr;
+    ASSERT_TRUE(game.ReachTheSettledHub(holder));
+    EXPECT_EQ(TimerDebugView::Find(), nullptr) << "no shift, no clock on screen";
+
+    for (const char* line : {"add_time 1 0 0", "set_debug"})
+    {
+        EXPECT_TRUE(Engine::Platform::DevConsole::Current().Execute(line)) << line;
+        runtime.RunFrames(1);
+    }
+    TimerDebugView* view = TimerDebugView::Find();
+    ASSERT_NE(view, nullptr);
+    runtime.RunFrames(2);
+    const auto* label = view->Owner()->GetComponentInChildren<Engine::UI::Text>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetText().rfind("W ", 0), 0u) << label->GetText();
+    EXPECT_NE(label->GetText().find(" Time: "), std::string::npos) << label->GetText();
+    EXPECT_TRUE(label->Owner()->ActiveInHierarchy());
+    Picture(game, "timer-view.png");
+
+    auto* hub = holder->GetOnStack<BattleScreen>(true);
+    ASSERT_NE(hub, nullptr);
+    Engine::SceneObject* mapTab = ChildNamed(hub->NavigationPanel->Owner(), "Map");
+    ASSERT_NE(mapTab, nullptr);
+    Engine::Input::InputInjector input;
+    Click(runtime, input, mapTab);
+    // The map's first-entry film, when it comes, is passed by.
+    MapScreen* screen = nullptr;
+    ASSERT_TRUE(runtime.RunUntil(
+        [&]
+        {
+            using Scripts::Runtime::Screens::Popups::CinematicPopup;
+            if (auto* film = SettledTop<CinematicPopup>(holder); film != nullptr &&
+                                                                 film->m_SkipButton.Get() != nullptr &&
+                                                                 film->m_SkipButton->Owner()->ActiveInHierarchy())
+                film->m_SkipButton->Press();
+            return (screen = SettledTop<MapScreen>(holder)) != nullptr;
+        },
+        std::chrono::seconds(60)))
+        << "the map tab opens the map";
+    ASSERT_NE(screen->DebugPanel.Get(), nullptr);
+    EXPECT_TRUE(
+        runtime.RunUntil([&] { return screen->DebugPanel->Owner()->ActiveInHierarchy(); }, std::chrono::seconds(20)))
+        << "the debug flag shows the map's developers' panel";
+    runtime.RunFrames(10);
+    Picture(game, "map-debug-panel.png");
 }

@@ -1,8 +1,11 @@
+#include "DebugMenu.h"
 #include "ScreenTour.h"
 
+#include "engine/platform/DevConsole.h"
 #include "engine/render/Screen.h"
 #include "engine/testing/ContactSheet.h"
 #include "engine/testing/LayoutCheck.h"
+#include "game/DebugConsole/DebugScreen.h"
 #include "game/Settings/ScreenSettings.h"
 #include "game/Settings/SettingsManager.h"
 
@@ -33,6 +36,11 @@ namespace
             const bool known = !reference.Key().empty() && Engine::Catalog::Current().Contains(reference.Key());
             (known ? registry.WithTemplate : registry.WithoutTemplate).emplace_back(name);
         }
+        // The debug screen's template is held beside the rows, not as one.
+        const std::string& debug = settings->DebugScreen.Key();
+        ((!debug.empty() && Engine::Catalog::Current().Contains(debug)) ? registry.WithTemplate
+                                                                        : registry.WithoutTemplate)
+            .emplace_back("DebugScreen");
         return registry;
     }
 
@@ -74,6 +82,7 @@ TEST_P(LayoutCheck, EveryScreenWithATemplateIsLaidOutWithinTheCanvasWithoutOverl
     const Engine::Render::SizeI size = GetParam().Size;
     const std::string shape = GetParam().Name();
     InProcessOutside outside;
+    RecordingDebugMenu debugMenu;
     // An army short of creatures, so that the fight asks first on the pre-fight popup.
     SeedArmyShortOfCreatures();
     InProcessGame game(size);
@@ -83,6 +92,21 @@ TEST_P(LayoutCheck, EveryScreenWithATemplateIsLaidOutWithinTheCanvasWithoutOverl
     std::vector<Engine::Testing::ContactSheetEntry> sheet;
     std::vector<std::string> checked;
     Registry registry;
+    const auto Check = [&](const std::string& name, const Engine::SceneObject& screen)
+    {
+        checked.emplace_back(name);
+        const auto faults =
+            Engine::Testing::CheckLayout(screen, Bounds(*tour.Holder), Engine::Testing::LayoutRules::Finished);
+        EXPECT_TRUE(faults.empty()) << name << " at " << shape << ":\n" << Engine::Testing::Describe(faults);
+
+        const std::string picture = Engine::Testing::ScreenshotPath("layout-" + name + "-" + shape + ".png");
+        game.pipeline->SetScreenshotPath(picture);
+        game.runtime.RunFrames(1);
+        ASSERT_TRUE(game.pipeline->WriteScreenshot()) << picture;
+        game.pipeline->SetScreenshotPath("");
+        sheet.push_back({name, Engine::Render::Screenshot::LoadPng(picture)});
+        EXPECT_EQ(sheet.back().Picture.Width(), size.width) << picture;
+    };
     for (const Visit& visit : Visits())
     {
         const Engine::SceneObject* screen = visit.Reach(tour);
@@ -94,19 +118,20 @@ TEST_P(LayoutCheck, EveryScreenWithATemplateIsLaidOutWithinTheCanvasWithoutOverl
         if (std::find(registry.WithTemplate.begin(), registry.WithTemplate.end(), visit.Screen) ==
             registry.WithTemplate.end())
             continue;
-        checked.emplace_back(visit.Screen);
-        const auto faults =
-            Engine::Testing::CheckLayout(*screen, Bounds(*tour.Holder), Engine::Testing::LayoutRules::Finished);
-        EXPECT_TRUE(faults.empty()) << visit.Screen << " at " << shape << ":\n" << Engine::Testing::Describe(faults);
+        Check(visit.Screen, *screen);
+    }
 
-        const std::string picture =
-            Engine::Testing::ScreenshotPath("layout-" + std::string(visit.Screen) + "-" + shape + ".png");
-        game.pipeline->SetScreenshotPath(picture);
-        game.runtime.RunFrames(1);
-        ASSERT_TRUE(game.pipeline->WriteScreenshot()) << picture;
-        game.pipeline->SetScreenshotPath("");
-        sheet.push_back({visit.Screen, Engine::Render::Screenshot::LoadPng(picture)});
-        EXPECT_EQ(sheet.back().Picture.Width(), size.width) << picture;
+    // The debug screen is no row of the registry: the console's "debug" opens it over the menu
+    // that records.
+    if (std::find(registry.WithTemplate.begin(), registry.WithTemplate.end(), "DebugScreen") !=
+        registry.WithTemplate.end())
+    {
+        EXPECT_TRUE(Engine::Platform::DevConsole::Current().Execute("debug"));
+        const auto* debug = debugMenu.Service != nullptr ? debugMenu.Service->Screen() : nullptr;
+        ASSERT_NE(debug, nullptr) << "the console's debug opens the debug screen";
+        game.runtime.RunFrames(3);
+        tour.Settle(*debug->Owner());
+        Check("DebugScreen", *debug->Owner());
     }
 
     // A template the tour has no way to yet must be given one, so no screen goes unchecked.
