@@ -1,6 +1,7 @@
 #include "AppTestSupport.h"
 #include "ChestRewardTaps.h"
 
+#include "engine/platform/OfferwallSdk.h"
 #include "engine/platform/Store.h"
 #include "engine/testing/LayoutCheck.h"
 #include "game/Currencies/ICurrencyInventory.h"
@@ -238,4 +239,54 @@ TEST(Game, TheShopsOfferStripShowsARunningSampleOfferInItsView)
     EXPECT_FALSE(view->ProductPrice->GetText().empty());
     EXPECT_FALSE(view->RemainingTimeLabel->GetText().empty()) << "the countdown runs";
     Picture(*visit.game, "shop-offer-strip.png");
+}
+
+// The gems video tile plays the ads stand-in's video and announces its gems after it, not at the
+// tap. The picture is shop-video.png.
+TEST(Game, TheGemsVideoTileAnnouncesItsGemsAfterTheVideo)
+{
+    ShopVisit visit;
+    ASSERT_NE(visit.shop, nullptr);
+    auto& runtime = visit.game->runtime;
+    Engine::SceneObject* gold = Descendant(visit.shop->Owner(), "Gold");
+    ASSERT_NE(gold, nullptr);
+    Scripts::UI::Shop::ShopVideoRewardPrefab* gems = nullptr;
+    for (const auto& tile : visit.shop->VideoRewards())
+        if (auto* alive = tile.Get();
+            alive != nullptr && alive->Owner()->GetTransform()->Parent() != gold->GetTransform()->Find("Tiles"))
+            gems = alive;
+    ASSERT_NE(gems, nullptr) << "the gem section carries the video tile";
+    visit.shop->ScrollToCurrency(visit.Gems());
+    runtime.RunFrames(60);
+    size_t announced = 0;
+    const Engine::Delegate<void(Scripts::Events::RewardsAcquiredArgs*)> listen(
+        [&announced](Scripts::Events::RewardsAcquiredArgs* args) { announced += args->Rewards.size(); });
+    Korvel::Framework::Core::Messages::Subscribe(Scripts::Runtime::Events::ChannelId::REWARDS_ACQUIRED, listen);
+    Click(runtime, *visit.input, gems->Owner());
+    runtime.RunFrames(30);
+    EXPECT_EQ(announced, 0u) << "not while the video plays";
+    EXPECT_TRUE(runtime.RunUntil([&announced] { return announced > 0; }, std::chrono::seconds(10)))
+        << "the gems are announced after the video";
+    Korvel::Framework::Core::Messages::Unsubscribe(Scripts::Runtime::Events::ChannelId::REWARDS_ACQUIRED, listen);
+    Picture(*visit.game, "shop-video.png");
+}
+
+// The offerwall tile is uncovered once the wall is connected, and a tap opens the wall's one
+// placement. The picture is shop-offerwall.png.
+TEST(Game, TheOfferwallTileIsUncoveredAndOpensTheWall)
+{
+    ShopVisit visit;
+    ASSERT_NE(visit.shop, nullptr);
+    auto& runtime = visit.game->runtime;
+    ASSERT_EQ(visit.shop->OfferwallRewards().size(), 1u);
+    auto* tile = visit.shop->OfferwallRewards()[0].Get();
+    ASSERT_NE(tile, nullptr);
+    visit.shop->ScrollToCurrency(visit.Gems());
+    runtime.RunFrames(60);
+    ASSERT_NE(tile->LockedObject.Get(), nullptr);
+    EXPECT_FALSE(tile->LockedObject.Get()->ActiveSelf()) << "the wall is ready";
+    Click(runtime, *visit.input, tile->Owner());
+    EXPECT_EQ(Engine::Platform::OfferwallSdk::CallsOf("ShowContent"),
+              (std::vector<Engine::Platform::OfferwallSdk::Call>{{"ShowContent", "DefaultOfferWall"}}));
+    Picture(*visit.game, "shop-offerwall.png");
 }
