@@ -148,7 +148,7 @@ TEST_F(StartFlowTest, ServicesRegisterInitializeAndStartInTheFlowsOrder)
             "LocalNotificationService", "NotificationsProcessingService", "GameplayRewardService",
             "OfferWallRewardService", "CloudProfileHost", "MerchantService", "CampfireSeenService", "ChallengesService",
             "QuestsPopupOpener", "CardInfoPopupOpener", "ShopScreenOpener", "DungeonClassLocks",
-            "ShopCardOffersManager", "ShopCardOfferManagerInstaller", "FirebaseService",
+            "ZelvanCrossPromoService", "ShopCardOffersManager", "ShopCardOfferManagerInstaller", "FirebaseService",
             "MigrationObjectDefinitionFactory", "PersitenceManagerWithMigration", "ZelvanAssetDeliveryService",
             "MapDataManager", "MapService", "MapExtensionsService", "DungeonService", "AdventureService",
             "CampaignService", "CampaignMapService", "PerksService", "AdventureMapChoosingService",
@@ -609,14 +609,13 @@ TEST_F(StartFlowTest, AtInfoLevelTheStartSaysItsOwnTextsAndListsTheStandInsOnce)
         else if (entry.Level == Engine::LogLevel::Info && !sessionRequest)
             info.push_back(entry.Message);
     }
-    EXPECT_THAT(
-        info,
-        ElementsAre("Start game flow", HasSubstr("ZelvanRemoteConfigService: RemoteConfig fetch status:"),
-                    "#### ROI360: False", "The rate-us prompt is not in this build; its commands are left out",
-                    "[VideoOfferPrepareService] Created host '[VideoOfferPrepareService_Host]' with the intro "
-                    "and loop players; it survives scene changes.",
-                    "POST /public/auth/token",
-                    "Local stand-ins in use: consent, cloud SDK, analytics, asset delivery, local notifications."));
+    EXPECT_THAT(info,
+                ElementsAre("Start game flow", HasSubstr("ZelvanRemoteConfigService: RemoteConfig fetch status:"),
+                            "#### ROI360: False", "The rate-us prompt is not in this build; its commands are left out",
+                            "[VideoOfferPrepareService] Created host '[VideoOfferPrepareService_Host]' with the intro "
+                            "and loop players; it survives scene changes.",
+                            "POST /public/auth/token",
+                            "Local stand-ins in use: consent, cloud SDK, analytics, local notifications."));
     EXPECT_FALSE(LogLines("ANALYTICS : | game_start |").empty())
         << "the stand-ins' own lines are still there, at debug";
 }
