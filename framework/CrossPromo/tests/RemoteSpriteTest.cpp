@@ -25,7 +25,7 @@ namespace
     using Korvel::Framework::CrossPromo::RemoteSprite;
     using Korvel::Framework::CrossPromo::RemoteSpriteStatus;
 
-    const std::string PicturesFolder = std::string(ZELVAN_TEST_DIR) + "/pictures";
+    const std::string PicturesFolder = std::string(ZELVAN_TEST_DIR) + "/fixtures/pictures";
 
     std::string ReadFile(const std::filesystem::path& path)
     {
