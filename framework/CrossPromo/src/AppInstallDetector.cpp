@@ -6,7 +6,7 @@ namespace Korvel::Framework::CrossPromo
 {
     bool AppInstallDetector::IsApplicationInstalled(const std::string& packageId)
     {
-        Logging::LoggingConfiguration::GetLogger<AppInstallDetector>().Info(
+        Logging::LoggingConfiguration::GetLogger<AppInstallDetector>().Debug(
             "install detector: the device would be asked whether {} is installed; it counts as not installed "
             "(stand-in)",
             packageId);
