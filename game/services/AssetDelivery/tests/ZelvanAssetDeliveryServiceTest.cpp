@@ -93,7 +93,7 @@ TEST_F(ServiceTest, AnAssetLoadingIsSharedOnlyForTheSameType)
     EXPECT_EQ(service->TryInstantiateAssetAsync(Engine::AssetRef("p7-guid"), {}), nullptr) << "another type";
 }
 
-// Both events carry the Part's parameters in order after "session_guid": whole MiB rounded
+// Both events carry their parameters in a fixed order after "session_guid": whole MiB rounded
 // down, seconds, the code's name and an iteration of at least 1.
 TEST_F(ServiceTest, EachAttemptIsReportedToAnalytics)
 {
