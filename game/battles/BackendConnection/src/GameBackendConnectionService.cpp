@@ -56,22 +56,11 @@ namespace Scripts::Runtime::Backend
             return item.PayloadAs<T>();
         }
 
-        const char* RewardTypeName(Competitions::RewardType type)
+        // A value outside the enum goes as a hero, the backend's default item.
+        const char* BackendItemType(Competitions::RewardType type)
         {
-            switch (type)
-            {
-            case Competitions::RewardType::Hero:
-                return "Hero";
-            case Competitions::RewardType::Unit:
-                return "Unit";
-            case Competitions::RewardType::Currency:
-                return "Currency";
-            case Competitions::RewardType::Avatar:
-                return "Avatar";
-            case Competitions::RewardType::Chest:
-                return "Chest";
-            }
-            return "Hero";
+            const char* name = Competitions::RewardTypeName(type);
+            return name != nullptr ? name : "Hero";
         }
     } // namespace
 
@@ -558,7 +547,7 @@ namespace Scripts::Runtime::Backend
         EventPayloadCompetitionMarketPurchase payload;
         payload.type = args->SlotIndex >= 0 && static_cast<size_t>(args->SlotIndex) < weekly ? "weekly" : "monthly";
         payload.positionIndex = args->SlotIndex;
-        payload.itemType = RewardTypeName(args->RewardType);
+        payload.itemType = BackendItemType(args->RewardType);
         payload.itemName = args->RewardName;
         Push(EventTypes::CompetitionMarketProductPurchaseRequested, payload);
     }

@@ -76,20 +76,10 @@ namespace Scripts::Runtime::AnalyticsEvents
 
         std::string CompetitionRewardType(Competitions::RewardType type)
         {
-            switch (type)
-            {
-            case Competitions::RewardType::Hero:
-                return "Hero";
-            case Competitions::RewardType::Unit:
-                return "Unit";
-            case Competitions::RewardType::Currency:
-                return "Currency";
-            case Competitions::RewardType::Avatar:
-                return "Avatar";
-            case Competitions::RewardType::Chest:
-                return "Chest";
-            }
-            throw std::out_of_range("rewardType");
+            const char* name = Competitions::RewardTypeName(type);
+            if (name == nullptr)
+                throw std::out_of_range("rewardType");
+            return name;
         }
     } // namespace
 

@@ -34,6 +34,25 @@ namespace Scripts::Runtime::Competitions
         Chest = 4,
     };
 
+    // The type's name as the backend and analytics spell it; null for a value outside the enum.
+    inline const char* RewardTypeName(RewardType type)
+    {
+        switch (type)
+        {
+        case RewardType::Hero:
+            return "Hero";
+        case RewardType::Unit:
+            return "Unit";
+        case RewardType::Currency:
+            return "Currency";
+        case RewardType::Avatar:
+            return "Avatar";
+        case RewardType::Chest:
+            return "Chest";
+        }
+        return nullptr;
+    }
+
     // One live offer of the competitions market: its reward, its price and its stock for the
     // current week or month. The settings resolve its reward from the id stored for it.
     struct CompetitionMarketSlot
