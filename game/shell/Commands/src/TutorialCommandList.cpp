@@ -288,7 +288,7 @@ namespace Scripts::Runtime::Commands::TutorialCommands
             true));
         commands.push_back(Tutorial<NewCampaingIntro_GoToMapTutorialCommand>(
             Done("NewCampaingIntro_GoToMap"), 99, Keys({C::EnterMainScreen}),
-            All({Free(), NotDone("NewCampaingIntro_GoToMap"), Top<Hub>(), unlocked(rudoridad)}), true));
+            All({Free(), NotDone("NewCampaingIntro_GoToMap"), unlocked(rudoridad), Top<Hub>()}), true));
         commands.push_back(Tutorial<NewCampaingIntro_InMapTutorialCommand>(
             Any({Done("NewCampaingIntro_InMap"), inCampaign(rudoridad)}), 94, Keys({C::EnterMapScreen}),
             All({Free(), NotDone("NewCampaingIntro_InMap"), Top<Map>(), unlocked(rudoridad), inCampaign(main),

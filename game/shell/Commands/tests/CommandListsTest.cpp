@@ -8,7 +8,12 @@
 #include "framework/Commands/ICommandEventJournal.h"
 #include "framework/Core/Messages.h"
 #include "game/BattleHub/BattleScreen.h"
+#include "game/BattleHub/FillerChest.h"
+#include "game/BattleHub/Navigation/NavigationPanel.h"
+#include "game/BattleHub/PlayerPanel.h"
 #include "game/Campaing/CampaignMapService.h"
+#include "game/Campaing/CampaingState.h"
+#include "game/ChestSlots/ChestSlotPrefabPanel.h"
 #include "game/Commands/Commands/CheckOfferWallCreditsCommand.h"
 #include "game/Commands/ScreenCommands/ShopSpecialOfferCommand.h"
 #include "game/Commands/ScreenCommands/ShowChristmasRewardPopupCommand.h"
@@ -17,16 +22,25 @@
 #include "game/Commands/TutorialCommands/CommandCategories.h"
 #include "game/Commands/TutorialCommands/MapIntroTutorialCommand.h"
 #include "game/Commands/TutorialCommands/TutorialCommand.h"
+#include "game/FoundationTesting/TestScreenStack.h"
 #include "game/GameConditions/RewardKeyConditions.h"
+#include "game/Map/MapInstance.h"
+#include "game/Map/MapScreen.h"
+#include "game/Map/MapScreenData.h"
 #include "game/ProfileTesting/PlayerDetailsStub.h"
 #include "game/RecordsTesting/FakeConfiguration.h"
 #include "game/Rewards/TimedRewards/GameplayRewardService.h"
+#include "game/Settings/MapsSettingsFolder.h"
+#include "game/Settings/SettingsManager.h"
+#include "game/Utils/NestedComponent.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <fstream>
+#include <map>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -384,4 +398,139 @@ TEST_F(CommandListsTest, TheStartUpOfferWaitsForAnOfferOnTheHubAndIsTakenOutOnce
     service.OnScreenChange(nullptr, &Engine::TypeInfo::Of<Scripts::Runtime::Screens::BattleScreen>());
     EXPECT_THAT(journal.Steps, ::testing::Contains("dispose ShopSpecialOfferCommand - SpecialOfferPopup_P50"));
     EXPECT_TRUE(Registered<ShopSpecialOfferCommand>().empty());
+}
+
+namespace CommandListsTesting
+{
+    using Json = Scripts::Testing::SettingsRegistryLoad::Json;
+    using Scripts::Runtime::Campaing::CampaingState;
+
+    // Main (campaign 1, map 2), Rudoridad (2, map 8) and Pantheon (3, map 15).
+    Json CampaignMaps()
+    {
+        const auto id = [] { return Scripts::Testing::SettingsRegistryLoad::NewId(); };
+        Json folder{{"$type", "MapsSettingsFolder"}, {"ID", id()}, {"$children", Json::object()}};
+        const std::pair<const char*, int32_t> campaigns[] = {{"Main", 2}, {"Rudoridad", 8}, {"Pantheon", 15}};
+        int32_t campaignId = 1;
+        for (const auto& [name, mapId] : campaigns)
+        {
+            const std::string key = id();
+            Json map{{"$type", "MapDefinition"}, {"ID", id()}, {"Id", mapId}};
+            folder["$children"][name] = Json{{"$type", "CampaignMapSettingsCollection"},
+                                             {"ID", key},
+                                             {"Id", campaignId++},
+                                             {"$children", Json{{"Map", map}}}};
+            folder[name] = key;
+        }
+        return folder;
+    }
+} // namespace CommandListsTesting
+
+// The shipped list's campaign intros, weighed as the hub or the map screen comes on top: the
+// campaigns' states, the map played, the app's update and arena and the intros done decide.
+TEST_F(CommandListsTest, TheCampaignIntrosFollowTheCampaignsTheMapPlayedAndTheIntrosDone)
+{
+    std::ifstream tutorials(std::string(ZELVAN_SOURCE_DIR) + "/content/settings/TutorialSettings.json");
+    const Scripts::Testing::SettingsRegistryLoad settings(
+        std::map<std::string, Json>{{"TutorialSettings", Json::parse(tutorials)}, {"Maps", CampaignMaps()}});
+    auto* maps = dynamic_cast<Scripts::Runtime::Settings::MapsSettingsFolder*>(
+        Scripts::Runtime::Settings::SettingsManager::MapsSettings());
+    ASSERT_NE(maps, nullptr);
+    using Scripts::Runtime::Screens::BattleScreen;
+    using Scripts::Runtime::Screens::MapScreen;
+    Scripts::Testing::TestScreenStack stack;
+    stack.RegisterPlain<BattleScreen>("Hub");
+    stack.RegisterPlain<MapScreen>("Map");
+    services.Screens.Holder = stack.holder;
+    stack.Start(host, runtime);
+
+    const std::string toMap = "NewCampaingIntro_GoToMap Tutorial_P99";
+    const std::string inMap = "NewCampaingIntro_InMap Tutorial_P94";
+    const std::string pantheon = "NewCampaignPantheonIntro_InMap Tutorial_P94";
+    const auto plan = [](const std::string& command) { return "plan " + command; };
+    const auto drop = [](const std::string& command) { return "dispose " + command; };
+    struct Row
+    {
+        const char* Name;
+        // The map played, over the map screen; 0 on the hub.
+        int32_t Map;
+        CampaingState Rudoridad;
+        CampaingState Pantheon;
+        std::vector<std::string> Done;
+        Korvel::Tracking::Versions::VersionInfoData Versions;
+        int32_t Arena;
+        // What the processor planned and took out of the campaign intros, in order.
+        std::vector<std::string> Steps;
+    };
+    const auto U = CampaingState::Unlocked;
+    const auto L = CampaingState::Locked;
+    const std::vector<std::string> hub{"NewCampaingIntro_GoToMap"};
+    const Korvel::Tracking::Versions::VersionInfoData old{251, 500, true};
+    const Korvel::Tracking::Versions::VersionInfoData fresh{500, 500, false};
+    const std::vector<Row> rows{
+        {"updated from 251, above arena 4: both rows", 0, U, L, {}, old, 5, {plan(toMap), plan(toMap)}},
+        {"updated from 252", 0, U, L, {}, {252, 500, true}, 5, {plan(toMap)}},
+        {"arena 4", 0, U, L, {}, old, 4, {plan(toMap)}},
+        {"a first install", 0, U, L, {}, fresh, 0, {plan(toMap)}},
+        {"Rudoridad locked", 0, L, L, {}, old, 5, {}},
+        {"Rudoridad completed", 0, CampaingState::Completed, L, {}, old, 5, {}},
+        {"Rudoridad finished", 0, CampaingState::Finished, L, {}, old, 5, {}},
+        {"the hub intro done", 0, U, L, hub, old, 5, {drop(toMap), drop(toMap)}},
+        {"on Main after the hub intro", 2, U, L, hub, fresh, 0, {plan(inMap)}},
+        {"on Main before the hub intro", 2, U, L, {}, fresh, 0, {}},
+        {"on Main, Rudoridad completed", 2, CampaingState::Completed, L, hub, fresh, 0, {}},
+        {"on Rudoridad already", 8, U, L, hub, fresh, 0, {drop(inMap)}},
+        // The map intro of Rudoridad need not be done, only the hub intro.
+        {"on Rudoridad, Pantheon unlocked", 8, U, U, hub, fresh, 0, {drop(inMap), plan(pantheon)}},
+        {"on Pantheon already", 15, U, U, hub, fresh, 0, {drop(pantheon)}},
+        {"the Pantheon intro done",
+         8,
+         U,
+         U,
+         {hub[0], "NewCampaignPantheonIntro_InMap"},
+         fresh,
+         0,
+         {drop(inMap), drop(pantheon)}},
+    };
+    runtime.Await(stack.holder->Show(BattleScreen::ID, true)->WaitForShow());
+    bool mapShown = false;
+    Engine::Log::ScopedCapture log;
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.Name);
+        if (row.Map > 0 && !mapShown)
+        {
+            runtime.Await(
+                stack.holder->Show(MapScreen::ID, Scripts::Runtime::Screens::MapScreenData{}, true)->WaitForShow());
+            mapShown = true;
+        }
+        services.Campaigns.All = {{1, CampaingState::Completed}, {2, row.Rudoridad}, {3, row.Pantheon}};
+        services.Tutorials.Records.clear();
+        for (const std::string& done : row.Done)
+            services.Tutorials.SetCompleted(done);
+        services.Versions.Data = row.Versions;
+        services.Progress.State.ArenaProgres.MaxArenaReached = row.Arena;
+        Scripts::Runtime::Map::MapState state;
+        if (row.Map > 0)
+        {
+            ASSERT_TRUE(maps->TryGetMap(row.Map, state.Definition));
+        }
+        services.Maps.Current = row.Map > 0 ? std::make_unique<Scripts::Runtime::Map::MapInstance>(state) : nullptr;
+
+        Scripts::Runtime::Commands::CommandService commands;
+        StepJournal steps;
+        commands.SetEventJournal(&steps);
+        commands.Initialize(host);
+        commands.OnScreenChange(nullptr, row.Map > 0 ? &Engine::TypeInfo::Of<MapScreen>()
+                                                     : &Engine::TypeInfo::Of<BattleScreen>());
+        std::vector<std::string> campaignSteps;
+        for (const std::string& step : steps.Steps)
+            for (const std::string& intro : {toMap, inMap, pantheon})
+                if (step == "plan " + intro || step == "dispose " + intro)
+                    campaignSteps.push_back(step);
+        EXPECT_EQ(campaignSteps, row.Steps);
+        commands.DeInitialize();
+    }
+    services.Maps.Current = nullptr;
+    stack.Stop();
 }
