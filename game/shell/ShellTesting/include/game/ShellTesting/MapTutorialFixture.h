@@ -3,7 +3,7 @@
 // The tutorials' fixture on the map: the map screen on top of the real stack over a small map
 // scene (a world map with a few objects by id, the map camera rig with its control, the hero
 // with tap-to-move and a mover that walks a fixed distance a frame), the map service handing
-// out that map with its active ids, and real taps at screen points.
+// out that map with its active ids, or still loading it, and real taps at screen points.
 
 #include "game/ShellTesting/TutorialsFixture.h"
 
@@ -23,6 +23,7 @@
 #include "engine/ui/LayoutRect.h"
 #include "framework/Animation/AnimationBasic.h"
 #include "framework/Core/DependencyDescriptor.h"
+#include "framework/Screens/IScreenOperation.h"
 #include "game/Interaction/Behaviours/MapBasicAnimationBehaviour.h"
 #include "game/Interaction/IFocusable.h"
 #include "game/Interaction/IInteractable.h"
@@ -164,14 +165,17 @@ namespace TutorialsTesting
                 {100, {1, 1, 0}, true}, {200, {-1, -2, 0}, true}, {300, {20, 0, 0}, true}, {400, {-1, 1, 0}, false}};
         }
 
+        // With `loading`, the map screen is on the stack while its first load lasts, until
+        // FinishLoading.
         explicit MapTutorialFixture(int32_t mapId = 1, std::vector<Placed> objects = DefaultObjects(),
-                                    Json tutorialSettings = Settings())
+                                    Json tutorialSettings = Settings(), bool loading = false)
             : TutorialsFixture(std::move(tutorialSettings))
         {
             MapScreen::ResetOnShowed();
             stack.RegisterPlain<MapScreen>("Map");
             context.DependencyManager().Register(Descriptor(&maps));
             BuildScene(objects);
+            maps.HoldLoads = loading;
             ShowMap(mapId, objects);
         }
         ~MapTutorialFixture() override { MapScreen::ResetOnShowed(); }
@@ -185,6 +189,13 @@ namespace TutorialsTesting
         {
             MapInteractableObject* object = Object(id);
             return object != nullptr ? object->GetComponent<JournalledInteraction>() : nullptr;
+        }
+
+        void FinishLoading()
+        {
+            maps.ReleaseLoads();
+            runtime.Await(m_MapShow->WaitForShow());
+            runtime.RunFrames(1);
         }
 
         // The ids the map still counts active (its saved data).
@@ -325,15 +336,22 @@ namespace TutorialsTesting
                     data.ActiveInteractables.push_back(entry.Id);
             state.Data = &data;
             instance = std::make_unique<Scripts::Runtime::Map::MapInstance>(state);
-            maps.Loaded = id;
+            if (!maps.HoldLoads)
+                maps.Loaded = id;
             maps.Current = instance.get();
             maps.World = worldMap;
 
             Scripts::Runtime::Screens::MapScreenData screenData;
             screenData.MapSetup.Map = &definition;
-            runtime.Await(stack.holder->Show(MapScreen::ID, std::move(screenData), true)->WaitForShow());
-            mapScreen = stack.holder->GetOnStack<MapScreen>(true);
+            m_MapShow = stack.holder->Show(MapScreen::ID, std::move(screenData), true);
+            if (maps.HoldLoads)
+                runtime.RunUntil([&] { return stack.holder->GetOnStack<MapScreen>(false) != nullptr; });
+            else
+                runtime.Await(m_MapShow->WaitForShow());
+            mapScreen = stack.holder->GetOnStack<MapScreen>(false);
             runtime.RunFrames(1);
         }
+
+        std::shared_ptr<Korvel::Framework::Screens::IScreenOperation<MapScreen>> m_MapShow;
     };
 } // namespace TutorialsTesting

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/TaskCompletionSource.h"
 #include "game/Map/IMapService.h"
 #include "game/Map/MapSettings.h"
 
@@ -11,7 +12,8 @@
 namespace Scripts::Testing
 {
     // A map service that loads nothing: it writes down what it is asked to load, show and hide,
-    // and answers the saved records it holds by map id. Tests set the fields they need.
+    // and answers the saved records it holds by map id; a load may be held to show a map still
+    // loading. Tests set the fields they need.
     class MapServiceStub : public Scripts::Runtime::Map::IMapService
     {
     public:
@@ -26,6 +28,8 @@ namespace Scripts::Testing
         Engine::Task<void> LoadMapAsync(Scripts::Runtime::Map::MapLoadSetup setup, Engine::CancellationToken) override
         {
             Log.push_back("load " + std::to_string(setup.Map->Id));
+            if (HoldLoads)
+                co_await m_LoadReleased.GetTask();
             Loaded = setup.Map->Id;
             co_return;
         }
@@ -66,17 +70,23 @@ namespace Scripts::Testing
         bool IsWorldMapLoaded() const override { return false; }
         bool RevealArea(Engine::Vector3, Engine::Vector2) override { return false; }
 
+        // While held, a load lasts until released.
+        void ReleaseLoads() { m_LoadReleased.TrySetResult(); }
+
         int32_t Loaded = -1;
         // The loaded map a test hands out; none by default.
         Scripts::Runtime::Map::MapInstance* Current = nullptr;
         Scripts::Runtime::Map::IWorldMap* World = nullptr;
         bool Restricted = false;
         bool InWater = false;
+        bool HoldLoads = false;
         std::map<int32_t, Scripts::Runtime::Map::Data::MapData> Data;
         std::vector<std::string> Log;
         std::vector<Engine::Vector3> Moved;
 
     private:
+        Engine::TaskCompletionSource<> m_LoadReleased;
+
         static Scripts::Runtime::Map::MapStateSequence Nothing()
         {
             return Scripts::Runtime::Map::MapStateSequence(
