@@ -25,11 +25,14 @@
 #include "game/Quests/ZelvanQuestSystemService.h"
 #include "game/Screens/IScreenChange.h"
 #include "game/Settings/MapDefinition.h"
+#include "game/Settings/MapsSettingsFolder.h"
+#include "game/Settings/SettingsManager.h"
 #include "game/Spells/SpellCard.h"
 #include "game/TimedEvents/ITimedEventsSystem.h"
 #include "game/UnitCards/ZelvanUnitCard.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace Scripts::Runtime::AnalyticsEvents
 {
@@ -83,6 +86,13 @@ namespace Scripts::Runtime::AnalyticsEvents
             if (list.size() > 5)
                 list.resize(5);
             return list;
+        }
+
+        bool IsDungeon(std::string name)
+        {
+            std::transform(name.begin(), name.end(), name.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            return name.find("dungeon") != std::string::npos;
         }
 
         std::string Numbered(const char* format, size_t n)
@@ -214,9 +224,24 @@ namespace Scripts::Runtime::AnalyticsEvents
             Quests::IZelvanQuestSystemService* m_Quests = nullptr;
         };
 
-        class MapsStatisticsTracker final : public StatisticsTrackerBase
+        class MapsStatisticsTracker final : public StatisticsTrackerBase, public Korvel::Framework::Core::IStarteable
         {
         public:
+            // Every map but the dungeons gets its entry, so a report names the maps not played
+            // since the record was made too.
+            void OnStart() override
+            {
+                const auto* folder =
+                    dynamic_cast<const Settings::MapsSettingsFolder*>(Settings::SettingsManager::MapsSettings());
+                if (m_Data == nullptr || m_MapService == nullptr || folder == nullptr)
+                    return;
+                for (const Map::MapDefinition* definition : folder->AllMaps())
+                {
+                    if (definition == nullptr || IsDungeon(definition->Name()))
+                        continue;
+                    Update(*definition, m_MapService->GetMap(definition->Id));
+                }
+            }
             void Initialize(Boothstrap::IZelvanGameContext& context) override
             {
                 m_MapService = context.ServiceLocator().Get<Map::IMapService>();
@@ -236,9 +261,12 @@ namespace Scripts::Runtime::AnalyticsEvents
                 if (m_Data == nullptr || m_MapService == nullptr || m_MapService->CurrentMap() == nullptr)
                     return;
                 const Map::MapState state = m_MapService->GetMap(m_MapService->CurrentMap()->MapId());
-                if (state.Definition == nullptr)
-                    return;
-                const int32_t id = state.Id();
+                if (state.Definition != nullptr)
+                    Update(*state.Definition, state);
+            }
+            void Update(const Map::MapDefinition& definition, const Map::MapState& state)
+            {
+                const int32_t id = definition.Id;
                 auto& maps = m_Data->Maps.MapsStatistics;
                 auto found = std::find_if(maps.begin(), maps.end(), [id](const auto& map) { return map.MapId == id; });
                 if (found == maps.end())
@@ -247,7 +275,7 @@ namespace Scripts::Runtime::AnalyticsEvents
                     found = maps.end() - 1;
                     found->MapId = id;
                 }
-                found->Map = state.Definition->SceneName + "_Id_" + std::to_string(id);
+                found->Map = definition.SceneName + "_Id_" + std::to_string(id);
                 found->Progress = Round2(state.Progress());
             }
             void OnBattleResulted(BattleResult* result)
@@ -484,7 +512,11 @@ namespace Scripts::Runtime::AnalyticsEvents
         if (m_Data == nullptr)
             m_Data = std::make_shared<SessionStatistics>();
         for (const auto& tracker : m_Trackers)
+        {
             tracker->SetData(m_Data.get());
+            if (auto* startable = dynamic_cast<Korvel::Framework::Core::IStarteable*>(tracker.get()))
+                startable->OnStart();
+        }
         if (m_LogSession)
             SendEvent();
     }

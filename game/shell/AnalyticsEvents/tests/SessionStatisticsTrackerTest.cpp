@@ -13,13 +13,17 @@
 #include "game/Events/ChannelId.h"
 #include "game/FoundationTesting/TestPersistenceContext.h"
 #include "game/HeroCards/CardsPlayerHero.h"
+#include "game/Map/Data/MapData.h"
 #include "game/ProfileTesting/InMemoryHeroes.h"
 #include "game/ProfileTesting/PlayerDetailsStub.h"
+#include "game/RecordsTesting/SettingsRegistryLoad.h"
 #include "game/ServicesTesting/FakeAnalytics.h"
+#include "game/WorldmapTesting/MapServiceStub.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 
 using Korvel::Framework::Core::Messages;
@@ -34,21 +38,22 @@ namespace Core = External_Assets::HexCombat::Scripts::Core;
 namespace
 {
     // One start of the game over what the last start saved.
+    // The maps' saved records by map id.
+    using MapRecords = std::map<int32_t, Scripts::Runtime::Map::Data::MapData>;
+
     struct SessionStart
     {
-        explicit SessionStart(const std::optional<SessionStatistics>& saved = std::nullopt)
+        explicit SessionStart(const std::optional<SessionStatistics>& saved = std::nullopt, MapRecords records = {})
         {
             if (saved)
                 Engine::Storage::Prefs::SetString(SessionStatisticsTracker::PersistenceKey,
                                                   Engine::Reflect::FieldJson::ToJson(*saved));
-            context.Start({TestPersistenceContext::Descriptor(&analytics), TestPersistenceContext::Descriptor(&player),
-                           TestPersistenceContext::Descriptor(&heroes), TestPersistenceContext::Descriptor(&tracker)});
+            Begin(std::move(records));
         }
-        explicit SessionStart(const std::string& savedText)
+        explicit SessionStart(const std::string& savedText, MapRecords records = {})
         {
             Engine::Storage::Prefs::SetString(SessionStatisticsTracker::PersistenceKey, savedText);
-            context.Start({TestPersistenceContext::Descriptor(&analytics), TestPersistenceContext::Descriptor(&player),
-                           TestPersistenceContext::Descriptor(&heroes), TestPersistenceContext::Descriptor(&tracker)});
+            Begin(std::move(records));
         }
         ~SessionStart()
         {
@@ -85,7 +90,17 @@ namespace
         Scripts::Testing::FakeAnalytics analytics;
         Scripts::Testing::PlayerDetailsStub player;
         Scripts::Testing::InMemoryHeroes heroes;
+        Scripts::Testing::MapServiceStub maps;
         SessionStatisticsTracker tracker;
+
+    private:
+        void Begin(MapRecords records)
+        {
+            maps.Data = std::move(records);
+            context.Start({TestPersistenceContext::Descriptor(&analytics), TestPersistenceContext::Descriptor(&player),
+                           TestPersistenceContext::Descriptor(&heroes), TestPersistenceContext::Descriptor(&maps),
+                           TestPersistenceContext::Descriptor(&tracker)});
+        }
     };
 
     Scripts::Runtime::Analytics::CardUsedCountStatistic Used(int32_t id, const char* name, int32_t count)
@@ -261,4 +276,48 @@ TEST(SessionStatisticsTracker, BattleTimeIsKeptInItsBucketsAsWholeMilliseconds)
     EXPECT_EQ(SessionStart::Value(reports[0], "total_total_time_spent_in_battles"), AnalyticsValue(3.75));
     EXPECT_EQ(SessionStart::Value(reports[0], "total_time_spent_in_map"), AnalyticsValue(0.0));
     EXPECT_EQ(SessionStart::Value(reports[0], "total_time_spent_in_dungeons"), AnalyticsValue(0.0));
+}
+
+TEST(SessionStatisticsTracker, EveryMapButTheDungeonsHasItsEntryFromTheStartAndTheNextStartReportsIt)
+{
+    using Json = Scripts::Testing::SettingsRegistryLoad::Json;
+    using Scripts::Testing::SettingsRegistryLoad;
+    const auto map = [](int32_t id, const char* scene) {
+        return Json{
+            {"$type", "MapDefinition"}, {"ID", SettingsRegistryLoad::NewId()}, {"Id", id}, {"SceneName", scene}};
+    };
+    Json collection{{"$type", "MapSettingsCollection"}, {"ID", SettingsRegistryLoad::NewId()}};
+    collection["$children"] = Json::object();
+    collection["$children"]["TutorialMap"] = map(1, "maps/TutorialMap/map");
+    collection["$children"]["DungeonCrypt"] = map(301, "maps/DungeonCrypt/map");
+    collection["$children"]["Adventure1"] = map(101, "maps/Adventure1/map");
+    Json folder{{"$type", "MapsSettingsFolder"}, {"ID", SettingsRegistryLoad::NewId()}};
+    folder["$children"] = Json::object();
+    folder["$children"]["Maps"] = collection;
+    const SettingsRegistryLoad settings("Maps", folder);
+
+    // Two of the tutorial map's three objects used up; the adventure never entered.
+    MapRecords records;
+    records[1].MapId = 1;
+    records[1].ProgresInteractablesCount = 3;
+    records[1].ActiveInteractables = {12};
+    std::string saved;
+    {
+        SessionStart first(std::nullopt, records);
+        ASSERT_NE(first.tracker.Data(), nullptr);
+        std::vector<std::string> entries;
+        for (const auto& entry : first.tracker.Data()->Maps.MapsStatistics)
+            entries.push_back(std::to_string(entry.MapId) + " " + entry.Map + " " +
+                              Scripts::Runtime::Analytics::ValueText(AnalyticsValue(entry.Progress),
+                                                                     Engine::Text::Culture::Invariant()));
+        EXPECT_THAT(entries, ::testing::UnorderedElementsAre("1 maps/TutorialMap/map_Id_1 0.67",
+                                                             "101 maps/Adventure1/map_Id_101 0"));
+        saved = first.Saved();
+    }
+    SessionStart second(saved, records);
+    const auto reports = second.Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(SessionStart::Value(reports[0], "map_maps/TutorialMap/map_Id_1"), AnalyticsValue(0.67f));
+    EXPECT_EQ(SessionStart::Value(reports[0], "map_maps/Adventure1/map_Id_101"), AnalyticsValue(0.0f));
+    EXPECT_EQ(reports[0].Find("map_maps/DungeonCrypt/map_Id_301"), nullptr);
 }
