@@ -53,6 +53,13 @@ namespace Scripts::Runtime::Rewards
         m_DataStorage->SaveData(m_Data);
     }
 
+    void OfferWallRewardService::SetCreditsToAdd(int64_t credits)
+    {
+        m_Data = std::make_shared<OfferwallData>();
+        m_Data->CreditsToAdd = credits;
+        m_DataStorage->SaveData(m_Data);
+    }
+
     OfferwallData& OfferWallRewardService::Data() const
     {
         if (m_Data == nullptr)

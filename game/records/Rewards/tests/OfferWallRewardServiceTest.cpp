@@ -61,6 +61,20 @@ TEST(OfferWallRewardServiceTest, PositiveAnswersAddUpAndAreSavedAtOnceAndOthersC
         << "paid credits are not paid again at the next start";
 }
 
+TEST(OfferWallRewardServiceTest, SetCreditsReplacesWhatWaitsAndSavesIt)
+{
+    Scripts::Runtime::Firebase::Testing::TestPersistenceContext persisted;
+    OfferWallBridge bridge;
+    OfferWallRewardService offerWall(Storage());
+    persisted.Start({&bridge.Hub, &offerWall});
+    offerWall.CheckOfferWallCredits();
+    bridge.Waiting[0](30, 30);
+
+    offerWall.SetCreditsToAdd(7);
+    EXPECT_EQ(offerWall.GetOfferwallCredits(), 7);
+    EXPECT_NE(Engine::Storage::Prefs::GetString("Offerwall_Data").find("\"CreditsToAdd\":7"), std::string::npos);
+}
+
 TEST(OfferWallRewardServiceTest, SavedCreditsAreReadAtTheNextStartAndALateAnswerFindsTheServiceGone)
 {
     std::string saved;

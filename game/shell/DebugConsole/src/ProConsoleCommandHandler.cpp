@@ -11,24 +11,47 @@
 #include "framework/Logging/LoggingConfiguration.h"
 #include "framework/MetaCards/LevelConfiguartion.h"
 #include "framework/Screens/IScreenHolder.h"
+#include "game/Analytics/BattleStatistics.h"
 #include "game/Arena/ArenaRankConfiguration.h"
 #include "game/Arena/IBattleProgressService.h"
+#include "game/Battle/BattleResult.h"
+#include "game/Battle/ShowBattleResultFinishedBehaviour.h"
+#include "game/BattleHub/BattleScreen.h"
 #include "game/BoothstrapCore/IDebugSwitch.h"
 #include "game/BoothstrapCore/ITutorialManager.h"
 #include "game/BoothstrapCore/IZelvanConfiguration.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 #include "game/BoothstrapCore/RunningGameContext.h"
+#include "game/Campaing/ChangeMapBehaviour.h"
+#include "game/Combat/GameResult.h"
 #include "game/Configuration/ArenaConfiguration.h"
 #include "game/Currencies/ICurrencyInventory.h"
 #include "game/DebugService/IDebugService.h"
 #include "game/Events/ChannelId.h"
+#include "game/Firebase/FirebaseBoothstrap.h"
 #include "game/HeroCards/CardsPlayerHero.h"
 #include "game/HeroCards/HeroesSettingCollection.h"
 #include "game/HeroCards/IPlayerHeroes.h"
+#include "game/Interaction/BattleInteractionResult.h"
+#include "game/Interaction/Behaviours/ShowMainScreenInteractionBehaviour.h"
+#include "game/Interaction/IInteractionFinishedBehaviour.h"
+#include "game/Interaction/IMapInteractable.h"
+#include "game/Interaction/InteractionResultsCollection.h"
+#include "game/Interaction/PickupResult.h"
+#include "game/Map/IMapService.h"
+#include "game/Map/Interactables/MapInteractables.h"
+#include "game/Map/MapScreen.h"
+#include "game/Map/MapScreenData.h"
+#include "game/Map/PlayerMapNavigation.h"
+#include "game/Map/TileMap/TilemapDataTransfer.h"
+#include "game/Map/ZelvanWorldMap.h"
+#include "game/OpponentGeneration/IOpponentGeneratorService.h"
 #include "game/Player/IPlayerDetails.h"
+#include "game/Rewards/IOfferWallRewardService.h"
 #include "game/Rewards/ZelvanCurrency.h"
 #include "game/Screens/IScreenHolderLocator.h"
 #include "game/Settings/CurrencySettings.h"
+#include "game/Settings/MapsSettingsFolder.h"
 #include "game/Settings/SettingsManager.h"
 #include "game/Settings/TutorialSettings.h"
 #include "game/SetupScreen/SetupScreen.h"
@@ -36,9 +59,12 @@
 #include "game/Timers/ServerTimeService.h"
 #include "game/Timers/TimerDebugView.h"
 #include "game/UnitCards/IZelvanUnitCardService.h"
+#include "game/Utils/VeyraRandom.h"
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
+#include <set>
 #include <stdexcept>
 
 namespace Scripts::Utils
@@ -105,7 +131,34 @@ namespace Scripts::Utils
             "teleport",
             "setup",
             "skip_tutorial",
+            "clearme",
+            "map_refresh",
+            "map_end",
+            "map_battles",
+            "map_resources",
+            "map_buildings",
+            "map_chests",
+            "map_fogofwar",
+            "map_unlock",
+            "add_oferwall_credits",
+            "jump",
         };
+
+        using Scripts::Runtime::Interaction::IMapInteractable;
+
+        std::vector<int32_t> IdsOf(const auto& records)
+        {
+            std::vector<int32_t> ids;
+            for (const auto& record : records)
+                ids.push_back(record.Id());
+            return ids;
+        }
+
+        Engine::SceneObject* ObjectOf(const IMapInteractable& interactable)
+        {
+            Engine::Component* component = interactable.MonoObject();
+            return component != nullptr ? component->Owner() : nullptr;
+        }
     } // namespace
 
     const std::vector<std::string>& ProConsoleCommandHandler::CommandNames()
@@ -163,6 +216,19 @@ namespace Scripts::Utils
         console.AddCommand<>("teleport", "Command which lets me to teleport", [this] { TeleportToggle(); });
         console.AddCommand<>("setup", "Command to setup custom fight", [this] { Setup(); });
         console.AddCommand<>("skip_tutorial", "Command which skips", [this] { SkipTutorial(); });
+        console.AddCommand<>("clearme", "Command to clear user data", [this] { Clear(); });
+        console.AddCommand<>("map_refresh", "Command which refresh state of current map", [this] { RefreshMap(); });
+        console.AddCommand<>("map_end", "Command which gets me to the end of map", [this] { EndMap(); });
+        console.AddCommand<>("map_battles", "Command which gets me to the end of map", [this] { ClearMapBattles(); });
+        console.AddCommand<>("map_resources", "Command which gets me to the end of map",
+                             [this] { ClearMapResources(); });
+        console.AddCommand<>("map_buildings", "Command which finish all buildings", [this] { ClearMapBuildings(); });
+        console.AddCommand<>("map_chests", "Command which gets me to the end of map", [this] { ClearMapChests(); });
+        console.AddCommand<>("map_fogofwar", "Command which clear the sky", [this] { ClearMapFogOfWar(); });
+        console.AddCommand<>("map_unlock", "Command which unlocks all maps", [this] { UnlockMaps(); });
+        console.AddCommand<int32_t>("add_oferwall_credits", "Command to add ofer wall credits",
+                                    [this](int32_t count) { AddOferwallCredits(count); });
+        console.AddCommand<>("jump", "Command which skips game to arena 4", [this] { Jump(); });
 
         Messages::Subscribe(EventJournal::CHANNEL_JOURNAL_CONNECT,
                             {this, &ProConsoleCommandHandler::CommandJournalConnect});
@@ -477,5 +543,347 @@ namespace Scripts::Utils
     {
         if (auto* details = Service<Scripts::Runtime::Player::IPlayerDetails>())
             details->AddScore(count);
+    }
+
+    const Scripts::Runtime::Settings::MapsSettingsFolder* ProConsoleCommandHandler::Maps() const
+    {
+        if (m_Maps != nullptr)
+            return m_Maps;
+        return dynamic_cast<const Scripts::Runtime::Settings::MapsSettingsFolder*>(
+            Scripts::Runtime::Settings::SettingsManager::MapsSettings());
+    }
+
+    Scripts::Runtime::Map::ZelvanWorldMap* ProConsoleCommandHandler::LoadedWorld() const
+    {
+        auto* maps = Service<Scripts::Runtime::Map::IMapService>();
+        return maps != nullptr ? dynamic_cast<Scripts::Runtime::Map::ZelvanWorldMap*>(maps->LoadedMap()) : nullptr;
+    }
+
+    Engine::Task<> ProConsoleCommandHandler::FinishBattle(IMapInteractable& battle)
+    {
+        Engine::SceneObject* object = ObjectOf(battle);
+        if (object == nullptr)
+            co_return;
+        auto stats = std::make_shared<Scripts::Runtime::Analytics::BattleStatistics>();
+        stats->PlayerOneResult = std::make_shared<External_Assets::HexCombat::Scripts::Core::PlayerResult>();
+        stats->PlayerOneResult->Win = true;
+        auto result = std::make_shared<External_Assets::HexCombat::Scripts::Core::BattleResult>(stats);
+        const Scripts::Runtime::Interaction::InteractionResultsCollection collection(
+            {std::make_shared<Scripts::Runtime::Interaction::BattleInteractionResult>(result, true)});
+        // Kept as references: a step may destroy the object or its neighbours.
+        std::vector<Engine::ObjectRef<Scripts::Runtime::Interaction::IInteractionFinishedBehaviour>> steps;
+        for (auto* step : object->GetComponents<Scripts::Runtime::Interaction::IInteractionFinishedBehaviour>())
+            // No result popup for a fight that did not happen.
+            if (dynamic_cast<Scripts::Runtime::Interaction::Behaviours::ShowBattleResultFinishedBehaviour*>(step) ==
+                nullptr)
+                steps.emplace_back(step);
+        for (const auto& step : steps)
+            if (auto* live = step.Get())
+                co_await live->OnInteractionFinished(collection, &battle);
+    }
+
+    Engine::Task<> ProConsoleCommandHandler::PickupResource(IMapInteractable& resource)
+    {
+        Engine::SceneObject* object = ObjectOf(resource);
+        if (object == nullptr)
+            co_return;
+        const Scripts::Runtime::Interaction::InteractionResultsCollection collection(
+            {std::make_shared<Scripts::Runtime::Interaction::PickupResult>()});
+        std::vector<Engine::ObjectRef<Scripts::Runtime::Interaction::IInteractionFinishedBehaviour>> steps;
+        for (auto* step : object->GetComponents<Scripts::Runtime::Interaction::IInteractionFinishedBehaviour>())
+            steps.emplace_back(step);
+        for (const auto& step : steps)
+            if (auto* live = step.Get())
+                co_await live->OnInteractionFinished(collection, &resource);
+    }
+
+    Engine::Task<> ProConsoleCommandHandler::ClearMapObjects(MapObjects kind)
+    {
+        Scripts::Runtime::Map::ZelvanWorldMap* world = LoadedWorld();
+        auto* objects = world != nullptr ? world->m_Interactables.Get() : nullptr;
+        const auto* settings = objects != nullptr ? objects->InteractableSettings() : nullptr;
+        if (settings == nullptr)
+            co_return;
+        std::set<int32_t> buildings;
+        for (const auto& building : settings->Buildings)
+            if (building != nullptr)
+                buildings.insert(building->Id());
+        std::vector<int32_t> listed;
+        switch (kind)
+        {
+        case MapObjects::Battles:
+            listed = IdsOf(settings->Battles);
+            break;
+        case MapObjects::Resources:
+            listed = IdsOf(settings->Resources);
+            break;
+        case MapObjects::Chests:
+            listed = IdsOf(settings->Chests);
+            break;
+        case MapObjects::Buildings:
+            listed.assign(buildings.begin(), buildings.end());
+            break;
+        }
+        // A building listed as a fight too is the building command's.
+        std::set<int32_t> wanted(listed.begin(), listed.end());
+        if (kind != MapObjects::Buildings)
+            for (int32_t building : buildings)
+                wanted.erase(building);
+        // The map's order; the after-steps may remove objects while the walk runs.
+        std::vector<Engine::ObjectRef<Engine::Component>> targets;
+        for (IMapInteractable* interactable : objects->Interactables())
+            if (interactable != nullptr && wanted.contains(interactable->Id()))
+                targets.emplace_back(interactable->MonoObject());
+        for (const auto& target : targets)
+        {
+            auto* interactable = dynamic_cast<IMapInteractable*>(target.Get());
+            if (interactable == nullptr)
+                continue;
+            switch (kind)
+            {
+            case MapObjects::Battles:
+                co_await FinishBattle(*interactable);
+                break;
+            case MapObjects::Resources:
+            case MapObjects::Chests:
+                co_await PickupResource(*interactable);
+                break;
+            case MapObjects::Buildings:
+                co_await PickupResource(*interactable);
+                if (target.Get() != nullptr)
+                    co_await FinishBattle(*interactable);
+                break;
+            }
+        }
+    }
+
+    Engine::Task<> ProConsoleCommandHandler::ClearMapBattlesAsync()
+    {
+        return ClearMapObjects(MapObjects::Battles);
+    }
+
+    Engine::Task<> ProConsoleCommandHandler::ClearMapResourcesAsync()
+    {
+        return ClearMapObjects(MapObjects::Resources);
+    }
+
+    Engine::Task<> ProConsoleCommandHandler::ClearMapBuildingsAsync()
+    {
+        return ClearMapObjects(MapObjects::Buildings);
+    }
+
+    Engine::Task<> ProConsoleCommandHandler::ClearMapChestsAsync()
+    {
+        return ClearMapObjects(MapObjects::Chests);
+    }
+
+    void ProConsoleCommandHandler::ClearMapBattles()
+    {
+        ClearMapBattlesAsync().Forget();
+    }
+
+    void ProConsoleCommandHandler::ClearMapResources()
+    {
+        ClearMapResourcesAsync().Forget();
+    }
+
+    void ProConsoleCommandHandler::ClearMapBuildings()
+    {
+        ClearMapBuildingsAsync().Forget();
+    }
+
+    void ProConsoleCommandHandler::ClearMapChests()
+    {
+        ClearMapChestsAsync().Forget();
+    }
+
+    void ProConsoleCommandHandler::ClearMapFogOfWar()
+    {
+        Scripts::Runtime::Map::ZelvanWorldMap* world = LoadedWorld();
+        if (auto* fog = world != nullptr ? world->FogOfWarMapService() : nullptr)
+            fog->Reveal(Engine::Vector3{}, Engine::Vector2{500, 500});
+    }
+
+    void ProConsoleCommandHandler::EndMap()
+    {
+        Scripts::Runtime::Map::ZelvanWorldMap* world = LoadedWorld();
+        auto* objects = world != nullptr ? world->Interactables() : nullptr;
+        if (objects == nullptr)
+            return;
+        std::vector<std::pair<IMapInteractable*, Scripts::Runtime::Campaing::ChangeMapBehaviour*>> exits;
+        IMapInteractable* target = nullptr;
+        for (IMapInteractable* interactable : objects->Interactables())
+        {
+            Engine::SceneObject* object = interactable != nullptr ? ObjectOf(*interactable) : nullptr;
+            if (object == nullptr)
+                continue;
+            if (auto* exit = object->GetComponent<Scripts::Runtime::Campaing::ChangeMapBehaviour>())
+                exits.emplace_back(interactable, exit);
+            if (target == nullptr &&
+                object->GetComponent<Scripts::Runtime::Interaction::Behaviours::ShowMainScreenInteractionBehaviour>() !=
+                    nullptr)
+                target = interactable;
+        }
+        std::stable_sort(exits.begin(), exits.end(),
+                         [](const auto& a, const auto& b) { return a.first->Id() < b.first->Id(); });
+        if (target == nullptr && !exits.empty())
+        {
+            auto* maps = Service<Scripts::Runtime::Map::IMapService>();
+            const int32_t loaded = maps != nullptr ? maps->LoadedMapId() : -1;
+            for (const auto& [interactable, exit] : exits)
+                if (exit->MapId() != loaded)
+                {
+                    target = interactable;
+                    break;
+                }
+            for (size_t i = 0; target == nullptr && i < exits.size(); ++i)
+            {
+                std::string name = ObjectOf(*exits[i].first)->Name();
+                std::transform(name.begin(), name.end(), name.begin(),
+                               [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+                if (name.find("end") != std::string::npos)
+                    target = exits[i].first;
+            }
+            if (target == nullptr)
+                target = exits.back().first;
+        }
+        Engine::SceneObject* player = world->Player.Get();
+        if (target == nullptr || player == nullptr)
+            return;
+        if (auto* navigation = player->GetComponent<Scripts::Runtime::Map::PlayerMapNavigation>())
+            navigation->Stop();
+        player->GetTransform()->SetPosition(ObjectOf(*target)->GetTransform()->Position());
+    }
+
+    void ProConsoleCommandHandler::RefreshMap()
+    {
+        RefreshMapAsync().Forget();
+    }
+
+    Engine::Task<> ProConsoleCommandHandler::RefreshMapAsync()
+    {
+        auto* maps = Service<Scripts::Runtime::Map::IMapService>();
+        if (maps == nullptr)
+            co_return;
+        const int32_t mapId = maps->LoadedMapId();
+        Scripts::Runtime::Map::MapDefinition* map = nullptr;
+        const auto* folder = Maps();
+        if (folder == nullptr || !folder->TryGetMap(mapId, map))
+        {
+            Korvel::Framework::Logging::LoggingConfiguration::GetLogger<ProConsoleCommandHandler>().Warning(
+                "No map has the id {}; nothing refreshed.", mapId);
+            co_return;
+        }
+        Scripts::Runtime::Screens::MapScreenData data;
+        data.MapSetup.Map = map;
+        data.ForceMapReload = true;
+        co_await maps->ClearMapAsync(mapId, Engine::CancellationToken::None());
+        auto* locator = Service<Scripts::Runtime::Screens::IScreenHolderLocator>();
+        auto* holder = locator != nullptr ? locator->GetScreenHolder() : nullptr;
+        if (holder == nullptr)
+            co_return;
+        holder->Close(Scripts::Runtime::Screens::MapScreen::ID);
+        holder->Show(Scripts::Runtime::Screens::MapScreen::ID, std::move(data), true);
+    }
+
+    void ProConsoleCommandHandler::UnlockMaps()
+    {
+        UnlockMapsAsync().Forget();
+    }
+
+    Engine::Task<> ProConsoleCommandHandler::UnlockMapsAsync()
+    {
+        auto* locator = Service<Scripts::Runtime::Screens::IScreenHolderLocator>();
+        if (auto* holder = locator != nullptr ? locator->GetScreenHolder() : nullptr)
+            co_await holder->CloseUntil(Scripts::Runtime::Screens::BattleScreen::ID, true)->WaitForFinish();
+        auto* maps = Service<Scripts::Runtime::Map::IMapService>();
+        const auto* folder = Maps();
+        if (maps == nullptr || folder == nullptr)
+            co_return;
+        Scripts::Runtime::Map::MapDefinition* current = nullptr;
+        folder->TryGetMap(maps->LoadedMapId(), current);
+        std::vector<int32_t> locked;
+        for (const Scripts::Runtime::Map::MapState& state : maps->GetMaps(folder->AllMaps(), -1))
+            if (!state.IsPlayable)
+                locked.push_back(state.Id());
+        for (int32_t mapId : locked)
+            co_await maps->UnlockMapAsync(mapId, Engine::CancellationToken::None());
+        if (current != nullptr)
+        {
+            Scripts::Runtime::Map::MapLoadSetup setup;
+            setup.Map = current;
+            co_await maps->LoadMapAsync(setup, Engine::CancellationToken::None());
+        }
+    }
+
+    void ProConsoleCommandHandler::Clear()
+    {
+        ClearAsync().Forget();
+    }
+
+    Engine::Task<> ProConsoleCommandHandler::ClearAsync()
+    {
+        // The maps' own files go first: the clear below quits the game.
+        auto* locator = Service<Scripts::Runtime::Screens::IScreenHolderLocator>();
+        if (auto* holder = locator != nullptr ? locator->GetScreenHolder() : nullptr)
+            co_await holder->CloseUntil(Scripts::Runtime::Screens::BattleScreen::ID, true)->WaitForFinish();
+        auto* maps = Service<Scripts::Runtime::Map::IMapService>();
+        const auto* folder = Maps();
+        if (maps != nullptr && folder != nullptr)
+        {
+            std::vector<int32_t> ids;
+            for (const Scripts::Runtime::Map::MapState& state : maps->GetMaps(folder->AllMaps(), -1))
+                ids.push_back(state.Id());
+            for (int32_t mapId : ids)
+                co_await maps->ClearMapAsync(mapId, Engine::CancellationToken::None());
+        }
+        Scripts::Runtime::TileMap::TilemapDataTransfer::DeleteMapAlterations();
+        if (ClearProfileAndQuit)
+        {
+            co_await ClearProfileAndQuit();
+            co_return;
+        }
+        if (auto* bridge = Scripts::Runtime::Firebase::FirebaseBoothstrap::Instance())
+            co_await bridge->ClearData(true);
+        else
+            Korvel::Framework::Logging::LoggingConfiguration::GetLogger<ProConsoleCommandHandler>().Warning(
+                "No cloud-save bridge is running; the profile was not cleared.");
+    }
+
+    void ProConsoleCommandHandler::AddOferwallCredits(int32_t count)
+    {
+        if (auto* offerwall = Service<Scripts::Runtime::Rewards::IOfferWallRewardService>())
+            offerwall->SetCreditsToAdd(count);
+    }
+
+    void ProConsoleCommandHandler::Jump()
+    {
+        constexpr int32_t ARENA = 4;
+        CompleteAllTutorials();
+        SetArenaWithReward(ARENA);
+        auto* configuration = Service<Scripts::Runtime::Configuration::IZelvanConfiguration>();
+        auto* opponents = Service<Scripts::AI::Opponents::IOpponentGeneratorService>();
+        if (configuration == nullptr || opponents == nullptr || configuration->ArenaConfig() == nullptr ||
+            configuration->ArenaConfig()->RankConfiguration() == nullptr)
+            return;
+        Scripts::Runtime::Utils::VeyraRandom random;
+        Scripts::AI::Opponents::OpponentGenerationSetup setup;
+        setup.ArmyPower = configuration->ArenaConfig()->RankConfiguration()->GetRange(ARENA).OponentRange.x;
+        setup.ArmySlots = random.Range(5, 8);
+        setup.HeroLevel = {3, 3};
+        const Scripts::AI::Opponents::GeneratedOpponent opponent = opponents->GetMeOpponent(setup, &random, nullptr);
+        if (const auto& hero = opponent.OpponentHero)
+        {
+            if (hero->CardsPlayerHero::Units != nullptr)
+                for (const auto& stack : hero->CardsPlayerHero::Units->Army())
+                    if (stack != nullptr && stack->UnitTemplate() != nullptr)
+                        AddUnitCard(stack->UnitTemplate()->Id(), stack->Count());
+            for (const auto& spell : hero->Spells()->Spells())
+                if (spell != nullptr)
+                    AddSpellCard(spell->CardId(), spell->Level() * 3);
+            AddHero(hero->CardId(), random.Range(3, 6));
+        }
+        AddCurrency(GOLD_ID, 6000);
+        AddCurrency(GEMS_ID, 200);
     }
 } // namespace Scripts::Utils

@@ -9,7 +9,9 @@
 #include "framework/Core/DependencyDescriptor.h"
 #include "framework/Core/Messages.h"
 #include "game/Arena/ArenaRankConfiguration.h"
+#include "game/Battle/ShowBattleResultFinishedBehaviour.h"
 #include "game/BoothstrapCore/RunningGameContext.h"
+#include "game/Campaing/ChangeMapBehaviour.h"
 #include "game/CombatTesting/InMemoryBattleProgress.h"
 #include "game/Configuration/ArenaConfiguration.h"
 #include "game/DebugConsole/ProConsoleCommandHandler.h"
@@ -18,10 +20,19 @@
 #include "game/FoundationTesting/FakeGameContext.h"
 #include "game/FoundationTesting/FakeGameState.h"
 #include "game/FoundationTesting/FakeTutorialManager.h"
+#include "game/Interaction/BattleInteractionResult.h"
+#include "game/Interaction/IInteractionFinishedBehaviour.h"
+#include "game/Interaction/InteractionResultsCollection.h"
+#include "game/Interaction/MapInteractableObject.h"
+#include "game/Interaction/PickupResult.h"
+#include "game/Map/Interactables/MapInteractables.h"
+#include "game/Map/ZelvanWorldMap.h"
+#include "game/OpponentGeneration/IOpponentGeneratorService.h"
 #include "game/ProfileTesting/FakeWallet.h"
 #include "game/ProfileTesting/PlayerDetailsStub.h"
 #include "game/ProfileTesting/PlayerHeroesStub.h"
 #include "game/RecordsTesting/FakeConfiguration.h"
+#include "game/RecordsTesting/OutsideServiceFakes.h"
 #include "game/RecordsTesting/OwnedSpellCardsStub.h"
 #include "game/RecordsTesting/SettingsRegistryLoad.h"
 #include "game/RecordsTesting/UnitCardServiceStub.h"
@@ -29,11 +40,13 @@
 #include "game/Settings/CurrencySettings.h"
 #include "game/Timers/ServerTimeService.h"
 #include "game/Timers/TimerDebugView.h"
+#include "game/WorldmapTesting/MapServiceStub.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -101,6 +114,112 @@ namespace
         void RemoveGroup(const std::string&) override {}
     };
 
+    // Maps 1 and 2 of the maps folder; the playable ones answer so, and clears and unlocks are
+    // written down beside the stub's loads.
+    struct ListedMaps final : Scripts::Testing::MapServiceStub
+    {
+        ENGINE_DECLARE_BASES(ListedMaps, MapServiceStub);
+        std::set<int32_t> Playable;
+        Scripts::Runtime::Map::MapStateSequence GetMaps(const std::vector<Scripts::Runtime::Map::MapDefinition*>& maps,
+                                                        int32_t) override
+        {
+            std::vector<Scripts::Runtime::Map::MapState> states;
+            for (Scripts::Runtime::Map::MapDefinition* map : maps)
+            {
+                Scripts::Runtime::Map::MapState state;
+                state.Definition = map;
+                state.IsPlayable = Playable.contains(map->Id);
+                states.push_back(state);
+            }
+            size_t next = 0;
+            return Scripts::Runtime::Map::MapStateSequence(
+                [states, next]() mutable -> std::optional<Scripts::Runtime::Map::MapStateSequence::Step>
+                {
+                    if (next >= states.size())
+                        return std::nullopt;
+                    return Scripts::Runtime::Map::MapStateSequence::Step{states[next++], {}};
+                });
+        }
+        Engine::Task<void> ClearMapAsync(int32_t mapId, Engine::CancellationToken) override
+        {
+            Log.push_back("clear " + std::to_string(mapId));
+            co_return;
+        }
+        Engine::Task<void> UnlockMapAsync(int32_t mapId, Engine::CancellationToken) override
+        {
+            Log.push_back("unlock " + std::to_string(mapId));
+            co_return;
+        }
+    };
+
+    std::string MapShortId(int32_t id)
+    {
+        std::string text = "map" + std::to_string(id);
+        text.resize(21, 'x');
+        return text + "A";
+    }
+
+    Scripts::Testing::SettingsRegistryLoad::Json MapsFolder()
+    {
+        using Json = Scripts::Testing::SettingsRegistryLoad::Json;
+        Json campaign{{"$type", "CampaignMapSettingsCollection"},
+                      {"ID", Scripts::Testing::SettingsRegistryLoad::NewId()},
+                      {"Id", 9},
+                      {"$children", Json::object()}};
+        for (int32_t id : {1, 2})
+            campaign["$children"]["Map" + std::to_string(id)] =
+                Json{{"$type", "MapDefinition"},
+                     {"ID", MapShortId(id)},
+                     {"Id", id},
+                     {"MapRank", id},
+                     {"SettingsReference", "maps/" + std::to_string(id) + "/settings"}};
+        return Json{{"$type", "MapsSettingsFolder"},
+                    {"ID", Scripts::Testing::SettingsRegistryLoad::NewId()},
+                    {"$children", Json{{"Campaign0", campaign}}}};
+    }
+
+    // An after-step writing "<object> won" or "<object> pickup" for what it is handed.
+    struct RecordedStep final : Engine::Behaviour<RecordedStep>,
+                                Scripts::Runtime::Interaction::IInteractionFinishedBehaviour
+    {
+        std::vector<std::string>* Told = nullptr;
+        int32_t Priority() const override { return 0; }
+        Engine::Task<> OnInteractionFinished(const Scripts::Runtime::Interaction::InteractionResultsCollection& results,
+                                             Scripts::Runtime::Interaction::IInteractable*) override
+        {
+            const auto battle = results.Get<Scripts::Runtime::Interaction::BattleInteractionResult>();
+            if (battle != nullptr && battle->BattleWon())
+                Told->push_back(Owner()->Name() + " won");
+            else if (results.Get<Scripts::Runtime::Interaction::PickupResult>() != nullptr)
+                Told->push_back(Owner()->Name() + " pickup");
+            co_return;
+        }
+    };
+
+    // Gives the hero-less opponent it is asked for and keeps the request.
+    struct RecordingOpponents final : Scripts::AI::Opponents::IOpponentGeneratorService
+    {
+        ENGINE_DECLARE_BASES(RecordingOpponents, IOpponentGeneratorService);
+        using GeneratedOpponent = Scripts::AI::Opponents::GeneratedOpponent;
+        std::vector<Scripts::AI::Opponents::OpponentGenerationSetup> Asked;
+        void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
+        void DeInitialize() override {}
+        GeneratedOpponent GetMeOpponent(Korvel::Framework::Core::Randomization::IRandom*) override { return {}; }
+        GeneratedOpponent GetMeOpponent(
+            const Scripts::AI::Opponents::OpponentGenerationSetup& setup,
+            Korvel::Framework::Core::Randomization::IRandom*,
+            const External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup*) override
+        {
+            Asked.push_back(setup);
+            return {};
+        }
+        GeneratedOpponent CreateArmyOpponent(const Scripts::Runtime::Interaction::BattleSetup&,
+                                             const Scripts::Runtime::Interaction::HeroSetup&) override
+        {
+            return {};
+        }
+    };
+
     template <typename T> std::shared_ptr<T> Currency(const std::string& name, int32_t id)
     {
         auto asset = Engine::DataAsset::Create<T>();
@@ -135,7 +254,9 @@ namespace
             for (const auto& resource : {m_Wood, m_Ore})
                 m_Currencies.CurrencyPersistenceKeys.push_back({Engine::AssetLink<GameCurrency>(resource), ""});
 
-            m_Ranks->RanksDefinition = {Rank(0, 0, 99), Rank(1, 100, 299), Rank(2, 300, 599), Rank(3, 600, 999)};
+            m_Ranks->RanksDefinition = {Rank(0, 0, 99), Rank(1, 100, 299), Rank(2, 300, 599), Rank(3, 600, 999),
+                                        Rank(4, 1000, 1499)};
+            m_Ranks->RanksDefinition.back().OponentRange = {250, 400};
             m_Arena->_rankConfiguration = Engine::AssetLink<Scripts::Runtime::Arena::ArenaRankConfiguration>(m_Ranks);
             m_Configuration.Arena = m_Arena.get();
 
@@ -147,6 +268,8 @@ namespace
             Register(m_Progress);
             Register(m_Configuration);
             Register(m_Debug);
+            Register(m_Maps);
+            Register(m_OfferWall);
 
             Messages::Subscribe(Scripts::Runtime::Events::ChannelId::CURRENCY_CHANGE_UI,
                                 Engine::Delegate<void(CurrencyChange*, Engine::Vector3)>(
@@ -182,6 +305,8 @@ namespace
         Scripts::Testing::InMemoryBattleProgress m_Progress;
         Scripts::Testing::FakeConfiguration m_Configuration;
         ShownScreens m_Debug;
+        ListedMaps m_Maps;
+        CommandsTesting::FakeOfferWall m_OfferWall;
         std::shared_ptr<Scripts::Runtime::Arena::ArenaRankConfiguration> m_Ranks =
             Engine::DataAsset::Create<Scripts::Runtime::Arena::ArenaRankConfiguration>();
         std::shared_ptr<Scripts::Runtime::Configuration::ArenaConfiguration> m_Arena =
@@ -355,5 +480,166 @@ namespace
         EXPECT_TRUE(DevConsole::Current().Commands().empty());
         EXPECT_FALSE(DevConsole::Current().Execute("gold 50"));
         EXPECT_TRUE(m_Wallet.Balances.empty());
+    }
+
+    // A loaded map whose objects each carry a step that writes down what it is handed.
+    class MapCommandsTest : public ConsoleCommandsTest
+    {
+    protected:
+        MapCommandsTest()
+        {
+            Engine::SceneObject* root = Engine::SceneObject::Create("Map", m_Runtime.MainScene());
+            m_World = root->AddComponent<Scripts::Runtime::Map::ZelvanWorldMap>();
+            m_Hero = Engine::SceneObject::Create("Hero", root);
+            m_Hero->GetTransform()->SetPosition({1, 1, 0});
+            m_World->SetPlayer(m_Hero);
+            m_Objects = Engine::SceneObject::Create("Objects", root);
+            m_Maps.World = m_World;
+            m_Maps.Loaded = 1;
+        }
+
+        Engine::SceneObject* AddObject(const std::string& name, int32_t id, Engine::Vector3 position = {})
+        {
+            Engine::SceneObject* object = Engine::SceneObject::Create(name, m_Objects);
+            object->GetTransform()->SetPosition(position);
+            object->AddComponent<Scripts::Runtime::Interaction::MapInteractableObject>()->m_Id = id;
+            object->AddComponent<RecordedStep>()->Told = &m_Told;
+            return object;
+        }
+
+        // After the objects: the container collects them when it is made.
+        void Collect()
+        {
+            m_World->m_Interactables =
+                m_Objects->AddComponent<Scripts::Runtime::Map::Interactables::MapInteractables>();
+            m_World->m_Interactables.Get()->SetupInteractableSettings(&m_Settings);
+        }
+
+        template <typename T> static std::vector<T> Records(std::initializer_list<int32_t> ids)
+        {
+            std::vector<T> records;
+            for (int32_t id : ids)
+            {
+                records.emplace_back();
+                records.back().SetId(id);
+            }
+            return records;
+        }
+
+        Scripts::Runtime::Map::ZelvanWorldMap* m_World = nullptr;
+        Engine::SceneObject* m_Hero = nullptr;
+        Engine::SceneObject* m_Objects = nullptr;
+        Scripts::Runtime::Map::Interactables::MapInteractablesSettings m_Settings;
+        std::vector<std::string> m_Told;
+    };
+
+    TEST_F(MapCommandsTest, CleanUpsHandTheirObjectsAWinOrAPickup)
+    {
+        using namespace Scripts::Runtime::Map::Interactables;
+        // Object 2 is listed as a fight and as a building: a building.
+        m_Settings.Battles = Records<BattleInteractableSettings>({1, 2});
+        m_Settings.Resources = Records<ResourceInteractableSettings>({3});
+        m_Settings.Chests = Records<ChestInteractableSettings>({4});
+        for (int32_t id : {2, 5})
+        {
+            m_Settings.Buildings.push_back(std::make_shared<MineInteractableSettings>());
+            m_Settings.Buildings.back()->SetId(id);
+        }
+        // The result popup of a fight that did not happen stays closed.
+        AddObject("Fight1", 1)
+            ->AddComponent<Scripts::Runtime::Interaction::Behaviours::ShowBattleResultFinishedBehaviour>();
+        AddObject("Mine2", 2);
+        AddObject("Gold3", 3);
+        AddObject("Chest4", 4);
+        AddObject("Castle5", 5);
+        Collect();
+
+        const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+            {"map_battles", {"Fight1 won"}},
+            {"map_resources", {"Gold3 pickup"}},
+            {"map_chests", {"Chest4 pickup"}},
+            {"map_buildings", {"Mine2 pickup", "Mine2 won", "Castle5 pickup", "Castle5 won"}},
+        };
+        for (const auto& [line, told] : cases)
+        {
+            m_Told.clear();
+            EXPECT_TRUE(DevConsole::Current().Execute(line)) << line;
+            m_Runtime.RunFrames(1);
+            EXPECT_EQ(m_Told, told) << line;
+        }
+
+        // No map loaded: nothing to do.
+        m_Maps.World = nullptr;
+        m_Told.clear();
+        EXPECT_TRUE(DevConsole::Current().Execute("map_battles"));
+        m_Runtime.RunFrames(1);
+        EXPECT_TRUE(m_Told.empty());
+    }
+
+    TEST_F(MapCommandsTest, EndOfMapIsAnExitToAnotherMap)
+    {
+        AddObject("Fight1", 1, {5, 5, 0});
+        Collect();
+        EXPECT_TRUE(DevConsole::Current().Execute("map_end"));
+        EXPECT_EQ(m_Hero->GetTransform()->Position(), (Engine::Vector3{1, 1, 0})) << "no exit: the hero stays";
+
+        // Exits by id: 6 leads back to the loaded map, 7 on.
+        AddObject("Back", 7, {7, 0, 0})->AddComponent<Scripts::Runtime::Campaing::ChangeMapBehaviour>()->m_MapId = 3;
+        AddObject("Portal", 6, {6, 0, 0})->AddComponent<Scripts::Runtime::Campaing::ChangeMapBehaviour>()->m_MapId = 1;
+        Collect();
+        EXPECT_TRUE(DevConsole::Current().Execute("map_end"));
+        EXPECT_EQ(m_Hero->GetTransform()->Position(), (Engine::Vector3{7, 0, 0}));
+    }
+
+    TEST_F(ConsoleCommandsTest, WholeMapCommandsWalkTheMapsFolder)
+    {
+        Scripts::Testing::SettingsRegistryLoad registry{"Maps", MapsFolder()};
+        m_Maps.Loaded = 1;
+        m_Maps.Playable = {1};
+        m_Handler->ClearProfileAndQuit = [this]() -> Engine::Task<>
+        {
+            m_Maps.Log.push_back("quit");
+            co_return;
+        };
+
+        // The maps' files go before the clear that quits.
+        m_Runtime.Await(m_Handler->ClearAsync());
+        EXPECT_EQ(m_Maps.Log, (std::vector<std::string>{"clear 1", "clear 2", "quit"}));
+
+        m_Maps.Log.clear();
+        m_Runtime.Await(m_Handler->UnlockMapsAsync());
+        EXPECT_EQ(m_Maps.Log, (std::vector<std::string>{"unlock 2", "load 1"}));
+
+        m_Maps.Log.clear();
+        m_Runtime.Await(m_Handler->RefreshMapAsync());
+        EXPECT_EQ(m_Maps.Log, (std::vector<std::string>{"clear 1"}));
+
+        Engine::Log::ScopedCapture log;
+        m_Maps.Log.clear();
+        m_Maps.Loaded = 42;
+        m_Runtime.Await(m_Handler->RefreshMapAsync());
+        EXPECT_TRUE(m_Maps.Log.empty());
+        EXPECT_TRUE(log.Contains("No map has the id 42"));
+    }
+
+    TEST_F(ConsoleCommandsTest, OfferwallCreditsAreReplaced)
+    {
+        m_OfferWall.Credits = 5;
+        EXPECT_TRUE(DevConsole::Current().Execute("add_oferwall_credits 30"));
+        EXPECT_EQ(m_OfferWall.Credits, 30);
+    }
+
+    TEST_F(ConsoleCommandsTest, JumpMovesToArenaFourWithAnArmyAndMoney)
+    {
+        RecordingOpponents opponents;
+        Register(opponents);
+        EXPECT_TRUE(DevConsole::Current().Execute("jump"));
+        EXPECT_EQ(m_Details.PlayerScore, 999) << "the last of rank 3";
+        ASSERT_EQ(opponents.Asked.size(), 1u);
+        EXPECT_FLOAT_EQ(opponents.Asked[0].ArmyPower, 250);
+        EXPECT_GE(opponents.Asked[0].ArmySlots, 5);
+        EXPECT_LT(opponents.Asked[0].ArmySlots, 8);
+        EXPECT_EQ(opponents.Asked[0].HeroLevel, (std::pair<int32_t, int32_t>{3, 3}));
+        EXPECT_EQ(m_Wallet.Balances, (std::map<int32_t, int32_t>{{2, 6000}, {1, 200}}));
     }
 } // namespace

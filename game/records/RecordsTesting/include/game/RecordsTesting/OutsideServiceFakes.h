@@ -58,6 +58,7 @@ namespace CommandsTesting
         int64_t GetOfferwallCredits() const override { return Credits; }
         void CheckOfferWallCredits() override { ++Checks; }
         void CreditsConsumed() override { Credits = 0; }
+        void SetCreditsToAdd(int64_t credits) override { Credits = credits; }
         int32_t Checks = 0;
     };
 

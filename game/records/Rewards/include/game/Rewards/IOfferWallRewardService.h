@@ -20,5 +20,7 @@ namespace Scripts::Runtime::Rewards
         virtual void CheckOfferWallCredits() = 0;
         // The waiting credits were paid out: none waits any more, and that is saved.
         virtual void CreditsConsumed() = 0;
+        // A developer aid: the credits waiting become exactly `credits`, saved at once.
+        virtual void SetCreditsToAdd(int64_t credits) = 0;
     };
 } // namespace Scripts::Runtime::Rewards

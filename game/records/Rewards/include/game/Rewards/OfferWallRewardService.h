@@ -40,6 +40,7 @@ namespace Scripts::Runtime::Rewards
         int64_t GetOfferwallCredits() const override;
         void CheckOfferWallCredits() override;
         void CreditsConsumed() override;
+        void SetCreditsToAdd(int64_t credits) override;
 
     private:
         OfferwallData& Data() const;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/assets/AssetLink.h"
+#include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "framework/Commands/EventJournal.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,9 +25,24 @@ namespace Scripts::Runtime::Settings
     class CurrencySettings;
 }
 
+namespace Scripts::Runtime::Settings
+{
+    class MapsSettingsFolder;
+}
+
 namespace Scripts::Runtime::Boothstrap
 {
     class IZelvanGameContext;
+}
+
+namespace Scripts::Runtime::Interaction
+{
+    class IMapInteractable;
+}
+
+namespace Scripts::Runtime::Map
+{
+    class ZelvanWorldMap;
 }
 
 namespace Scripts::Utils
@@ -59,6 +76,14 @@ namespace Scripts::Utils
         // their own.
         void UseSettings(const Scripts::Runtime::Settings::CurrencySettings* currencies,
                          const Korvel::Framework::MetaCards::LevelConfiguartion* heroLevels);
+        void UseMaps(const Scripts::Runtime::Settings::MapsSettingsFolder* maps)
+        {
+            m_Maps = maps;
+        }
+
+        // The last step of clearme: clears the cloud profile and every preference, then quits.
+        // By default the cloud-save bridge of the running start-up scene.
+        std::function<Engine::Task<>()> ClearProfileAndQuit;
 
         void CommandJournalConnect(Korvel::Framework::Commands::EventJournal* journal);
 
@@ -83,6 +108,27 @@ namespace Scripts::Utils
         void TeleportToggle();
         void Setup();
         void SkipTutorial();
+        void MaxOut();
+        void Clear();
+        void RefreshMap();
+        void EndMap();
+        void ClearMapBattles();
+        void ClearMapResources();
+        void ClearMapBuildings();
+        void ClearMapChests();
+        void ClearMapFogOfWar();
+        void UnlockMaps();
+        void AddOferwallCredits(int32_t count);
+        void Jump();
+
+        // The asynchronous commands; each task ends when its command is done.
+        Engine::Task<> ClearAsync();
+        Engine::Task<> RefreshMapAsync();
+        Engine::Task<> UnlockMapsAsync();
+        Engine::Task<> ClearMapBattlesAsync();
+        Engine::Task<> ClearMapResourcesAsync();
+        Engine::Task<> ClearMapBuildingsAsync();
+        Engine::Task<> ClearMapChestsAsync();
 
         // Not commands: every configured currency at once.
         void AddAllResources(int32_t count);
@@ -92,6 +138,10 @@ namespace Scripts::Utils
         void AddScore(int32_t count);
         // Every tutorial of the tutorial settings recorded as started and completed.
         void CompleteAllTutorials();
+        // A won fight handed to the object's after-steps, all but the result popup's.
+        Engine::Task<> FinishBattle(Scripts::Runtime::Interaction::IMapInteractable& battle);
+        // A pick-up handed to every after-step of the object.
+        Engine::Task<> PickupResource(Scripts::Runtime::Interaction::IMapInteractable& resource);
 
     private:
         Scripts::Runtime::Boothstrap::IZelvanGameContext* Context() const;
@@ -99,10 +149,21 @@ namespace Scripts::Utils
         const Scripts::Runtime::Settings::CurrencySettings* Currencies() const;
         void AddAndAnnounce(const Engine::AssetLink<Korvel::Framework::Currencies::GameCurrency>& currency,
                             int32_t count);
+        const Scripts::Runtime::Settings::MapsSettingsFolder* Maps() const;
+        Scripts::Runtime::Map::ZelvanWorldMap* LoadedWorld() const;
+        enum class MapObjects
+        {
+            Battles,
+            Resources,
+            Chests,
+            Buildings,
+        };
+        Engine::Task<> ClearMapObjects(MapObjects kind);
 
         std::vector<Korvel::Framework::Commands::EventJournal*> m_EventJournals;
         const Scripts::Runtime::Settings::CurrencySettings* m_Currencies = nullptr;
         const Korvel::Framework::MetaCards::LevelConfiguartion* m_HeroLevels = nullptr;
+        const Scripts::Runtime::Settings::MapsSettingsFolder* m_Maps = nullptr;
         bool m_Registered = false;
         bool m_Listening = false;
     };
