@@ -6,6 +6,8 @@
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 namespace Scripts::Runtime::DebugService
 {
     namespace
@@ -58,7 +60,22 @@ namespace Scripts::Runtime::DebugService
         text->SetFontStyle(Engine::UI::FontStyle::Bold);
         text->SetColor(TextColour);
         text->SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
+        text->SetResizeTextForBestFit(true);
+        text->SetResizeTextMinSize(8);
+        text->SetResizeTextMaxSize(20);
         text->SetRaycastTarget(false);
         return text;
+    }
+
+    void FitDebugLabel(Engine::UI::Text& label, float leadingSpace, float width, float screenWidth)
+    {
+        Engine::SceneObject* box = label.Owner()->Parent();
+        Engine::SceneObject* frame = box != nullptr ? box->Parent() : nullptr;
+        auto* rect = frame != nullptr ? frame->GetComponent<Engine::UI::LayoutRect>() : nullptr;
+        if (rect == nullptr)
+            return;
+        const float fitted = std::clamp(screenWidth, 0.0f, width);
+        rect->SetSizeDelta({fitted, Height});
+        rect->SetAnchoredPosition({std::clamp(screenWidth - fitted, 0.0f, leadingSpace), 0});
     }
 } // namespace Scripts::Runtime::DebugService

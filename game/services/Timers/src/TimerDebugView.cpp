@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
 #include "framework/Core/Helpers/DateTimeHelper.h"
 #include "framework/Core/ITimeService.h"
@@ -61,5 +62,7 @@ namespace Scripts::Runtime::Timers
         // Nothing drawn without a clock.
         m_Label->Owner()->Parent()->Parent()->SetActive(m_TimeProvider != nullptr);
         m_Label->SetText(LabelText());
+        Scripts::Runtime::DebugService::FitDebugLabel(*m_Label, LeadingSpace, Width,
+                                                      static_cast<float>(Engine::Screen::Width()));
     }
 } // namespace Scripts::Runtime::Timers

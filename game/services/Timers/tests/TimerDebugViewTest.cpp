@@ -2,8 +2,11 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/render/Screen.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "engine/testing/LayoutCheck.h"
 #include "engine/testing/TestPrefs.h"
+#include "engine/ui/LayoutRect.h"
 #include "engine/ui/Text.h"
 #include "framework/Testing/ManualClock.h"
 #include "game/Timers/ServerTimeService.h"
@@ -72,6 +75,30 @@ TEST_F(TimerDebugViewTest, TheLabelShowsTheWeekAndTheFullTimeOfItsClock)
     m_Runtime.RunFrames(1);
     EXPECT_EQ(view->Owner()->GetComponentInChildren<Engine::UI::Text>(), nullptr);
     EXPECT_TRUE(view->LabelText().empty());
+}
+
+TEST_F(TimerDebugViewTest, TheLabelKeepsToTheScreenAndItsTextFits)
+{
+    // A long day name, month and time.
+    Korvel::Framework::Testing::ManualClock clock(DateTime(2027, 9, 29, 23, 58, 59));
+    TimerDebugView* view = TimerDebugView::Show(&clock);
+    for (int width : {540, 360, 1080})
+    {
+        Engine::Screen::SetSize(width, 960);
+        m_Runtime.RunFrames(2);
+        const auto faults =
+            Engine::Testing::CheckLayout(*view->Owner(), Engine::Rect(0, 0, static_cast<float>(width), 960));
+        EXPECT_TRUE(faults.empty()) << width << ":\n" << Engine::Testing::Describe(faults);
+        const auto* label = view->Owner()->GetComponentInChildren<Engine::UI::Text>();
+        ASSERT_NE(label, nullptr);
+        for (const Engine::Vector3& corner :
+             dynamic_cast<const Engine::UI::LayoutRect*>(label->Owner()->GetTransform())->GetWorldCorners())
+        {
+            EXPECT_GE(corner.x, 0) << width;
+            EXPECT_LE(corner.x, static_cast<float>(width)) << width;
+        }
+    }
+    Engine::Screen::Reset();
 }
 
 TEST_F(TimerDebugViewTest, AStoredPositiveShiftOpensTheViewOnce)
