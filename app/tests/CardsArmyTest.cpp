@@ -11,23 +11,6 @@ namespace
 {
     using Scripts::Runtime::Screens::CardManagmentScreen;
 
-    // Three owned units in the army, the hero leading the first of them in slot 0: at the first
-    // arena slots 1 and 2 are free.
-    void SeedThreeUnitsOneLed()
-    {
-        Engine::Storage::Prefs::SetString("Player_Unit_Cards",
-                                          R"({"CardStats":[{"CardVariant":0,"id":101,"count":10,"level":1},)"
-                                          R"({"CardVariant":0,"id":102,"count":6,"level":1},)"
-                                          R"({"CardVariant":0,"id":103,"count":4,"level":1}]})");
-        Engine::Storage::Prefs::SetString(
-            "Player_Army",
-            R"({"PlayerArmy":[{"CardId":101,"Count":10},{"CardId":102,"Count":6},{"CardId":103,"Count":4}]})");
-        Engine::Storage::Prefs::SetString("Player_Hero_Cards",
-                                          R"({"SelectedHero":301,"Heroes":[{"Id":301,"Count":1,"Rank":1,"Level":1,)"
-                                          R"("Units":[{"CardId":101,"Index":0}]}]})");
-        Engine::Storage::Prefs::Save();
-    }
-
     // The hub of a game started on the seeded profile, settled; null when it is not reached.
     Scripts::Runtime::Screens::BattleScreen* SettledHub(InProcessGame& game,
                                                         Scripts::Runtime::Screens::ZelvanScreenHolder*& holder)
