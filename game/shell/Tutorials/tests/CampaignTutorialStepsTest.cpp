@@ -1,10 +1,15 @@
 #include "MapTutorialFixture.h"
 
+#include "game/Campaing/CampaignSelector.h"
+#include "game/ShellTesting/CampaignPopupFixture.h"
+#include "game/ShellTesting/TutorialFrame.h"
 #include "game/Tutorials/AvatarTutorialHint.h"
 #include "game/Tutorials/CommonTutorialSteps.h"
 #include "game/Tutorials/Steps/Campaign/CampaignTutorialSteps.h"
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 namespace TutorialsTesting
 {
@@ -83,5 +88,73 @@ namespace TutorialsTesting
         EXPECT_FALSE(world->Completed());
         EXPECT_FALSE(info->Completed());
         EXPECT_EQ(presses, 0);
+    }
+} // namespace TutorialsTesting
+
+namespace TutorialsTesting
+{
+    // The campaign popup over campaigns 1, 3 and 2, in the campaign service's order.
+    class CampaignSelectorStepsTest : public CampaignPopupFixture
+    {
+    protected:
+        static Engine::Vector2 CentreOnScreen(Engine::SceneObject* object)
+        {
+            const auto corners = dynamic_cast<Engine::UI::LayoutRect*>(object->GetTransform())->GetWorldCorners();
+            return Engine::UI::LayoutRect::WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
+        }
+
+        // The step waits while the selector lists only the campaigns `before`, then frames the
+        // entry at its place and selects whichever campaign stands there.
+        void WaitsFramesAndSelects(const std::shared_ptr<CampaignSelectorFocusStep>& step,
+                                   const std::vector<int32_t>& before, int32_t selected)
+        {
+            for (int32_t id : before)
+                AddCampaign(id);
+            CampaignDetailPopup* popup = ShowCampaigns(1);
+            ASSERT_NE(popup, nullptr);
+            auto* selector = popup->m_CampaignSelector.Get();
+            ASSERT_EQ(selector->Instances().size(), before.size());
+
+            auto run = Run("Lead", {step});
+            auto task = run->StartTutorialAsync();
+            runtime.RunFrames(5);
+            EXPECT_FALSE(step->Completed());
+            EXPECT_FALSE(Scripts::Testing::FrameCentre(run.get()).has_value()) << "nothing framed yet";
+            auto* overlay = run->TutorialOverlayInstance();
+            EXPECT_FALSE(overlay->WithClickGuide()->Visible());
+
+            // The rest of the campaigns come, and the selector lists them all.
+            for (int32_t id : {1, 3, 2})
+                if (campaigns.GetCampaign(id) == nullptr)
+                    AddCampaign(id);
+            selector->CampaignSelected(*campaigns.GetCampaign(1));
+            ASSERT_TRUE(runtime.RunUntil([&] { return Scripts::Testing::FrameCentre(run.get()).has_value(); }));
+            Engine::SceneObject* entry = selector->Instances()[step->Entry()]->Owner();
+            const Engine::Vector2 framed = *Scripts::Testing::FrameCentre(run.get());
+            const Engine::Vector2 centre = CentreOnScreen(entry);
+            EXPECT_LT(std::abs(framed.x - centre.x) + std::abs(framed.y - centre.y), 2.0f) << "the entry is framed";
+            EXPECT_TRUE(overlay->WithClickGuide()->Visible());
+            EXPECT_TRUE(overlay->WithClickGuide()->IsFollowing);
+
+            overlay->HandleClick({0, 0, 0});
+            EXPECT_TRUE(step->Completed());
+            ASSERT_TRUE(runtime.RunUntil([&] { return task.IsCompleted(); }));
+            EXPECT_TRUE(runtime.RunUntil([&] { return popup->CurrentCampaignLoaded() == selected; }))
+                << "loaded " << popup->CurrentCampaignLoaded();
+            EXPECT_EQ(selector->SelectedCampaign(), selected);
+        }
+
+        StepDefinition definition = *service.GetTutorialDefinition("Lead")->GetStepDefinition("go_there");
+    };
+
+    TEST_F(CampaignSelectorStepsTest, TheSecondEntryStepWaitsForTwoEntriesAndSelectsTheCampaignListedSecond)
+    {
+        WaitsFramesAndSelects(std::make_shared<MapPortalCamapignSelectorFocusTutorialStep>(&definition), {1}, 3);
+    }
+
+    TEST_F(CampaignSelectorStepsTest, TheThirdEntryStepWaitsForThreeEntriesAndSelectsTheCampaignListedThird)
+    {
+        WaitsFramesAndSelects(std::make_shared<MapPortalCampaignSelectorFocusPantheonTutorialStep>(&definition), {1, 3},
+                              2);
     }
 } // namespace TutorialsTesting
