@@ -2,6 +2,8 @@
 
 #include "framework/Core/IContext.h"
 #include "framework/MetaCards/GameCardRarity.h"
+#include "framework/Settings/BaseSettingsManager.h"
+#include "game/BoothstrapCore/IZelvanConfiguration.h"
 #include "game/Combat/IPlayerHero.h"
 #include "game/Combat/Players/Hero.h"
 #include "game/Combat/Players/HeroAbility.h"
@@ -10,9 +12,21 @@
 #include "game/HeroCards/CardsPlayerHero.h"
 #include "game/HeroCards/HeroLevelUpArgs.h"
 #include "game/HeroCards/IPlayerHeroes.h"
+#include "game/Map/IMapService.h"
+#include "game/Map/MapInstance.h"
+#include "game/Rewards/UpgradeCardRewardsDefinition.h"
+#include "game/Settings/DungeonSettings.h"
+#include "game/Settings/DungeonSettingsCollection.h"
+#include "game/Settings/MapDefinition.h"
+#include "game/Settings/MapPromotionSettings.h"
+#include "game/Settings/MapPromotionSettingsCollection.h"
+#include "game/Settings/MapsSettingsFolder.h"
+#include "game/Settings/SettingsManager.h"
+#include "game/UnitCards/CardUnlocking.h"
 #include "game/UnitCards/IZelvanUnitCardService.h"
 #include "game/UnitCards/ZelvanUnitCard.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Scripts::Runtime::AnalyticsEvents
@@ -44,6 +58,24 @@ namespace Scripts::Runtime::AnalyticsEvents
             return {owned->Card()->Name(), rarity, owned->CurrentStats()->Count(), owned->CurrentStats()->Level()};
         }
 
+        // The asset name of the catalogue's card; the card need not be owned.
+        std::string UnitCardName(Cards::Units::IZelvanUnitCardService* service, int32_t cardId)
+        {
+            if (service != nullptr)
+                for (const auto& reference : service->GetAllUnitCards())
+                    if (reference.Id() == cardId)
+                        return reference.Name();
+            throw std::invalid_argument("The unit card " + std::to_string(cardId) + " is not in the catalogue.");
+        }
+
+        bool Upgrades(const Engine::AssetLink<Rewards::UpgradeCardRewardsDefinition>& rewards, int32_t cardId)
+        {
+            const auto* definition = rewards.Get();
+            return definition != nullptr && std::any_of(definition->Rewards.begin(), definition->Rewards.end(),
+                                                        [cardId](const Rewards::UpgradeCardRewardDefinition& reward)
+                                                        { return reward.UpgradeCard.Id() == cardId; });
+        }
+
         void AddHeroParams(AnalyticsEvent& analyticsEvent, const IPlayerHero& hero)
         {
             const auto* definition = hero.Hero();
@@ -60,6 +92,98 @@ namespace Scripts::Runtime::AnalyticsEvents
             return slash == std::string::npos ? key : key.substr(slash + 1);
         }
     } // namespace
+
+    void UnitUnlockAnalyticsEvent::Initialize(Boothstrap::IZelvanGameContext& context)
+    {
+        auto& locator = context.ServiceLocator();
+        m_Config = locator.Get<Configuration::IZelvanConfiguration>();
+        m_UnitService = locator.Get<Cards::Units::IZelvanUnitCardService>();
+        m_MapService = locator.Get<Map::IMapService>();
+        m_Messages.Add(ChannelId::ARENA_MOVED, {this, &UnitUnlockAnalyticsEvent::OnArenaMoved});
+        m_Messages.Add(ChannelId::Cards::UNIT_CARD_CHANGED, {this, &UnitUnlockAnalyticsEvent::OnCardChanged});
+    }
+
+    void UnitUnlockAnalyticsEvent::OnArenaMoved(Scripts::Events::PlayerMovedArenaArgs* args)
+    {
+        if (args == nullptr || !args->IsNewArena || m_Config == nullptr || m_Config->CardUnlocks() == nullptr)
+            return;
+        const Scripts::Cards::ArenaRankCards* unlocks = m_Config->CardUnlocks()->GetRankUnlocks(args->MovedTo);
+        if (unlocks == nullptr || unlocks->UnitCards.empty())
+            return;
+        Send(
+            [&](AnalyticsEvent& analyticsEvent)
+            {
+                std::string units;
+                for (const auto& card : unlocks->UnitCards)
+                    units += (units.empty() ? "" : ", ") + card.Name();
+                analyticsEvent.AddParam("arena_id", args->MovedTo);
+                analyticsEvent.AddParam("units", units);
+            });
+    }
+
+    void UnitUnlockAnalyticsEvent::OnCardChanged(Scripts::Events::CardChangeArgs args)
+    {
+        if (!args.IsNew)
+            return;
+        // A card an arena unlocks was reported with its arena.
+        if (const Scripts::Cards::CardUnlocking* unlocking = m_Config != nullptr ? m_Config->CardUnlocks() : nullptr)
+            for (const auto& rank : unlocking->RankUnlockCards)
+                for (const auto& card : rank.UnitCards)
+                    if (card.Id() == args.CardId)
+                        return;
+        Send(
+            [&](AnalyticsEvent& analyticsEvent)
+            {
+                const Map::MapInstance* map = m_MapService != nullptr ? m_MapService->CurrentMap() : nullptr;
+                analyticsEvent.AddParam("units", UnitCardName(m_UnitService, args.CardId));
+                analyticsEvent.AddParam("map_name", map != nullptr && map->Definition() != nullptr
+                                                        ? map->Definition()->SceneName
+                                                        : std::string());
+            });
+    }
+
+    void UnitPromoteAnalyticsEvent::Initialize(Boothstrap::IZelvanGameContext& context)
+    {
+        m_UnitService = context.ServiceLocator().Get<Cards::Units::IZelvanUnitCardService>();
+        m_Messages.Add(ChannelId::Cards::UNIT_CARD_CHANGED, {this, &UnitPromoteAnalyticsEvent::OnCardChanged});
+    }
+
+    std::string UnitPromoteAnalyticsEvent::PromotionPlace(int32_t cardId)
+    {
+        namespace Settings = Scripts::Runtime::Settings;
+        if (auto* promotions =
+                dynamic_cast<Settings::MapPromotionSettingsCollection*>(Settings::SettingsManager::MapPromotions()))
+            for (const Miskana::Settings::MapPromotionSettings* promotion : *promotions)
+                if (promotion != nullptr && Upgrades(promotion->UpgradeCard, cardId))
+                {
+                    Map::MapDefinition* map = nullptr;
+                    auto* maps = dynamic_cast<Settings::MapsSettingsFolder*>(Settings::SettingsManager::MapsSettings());
+                    if (maps != nullptr && maps->TryGetMap(promotion->MapID, map) && map != nullptr)
+                        return map->SceneName;
+                    break;
+                }
+        if (auto* dungeons = dynamic_cast<Settings::DungeonSettingsCollection*>(Settings::SettingsManager::Dungeons()))
+            for (const Miskana::Settings::DungeonSettings* dungeon : *dungeons)
+                if (dungeon != nullptr && Upgrades(dungeon->UpgradeCard, cardId))
+                {
+                    const Map::MapDefinition* map =
+                        Korvel::Framework::Settings::BaseSettingsManager::Get(dungeon->DungeonMap);
+                    return map != nullptr ? map->SceneName : std::string("none");
+                }
+        return "none";
+    }
+
+    void UnitPromoteAnalyticsEvent::OnCardChanged(Scripts::Events::CardChangeArgs args)
+    {
+        if (args.NewVariant < 1)
+            return;
+        Send(
+            [&](AnalyticsEvent& analyticsEvent)
+            {
+                analyticsEvent.AddParam("unit", UnitCardName(m_UnitService, args.CardId));
+                analyticsEvent.AddParam("map_name", PromotionPlace(args.CardId));
+            });
+    }
 
     void UnitGainedAnalyticsEvent::Initialize(Boothstrap::IZelvanGameContext& context)
     {

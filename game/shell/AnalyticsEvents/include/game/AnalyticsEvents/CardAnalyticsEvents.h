@@ -3,6 +3,7 @@
 #include "game/AnalyticsEvents/DirectAnalyticsEvent.h"
 
 #include <cstdint>
+#include <string>
 
 namespace External_Assets::HexCombat::Scripts::Core::Players
 {
@@ -25,8 +26,60 @@ namespace Scripts::Runtime::Player
     class IPlayerHeroes;
 }
 
+namespace Scripts::Runtime::Configuration
+{
+    class IZelvanConfiguration;
+}
+
+namespace Scripts::Runtime::Map
+{
+    class IMapService;
+}
+
+namespace Scripts::Events
+{
+    class PlayerMovedArenaArgs;
+}
+
 namespace Scripts::Runtime::AnalyticsEvents
 {
+    // "unit_unlock": a new arena unlocks unit cards, or a first unit card came from elsewhere.
+    class UnitUnlockAnalyticsEvent final : public DirectAnalyticsEvent
+    {
+    public:
+        explicit UnitUnlockAnalyticsEvent(Analytics::IAnalyticsEventProvider* eventProvider)
+            : DirectAnalyticsEvent(eventProvider, "unit_unlock")
+        {
+        }
+        void Initialize(Boothstrap::IZelvanGameContext& context) override;
+
+    private:
+        void OnArenaMoved(Scripts::Events::PlayerMovedArenaArgs* args);
+        void OnCardChanged(Scripts::Events::CardChangeArgs args);
+        Configuration::IZelvanConfiguration* m_Config = nullptr;
+        Cards::Units::IZelvanUnitCardService* m_UnitService = nullptr;
+        Map::IMapService* m_MapService = nullptr;
+    };
+
+    // "unit_promote": a unit card was promoted to a variant.
+    class UnitPromoteAnalyticsEvent final : public DirectAnalyticsEvent
+    {
+    public:
+        explicit UnitPromoteAnalyticsEvent(Analytics::IAnalyticsEventProvider* eventProvider)
+            : DirectAnalyticsEvent(eventProvider, "unit_promote")
+        {
+        }
+        void Initialize(Boothstrap::IZelvanGameContext& context) override;
+
+        // The scene of the promotion gate's map, else of the dungeon, that rewards the card's
+        // promotion; "none" when neither does.
+        static std::string PromotionPlace(int32_t cardId);
+
+    private:
+        void OnCardChanged(Scripts::Events::CardChangeArgs args);
+        Cards::Units::IZelvanUnitCardService* m_UnitService = nullptr;
+    };
+
     // "unit_gained": copies of a unit card were gained.
     class UnitGainedAnalyticsEvent final : public DirectAnalyticsEvent
     {
