@@ -135,6 +135,7 @@ namespace Scripts::Runtime::AnalyticsEvents
         events.push_back(std::make_unique<TimedEventsAnalyticsHandler>(&repository, &provider));
         events.push_back(std::make_unique<HealArmyForCurrencyEvent>(&provider, "heal_army_spent"));
         events.push_back(std::make_unique<MerchantPurchaseEvent>(&provider, "merchant_purchase"));
+        events.push_back(std::make_unique<InteractionEvent>(&provider, "tap_object"));
         events.push_back(std::make_unique<UnitUnlockAnalyticsEvent>(&provider));
         events.push_back(std::make_unique<UnitPromoteAnalyticsEvent>(&provider));
         events.push_back(std::make_unique<UnitGainedAnalyticsEvent>(&provider));

@@ -1,5 +1,7 @@
 #include "game/AnalyticsEvents/ProgressionAnalyticsEvents.h"
 
+#include "HighestProgress.h"
+
 #include "engine/core/MathCs.h"
 #include "engine/reflect/FieldJson.h"
 #include "framework/Core/IContext.h"
@@ -18,13 +20,17 @@
 #include "game/Combat/GameResult.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/CinematicPlayedEventArgs.h"
+#include "game/Events/InteractionEventArgs.h"
 #include "game/Events/PremiumGateUnlockEventArgs.h"
 #include "game/Events/ProfileEventArgs.h"
 #include "game/Events/QuestFinishedArgs.h"
 #include "game/Map/IMapService.h"
 #include "game/Map/MapInstance.h"
+#include "game/MapGates/VipGateBehaviour.h"
+#include "game/Merchant/MerchantBehaviour.h"
 #include "game/Quests/ZelvanGoal.h"
 #include "game/Settings/MapDefinition.h"
+#include "game/Settings/MapSettingsCollection.h"
 
 #include <stdexcept>
 
@@ -293,6 +299,40 @@ namespace Scripts::Runtime::AnalyticsEvents
             });
     }
 
+    void InteractionEvent::Initialize(Boothstrap::IZelvanGameContext& context)
+    {
+        m_MapService = context.ServiceLocator().Get<Map::IMapService>();
+        m_Messages.Add(ChannelId::Map::OBJECT_INTERACTED, {this, &InteractionEvent::OnInteracted});
+    }
+
+    std::string InteractionEvent::GetObjectName(const Interaction::IInteractionBehaviour* behaviour)
+    {
+        using namespace Interaction::Behaviours;
+        if (dynamic_cast<const MerchantBehaviour*>(behaviour) != nullptr)
+            return "merchant";
+        if (const auto* gate = dynamic_cast<const VipGateBehaviour*>(behaviour))
+            return gate->IsPremiumZoneVariant() ? "premium_zone" : "vip_zone";
+        throw std::invalid_argument("The tapped object is neither a merchant nor a VIP gate.");
+    }
+
+    void InteractionEvent::OnInteracted(Events::InteractionEventArgs* args)
+    {
+        Send(
+            [&](AnalyticsEvent& analyticsEvent)
+            {
+                if (args == nullptr || args->MapDefinition == nullptr)
+                    throw std::invalid_argument("The tapped object is on no map.");
+                const std::string object = GetObjectName(args->InteractionBehaviour);
+                const Settings::MapSettingsCollection* collection =
+                    m_MapService != nullptr ? m_MapService->GetMapCollection(args->MapDefinition->Id) : nullptr;
+                analyticsEvent.AddParam("object", object);
+                analyticsEvent.AddParam("place_type", collection != nullptr
+                                                          ? AnalyticsValue(collection->AnalyticsName())
+                                                          : AnalyticsValue(nullptr));
+                analyticsEvent.AddParam("place_id", args->MapDefinition->SceneName);
+            });
+    }
+
     MapVipGateUnlockAnalyticsEvent::MapVipGateUnlockAnalyticsEvent(Analytics::IAnalyticsEventProvider* eventProvider,
                                                                    std::string eventName)
         : AnalyticsEventBase(eventProvider, {}), m_EventName(std::move(eventName))
@@ -384,16 +424,7 @@ namespace Scripts::Runtime::AnalyticsEvents
 
     void ProgressResetEvent::OnCleared()
     {
-        Send(
-            [&](AnalyticsEvent& analyticsEvent)
-            {
-                if (m_BattleProgress == nullptr)
-                    throw std::logic_error("There is no battle progress service.");
-                analyticsEvent.AddParam("max_arena_id", m_BattleProgress->MaxArenaReached());
-                const Map::MapDefinition* highest =
-                    m_MapService != nullptr ? m_MapService->GetMaxRankMapIdReached() : nullptr;
-                if (highest != nullptr)
-                    analyticsEvent.AddParam("max_map_name", highest->SceneName);
-            });
+        Send([&](AnalyticsEvent& analyticsEvent)
+             { AddHighestProgress(analyticsEvent, m_BattleProgress, m_MapService); });
     }
 } // namespace Scripts::Runtime::AnalyticsEvents

@@ -2,6 +2,8 @@
 
 #include "engine/assets/DataAsset.h"
 #include "engine/core/MathCs.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/HeadlessRuntime.h"
 #include "framework/Core/Messages.h"
 #include "framework/Currencies/CurrencyChange.h"
 #include "framework/Currencies/GameCurrency.h"
@@ -19,15 +21,20 @@
 #include "game/CombatTesting/InMemoryBattleProgress.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/CinematicPlayedEventArgs.h"
+#include "game/Events/InteractionEventArgs.h"
 #include "game/Events/PremiumGateUnlockEventArgs.h"
 #include "game/Events/ProfileEventArgs.h"
 #include "game/Events/QuestFinishedArgs.h"
 #include "game/FoundationTesting/FakeGameContext.h"
 #include "game/FoundationTesting/FakeTutorialManager.h"
+#include "game/Interaction/IInteractionBehaviour.h"
 #include "game/Map/MapInstance.h"
+#include "game/MapGates/VipGateBehaviour.h"
+#include "game/Merchant/MerchantBehaviour.h"
 #include "game/Quests/ZelvanGoal.h"
 #include "game/ServicesTesting/FakeAnalytics.h"
 #include "game/Settings/MapDefinition.h"
+#include "game/Settings/MapSettingsCollection.h"
 #include "game/WorldmapTesting/MapServiceStub.h"
 
 #include "EventKindTesting.h"
@@ -86,10 +93,35 @@ namespace
         }
 
         bool IsVipGate(int32_t objectId) const override { return VipGates.count(objectId) > 0; }
+        Scripts::Runtime::Settings::MapSettingsCollection* GetMapCollection(int32_t id) const override
+        {
+            const auto found = Collections.find(id);
+            return found != Collections.end() ? found->second : nullptr;
+        }
 
         std::map<int32_t, std::shared_ptr<Map::MapDefinition>> Definitions;
         std::set<int32_t> New;
         std::set<int32_t> VipGates;
+        std::map<int32_t, Scripts::Runtime::Settings::MapSettingsCollection*> Collections;
+    };
+
+    // A group of maps known to analytics by the name given.
+    class NamedMaps final : public Scripts::Runtime::Settings::MapSettingsCollection
+    {
+    public:
+        explicit NamedMaps(std::string name) { m_AnalyticsName = std::move(name); }
+    };
+
+    // A map object step that is neither a merchant nor a gate.
+    class OtherStep final : public Scripts::Runtime::Interaction::IInteractionBehaviour
+    {
+    public:
+        void Setup(Scripts::Runtime::Interaction::IInteractable*) override {}
+        Engine::Task<std::shared_ptr<Scripts::Runtime::Interaction::IInteractionResult>> OnInteraction(
+            Scripts::Runtime::Interaction::IInteractable*) override
+        {
+            co_return nullptr;
+        }
     };
 
     // A step known by its place in its tutorial.
@@ -139,6 +171,7 @@ namespace
             kinds.push_back(std::make_unique<MapVipGateUnlockAnalyticsEvent>(&analytics, "vip_unlock"));
             kinds.push_back(std::make_unique<QuestCompletedAnalyticsEvent>(&analytics, "quest_completed"));
             kinds.push_back(std::make_unique<TutorialStepCompletedAnalyticsEvent>(&analytics, "tutorial_step"));
+            kinds.push_back(std::make_unique<InteractionEvent>(&analytics, "tap_object"));
             EventKindTesting::InitializeAll(kinds, context);
         }
         ~World() { EventKindTesting::DeInitializeAll(kinds); }
@@ -356,6 +389,56 @@ TEST(ProgressionAnalyticsEventsTest, ACompletedTutorialStepNamesItsTutorialAndIt
 
     EXPECT_EQ(world.Sent(),
               std::vector<std::string>{"tutorial_step: session_guid=session, step_number=2, step_id=First_Battle"});
+}
+
+TEST(ProgressionAnalyticsEventsTest, ATappedMerchantOrGateNamesTheObjectAndItsPlace)
+{
+    namespace Behaviours = Scripts::Runtime::Interaction::Behaviours;
+    Engine::Testing::HeadlessRuntime runtime;
+    auto* merchant =
+        Engine::SceneObject::Create("Merchant", runtime.MainScene())->AddComponent<Behaviours::MerchantBehaviour>();
+    auto* vipGate =
+        Engine::SceneObject::Create("VipGate", runtime.MainScene())->AddComponent<Behaviours::VipGateBehaviour>();
+    auto* premiumGate =
+        Engine::SceneObject::Create("PremiumGate", runtime.MainScene())->AddComponent<Behaviours::VipGateBehaviour>();
+    premiumGate->m_PremiumZoneGateVariant = true;
+    OtherStep other;
+    NamedMaps campaign("main_campaign");
+
+    struct Case
+    {
+        Scripts::Runtime::Interaction::IInteractionBehaviour* behaviour;
+        int32_t map;
+        std::vector<std::string> sent;
+    };
+    const std::vector<Case> cases{
+        {merchant, 5, {"tap_object: session_guid=session, object=merchant, place_type=main_campaign, place_id=Valley"}},
+        {vipGate, 6, {"tap_object: session_guid=session, object=vip_zone, place_type=, place_id=Isles"}},
+        {premiumGate,
+         5,
+         {"tap_object: session_guid=session, object=premium_zone, place_type=main_campaign, place_id=Valley"}},
+        {&other, 5, {}},
+        {nullptr, 5, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SlotRepository slots;
+        World world(slots);
+        world.maps.Collections[5] = &campaign;
+        Map::MapDefinition& definition = world.maps.Add(c.map, c.map == 5 ? "Valley" : "Isles");
+        int heardAfter = 0;
+        auto after = [&heardAfter](Scripts::Runtime::Events::InteractionEventArgs*) { ++heardAfter; };
+        Engine::Delegate<void(Scripts::Runtime::Events::InteractionEventArgs*)> listener(after);
+        Messages::Subscribe(ChannelId::Map::OBJECT_INTERACTED, listener);
+
+        Scripts::Runtime::Events::InteractionEventArgs args;
+        args.InteractionBehaviour = c.behaviour;
+        args.MapDefinition = &definition;
+        EXPECT_NO_THROW(Messages::Publish(ChannelId::Map::OBJECT_INTERACTED, &args));
+        EXPECT_EQ(world.Sent(), c.sent) << (c.behaviour != nullptr ? "" : "no behaviour");
+        EXPECT_EQ(heardAfter, 1) << "an unknown object is dropped, not thrown at the map";
+        Messages::Unsubscribe(ChannelId::Map::OBJECT_INTERACTED, listener);
+    }
 }
 
 TEST(ProgressionAnalyticsEventsTest, NothingIsSentAfterDeInitialize)

@@ -26,6 +26,7 @@ namespace Scripts::Events
 namespace Scripts::Runtime::Events
 {
     class CinematicPlayedEventArgs;
+    class InteractionEventArgs;
     class PremiumGateUnlockEventArgs;
     class QuestFinishedArgs;
 } // namespace Scripts::Runtime::Events
@@ -50,6 +51,11 @@ namespace Scripts::Runtime::Map
     class IMapService;
     class MapInstance;
 } // namespace Scripts::Runtime::Map
+
+namespace Scripts::Runtime::Interaction
+{
+    class IInteractionBehaviour;
+}
 
 namespace Scripts::Runtime::AnalyticsEvents
 {
@@ -143,6 +149,21 @@ namespace Scripts::Runtime::AnalyticsEvents
 
     private:
         void OnOpened(Events::PremiumGateUnlockEventArgs* args);
+    };
+
+    // A merchant or a VIP gate on the map was tapped.
+    class InteractionEvent final : public DirectAnalyticsEvent
+    {
+    public:
+        using DirectAnalyticsEvent::DirectAnalyticsEvent;
+        void Initialize(Boothstrap::IZelvanGameContext& context) override;
+
+        // "merchant", "vip_zone" or "premium_zone"; std::invalid_argument for any other object.
+        static std::string GetObjectName(const Interaction::IInteractionBehaviour* behaviour);
+
+    private:
+        void OnInteracted(Events::InteractionEventArgs* args);
+        Map::IMapService* m_MapService = nullptr;
     };
 
     // A cinematic ended: how much of it was watched and what started it.
