@@ -118,6 +118,7 @@ namespace Scripts::Runtime::AnalyticsEvents
         events.push_back(std::make_unique<InAppPurchaseAnalyticsEvent>(
             &provider, specialOffers.get(), "real_payment", InAppPurchaseAnalyticsEvent::ParamDefinitions{}));
         events.push_back(std::make_unique<ArenaUnlockAnalyticEvent>(&provider, &repository, "arena_unlock"));
+        events.push_back(std::make_unique<BuyShopCardOfferAnalyticsEvent>(&provider, "buy_game_item"));
         events.push_back(std::make_unique<BuyInGameChestAnalyticsEvent>(&provider, "buy_chest"));
         events.push_back(std::make_unique<SpeedUpUnlockChestAnalyticsEvent>(&provider, "buy_speed_up"));
         events.push_back(std::make_unique<ChestClaimAnalyticsEvent>(&provider, "chest_claim"));
@@ -136,6 +137,8 @@ namespace Scripts::Runtime::AnalyticsEvents
         events.push_back(std::make_unique<HealArmyForCurrencyEvent>(&provider, "heal_army_spent"));
         events.push_back(std::make_unique<MerchantPurchaseEvent>(&provider, "merchant_purchase"));
         events.push_back(std::make_unique<InteractionEvent>(&provider, "tap_object"));
+        events.push_back(std::make_unique<CurrencyBalanceBasicAnalyticsEvent>(&provider));
+        events.push_back(std::make_unique<CurrencyBalanceOtherAnalyticsEvent>(&provider));
         events.push_back(std::make_unique<UnitUnlockAnalyticsEvent>(&provider));
         events.push_back(std::make_unique<UnitPromoteAnalyticsEvent>(&provider));
         events.push_back(std::make_unique<UnitGainedAnalyticsEvent>(&provider));

@@ -1,22 +1,34 @@
 #include "game/AnalyticsEvents/EconomyAnalyticsEvents.h"
 
+#include "HighestProgress.h"
+
 #include "framework/Currencies/CurrencyChange.h"
 #include "framework/Currencies/GameCurrency.h"
+#include "framework/MetaCards/GameCardRarity.h"
+#include "framework/MetaCards/GameCardType.h"
+#include "framework/MetaCards/IGameCard.h"
 #include "framework/MetaRewards/RewardChest/RewardChest.h"
 #include "framework/Shop/ShopProduct.h"
 #include "game/Competitions/CompetitionMarketSlot.h"
 #include "game/Currencies/CurrencyTransactionArgs.h"
+#include "game/Currencies/ICurrencyInventory.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/ChestSlotUnlockedArgs.h"
 #include "game/Events/CompetitionsShopPurchaseEventArgs.h"
 #include "game/Events/CurrencyBoughtEventArgs.h"
 #include "game/Events/MerchantPurchaseEventArgs.h"
+#include "game/Settings/CurrencySettings.h"
 #include "game/Settings/MapDefinition.h"
 #include "game/Settings/MerchantSettings.h"
+#include "game/Settings/SettingsManager.h"
+#include "game/Shop/ShopCardOffer.h"
+#include "game/SpellCards/ZelvanSpellCard.h"
+#include "game/UnitCards/ZelvanUnitCard.h"
 
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
+#include <typeinfo>
 
 namespace Scripts::Runtime::AnalyticsEvents
 {
@@ -299,6 +311,103 @@ namespace Scripts::Runtime::AnalyticsEvents
         m_UnlockEvent = args;
         SendEvent();
         m_UnlockEvent = nullptr;
+    }
+
+    BuyShopCardOfferAnalyticsEvent::BuyShopCardOfferAnalyticsEvent(Analytics::IAnalyticsEventProvider* eventProvider,
+                                                                   std::string eventName)
+        : AnalyticsEventBase(eventProvider, {}), m_EventName(std::move(eventName))
+    {
+        const auto card = [this]() -> const Korvel::Framework::MetaCards::IConcreteCard&
+        {
+            if (m_Offer->Card == nullptr)
+                throw std::invalid_argument("The card offer has no card.");
+            return *m_Offer->Card;
+        };
+        AddDefinition("item_type",
+                      [card]
+                      {
+                          const auto* type = card().Type();
+                          if (type == nullptr)
+                              throw std::invalid_argument("The offered card has no type.");
+                          return Analytics::AnalyticsValue(type->Name());
+                      });
+        AddDefinition("tier",
+                      [card]
+                      {
+                          const auto* rarity = card().Rarity();
+                          if (rarity == nullptr)
+                              throw std::invalid_argument("The offered card has no rarity.");
+                          return Analytics::AnalyticsValue(rarity->Name());
+                      });
+        AddDefinition("item_name", [card] { return Analytics::AnalyticsValue(ItemName(card())); });
+        AddDefinition("count", [this] { return Analytics::AnalyticsValue(m_Offer->Count); });
+        AddDefinition("currency_type", [this] { return Analytics::AnalyticsValue(CurrencyName(m_Offer->Cost)); });
+        AddDefinition("cost", [this] { return Analytics::AnalyticsValue(m_Offer->Cost.Value); });
+    }
+
+    std::string BuyShopCardOfferAnalyticsEvent::ItemName(const Korvel::Framework::MetaCards::IConcreteCard& card)
+    {
+        // Only these two exact kinds; any other card is named by its text.
+        if (typeid(card) == typeid(Cards::Units::ZelvanUnitCard))
+        {
+            const auto& unit = dynamic_cast<const Cards::Units::ZelvanUnitCard&>(card);
+            if (unit.Card() != nullptr)
+                return unit.Card()->Name();
+        }
+        else if (typeid(card) == typeid(Spells::ZelvanSpellCard))
+        {
+            const auto& spell = dynamic_cast<const Spells::ZelvanSpellCard&>(card);
+            if (spell.Card() != nullptr)
+                return spell.Card()->Name();
+        }
+        return card.DisplayName();
+    }
+
+    void BuyShopCardOfferAnalyticsEvent::Initialize(Boothstrap::IZelvanGameContext&)
+    {
+        m_Messages.Add(ChannelId::Shop::CARD_OFFER_BOUGHT, {this, &BuyShopCardOfferAnalyticsEvent::OnBought});
+    }
+
+    void BuyShopCardOfferAnalyticsEvent::OnBought(Shop::ShopCardOffer* offer)
+    {
+        if (offer == nullptr)
+            return;
+        m_Offer = offer;
+        SendEvent();
+        m_Offer = nullptr;
+    }
+
+    void CurrencyBalanceAnalyticsEvent::Initialize(Boothstrap::IZelvanGameContext& context)
+    {
+        auto& locator = context.ServiceLocator();
+        m_Wallet = locator.Get<Currencies::ICurrencyInventory>();
+        m_BattleProgress = locator.Get<Arena::IBattleProgressService>();
+        m_MapService = locator.Get<Map::IMapService>();
+        m_Messages.Add(ChannelId::GAME_STARTED, {this, &CurrencyBalanceAnalyticsEvent::OnGameStarted});
+    }
+
+    void CurrencyBalanceAnalyticsEvent::OnGameStarted()
+    {
+        Send(
+            [&](AnalyticsEvent& analyticsEvent)
+            {
+                const auto* currencies =
+                    dynamic_cast<const Settings::CurrencySettings*>(Settings::SettingsManager::CurrencySettings());
+                if (currencies == nullptr)
+                    throw std::logic_error("There are no currency settings.");
+                if (m_Wallet == nullptr)
+                    throw std::logic_error("There is no wallet.");
+                for (const Settings::CurrencyPersistenceKey& entry : currencies->CurrencyPersistenceKeys)
+                {
+                    if (std::find(m_AllowedKeys.begin(), m_AllowedKeys.end(), entry.Key) == m_AllowedKeys.end())
+                        continue;
+                    const GameCurrency* currency = entry.Currency.Get();
+                    if (currency == nullptr)
+                        throw std::invalid_argument("The balance key " + entry.Key + " names no currency.");
+                    analyticsEvent.AddParam(entry.Key, (*m_Wallet)[*currency]);
+                }
+                AddHighestProgress(analyticsEvent, m_BattleProgress, m_MapService);
+            });
     }
 
     void CompetitionsShopPurchaseEvent::Initialize(Boothstrap::IZelvanGameContext&)

@@ -4,8 +4,12 @@
 #include "framework/Core/Messages.h"
 #include "framework/Currencies/CurrencyChange.h"
 #include "framework/Currencies/GameCurrency.h"
+#include "framework/Localization/TextReference.h"
+#include "framework/MetaCards/GameCardRarity.h"
+#include "framework/MetaCards/GameCardType.h"
 #include "framework/MetaRewards/RewardChest/RewardChest.h"
 #include "framework/Shop/ShopProduct.h"
+#include "game/CombatTesting/InMemoryBattleProgress.h"
 #include "game/Competitions/CompetitionMarketSlot.h"
 #include "game/Currencies/CurrencyTransactionArgs.h"
 #include "game/Events/ChannelId.h"
@@ -14,9 +18,18 @@
 #include "game/Events/CurrencyBoughtEventArgs.h"
 #include "game/Events/MerchantPurchaseEventArgs.h"
 #include "game/FoundationTesting/FakeGameContext.h"
+#include "game/ProfileTesting/FakeWallet.h"
+#include "game/RecordsTesting/SettingsRegistryLoad.h"
 #include "game/ServicesTesting/FakeAnalytics.h"
+#include "game/Settings/CurrencySettings.h"
 #include "game/Settings/MapDefinition.h"
 #include "game/Settings/MerchantSettings.h"
+#include "game/Settings/SettingsManager.h"
+#include "game/Shop/ShopCardOffer.h"
+#include "game/SpellCards/ZelvanSpellCard.h"
+#include "game/UnitCards/UnitDynamicStats.h"
+#include "game/UnitCards/ZelvanUnitCard.h"
+#include "game/WorldmapTesting/MapServiceStub.h"
 
 #include "EventKindTesting.h"
 
@@ -68,6 +81,12 @@ namespace
             EventKindTesting::InitializeAll(kinds, context);
         }
         ~EconomyKinds() { EventKindTesting::DeInitializeAll(kinds); }
+        // A kind that needs services the test registers first.
+        void Start(std::unique_ptr<GameAnalyticsEventBase> kind)
+        {
+            kind->Initialize(context);
+            kinds.push_back(std::move(kind));
+        }
         std::vector<std::string> Sent() const { return EventKindTesting::SentTexts(analytics); }
 
         Scripts::Testing::FakeAnalytics analytics;
@@ -307,4 +326,118 @@ TEST(EconomyAnalyticsEventsTest, NothingIsSentAfterDeInitialize)
     CurrencyChange cost = Change(GoldCurrency(), 30);
     Messages::Publish(ChannelId::CURRENCY_SPENT_ON_HEAL, &cost);
     EXPECT_TRUE(kinds.analytics.Backend.Events.empty());
+}
+
+namespace
+{
+    // An owned unit card of a kind of its own: named by its text, not its definition.
+    class SpecialUnitCard final : public Scripts::Runtime::Cards::Units::ZelvanUnitCard
+    {
+    };
+
+    template <typename Owned, typename Definition>
+    std::shared_ptr<Owned> OwnedCard(const std::string& asset, const std::string& text,
+                                     const std::shared_ptr<Korvel::Framework::MetaCards::GameCardType>& type,
+                                     const std::shared_ptr<Korvel::Framework::MetaCards::GameCardRarity>& rarity)
+    {
+        auto definition = std::make_shared<Definition>();
+        definition->SetName(asset);
+        definition->SetCardName(Korvel::Framework::Core::Localization::TextReference::Create(text));
+        definition->SetCardType(Engine::AssetLink<Korvel::Framework::MetaCards::GameCardType>(type));
+        definition->SetCardRarity(Engine::AssetLink<Korvel::Framework::MetaCards::GameCardRarity>(rarity));
+        auto owned = std::make_shared<Owned>();
+        owned->Setup(definition, std::make_shared<Scripts::Runtime::Cards::Units::UnitDynamicStats>(), nullptr);
+        return owned;
+    }
+
+    // The highest map reached is the test's.
+    class ReachedMaps final : public Scripts::Testing::MapServiceStub
+    {
+    public:
+        ENGINE_DECLARE_BASES(ReachedMaps, Scripts::Testing::MapServiceStub);
+        Map::MapDefinition* GetMaxRankMapIdReached() const override { return Highest; }
+        Map::MapDefinition* Highest = nullptr;
+    };
+} // namespace
+
+TEST(EconomyAnalyticsEventsTest, ABoughtCardOfferNamesOwnedCardsByTheirDefinition)
+{
+    auto unitType = Engine::DataAsset::Create<Korvel::Framework::MetaCards::GameCardType>();
+    unitType->SetName("Unit");
+    auto spellType = Engine::DataAsset::Create<Korvel::Framework::MetaCards::GameCardType>();
+    spellType->SetName("Spell");
+    auto rare = Engine::DataAsset::Create<Korvel::Framework::MetaCards::GameCardRarity>();
+    rare->SetName("Rare");
+    struct Case
+    {
+        std::shared_ptr<Korvel::Framework::MetaCards::IConcreteCard> card;
+        std::string sent;
+    };
+    const std::vector<Case> cases{
+        {OwnedCard<Scripts::Runtime::Cards::Units::ZelvanUnitCard, Scripts::Cards::UnitCard>("Archer", "Sharp Archer",
+                                                                                             unitType, rare),
+         "buy_game_item: session_guid=session, item_type=Unit, tier=Rare, item_name=Archer, count=4, "
+         "currency_type=Gold, cost=250"},
+        {OwnedCard<Scripts::Runtime::Spells::ZelvanSpellCard, Scripts::Cards::Spells::SpellCard>("Fireball", "Fire",
+                                                                                                 spellType, rare),
+         "buy_game_item: session_guid=session, item_type=Spell, tier=Rare, item_name=Fireball, count=4, "
+         "currency_type=Gold, cost=250"},
+        {OwnedCard<SpecialUnitCard, Scripts::Cards::UnitCard>("Golem", "Stone Golem", unitType, rare),
+         "buy_game_item: session_guid=session, item_type=Unit, tier=Rare, item_name=Stone Golem, count=4, "
+         "currency_type=Gold, cost=250"},
+    };
+    for (const Case& c : cases)
+    {
+        EconomyKinds kinds;
+        kinds.Start(std::make_unique<BuyShopCardOfferAnalyticsEvent>(&kinds.analytics, "buy_game_item"));
+        Scripts::Runtime::Shop::ShopCardOffer offer;
+        offer.Card = c.card;
+        offer.Count = 4;
+        offer.Cost = Change(GoldCurrency(), 250);
+        Messages::Publish(ChannelId::Shop::CARD_OFFER_BOUGHT, &offer);
+        Scripts::Runtime::Shop::ShopCardOffer empty;
+        Messages::Publish(ChannelId::Shop::CARD_OFFER_BOUGHT, &empty);
+        EXPECT_EQ(kinds.Sent(), std::vector<std::string>{c.sent}) << "an offer without a card is dropped";
+    }
+}
+
+TEST(EconomyAnalyticsEventsTest, TheStartBalancesFollowTheSaveKeysThatEachEventAllows)
+{
+    Scripts::Testing::SettingsRegistryLoad settings(
+        "CurrencySettings", {{"$type", "CurrencySettings"}, {"ID", Scripts::Testing::SettingsRegistryLoad::NewId()}});
+    auto* currencies = dynamic_cast<Scripts::Runtime::Settings::CurrencySettings*>(
+        Scripts::Runtime::Settings::SettingsManager::CurrencySettings());
+    ASSERT_NE(currencies, nullptr);
+    std::vector<std::shared_ptr<GameCurrency>> kept;
+    for (const std::string key : {"Gold", "Bronze_Key", "Gems", "Wood", "Pearl"})
+    {
+        auto currency = Currency(key);
+        currency->SetId(static_cast<int32_t>(kept.size()) + 1);
+        currencies->CurrencyPersistenceKeys.push_back({Engine::AssetLink<GameCurrency>(currency), key});
+        kept.push_back(currency);
+    }
+    Scripts::Testing::FakeWallet wallet;
+    wallet.Balances = {{1, 120}, {2, 2}, {3, 15}, {5, 9}};
+    Scripts::Testing::InMemoryBattleProgress progress;
+    progress.State.ArenaProgres.MaxArenaReached = 5;
+    ReachedMaps maps;
+    Map::MapDefinition peaks;
+    peaks.SceneName = "Peaks";
+
+    for (Map::MapDefinition* highest : {static_cast<Map::MapDefinition*>(nullptr), &peaks})
+    {
+        maps.Highest = highest;
+        EconomyKinds kinds;
+        kinds.context.DependencyManager().Register(&wallet);
+        kinds.context.DependencyManager().Register(&progress);
+        kinds.context.DependencyManager().Register(&maps);
+        kinds.Start(std::make_unique<CurrencyBalanceBasicAnalyticsEvent>(&kinds.analytics));
+        kinds.Start(std::make_unique<CurrencyBalanceOtherAnalyticsEvent>(&kinds.analytics));
+        Messages::Publish(ChannelId::GAME_STARTED);
+        const std::string map = highest != nullptr ? ", max_map_name=Peaks" : "";
+        EXPECT_EQ(kinds.Sent(),
+                  (std::vector<std::string>{
+                      "currency_balance_basic: session_guid=session, Gold=120, Gems=15, Wood=0, max_arena_id=5" + map,
+                      "currency_balance_other: session_guid=session, Bronze_Key=2, max_arena_id=5" + map}));
+    }
 }

@@ -72,7 +72,7 @@ namespace Scripts::Runtime::AnalyticsEvents
     };
 
     // The event kinds the analytics service runs, in the order of initialization, start and
-    // deinitialization (the kinds that exist so far).
+    // deinitialization.
     class AnalyticsCatalogue final : public Analytics::IAnalyticsCatalogueFactory
     {
     public:
