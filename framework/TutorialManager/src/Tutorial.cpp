@@ -1,6 +1,7 @@
 #include "framework/TutorialManager/Tutorial.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "framework/TutorialManager/ITutorialDataStorage.h"
 
 #include <stdexcept>
@@ -78,6 +79,9 @@ namespace Korvel::Framework::TutorialManager
                                      " of the tutorial " + Name() + " holds no tutorial overlay");
         }
         m_TutorialOverlayInstance = overlay;
+        // Laid out before the first step places its guide and hint in world space: the overlay
+        // settling afterwards would carry them off their target.
+        Engine::UI::Canvas::ForceUpdateCanvases();
         overlay->Default();
         overlay->SetAlpha(BackgroundAlpha());
         context.DataStorage().TutorialStarted(*this);
