@@ -1,23 +1,29 @@
-// The first dungeon's tutorial run by the command processor over the shipped tutorial settings,
-// on a small map with the dungeon's entrance and its key chest, played through with taps.
+// The later map tutorials run by the command processor over the shipped tutorial settings, on small
+// maps with their objects, played through with taps: the first dungeon, ship travel and the root.
 
 #include "game/Commands/TutorialCommands/FirstDungeonTutorialCommand.h"
+#include "game/Commands/TutorialCommands/PickYggdrasilRootTutorialCommand.h"
+#include "game/Commands/TutorialCommands/ShipTravelTutorialCommand.h"
 
 #include "engine/assets/DataAsset.h"
 #include "framework/Commands/CommandProcessor.h"
 #include "framework/Core/DependencyLocator.h"
 #include "framework/Currencies/GameCurrency.h"
 #include "game/Commands/TutorialCommands/CommandCategories.h"
+#include "game/Map/MapOverlays.h"
 #include "game/MapGates/DungeonEnterScreen.h"
+#include "game/Screens/TemplateLayout.h"
 #include "game/ScreensTesting/FakeShopOpener.h"
 #include "game/Settings/DungeonSettings.h"
 #include "game/ShellTesting/MapTutorialFixture.h"
+#include "game/ShellTesting/TutorialFrame.h"
 #include "game/Tutorials/AvatarTutorialHint.h"
 #include "game/WorldmapTesting/DungeonServiceStub.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -36,27 +42,14 @@ namespace LaterTutorialRunsTesting
         return Json::parse(file);
     }
 
-    // The entrance (501), which the map no longer counts active, and the key chest (100100) in
-    // sight of the camera; dungeon 0 is locked behind 300 keys the unlock may spend.
-    class FirstDungeonRunTest : public MapTutorialFixture
+    // A later map tutorial run by the command processor over the shipped settings on a small map,
+    // with the player's taps and what the running tutorial shows.
+    class MapTutorialRunTest : public MapTutorialFixture
     {
     protected:
-        FirstDungeonRunTest() : MapTutorialFixture(1, Objects(), ShippedSettings())
+        MapTutorialRunTest(int32_t mapId, std::vector<Placed> objects)
+            : MapTutorialFixture(mapId, std::move(objects), ShippedSettings())
         {
-            keys = Engine::DataAsset::Create<Korvel::Framework::Currencies::GameCurrency>();
-            keys->SetId(9);
-            dungeonSettings.Id = 0;
-            dungeonSettings.UnlockCost.Currency = keys;
-            dungeonSettings.UnlockCost.Amount = 300;
-            dungeons.Records[0].ID = 0;
-            dungeons.Records[0].State = DungeonState::Locked;
-            dungeons.Records[0].Settings = &dungeonSettings;
-            dungeons.Unlockable = true;
-            stack.RegisterTemplate<DungeonEnterScreen>(DungeonEnterScreen::TemplateAddress,
-                                                       &DungeonEnterScreen::BuildTemplate);
-            stack.RegisterPlain<Scripts::Testing::ShopStandIn>("Shop");
-            context.DependencyManager().Register(std::vector<Descriptor>{{&dungeons}, {&shops}});
-
             using Any = Korvel::Framework::Core::DependencyDescriptor<Engine::RootType>;
             commandLocator.Register(Any(&locator));
             commandLocator.Register(Any(&service));
@@ -65,18 +58,13 @@ namespace LaterTutorialRunsTesting
             mover->Speed = 5;
         }
 
-        static std::vector<Placed> Objects()
+        // Registered and started as its category comes.
+        // Held by the test: the processor lets go of it once it has run.
+        template <typename TCommand>
+        std::shared_ptr<TCommand> Start(std::shared_ptr<TCommand> command, CommandCategories category)
         {
-            return {{FirstDungeonTutorialCommand::EntranceId, {1, 1, 0}, false},
-                    {FirstDungeonTutorialCommand::KeyChestId, {-1, -2, 0}, true}};
-        }
-
-        std::shared_ptr<FirstDungeonTutorialCommand> Start()
-        {
-            auto command = std::make_shared<FirstDungeonTutorialCommand>(
-                99, CategoryKeys({CommandCategories::DungeonDiscovered}), nullptr, true);
             processor.RegisterCommands({command}, true);
-            processor.Process(CategoryKey(CommandCategories::DungeonDiscovered));
+            processor.Process(CategoryKey(category));
             return command;
         }
 
@@ -143,6 +131,46 @@ namespace LaterTutorialRunsTesting
             return static_cast<size_t>(std::count(journal.Entries.begin(), journal.Entries.end(), entry));
         }
 
+        Korvel::Framework::Core::DependencyLocator<Engine::RootType> commandLocator{true};
+        Korvel::Framework::Commands::CommandProcessor processor;
+    };
+
+    // The entrance (501), which the map no longer counts active, and the key chest (100100) in
+    // sight of the camera; dungeon 0 is locked behind 300 keys the unlock may spend.
+    class FirstDungeonRunTest : public MapTutorialRunTest
+    {
+    protected:
+        FirstDungeonRunTest() : MapTutorialRunTest(1, Objects())
+        {
+            keys = Engine::DataAsset::Create<Korvel::Framework::Currencies::GameCurrency>();
+            keys->SetId(9);
+            dungeonSettings.Id = 0;
+            dungeonSettings.UnlockCost.Currency = keys;
+            dungeonSettings.UnlockCost.Amount = 300;
+            dungeons.Records[0].ID = 0;
+            dungeons.Records[0].State = DungeonState::Locked;
+            dungeons.Records[0].Settings = &dungeonSettings;
+            dungeons.Unlockable = true;
+            stack.RegisterTemplate<DungeonEnterScreen>(DungeonEnterScreen::TemplateAddress,
+                                                       &DungeonEnterScreen::BuildTemplate);
+            stack.RegisterPlain<Scripts::Testing::ShopStandIn>("Shop");
+            context.DependencyManager().Register(std::vector<Descriptor>{{&dungeons}, {&shops}});
+        }
+
+        static std::vector<Placed> Objects()
+        {
+            return {{FirstDungeonTutorialCommand::EntranceId, {1, 1, 0}, false},
+                    {FirstDungeonTutorialCommand::KeyChestId, {-1, -2, 0}, true}};
+        }
+
+        std::shared_ptr<FirstDungeonTutorialCommand> Start()
+        {
+            return MapTutorialRunTest::Start(
+                std::make_shared<FirstDungeonTutorialCommand>(99, CategoryKeys({CommandCategories::DungeonDiscovered}),
+                                                              nullptr, true),
+                CommandCategories::DungeonDiscovered);
+        }
+
         // What the entrance's own interaction does: the entry screen over the dungeon.
         void OpenEntry()
         {
@@ -154,8 +182,6 @@ namespace LaterTutorialRunsTesting
         Miskana::Settings::DungeonSettings dungeonSettings;
         Scripts::Testing::DungeonServiceStub dungeons;
         Scripts::Testing::FakeShopOpener shops;
-        Korvel::Framework::Core::DependencyLocator<Engine::RootType> commandLocator{true};
-        Korvel::Framework::Commands::CommandProcessor processor;
     };
 
     TEST_F(FirstDungeonRunTest, TheSixStepsLeadFromTheLockedGateThroughTheKeyChestIntoTheDungeon)
@@ -226,5 +252,93 @@ namespace LaterTutorialRunsTesting
         EXPECT_EQ(Interactions(501), 2u) << "the hero started nothing by himself";
         EXPECT_EQ(Interactions(100100), 1u);
         EXPECT_TRUE(shops.OpenedAt.empty());
+    }
+} // namespace LaterTutorialRunsTesting
+
+namespace LaterTutorialRunsTesting
+{
+    // Map 15 with the harbour to board (2030) in sight and the one across the water (2028).
+    class ShipTravelRunTest : public MapTutorialRunTest
+    {
+    protected:
+        ShipTravelRunTest()
+            : MapTutorialRunTest(ShipTravelTutorialCommand::MapId,
+                                 {{ShipTravelTutorialCommand::HarbourEntryId, {1, 1, 0}, true},
+                                  {ShipTravelTutorialCommand::HarbourExitId, {-1, -2, 0}, true}})
+        {
+            // Slow enough to see the tutorial end before the hero gets there.
+            mover->Speed = 0.1f;
+        }
+    };
+
+    TEST_F(ShipTravelRunTest, TheHarbourIsShownThenItsTapEndsTheTutorialBeforeTheHeroWalksThereAndBoards)
+    {
+        AddMainCamera();
+        auto command = Start(std::make_shared<ShipTravelTutorialCommand>(
+                                 94, "ShipTutorial_Embark", ShipTravelTutorialCommand::HarbourEntryId,
+                                 CategoryKeys({CommandCategories::MapObjectExhausted}), nullptr, true),
+                             CommandCategories::MapObjectExhausted);
+        ASSERT_TRUE(WaitForHint(*command, "A harbour. Ships sail from here."));
+        EXPECT_TRUE(journal.Has("ping 2030"));
+        ASSERT_TRUE(TapPast(*command));
+
+        ASSERT_TRUE(WaitForHint(*command, "Tap the harbour to board a ship."));
+        ASSERT_TRUE(WaitForGuide(*command));
+        TapObject(ShipTravelTutorialCommand::HarbourEntryId);
+        ASSERT_TRUE(runtime.RunUntil([&] { return !service.IsTutorialRunning(); }));
+        EXPECT_TRUE(service.GetTutorialData("ShipTutorial_Embark")->Completed);
+        EXPECT_EQ(Interactions(2030), 0u) << "saved before the walk";
+        EXPECT_GT(mover->WorldPosition().x, 0.0f) << "on the way";
+        ASSERT_TRUE(runtime.RunUntil([&] { return Interactions(2030) == 1; })) << "the map's own tap boards";
+        EXPECT_EQ(Interactions(2028), 0u);
+    }
+
+    // The root (2022) on its map in sight and the map screen's right-hand panel, where the roots
+    // are counted.
+    class YggdrasilRootRunTest : public MapTutorialRunTest
+    {
+    protected:
+        YggdrasilRootRunTest()
+            : MapTutorialRunTest(PickYggdrasilRootTutorialCommand::MapId,
+                                 {{PickYggdrasilRootTutorialCommand::RootId, {1, 1, 0}, true}})
+        {
+            Engine::SceneObject* root = Engine::SceneObject::Create("Overlays", mapScreen->Owner());
+            Scripts::Runtime::Screens::Stretch(root);
+            auto* overlays = root->AddComponent<Scripts::Runtime::Screens::MapOverlays>();
+            Engine::SceneObject* right = Engine::SceneObject::Create("Right", root);
+            Scripts::Runtime::Screens::Stretch(right, {0.8f, 0}, {1, 1});
+            overlays->RightScreenOverlayParent = right;
+            Engine::SceneObject* left = Engine::SceneObject::Create("Left", root);
+            Scripts::Runtime::Screens::Stretch(left, {0, 0}, {0.2f, 1});
+            overlays->LeftScreenOverlayParent = left;
+            mapScreen->Overlays = overlays;
+            runtime.RunFrames(1);
+        }
+    };
+
+    TEST_F(YggdrasilRootRunTest, TheRootIsShownPickedWithATapAndThenItsCounterOnTheRightIsFramed)
+    {
+        AddMainCamera();
+        auto command = Start(std::make_shared<PickYggdrasilRootTutorialCommand>(
+                                 94, CategoryKeys({CommandCategories::MapObjectExhausted}), nullptr),
+                             CommandCategories::MapObjectExhausted);
+        ASSERT_TRUE(WaitForHint(*command, "A root of the great tree!"));
+        EXPECT_TRUE(journal.Has("ping 2022"));
+        ASSERT_TRUE(TapPast(*command));
+
+        ASSERT_TRUE(WaitForHint(*command, "Tap it to pick it up."));
+        ASSERT_TRUE(WaitForGuide(*command));
+        TapObject(PickYggdrasilRootTutorialCommand::RootId);
+        ASSERT_TRUE(runtime.RunUntil([&] { return Interactions(2022) == 1; }));
+
+        ASSERT_TRUE(WaitForHint(*command, "Your roots are counted here."));
+        const auto framed = Scripts::Testing::FrameCentre(command->RunningTutorial());
+        ASSERT_TRUE(framed.has_value());
+        const Engine::Vector2 panel = CentreOf(mapScreen->Overlays->RightScreenOverlayParent.Get());
+        EXPECT_LT(std::abs(framed->x - panel.x) + std::abs(framed->y - panel.y), 2.0f) << "the right-hand panel";
+        ASSERT_TRUE(TapPast(*command));
+        ASSERT_TRUE(runtime.RunUntil([&] { return !service.IsTutorialRunning(); }));
+        EXPECT_TRUE(service.GetTutorialData("PickYggdrasilRoot")->Completed);
+        EXPECT_EQ(Interactions(2022), 1u);
     }
 } // namespace LaterTutorialRunsTesting
