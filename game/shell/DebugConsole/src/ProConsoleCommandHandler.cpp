@@ -47,6 +47,7 @@
 #include "game/Map/ZelvanWorldMap.h"
 #include "game/OpponentGeneration/IOpponentGeneratorService.h"
 #include "game/Player/IPlayerDetails.h"
+#include "game/PlayerAccount/PlayerDataService.h"
 #include "game/Rewards/IOfferWallRewardService.h"
 #include "game/Rewards/ZelvanCurrency.h"
 #include "game/Screens/IScreenHolderLocator.h"
@@ -56,9 +57,11 @@
 #include "game/Settings/TutorialSettings.h"
 #include "game/SetupScreen/SetupScreen.h"
 #include "game/SpellCards/IZelvanSpellCardService.h"
+#include "game/SpellCards/SpellCardsPlayerDatabaseService.h"
 #include "game/Timers/ServerTimeService.h"
 #include "game/Timers/TimerDebugView.h"
 #include "game/UnitCards/IZelvanUnitCardService.h"
+#include "game/UnitCards/UnitCardsPlayerDatabaseService.h"
 #include "game/Utils/VeyraRandom.h"
 
 #include <algorithm>
@@ -131,6 +134,7 @@ namespace Scripts::Utils
             "teleport",
             "setup",
             "skip_tutorial",
+            "max_out",
             "clearme",
             "map_refresh",
             "map_end",
@@ -140,6 +144,7 @@ namespace Scripts::Utils
             "map_chests",
             "map_fogofwar",
             "map_unlock",
+            "clear_cards",
             "add_oferwall_credits",
             "jump",
         };
@@ -152,6 +157,21 @@ namespace Scripts::Utils
             for (const auto& record : records)
                 ids.push_back(record.Id());
             return ids;
+        }
+
+        // Every card of the list to one copy past what its top level takes.
+        template <typename Database, typename Card>
+        void MaxOutCards(Database& database, const std::vector<std::shared_ptr<Card>>& cards)
+        {
+            auto& rules = database.UpgradeCalculations();
+            for (const std::shared_ptr<Card>& card : cards)
+            {
+                const auto concrete = card != nullptr ? database.GetConcreteCard(card) : nullptr;
+                if (concrete == nullptr || concrete->CurrentStats() == nullptr)
+                    continue;
+                const int32_t needed = rules.GetCardsNeededForLevel(*card, rules.GetCardMaxLevel(*card));
+                database.AddCard(card, needed - concrete->CurrentStats()->Count() + 1);
+            }
         }
 
         Engine::SceneObject* ObjectOf(const IMapInteractable& interactable)
@@ -216,6 +236,7 @@ namespace Scripts::Utils
         console.AddCommand<>("teleport", "Command which lets me to teleport", [this] { TeleportToggle(); });
         console.AddCommand<>("setup", "Command to setup custom fight", [this] { Setup(); });
         console.AddCommand<>("skip_tutorial", "Command which skips", [this] { SkipTutorial(); });
+        console.AddCommand<>("max_out", "Command which max all units and spells", [this] { MaxOut(); });
         console.AddCommand<>("clearme", "Command to clear user data", [this] { Clear(); });
         console.AddCommand<>("map_refresh", "Command which refresh state of current map", [this] { RefreshMap(); });
         console.AddCommand<>("map_end", "Command which gets me to the end of map", [this] { EndMap(); });
@@ -226,6 +247,7 @@ namespace Scripts::Utils
         console.AddCommand<>("map_chests", "Command which gets me to the end of map", [this] { ClearMapChests(); });
         console.AddCommand<>("map_fogofwar", "Command which clear the sky", [this] { ClearMapFogOfWar(); });
         console.AddCommand<>("map_unlock", "Command which unlocks all maps", [this] { UnlockMaps(); });
+        console.AddCommand<>("clear_cards", "Command which refresh state of card library", [this] { ClearCards(); });
         console.AddCommand<int32_t>("add_oferwall_credits", "Command to add ofer wall credits",
                                     [this](int32_t count) { AddOferwallCredits(count); });
         console.AddCommand<>("jump", "Command which skips game to arena 4", [this] { Jump(); });
@@ -885,5 +907,36 @@ namespace Scripts::Utils
         }
         AddCurrency(GOLD_ID, 6000);
         AddCurrency(GEMS_ID, 200);
+    }
+
+    void ProConsoleCommandHandler::MaxOut()
+    {
+        auto* unitCards = Service<Scripts::Runtime::Cards::Units::IZelvanUnitCardService>();
+        auto* unitDatabase = Service<Scripts::Runtime::Cards::Units::IUnitCardsPlayerDatabase>();
+        if (unitCards != nullptr && unitDatabase != nullptr)
+        {
+            std::vector<std::shared_ptr<Scripts::Cards::UnitCard>> cards;
+            for (const auto& reference : unitCards->GetAllUnitCards())
+                cards.push_back(reference.Asset());
+            MaxOutCards(*unitDatabase, cards);
+        }
+        auto* spellCards = Service<Scripts::Runtime::Spells::IZelvanSpellCardService>();
+        auto* spellDatabase = Service<Scripts::Runtime::Spells::ISpellCardsPlayerDatabase>();
+        if (spellCards != nullptr && spellDatabase != nullptr)
+            MaxOutCards(*spellDatabase, spellCards->GetAllCards());
+    }
+
+    void ProConsoleCommandHandler::ClearCards()
+    {
+        // The reset a missing save gives; nothing is saved here.
+        if (auto* units = dynamic_cast<Scripts::Runtime::Cards::Units::UnitCardsDatabaseBase*>(
+                Service<Scripts::Runtime::Cards::Units::IUnitCardsPlayerDatabase>()))
+            units->OnLoadUnSuccessful();
+        if (auto* spells = dynamic_cast<Scripts::Runtime::Spells::SpellCardsDatabaseBase*>(
+                Service<Scripts::Runtime::Spells::ISpellCardsPlayerDatabase>()))
+            spells->OnLoadUnSuccessful();
+        if (auto* player = dynamic_cast<Scripts::Runtime::Player::PlayerDataService*>(
+                Service<Scripts::Runtime::Player::IPlayerDataService>()))
+            player->OnLoadUnSuccessful();
     }
 } // namespace Scripts::Utils

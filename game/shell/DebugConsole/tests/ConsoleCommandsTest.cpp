@@ -28,10 +28,12 @@
 #include "game/Map/Interactables/MapInteractables.h"
 #include "game/Map/ZelvanWorldMap.h"
 #include "game/OpponentGeneration/IOpponentGeneratorService.h"
+#include "game/PlayerAccount/PlayerDataService.h"
 #include "game/ProfileTesting/FakeWallet.h"
 #include "game/ProfileTesting/PlayerDetailsStub.h"
 #include "game/ProfileTesting/PlayerHeroesStub.h"
 #include "game/RecordsTesting/FakeConfiguration.h"
+#include "game/RecordsTesting/FakeUnitDatabase.h"
 #include "game/RecordsTesting/OutsideServiceFakes.h"
 #include "game/RecordsTesting/OwnedSpellCardsStub.h"
 #include "game/RecordsTesting/SettingsRegistryLoad.h"
@@ -67,7 +69,9 @@ namespace
         ENGINE_DECLARE_BASES(RecordingUnitCards, UnitCardServiceStub);
         using UnitCardServiceStub::AddZelvanCard;
         IntPairs Added;
+        std::vector<UnitCardReference> All;
         void AddZelvanCard(int32_t card, int32_t count) override { Added.emplace_back(card, count); }
+        const std::vector<UnitCardReference>& GetAllUnitCards() const override { return All; }
     };
 
     struct RecordingSpellCards final : Scripts::Testing::OwnedSpellCardsStub
@@ -218,6 +222,20 @@ namespace
         {
             return {};
         }
+    };
+
+    // Level 5 is every card's top; 40 copies held reach it.
+    struct TopLevelFive final : Korvel::Framework::MetaCards::IGameCardCalculations
+    {
+        using IGameCard = Korvel::Framework::MetaCards::IGameCard;
+        int32_t GetCardsNeededForLevel(const IGameCard&, int32_t level) override { return level == 5 ? 40 : 0; }
+        int64_t GetCardUpgradeCost(const IGameCard&, int32_t) override { return 0; }
+        std::shared_ptr<Korvel::Framework::MetaCards::IGameCardUpgrade> GetNextLevelUpgradeDetails(const IGameCard&,
+                                                                                                   int32_t) override
+        {
+            return nullptr;
+        }
+        int32_t GetCardMaxLevel(const IGameCard&) override { return 5; }
     };
 
     template <typename T> std::shared_ptr<T> Currency(const std::string& name, int32_t id)
@@ -641,5 +659,38 @@ namespace
         EXPECT_LT(opponents.Asked[0].ArmySlots, 8);
         EXPECT_EQ(opponents.Asked[0].HeroLevel, (std::pair<int32_t, int32_t>{3, 3}));
         EXPECT_EQ(m_Wallet.Balances, (std::map<int32_t, int32_t>{{2, 6000}, {1, 200}}));
+    }
+
+    TEST_F(ConsoleCommandsTest, MaxOutTakesEveryCardOnePastWhatItsTopLevelTakes)
+    {
+        Scripts::Testing::FakeUnitDatabase database;
+        TopLevelFive rules;
+        database.Calculations = &rules;
+        // Card 1 holds exactly what level 5 takes and still gets one more.
+        for (const auto& [id, held] : IntPairs{{1, 40}, {2, 10}})
+        {
+            auto card = std::make_shared<Scripts::Cards::UnitCard>();
+            card->SetId(id);
+            m_UnitCards.All.push_back(Scripts::Cards::UnitCardReference(card));
+            auto stats = std::make_shared<Scripts::Runtime::Cards::Units::UnitDynamicStats>();
+            stats->id = id;
+            auto owned = std::make_shared<Scripts::Runtime::Cards::Units::ZelvanUnitCard>();
+            owned->Setup(card, stats, nullptr);
+            owned->CurrentState()->SetCount(held);
+            database.Concrete[id] = owned;
+        }
+        Register(database);
+        EXPECT_TRUE(DevConsole::Current().Execute("max_out"));
+        EXPECT_EQ(database.Changes, (std::vector<std::string>{"add 1 x1", "add 2 x31"}));
+    }
+
+    TEST_F(ConsoleCommandsTest, ClearCardsStartsTheAccountRecordAfresh)
+    {
+        Scripts::Runtime::Player::PlayerDataService player;
+        Register(player);
+        const auto before = player.OnSave();
+        EXPECT_TRUE(DevConsole::Current().Execute("clear_cards"));
+        EXPECT_NE(player.OnSave(), nullptr);
+        EXPECT_NE(player.OnSave(), before);
     }
 } // namespace

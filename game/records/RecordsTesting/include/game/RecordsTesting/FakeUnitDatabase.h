@@ -3,6 +3,7 @@
 #include "game/UnitCards/UnitCard.h"
 #include "game/UnitCards/UnitCardsPlayerDatabaseService.h"
 
+#include <map>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -11,7 +12,8 @@
 
 namespace Scripts::Testing
 {
-    // The owned unit card ids; copies added and variants raised are written down in order.
+    // The owned unit card ids; copies added and variants raised are written down in order. A test
+    // that asks for owned instances or the upgrade rules hands them in.
     class FakeUnitDatabase final : public Scripts::Runtime::Cards::Units::IUnitCardsPlayerDatabase
     {
         using UnitCard = Scripts::Cards::UnitCard;
@@ -25,6 +27,8 @@ namespace Scripts::Testing
 
         std::set<int32_t> Owned;
         std::vector<std::string> Changes;
+        std::map<int32_t, std::shared_ptr<ZelvanUnitCard>> Concrete;
+        Korvel::Framework::MetaCards::IGameCardCalculations* Calculations = nullptr;
 
         void AddCard(int32_t cardId, int32_t count) override
         {
@@ -40,14 +44,28 @@ namespace Scripts::Testing
 
         void RemoveCard(int32_t, int32_t) override { Unused(); }
         ZelvanUnitCard& AddCard(ZelvanUnitCard&, int32_t) override { Unused(); }
-        std::shared_ptr<ZelvanUnitCard> AddCard(const std::shared_ptr<UnitCard>&, int32_t) override { Unused(); }
+        std::shared_ptr<ZelvanUnitCard> AddCard(const std::shared_ptr<UnitCard>& card, int32_t count) override
+        {
+            if (card == nullptr)
+                return nullptr;
+            AddCard(card->Id(), count);
+            return GetConcreteCard(card);
+        }
         IConcreteCard& AddCard(IConcreteCard&, int32_t) override { Unused(); }
         bool UpgradeCard(int32_t, const Korvel::Framework::MetaCards::IGameCardUpgrade&) override { Unused(); }
         ZelvanUnitCard& UpgradeCard(ZelvanUnitCard&) override { Unused(); }
         IConcreteCard& UpgradeCard(IConcreteCard&) override { Unused(); }
         std::shared_ptr<UnitDynamicStats> GetCardCurrentStats(int32_t) override { Unused(); }
         std::shared_ptr<UnitDynamicStats> ConstructDefault(int32_t, int32_t, int32_t) override { Unused(); }
-        std::shared_ptr<ZelvanUnitCard> GetConcreteCard(const std::shared_ptr<UnitCard>&) override { Unused(); }
+        std::shared_ptr<ZelvanUnitCard> GetConcreteCard(const std::shared_ptr<UnitCard>& card) override
+        {
+            if (card == nullptr)
+                return nullptr;
+            const auto found = Concrete.find(card->Id());
+            if (found == Concrete.end())
+                Unused();
+            return found->second;
+        }
         std::vector<std::shared_ptr<ZelvanUnitCard>> GetOwnedCards(
             const std::vector<std::shared_ptr<UnitCard>>&) override
         {
@@ -58,7 +76,12 @@ namespace Scripts::Testing
         {
             Unused();
         }
-        Korvel::Framework::MetaCards::IGameCardCalculations& UpgradeCalculations() override { Unused(); }
+        Korvel::Framework::MetaCards::IGameCardCalculations& UpgradeCalculations() override
+        {
+            if (Calculations == nullptr)
+                Unused();
+            return *Calculations;
+        }
         std::vector<std::shared_ptr<ZelvanUnitCard>> GetOwnedCards(const std::vector<UnitCardReference>&) override
         {
             Unused();

@@ -109,6 +109,7 @@ namespace Scripts::Utils
         void Setup();
         void SkipTutorial();
         void MaxOut();
+        void ClearCards();
         void Clear();
         void RefreshMap();
         void EndMap();
