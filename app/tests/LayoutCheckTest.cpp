@@ -5,6 +5,9 @@
 #include "engine/render/Screen.h"
 #include "engine/testing/ContactSheet.h"
 #include "engine/testing/LayoutCheck.h"
+#include "game/Boothstrap/AssetDeliveryInstaller.h"
+#include "game/BoothstrapCore/NoInternetPrompt.h"
+#include "game/BoothstrapCore/ZelvanStandAloneErrorPopup.h"
 #include "game/DebugConsole/DebugScreen.h"
 #include "game/Settings/ScreenSettings.h"
 #include "game/Settings/SettingsManager.h"
@@ -132,6 +135,35 @@ TEST_P(LayoutCheck, EveryScreenWithATemplateIsLaidOutWithinTheCanvasWithoutOverl
         game.runtime.RunFrames(3);
         tour.Settle(*debug->Owner());
         Check("DebugScreen", *debug->Owner());
+    }
+
+    // The error popup lies outside the stack: checked with the prompt of a failed content
+    // download, its code and retry, raised through the context's prompter with the installer's
+    // texts as the delivery raises it.
+    {
+        using Scripts::Runtime::Boothstrap::AssetDeliveryInstaller;
+        using Scripts::Runtime::Boothstrap::ZelvanStandAloneErrorPopup;
+        auto* world = Engine::World::Current();
+        auto* popup = world != nullptr ? world->FindObjectOfType<ZelvanStandAloneErrorPopup>(true) : nullptr;
+        auto* installer = world != nullptr ? world->FindObjectOfType<AssetDeliveryInstaller>() : nullptr;
+        auto* context = Scripts::Runtime::Boothstrap::ZelvanGameContext::Instance();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_NE(installer, nullptr);
+        ASSERT_NE(context, nullptr);
+        Scripts::Runtime::Boothstrap::NoInternetPrompt prompt;
+        prompt.Priority = 100;
+        prompt.Caption = installer->m_Texts.Caption;
+        prompt.Message = installer->m_Texts.NetworkError;
+        prompt.RetryCallback = [] {};
+        prompt.ErrorCode = "NetworkError";
+        prompt.Track = false;
+        const int instigator = 0;
+        context->NoInternetPrompter()->Push(&instigator, prompt);
+        game.runtime.RunFrames(3);
+        tour.Settle(*popup->Owner());
+        Check("ZelvanStandAloneErrorPopup", *popup->Owner());
+        context->NoInternetPrompter()->Pop(&instigator);
+        game.runtime.RunFrames(3);
     }
 
     // A template the tour has no way to yet must be given one, so no screen goes unchecked.
