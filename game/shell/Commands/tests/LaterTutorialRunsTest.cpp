@@ -1,16 +1,22 @@
 // The later map tutorials run by the command processor over the shipped tutorial settings, on small
-// maps with their objects, played through with taps: the first dungeon, ship travel and the root.
+// maps with their objects, played through with taps: the first dungeon, ship travel, the root and
+// the campaign info.
 
 #include "game/Commands/TutorialCommands/FirstDungeonTutorialCommand.h"
 #include "game/Commands/TutorialCommands/PickYggdrasilRootTutorialCommand.h"
 #include "game/Commands/TutorialCommands/ShipTravelTutorialCommand.h"
+#include "game/Commands/TutorialCommands/ShowCampaingInfoTutorialCommand.h"
 
 #include "engine/assets/DataAsset.h"
 #include "framework/Commands/CommandProcessor.h"
 #include "framework/Core/DependencyLocator.h"
 #include "framework/Currencies/GameCurrency.h"
+#include "game/Campaing/CampaingState.h"
+#include "game/Campaing/MapInfoButton.h"
+#include "game/Campaing/MapInfoPopup.h"
 #include "game/Commands/TutorialCommands/CommandCategories.h"
 #include "game/Map/MapOverlays.h"
+#include "game/Map/MapSettings.h"
 #include "game/MapGates/DungeonEnterScreen.h"
 #include "game/Screens/TemplateLayout.h"
 #include "game/ScreensTesting/FakeShopOpener.h"
@@ -19,12 +25,14 @@
 #include "game/ShellTesting/TutorialFrame.h"
 #include "game/Tutorials/AvatarTutorialHint.h"
 #include "game/WorldmapTesting/DungeonServiceStub.h"
+#include "game/WorldmapTesting/FakeCampaigns.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -340,5 +348,77 @@ namespace LaterTutorialRunsTesting
         ASSERT_TRUE(runtime.RunUntil([&] { return !service.IsTutorialRunning(); }));
         EXPECT_TRUE(service.GetTutorialData("PickYggdrasilRoot")->Completed);
         EXPECT_EQ(Interactions(2022), 1u);
+    }
+} // namespace LaterTutorialRunsTesting
+
+namespace LaterTutorialRunsTesting
+{
+    // The map screen with its campaign info button over a map of the first campaign, whose info
+    // the popup's template holds, with its trigger (997) used up.
+    class CampaignInfoRunTest : public MapTutorialRunTest
+    {
+    protected:
+        CampaignInfoRunTest()
+            : MapTutorialRunTest(ShowCampaingInfoTutorialCommand::MapId,
+                                 {{ShowCampaingInfoTutorialCommand::TriggerId, {1, 1, 0}, false}})
+        {
+            Scripts::Runtime::Campaing::MapInfoPopup::RegisterTemplate();
+            stack.RegisterTemplate<Scripts::Runtime::Campaing::MapInfoPopup>(
+                Scripts::Runtime::Campaing::MapInfoPopup::TemplateAddress,
+                &Scripts::Runtime::Campaing::MapInfoPopup::BuildTemplate);
+            campaigns.All = {{1, Scripts::Runtime::Campaing::CampaingState::Unlocked}};
+            campaigns.CurrentId = 1;
+            instance->Settings = std::make_shared<Scripts::Runtime::Map::MapSettings>();
+            context.DependencyManager().Register(Descriptor(&campaigns));
+            auto* button = Scripts::Runtime::Campaing::MapInfoButton::Build(mapScreen->Owner())
+                               ->GetComponent<Scripts::Runtime::Campaing::MapInfoButton>();
+            button->Initialize(context);
+            mapScreen->InfoButton = button;
+            runtime.RunFrames(1);
+        }
+
+        Scripts::Testing::FakeCampaigns campaigns;
+    };
+
+    TEST_F(CampaignInfoRunTest, TheInfoButtonOpensThePopupWhoseMapStoryAndFeaturesAreShownInTurn)
+    {
+        AddMainCamera();
+        auto command = Start(std::make_shared<ShowCampaingInfoTutorialCommand>(
+                                 99, CategoryKeys({CommandCategories::MapObjectExhausted}), nullptr, true),
+                             CommandCategories::MapObjectExhausted);
+        ASSERT_TRUE(WaitForHint(*command, "A new land. Let us see what it holds."));
+        ASSERT_TRUE(TapPast(*command));
+
+        ASSERT_TRUE(WaitForGuide(*command));
+        using Scripts::Runtime::Campaing::MapInfoPopup;
+        EXPECT_EQ(stack.holder->GetOnStack<MapInfoPopup>(false), nullptr);
+        TapTheHole(*command);
+        MapInfoPopup* popup = stack.WaitForPopup<MapInfoPopup>(runtime);
+        ASSERT_NE(popup, nullptr) << "the info button's own action";
+
+        struct Section
+        {
+            const char* Hint;
+            std::function<Engine::SceneObject*()> Framed;
+        };
+        const Section sections[] = {
+            {"Here is what this map holds.", [&] { return popup->MapInfo.Get(); }},
+            {"This is the story of this land.", [&] { return popup->StoryInfo(); }},
+            {"And these are its features. Tap them.", [&] { return popup->FeaturesInfo.Get(); }},
+        };
+        for (const Section& section : sections)
+        {
+            SCOPED_TRACE(section.Hint);
+            ASSERT_TRUE(WaitForHint(*command, section.Hint));
+            ASSERT_NE(section.Framed(), nullptr);
+            const auto framed = Scripts::Testing::FrameCentre(command->RunningTutorial());
+            ASSERT_TRUE(framed.has_value());
+            const Engine::Vector2 centre = CentreOf(section.Framed());
+            EXPECT_LT(std::abs(framed->x - centre.x) + std::abs(framed->y - centre.y), 2.0f);
+            TapTheHole(*command);
+        }
+        ASSERT_TRUE(runtime.RunUntil([&] { return !service.IsTutorialRunning(); }));
+        EXPECT_TRUE(service.GetTutorialData(ShowCampaingInfoTutorialCommand::ID)->Completed);
+        EXPECT_EQ(stack.holder->GetOnStack<MapInfoPopup>(true), popup) << "left open on its features";
     }
 } // namespace LaterTutorialRunsTesting
