@@ -317,6 +317,12 @@ namespace Scripts::Runtime::AnalyticsEvents
 
     void InteractionEvent::OnInteracted(Events::InteractionEventArgs* args)
     {
+        // Only the merchant and the gates are reported; a tap on a chest or an army is no fault.
+        using namespace Interaction::Behaviours;
+        const Interaction::IInteractionBehaviour* behaviour = args != nullptr ? args->InteractionBehaviour : nullptr;
+        if (dynamic_cast<const MerchantBehaviour*>(behaviour) == nullptr &&
+            dynamic_cast<const VipGateBehaviour*>(behaviour) == nullptr)
+            return;
         Send(
             [&](AnalyticsEvent& analyticsEvent)
             {

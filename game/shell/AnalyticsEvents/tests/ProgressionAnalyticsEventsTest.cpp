@@ -436,7 +436,7 @@ TEST(ProgressionAnalyticsEventsTest, ATappedMerchantOrGateNamesTheObjectAndItsPl
         args.MapDefinition = &definition;
         EXPECT_NO_THROW(Messages::Publish(ChannelId::Map::OBJECT_INTERACTED, &args));
         EXPECT_EQ(world.Sent(), c.sent) << (c.behaviour != nullptr ? "" : "no behaviour");
-        EXPECT_EQ(heardAfter, 1) << "an unknown object is dropped, not thrown at the map";
+        EXPECT_EQ(heardAfter, 1) << "another object is not reported, and the map still hears the tap";
         Messages::Unsubscribe(ChannelId::Map::OBJECT_INTERACTED, listener);
     }
 }
