@@ -53,6 +53,10 @@
 #include "game/Combat/Grid/CellGrid.h"
 #include "game/Commands/CommandService.h"
 #include "game/Commands/ScreenCommands/ShopSpecialOfferCommand.h"
+#include "game/Commands/ScreenCommands/ShowChristmasRewardPopupCommand.h"
+#include "game/Commands/ScreenCommands/ShowNewYearRewardPopupCommand.h"
+#include "game/Commands/ScreenCommands/ShowOfferWallRewardPopupCommand.h"
+#include "game/Commands/ScreenCommands/ShowRateUsPopupCommand.h"
 #include "game/HeroCards/IHeroCardsService.h"
 #include "game/Interaction/IMapInteractable.h"
 #include "game/Leaderboard/CompetitionFinishedPopup.h"
@@ -69,9 +73,18 @@
 #include "game/PlayerSetup/IPlayerSetupFactory.h"
 #include "game/PlayerSetup/ServiceBattleContent.h"
 #include "game/Players/UnitGenerator.h"
+#include "game/Popups/ChestRewardPopup.h"
+#include "game/Popups/ChristmasRewardPopup.h"
 #include "game/Popups/CombatFinishedPopup.h"
 #include "game/Popups/GenericZelvanPopup.h"
+#include "game/Popups/LargeUpdatePopup.h"
+#include "game/Popups/MigrationGenericPopup.h"
+#include "game/Popups/NewYearRewardPopup.h"
+#include "game/Popups/OfferwallRewardPopup.h"
+#include "game/Popups/RateUsPopup.h"
+#include "game/Popups/SignInInfoPopup.h"
 #include "game/PreFightPopup/PreFightPopup.h"
+#include "game/RewardScreens/ChestRewardsController.h"
 #include "game/Screens/ZelvanScreenHolder.h"
 #include "game/SetupScreen/SetupScreen.h"
 #include "game/ShellTesting/CompletedTutorials.h"
@@ -510,6 +523,11 @@ namespace AppTests
                 {
                     auto* world = Engine::World::Current();
                     holder = world != nullptr ? world->FindObjectOfType<ZelvanScreenHolder>() : nullptr;
+                    // A returning account's notice comes before the first screen: kept as it is.
+                    if (holder != nullptr && !holder->IsProcessing())
+                        if (auto* signIn = dynamic_cast<Scripts::Runtime::Screens::Popups::SignInInfoPopup*>(
+                                holder->GetOnStack<Scripts::Runtime::Screens::Popups::SignInInfoPopup>(true)))
+                            signIn->OnKeepCurrentClick();
                     // The loading screen, over the hub until the game runs, must be gone too.
                     return holder != nullptr && holder->GetOnStack<BattleScreen>(true) != nullptr &&
                            !holder->IsProcessing() &&
@@ -534,8 +552,9 @@ namespace AppTests
             return service != nullptr ? service->Processor() : nullptr;
         }
 
-        // Whether a special offer's popup is shown or about to be: its command runs, or waits in the
-        // queue while no other command holds it up (a popup the test expects, say).
+        // Whether a special offer's popup (or a start popup) is shown or about to be: its command
+        // runs, or waits in the queue while no other command holds it up (a popup the test
+        // expects, say).
         static bool OfferCommandPending()
         {
             using Scripts::Runtime::Boothstrap::Commands::ShopSpecialOfferCommand;
@@ -543,13 +562,86 @@ namespace AppTests
             if (processor == nullptr)
                 return false;
             if (const auto& running = processor->RunningCommand(); running != nullptr)
-                return dynamic_cast<const ShopSpecialOfferCommand*>(running.get()) != nullptr;
+                return dynamic_cast<const ShopSpecialOfferCommand*>(running.get()) != nullptr ||
+                       IsStartPopupCommand(*running);
             for (const auto& command : processor->AllCommands())
-                if (dynamic_cast<const ShopSpecialOfferCommand*>(command.get()) != nullptr &&
+                if ((dynamic_cast<const ShopSpecialOfferCommand*>(command.get()) != nullptr ||
+                     IsStartPopupCommand(*command)) &&
                     processor->IsInQueueOrRunning(*command))
                     return true;
             return false;
         }
+
+        // The commands that show a popup of their own on entering the hub: rating, the offer
+        // wall's credits and the holiday gifts.
+        static bool IsStartPopupCommand(const Korvel::Framework::Commands::Command& command)
+        {
+            using namespace Scripts::Runtime::Boothstrap::Commands;
+            using namespace Scripts::Runtime::Commands::ScreenCommands;
+            return dynamic_cast<const ShowRateUsPopupCommand*>(&command) != nullptr ||
+                   dynamic_cast<const ShowOfferWallRewardPopupCommand*>(&command) != nullptr ||
+                   dynamic_cast<const ShowChristmasRewardPopupCommand*>(&command) != nullptr ||
+                   dynamic_cast<const ShowNewYearRewardPopupCommand*>(&command) != nullptr;
+        }
+
+        // Answers the popups the start shows on its own, as a player after something else would:
+        // rating later, the update notices read, the holiday gift opened and collected, the offer
+        // wall's credits claimed. True while one of them is up.
+        bool AnswerStartPopups(Scripts::Runtime::Screens::ZelvanScreenHolder& holder)
+        {
+            namespace Popups = Scripts::Runtime::Screens::Popups;
+            if (auto* rate = dynamic_cast<Popups::RateUsPopup*>(holder.GetOnStack<Popups::RateUsPopup>(true)))
+            {
+                rate->LaterClick();
+                return true;
+            }
+            if (auto* update =
+                    dynamic_cast<Popups::LargeUpdatePopup*>(holder.GetOnStack<Popups::LargeUpdatePopup>(true)))
+            {
+                update->OnContinueClicked();
+                return true;
+            }
+            if (auto* migration = dynamic_cast<Popups::MigrationGenericPopup*>(
+                    holder.GetOnStack<Popups::MigrationGenericPopup>(true)))
+            {
+                migration->Close();
+                return true;
+            }
+            if (auto* christmas =
+                    dynamic_cast<Popups::ChristmasRewardPopup*>(holder.GetOnStack<Popups::ChristmasRewardPopup>(true)))
+            {
+                christmas->Back();
+                return true;
+            }
+            if (auto* newYear =
+                    dynamic_cast<Popups::NewYearRewardPopup*>(holder.GetOnStack<Popups::NewYearRewardPopup>(true)))
+            {
+                newYear->Back();
+                return true;
+            }
+            if (auto* offerWall =
+                    dynamic_cast<Popups::OfferwallRewardPopup*>(holder.GetOnStack<Popups::OfferwallRewardPopup>(true)))
+            {
+                offerWall->Claim();
+                return true;
+            }
+            // The holiday gift's chest: revealed tap by tap, then collected.
+            const auto* processor = Commands();
+            const auto& running = processor != nullptr ? processor->RunningCommand() : nullptr;
+            auto* chest = dynamic_cast<Popups::ChestRewardPopup*>(holder.GetOnStack<Popups::ChestRewardPopup>(true));
+            if (chest == nullptr || running == nullptr || !IsStartPopupCommand(*running))
+                return false;
+            auto* controller = chest->RewardControler.Get();
+            if (controller != nullptr && !controller->Completed)
+            {
+                if (++revealWait % 30 == 0)
+                    controller->Click();
+            }
+            else
+                chest->Continue();
+            return true;
+        }
+        int revealWait = 0;
 
         // Whether an offer command waits for the next visit of the hub with its condition met (the
         // start's command, when the offers came after the hub was first shown).
@@ -596,8 +688,10 @@ namespace AppTests
                     if (auto* arena = dynamic_cast<Scripts::Runtime::Screens::Popups::NewArenaPopup*>(
                             holder.GetOnStack<Scripts::Runtime::Screens::Popups::NewArenaPopup>(true)))
                         arena->Close();
-                    const bool quiet = !offerShown && Engine::Time::ScaledTime() - started >= 2.0f &&
-                                       !OfferCommandPending() && holder.GetOnStack<BattleScreen>(false) != nullptr;
+                    const bool startPopupShown = AnswerStartPopups(holder);
+                    const bool quiet = !offerShown && !startPopupShown &&
+                                       Engine::Time::ScaledTime() - started >= 2.0f && !OfferCommandPending() &&
+                                       holder.GetOnStack<BattleScreen>(false) != nullptr;
                     quietFrames = quiet ? quietFrames + 1 : 0;
                     if (quietFrames < 5)
                         return false;

@@ -3,13 +3,15 @@
 #include "engine/log/Log.h"
 #include "game/BattleHub/ArenaInfoPopup.h"
 #include "game/BattleHub/SettingsPopup.h"
+#include "game/Popups/GDPRPopup.h"
 #include "game/Popups/LargeUpdatePopup.h"
 
 using namespace AppTests;
 
-// The shipped content has no template yet for the large-update notice: the hub hides its button
-// (the settings and the arena panel, whose popups have one, show theirs), and a show of it changes
-// nothing: the back key still asks whether to leave, and quitting reports no screen left half made.
+// The hub shows the buttons of the popups that have a template (the large-update notice, the
+// settings, the arena panel) and a tap on the update button opens its notice; a show of a screen
+// without a template (the consent popup, which nothing in the game opens) changes nothing: the
+// back key still asks whether to leave, and quitting reports no screen left half made.
 TEST(Game, TheHubHidesTheButtonsOfMissingScreensAndAMissingScreenLeavesTheBackKeyWorking)
 {
     using namespace Scripts::Runtime::Screens;
@@ -26,21 +28,6 @@ TEST(Game, TheHubHidesTheButtonsOfMissingScreensAndAMissingScreenLeavesTheBackKe
         BattleScreen* hub = holder->GetOnStack<BattleScreen>(true);
         ASSERT_NE(hub, nullptr);
 
-        struct Dead
-        {
-            const char* What;
-            Engine::UI::Button* Button;
-            bool HasTemplate;
-        };
-        const Dead dead[] = {
-            {"large update", hub->LargeUpdateInfoPopupButton.Get(), holder->HasTemplate(Popups::LargeUpdatePopup::ID)},
-        };
-        for (const Dead& button : dead)
-        {
-            EXPECT_FALSE(button.HasTemplate) << button.What;
-            ASSERT_NE(button.Button, nullptr) << button.What;
-            EXPECT_FALSE(button.Button->Owner()->ActiveInHierarchy()) << button.What;
-        }
         EXPECT_TRUE(holder->HasTemplate(SettingsPopup::ID));
         EXPECT_TRUE(hub->SettingsButton->Owner()->ActiveInHierarchy()) << "its popup exists";
         EXPECT_TRUE(holder->HasTemplate(ArenaInfoPopup::ID));
@@ -49,10 +36,20 @@ TEST(Game, TheHubHidesTheButtonsOfMissingScreensAndAMissingScreenLeavesTheBackKe
         EXPECT_TRUE(holder->HasTemplate(Scripts::UI::SetupScreen::SetupScreen::ID));
         EXPECT_TRUE(hub->VersusButton->Owner()->ActiveInHierarchy()) << "its screen exists";
         EXPECT_TRUE(hub->BattleButton->Owner()->ActiveInHierarchy());
+        ASSERT_TRUE(holder->HasTemplate(Popups::LargeUpdatePopup::ID));
+        ASSERT_TRUE(hub->LargeUpdateInfoPopupButton->Owner()->ActiveInHierarchy()) << "its popup exists";
 
-        // No button is left to open it, so the show is asked of the holder.
+        Engine::Input::InputInjector input;
+        Click(runtime, input, hub->LargeUpdateInfoPopupButton->Owner());
+        auto* update = WaitForTop<Popups::LargeUpdatePopup>(runtime, holder, std::chrono::seconds(10));
+        ASSERT_NE(update, nullptr) << "the update button opens the notice";
+        Click(runtime, input, update->m_ContinueButton->Owner());
+        ASSERT_NE(WaitForTop<BattleScreen>(runtime, holder, std::chrono::seconds(10)), nullptr) << "continue closes it";
+
+        // Nothing in the game opens the consent popup, so the show is asked of the holder.
+        ASSERT_FALSE(holder->HasTemplate(Popups::GDPRPopup::ID));
         log.Clear();
-        auto failed = holder->Show(Popups::LargeUpdatePopup::ID);
+        auto failed = holder->Show(Popups::GDPRPopup::ID);
         EXPECT_EQ(runtime.Await(failed->WaitForShow()), nullptr);
         runtime.RunFrames(3);
         EXPECT_EQ(holder->StackCount(), 1);
@@ -63,12 +60,11 @@ TEST(Game, TheHubHidesTheButtonsOfMissingScreensAndAMissingScreenLeavesTheBackKe
             if (line.rfind("error: ", 0) == 0)
                 errors.push_back(line);
         ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
-        EXPECT_NE(errors[0].find("LargeUpdatePopup"), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find("GDPRPopup"), std::string::npos) << errors[0];
 
-        Engine::Input::InputInjector keys;
-        keys.PressKey(Engine::Input::Key::Escape);
+        input.PressKey(Engine::Input::Key::Escape);
         runtime.RunFrames(1);
-        keys.ReleaseKey(Engine::Input::Key::Escape);
+        input.ReleaseKey(Engine::Input::Key::Escape);
         ASSERT_TRUE(runtime.RunUntil([&] { return holder->GetOnStack<GenericZelvanPopup>(true) != nullptr; },
                                      std::chrono::seconds(10)))
             << "the back key still asks whether to leave";

@@ -41,10 +41,18 @@
 #include "game/Popups/CampfirePopup.h"
 #include "game/Popups/CharacterDialogPopup.h"
 #include "game/Popups/ChestRewardPopup.h"
+#include "game/Popups/ChristmasRewardPopup.h"
 #include "game/Popups/CinematicPopup.h"
 #include "game/Popups/CreditsPopup.h"
+#include "game/Popups/CrossPromoRewardPopup.h"
 #include "game/Popups/CurrencyConfirmPopup.h"
+#include "game/Popups/LargeUpdatePopup.h"
+#include "game/Popups/MigrationGenericPopup.h"
+#include "game/Popups/NewYearRewardPopup.h"
+#include "game/Popups/OfferwallRewardPopup.h"
 #include "game/Popups/PromoCodePopup.h"
+#include "game/Popups/RateUsPopup.h"
+#include "game/Popups/SignInInfoPopup.h"
 #include "game/Popups/SpecialOfferPopup.h"
 #include "game/RewardScreens/TimedRewards/DailyRewardPopup.h"
 #include "game/RewardScreens/TimedRewards/GameplayRewardPopup.h"
@@ -182,6 +190,15 @@ namespace AppTests
     {
         tour.Holder->Show(Screen::ID, true);
         return OwnerOf(tour.WaitForTop<Screen>());
+    }
+
+    // The shipped silver chest, as a holiday gift names one.
+    inline const Scripts::Runtime::Rewards::ZelvanRewardChest* GiftChest()
+    {
+        // Pinned: it lives as long as the catalogue.
+        return std::dynamic_pointer_cast<Scripts::Runtime::Rewards::ZelvanRewardChest>(
+                   Engine::Catalog::Current().LoadPinned("assets/chests/SilverChest"))
+            .get();
     }
 
     // A perk of the shipped perk settings: their first faction, rarity and buff.
@@ -819,6 +836,95 @@ namespace AppTests
                      tour.Holder->Close(CreditsPopup::ID);
                  tour.Holder->Show(Scripts::Runtime::Screens::Popups::PromoCodePopup::ID, true);
                  return OwnerOf(tour.WaitForTop<Scripts::Runtime::Screens::Popups::PromoCodePopup>());
+             }},
+            // The popups the start and hub commands show on their own, each as its command shows it.
+            {"RateUsPopup",
+             [](Tour& tour)
+             {
+                 using Scripts::Runtime::Screens::Popups::PromoCodePopup;
+                 using Scripts::Runtime::Screens::Popups::RateUsPopup;
+                 if (SettledTop<PromoCodePopup>(tour.Holder) != nullptr)
+                     tour.Holder->Close(PromoCodePopup::ID);
+                 tour.Holder->Show(RateUsPopup::ID, true);
+                 return OwnerOf(tour.WaitForTop<RateUsPopup>());
+             }},
+            {"LargeUpdatePopup",
+             [](Tour& tour)
+             {
+                 using Scripts::Runtime::Screens::Popups::LargeUpdatePopup;
+                 using Scripts::Runtime::Screens::Popups::RateUsPopup;
+                 if (auto* rate = SettledTop<RateUsPopup>(tour.Holder))
+                     rate->LaterClick();
+                 tour.Holder->Show(LargeUpdatePopup::ID, true);
+                 return OwnerOf(tour.WaitForTop<LargeUpdatePopup>());
+             }},
+            // The default update message: no caption and no gift.
+            {"MigrationGenericPopup",
+             [](Tour& tour)
+             {
+                 using Scripts::Runtime::Screens::Popups::LargeUpdatePopup;
+                 using Scripts::Runtime::Screens::Popups::MigrationGenericPopup;
+                 if (auto* update = SettledTop<LargeUpdatePopup>(tour.Holder))
+                     update->OnContinueClicked();
+                 Scripts::Runtime::Screens::Popups::MigrationPopupData data;
+                 data.UpdateMessage = "The game was updated to version 2.5.1.";
+                 tour.Holder->Show(MigrationGenericPopup::ID, std::move(data), true);
+                 return OwnerOf(tour.WaitForTop<MigrationGenericPopup>());
+             }},
+            {"ChristmasRewardPopup",
+             [](Tour& tour)
+             {
+                 using Scripts::Runtime::Screens::Popups::ChristmasRewardPopup;
+                 using Scripts::Runtime::Screens::Popups::MigrationGenericPopup;
+                 if (auto* migration = SettledTop<MigrationGenericPopup>(tour.Holder))
+                     migration->Close();
+                 tour.Holder->Show(ChristmasRewardPopup::ID, GiftChest(), true);
+                 return OwnerOf(tour.WaitForTop<ChristmasRewardPopup>());
+             }},
+            {"NewYearRewardPopup",
+             [](Tour& tour)
+             {
+                 using Scripts::Runtime::Screens::Popups::ChristmasRewardPopup;
+                 using Scripts::Runtime::Screens::Popups::NewYearRewardPopup;
+                 if (auto* christmas = SettledTop<ChristmasRewardPopup>(tour.Holder))
+                     christmas->Back();
+                 tour.Holder->Show(NewYearRewardPopup::ID, GiftChest(), true);
+                 return OwnerOf(tour.WaitForTop<NewYearRewardPopup>());
+             }},
+            // Credits of the offer wall, paid as its command pays them.
+            {"OfferwallRewardPopup",
+             [](Tour& tour)
+             {
+                 using Scripts::Runtime::Screens::Popups::NewYearRewardPopup;
+                 using Scripts::Runtime::Screens::Popups::OfferwallRewardPopup;
+                 if (auto* newYear = SettledTop<NewYearRewardPopup>(tour.Holder))
+                     newYear->Back();
+                 tour.Holder->Show(OfferwallRewardPopup::ID, true);
+                 return OwnerOf(tour.WaitForTop<OfferwallRewardPopup>());
+             }},
+            {"CrossPromoRewardPopup",
+             [](Tour& tour)
+             {
+                 using Scripts::Runtime::Screens::Popups::CrossPromoRewardPopup;
+                 using Scripts::Runtime::Screens::Popups::OfferwallRewardPopup;
+                 if (auto* offerWall = SettledTop<OfferwallRewardPopup>(tour.Holder))
+                     offerWall->Claim();
+                 Scripts::Runtime::Analytics::ZelvanCrossPromoItem item;
+                 item.Id = "castle-builders";
+                 item.Config.GemsReward = 40;
+                 tour.Holder->Show(CrossPromoRewardPopup::ID, std::move(item), true);
+                 return OwnerOf(tour.WaitForTop<CrossPromoRewardPopup>());
+             }},
+            // A fresh profile was never signed in: the notice without an account's progress.
+            {"SignInInfoPopup",
+             [](Tour& tour)
+             {
+                 using Scripts::Runtime::Screens::Popups::CrossPromoRewardPopup;
+                 using Scripts::Runtime::Screens::Popups::SignInInfoPopup;
+                 if (auto* reward = SettledTop<CrossPromoRewardPopup>(tour.Holder))
+                     reward->Claim();
+                 tour.Holder->Show(SignInInfoPopup::ID, true);
+                 return OwnerOf(tour.WaitForTop<SignInInfoPopup>());
              }},
             // Nothing in the game opens the seasons screens yet: each is shown as its registry row
             // would show it, the hub first.

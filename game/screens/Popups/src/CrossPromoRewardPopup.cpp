@@ -45,7 +45,7 @@ namespace Scripts::Runtime::Screens::Popups
             Engine::AssetLink<Korvel::Framework::Currencies::GameCurrency>("assets/currencies/Gems");
         Engine::SceneObject* panel =
             TemplateBox(root, "Panel", {0.08f, 0.34f}, {0.92f, 0.66f}, {0.2f, 0.24f, 0.32f, 1})->Owner();
-        TemplateLabel(panel, "Caption", "Thanks for trying our game!", 28, {0.05f, 0.8f}, {0.95f, 0.96f})
+        TemplateLabel(panel, "Caption", "Thanks for trying our game!", 24, {0.05f, 0.8f}, {0.95f, 0.96f})
             ->SetColor({1, 0.85f, 0.3f, 1});
         Engine::SceneObject* icon = Engine::SceneObject::Create("RewardIcon", panel);
         Stretch(icon, {0.2f, 0.4f}, {0.4f, 0.74f});

@@ -119,7 +119,7 @@ namespace Scripts::Runtime::Screens::Popups
         Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("SignInInfoPopup");
         auto* popup = AddPopupOverCanvas<SignInInfoPopup>(root);
         Engine::SceneObject* panel =
-            TemplateBox(root, "Panel", {0.06f, 0.26f}, {0.94f, 0.74f}, {0.2f, 0.24f, 0.32f, 1})->Owner();
+            TemplateBox(root, "Panel", {0.06f, 0.2f}, {0.94f, 0.8f}, {0.2f, 0.24f, 0.32f, 1})->Owner();
         TemplateLabel(panel, "Caption", "Welcome back!", 32, {0.05f, 0.86f}, {0.95f, 0.97f})
             ->SetColor({1, 0.85f, 0.3f, 1});
         Engine::UI::Text* intro = TemplateLabel(panel, "Intro", "This device was signed in with an account before.", 20,

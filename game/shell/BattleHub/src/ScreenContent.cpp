@@ -49,6 +49,7 @@
 #include "game/Popups/CreditsPopup.h"
 #include "game/Popups/CurrencyConfirmPopup.h"
 #include "game/Popups/GenericZelvanPopup.h"
+#include "game/Popups/OneOffPopupTemplates.h"
 #include "game/Popups/PromoCodePopup.h"
 #include "game/Popups/SpecialOfferPopup.h"
 #include "game/RewardScreens/BattleRewardsPanelTemplate.h"
@@ -380,10 +381,6 @@ namespace Scripts::Runtime::Screens
             BuildCurrencyBar(top->Owner(), {0.47f, 0.15f}, {0.73f, 0.85f});
             hub->SettingsButton = HubButton(top->Owner(), hub, "Settings", "Settings", 16, {0.74f, 0.2f}, {0.97f, 0.8f},
                                             panelColor, &BattleScreen::SettingsClick, "sprites/hub/settings");
-            auto* update = HubButton(top->Owner(), hub, "LargeUpdate", "Update", 18, {0.56f, 0.2f}, {0.72f, 0.8f},
-                                     {0.3f, 0.45f, 0.3f, 1}, nullptr);
-            hub->LargeUpdateInfoPopupButton = update;
-            update->Owner()->SetActive(false);
 
             // The arena: tapping it tells about the arena.
             auto* arena = HubButton(root, hub, "ArenaPanel", "", 20, {0.08f, 0.66f}, {0.92f, 0.89f}, panelColor,
@@ -480,7 +477,7 @@ namespace Scripts::Runtime::Screens
 
             // The download bar: the object two levels above its text, with its cancel button.
             Engine::SceneObject* download = Engine::SceneObject::Create("DownloadBar", root);
-            Stretch(download, {0.03f, 0.09f}, {0.97f, 0.125f});
+            Stretch(download, {0.32f, 0.09f}, {0.97f, 0.125f});
             Engine::SceneObject* track = Engine::SceneObject::Create("Track", download);
             Stretch(track, {0, 0}, {0.8f, 1});
             hub->m_AssetBundlesMainDownloadProgressBar =
@@ -489,6 +486,11 @@ namespace Scripts::Runtime::Screens
             hub->m_AssetBundlesProgressBarCancelButton =
                 HubButton(download, hub, "Cancel", "Cancel", 18, {0.82f, 0}, {1, 1}, {0.6f, 0.25f, 0.22f, 1}, nullptr);
             download->SetActive(false);
+            // Beside the download bar, clear of the currencies: the hub shows it at every showing.
+            auto* update = HubButton(root, hub, "LargeUpdate", "Update", 18, {0.03f, 0.09f}, {0.3f, 0.125f},
+                                     {0.3f, 0.45f, 0.3f, 1}, nullptr);
+            hub->LargeUpdateInfoPopupButton = update;
+            update->Owner()->SetActive(false);
 
             // Left to the developers: the debug button and panel stay hidden.
             hub->m_DebugButton = HubButton(root, hub, "DebugButton", "Debug", 18, {0.8f, 0.85f}, {0.97f, 0.9f},
@@ -688,6 +690,7 @@ namespace Scripts::Runtime::Screens
         SettingsPopup::RegisterTemplate();
         Popups::PromoCodePopup::RegisterTemplate();
         Popups::CreditsPopup::RegisterTemplate();
+        Popups::RegisterOneOffPopupTemplates();
         ChestSlots::ChestUnlockPopup::RegisterTemplate();
         Popups::SpecialOfferPopup::RegisterTemplate();
         Popups::CharacterDialogPopup::RegisterTemplate();
