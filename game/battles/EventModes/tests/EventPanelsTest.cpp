@@ -141,6 +141,14 @@ TEST_F(EventPanelsTest, TheIntervalPanelShowsTheDaysAndKeepsTheSelectedOneAcross
     auto* panel = Show<IntervalBattleGameModePrefab>();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->IntervalPanel.Get()->Instances().size(), 3u);
+    // Each tile names its day as the strip's caption names the current one.
+    const std::string& caption = panel->IntervalPanel.Get()->CurrenIntervalCaption.Get()->GetText();
+    ASSERT_TRUE(caption.ends_with(" 1")) << caption;
+    const std::string day = caption.substr(0, caption.size() - 1);
+    std::vector<std::string> names;
+    for (const auto& tile : panel->IntervalPanel.Get()->Instances())
+        names.push_back(tile.Get()->DayName.Get()->GetText());
+    EXPECT_EQ(names, (std::vector<std::string>{day + "1", day + "2", day + "3"}));
     EXPECT_EQ(panel->SelectedDay(), 0) << "a new panel starts on the current day";
     EXPECT_EQ(Rows(*panel).size(), 2u);
     EXPECT_EQ(panel->IntervalCompleted.Get()->GetText(), "1/3") << "the day without battles is complete";

@@ -1,5 +1,7 @@
 #include "game/EventModes/Visuals/EventPanelsContent.h"
 
+#include "engine/assets/Catalog.h"
+#include "engine/assets/SpriteAsset.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -40,6 +42,17 @@ namespace Scripts::Runtime::TimedEvents::GameModes
         const Engine::Color Panel{0.2f, 0.24f, 0.32f, 1};
         const Engine::Color Row{0.26f, 0.3f, 0.4f, 1};
         const Engine::Color Gold{1, 0.85f, 0.3f, 1};
+        constexpr const char* MedalPicture = "sprites/events/medal";
+
+        // A baked picture of the catalogue, or none where the catalogue lacks it (a bare test stack).
+        std::shared_ptr<Engine::Render::Sprite> Picture(const char* address)
+        {
+            const auto asset =
+                Engine::Catalog::Current().Contains(address)
+                    ? std::dynamic_pointer_cast<Engine::SpriteAsset>(Engine::Catalog::Current().LoadPinned(address))
+                    : nullptr;
+            return asset != nullptr ? asset->Sprite() : nullptr;
+        }
 
         // Shows or hides its object for a designer event of a value.
         class ShowWhen : public Engine::Behaviour<ShowWhen>
@@ -252,17 +265,18 @@ namespace Scripts::Runtime::TimedEvents::GameModes
             Engine::SceneObject* running = Engine::SceneObject::Create("Running", root);
             Stretch(running);
 
-            // The day strip with its caption and markers.
+            // The day strip with its caption and markers: the selected day framed behind its tile,
+            // the current one underlined below the tiles.
             Engine::SceneObject* stripBack =
                 TemplateBox(running, "Days", {0.02f, 0.8f}, {0.98f, 0.92f}, Panel)->Owner();
             Engine::UI::Image* current =
-                TemplateBox(stripBack, "CurrentDay", {0, 0}, {0, 1}, {0.75f, 0.45f, 0.12f, 0.6f});
+                TemplateBox(stripBack, "CurrentDay", {0, 0.02f}, {0, 0.1f}, {0.95f, 0.6f, 0.15f, 1});
             current->SetRaycastTarget(false);
             current->Owner()->GetComponent<Engine::UI::LayoutRect>()->SetPivot({0, 0.5f});
-            Engine::UI::Image* selected = TemplateBox(stripBack, "SelectedDay", {0, 0}, {0, 1}, {1, 1, 1, 0.25f});
+            Engine::UI::Image* selected = TemplateBox(stripBack, "SelectedDay", {0, 0.12f}, {0, 1}, Gold);
             selected->SetRaycastTarget(false);
             selected->Owner()->GetComponent<Engine::UI::LayoutRect>()->SetPivot({0, 0.5f});
-            Engine::SceneObject* tiles = Column(stripBack, "Tiles", {0, 0}, {1, 1}, true);
+            Engine::SceneObject* tiles = Column(stripBack, "Tiles", {0, 0.12f}, {1, 1}, true);
             tiles->GetComponent<Engine::UI::HorizontalLayout>()->SetSpacing(0);
             tiles->GetComponent<Engine::UI::HorizontalLayout>()->SetChildForceExpandWidth(true);
             auto* strip = stripBack->AddComponent<BattleIntervalPanel>();
@@ -271,18 +285,25 @@ namespace Scripts::Runtime::TimedEvents::GameModes
             strip->SelectedInterval = selected->Owner()->GetComponent<Engine::UI::LayoutRect>();
             strip->CurrenIntervalCaption =
                 TemplateLabel(running, "CurrentDayCaption", "", 22, {0.02f, 0.92f}, {0.4f, 0.99f});
+            // The tile takes the taps over its whole width; its plate leaves a rim for the
+            // selection's frame.
             Engine::UI::Image* tileBack = TemplateBox(templates, "DayTile", {0, 0}, {0, 0}, {0, 0, 0, 0.01f});
             auto* tile = tileBack->Owner()->AddComponent<BattleIntervalView>();
             tileBack->Owner()->AddComponent<Engine::UI::Button>()->onClick.Bind(tile, &BattleIntervalView::Click);
+            TemplateBox(tileBack->Owner(), "Plate", {0.04f, 0.07f}, {0.96f, 0.93f}, Row)->SetRaycastTarget(false);
             Engine::UI::Image* done =
-                TemplateBox(tileBack->Owner(), "Completed", {0.1f, 0.55f}, {0.9f, 0.95f}, {0.3f, 0.55f, 0.3f, 1});
+                TemplateBox(tileBack->Owner(), "Completed", {0.04f, 0.5f}, {0.96f, 0.93f}, {0.3f, 0.55f, 0.3f, 1});
             done->SetRaycastTarget(false);
             done->Owner()->SetActive(false);
             tile->Completed = done;
-            Engine::SceneObject* medals = Column(tileBack->Owner(), "Medals", {0.1f, 0.05f}, {0.9f, 0.5f}, true);
+            tile->DayName = FittedLabel(tileBack->Owner(), "Day", 18, {0.06f, 0.5f}, {0.94f, 0.93f});
+            Engine::SceneObject* medals = Column(tileBack->Owner(), "Medals", {0.1f, 0.1f}, {0.9f, 0.48f}, true);
             auto* medalPanel = medals->AddComponent<Korvel::Framework::Components::Panels::GenericImagePanel>();
-            Engine::UI::Image* medal = TemplateBox(templates, "Medal", {0, 0}, {0, 0}, Gold);
-            medal->Owner()->AddComponent<Engine::UI::LayoutElement>()->SetPreferredWidth(12);
+            Engine::UI::Image* medal = TemplateBox(templates, "Medal", {0, 0}, {0, 0}, Engine::Color::White());
+            medal->SetSprite(Picture(MedalPicture));
+            medal->SetPreserveAspect(true);
+            medal->SetRaycastTarget(false);
+            medal->Owner()->AddComponent<Engine::UI::LayoutElement>()->SetPreferredWidth(16);
             medalPanel->Prefab = medal;
             medalPanel->PanelContent = medals;
             tile->Medals = medalPanel;

@@ -25,8 +25,20 @@ namespace Scripts::Runtime::TimedEvents::GameModes
                Oppoenents.size();
     }
 
+    namespace
+    {
+        // "Day 3" for the day of index 2.
+        std::string DayCaption(int32_t day)
+        {
+            return Korvel::Framework::Localization::LocalizedTermId("Captions/Day", "Day").GetTranslation() + " " +
+                   std::to_string(day + 1);
+        }
+    } // namespace
+
     void BattleIntervalView::Setup(const BattleInterval& interval)
     {
+        if (Engine::UI::Text* day = DayName.Get())
+            day->SetText(DayCaption(interval.Index));
         if (Engine::UI::Image* completed = Completed.Get())
             completed->Owner()->SetActive(interval.Completed());
         if (auto* medals = Medals.Get())
@@ -54,8 +66,7 @@ namespace Scripts::Runtime::TimedEvents::GameModes
         if (Engine::SceneObject* content = PanelContent.Get())
             Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
         if (Engine::UI::Text* caption = CurrenIntervalCaption.Get())
-            caption->SetText(Korvel::Framework::Localization::LocalizedTermId("Captions/Day", "Day").GetTranslation() +
-                             " " + std::to_string(day + 1));
+            caption->SetText(DayCaption(day));
         m_CurrentDay = day;
         m_Refresh = true;
     }

@@ -33,13 +33,15 @@ namespace Scripts::Runtime::TimedEvents::GameModes
         bool Completed() const;
     };
 
-    // One day tile: completed or not, a medal per battle won.
+    // One day tile: its day's name, completed or not, a medal per battle won.
     class BattleIntervalView : public Engine::Behaviour<BattleIntervalView>
     {
     public:
         Engine::Transient<Engine::Event<int32_t>> OnClick;
         Engine::ObjectRef<Engine::UI::Image> Completed;
         Engine::ObjectRef<Korvel::Framework::Components::Panels::GenericImagePanel> Medals;
+        // May be absent.
+        Engine::ObjectRef<Engine::UI::Text> DayName;
         int32_t Index = 0;
 
         void Setup(const BattleInterval& interval);
