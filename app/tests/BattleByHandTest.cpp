@@ -1,6 +1,7 @@
 #include "AppTestSupport.h"
 
 #include "engine/render/SpriteRenderer.h"
+#include "game/Analytics/IGameStatsTrackingService.h"
 #include "game/BoothstrapCore/ITutorialManager.h"
 #include "game/Combat/BattleContext.h"
 #include "game/Combat/IZelvanPlayer.h"
@@ -208,8 +209,8 @@ namespace
 
 // A new player leaves the tutorial map for the hub and fights the arena battle by hand: taps on
 // the battlefield move his units along the marked paths and attack the enemies, one pass, and one
-// spell picked in the spell book and aimed at an enemy, until the result popup shows. The
-// picture of a previewed move is battle-by-hand.png.
+// spell picked in the spell book and aimed at an enemy, until the result popup shows; the cast
+// counts in his lifetime statistics. The picture of a previewed move is battle-by-hand.png.
 TEST(Game, OnAFreshProfileTheArenaBattleIsPlayedByHandToItsResult)
 {
     using Scripts::Runtime::Screens::BattleScreen;
@@ -267,6 +268,16 @@ TEST(Game, OnAFreshProfileTheArenaBattleIsPlayedByHandToItsResult)
     EXPECT_TRUE(player.PictureTaken);
     EXPECT_TRUE(player.MarksShown) << "the previewed move showed the reachable cells and the path";
     EXPECT_EQ(result->ResultText->GetText(), CombatFinishedPopup::ResultOf(result->Statistics()));
+    // The cast counts in the player's lifetime statistics.
+    auto* stats = Scripts::Runtime::Boothstrap::ZelvanGameContext::Instance()
+                      ->ServiceLocator()
+                      .Get<Scripts::Runtime::Analytics::IGameStatsTrackingService>();
+    ASSERT_NE(stats, nullptr);
+    const auto& spellsUsed = stats->GameStats().SpellsUsed;
+    const auto arrowUsed = std::find_if(spellsUsed.begin(), spellsUsed.end(),
+                                        [](const auto& used) { return used.Id == MagicArrowCardId; });
+    ASSERT_NE(arrowUsed, spellsUsed.end()) << "the player's cast is counted";
+    EXPECT_EQ(arrowUsed->Count, 1);
     std::cerr << "Battle by hand: " << CombatFinishedPopup::ResultOf(result->Statistics()) << " after "
               << result->Statistics().Turns << " turns, " << player.Moves << " moves, " << player.Attacks
               << " attacks\n";
