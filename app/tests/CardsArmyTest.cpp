@@ -234,3 +234,77 @@ TEST(Game, InfoOnARaisedUnitOpensItsCardThatPagesThroughTheArmy)
     EXPECT_TRUE(lockedFaults.empty()) << Engine::Testing::Describe(lockedFaults);
     EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
 }
+
+// The hub's fight of a hero whose led unit is short of creatures opens the pre-fight popup; a tap
+// on a free slot opens the unit picker under the slots with the army strongest first and the led
+// unit marked, and a tap on a unit's card puts it into that slot through the hero service. The
+// picture is prefight-picker.png.
+TEST(Game, APreFightSlotTapOpensTheUnitPickerAndATouchedUnitTakesTheSlot)
+{
+    using Scripts::Runtime::Screens::BattleScreen;
+    using Scripts::Runtime::Screens::ZelvanScreenHolder;
+    using Scripts::Screens::Popups::PreFightPopup;
+    InProcessOutside outside;
+    SeedTutorialsDone();
+    SeedReturningPlayer();
+    SeedThreeUnitsOneLed();
+    // The led unit three creatures short, so the hub's fight asks first.
+    Engine::Storage::Prefs::SetString(
+        "Player_Army",
+        R"({"PlayerArmy":[{"CardId":101,"Count":7},{"CardId":102,"Count":6},{"CardId":103,"Count":4}]})");
+    Engine::Storage::Prefs::Save();
+    InProcessGame game;
+    auto& runtime = game.runtime;
+    ZelvanScreenHolder* holder = nullptr;
+    BattleScreen* hub = SettledHub(game, holder);
+    ASSERT_NE(hub, nullptr);
+    ASSERT_TRUE(runtime.RunUntil([&] { return hub->DeliveryServiceFound(); }, std::chrono::seconds(10)));
+    runtime.RunFrames(10);
+    InjectedPointer pointer{runtime, {}};
+    pointer.Click(CentreOf(hub->BattleButton->Owner()));
+    PreFightPopup* popup = WaitForTop<PreFightPopup>(runtime, holder, std::chrono::seconds(30));
+    ASSERT_NE(popup, nullptr) << "the hub's fight asks first";
+    runtime.RunFrames(30);
+
+    auto* slot = popup->HeroArmy->GetSlot(1);
+    ASSERT_FALSE(slot->Filled);
+    pointer.Click(CentreOf(slot->Owner()));
+    runtime.RunFrames(10);
+    auto* picker = popup->UnitSelector.Get();
+    ASSERT_TRUE(picker->Owner()->ActiveInHierarchy()) << "the slot's tap opens the picker";
+    const auto cards = picker->UnitCards->Cards();
+    ASSERT_EQ(cards.size(), 3u);
+    EXPECT_TRUE(picker->UnitCards->Find(101)->InArmy()) << "the led unit is marked";
+    EXPECT_FALSE(picker->UnitCards->Find(103)->InArmy());
+    for (size_t i = 1; i < cards.size(); ++i)
+        EXPECT_GE(cards[i - 1]->Power(), cards[i]->Power()) << "strongest first";
+
+    pointer.Click(CentreOf(picker->UnitCards->Find(103)->Owner()));
+    runtime.RunFrames(10);
+    EXPECT_EQ(LedUnits(), (std::vector<std::string>{"101@0", "103@1"}));
+    EXPECT_TRUE(slot->Filled);
+    EXPECT_TRUE(picker->UnitCards->Find(103)->InArmy());
+    ASSERT_TRUE(picker->Owner()->ActiveInHierarchy()) << "the picker stays open";
+    const auto faults = Engine::Testing::CheckLayout(*picker->Owner(), Engine::Rect{0, 0, 540, 960});
+    EXPECT_TRUE(faults.empty()) << Engine::Testing::Describe(faults);
+
+    const std::string shot = Engine::Testing::ScreenshotPath("prefight-picker.png");
+    game.pipeline->SetScreenshotPath(shot);
+    runtime.RunFrames(1);
+    ASSERT_TRUE(game.pipeline->WriteScreenshot());
+    // The picture stays the open picker's.
+    game.pipeline->SetScreenshotPath("");
+    const Engine::Render::PixelImage picture = Engine::Render::Screenshot::LoadPng(shot);
+    ASSERT_EQ(picture.Width(), 540);
+    // A corner of the empty-slot card, clear of its label.
+    const Engine::Vector2 empty = CentreOf(picker->EmptyCardButton.Get());
+    const auto onEmpty = picture.Pixel(static_cast<int>(empty.x) - 30, static_cast<int>(empty.y) - 40);
+    EXPECT_NEAR(onEmpty.r, 36, 4);
+    EXPECT_NEAR(onEmpty.g, 43, 4);
+    EXPECT_NEAR(onEmpty.b, 61, 4);
+
+    pointer.Click(CentreOf(ChildNamed(picker->Owner(), "Close")));
+    runtime.RunFrames(10);
+    EXPECT_FALSE(picker->Owner()->ActiveInHierarchy());
+    EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
+}

@@ -183,7 +183,10 @@ namespace Scripts::Screens::Popups
             cards->Prefab = StackCardTemplate();
             cards->PanelContent = content;
             picker->UnitCards = cards;
-            UI::Button* empty = Button(content, "EmptyCard", "Empty", {0, 0}, {1, 1}, BoxColor);
+            // Its word in a smaller size than other buttons': the card is narrow.
+            SceneObject* emptyCard = Box(content, "EmptyCard", {0, 0}, {1, 1}, BoxColor);
+            auto* empty = emptyCard->AddComponent<UI::Button>();
+            Label(emptyCard, "Label", "Empty", 20, {0, 0}, {1, 1});
             empty->onClick.Bind(picker, &Prefabs::UnitCardSelector::OnEmptyClick);
             picker->EmptyCardButton = empty->Owner();
 
