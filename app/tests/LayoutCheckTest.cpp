@@ -121,7 +121,7 @@ TEST_P(LayoutCheck, EveryScreenWithATemplateIsLaidOutWithinTheCanvasWithoutOverl
         if (std::find(registry.WithTemplate.begin(), registry.WithTemplate.end(), visit.Screen) ==
             registry.WithTemplate.end())
             continue;
-        Check(visit.Screen, *screen);
+        Check(visit.Picture != nullptr ? visit.Picture : visit.Screen, *screen);
     }
 
     // The debug screen is no row of the registry: the console's "debug" opens it over the menu

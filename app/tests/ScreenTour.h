@@ -21,6 +21,7 @@
 #include "game/BattleHub/SettingsPopup.h"
 #include "game/BattleHub/TrophyScreen.h"
 #include "game/Campaing/CampaignDetailPopup.h"
+#include "game/Campaing/IDefaultMapService.h"
 #include "game/Campaing/MapInfoPopup.h"
 #include "game/CardScreens/CardInfoPopup.h"
 #include "game/CardScreens/CardManagmentScreen.h"
@@ -34,6 +35,7 @@
 #include "game/Leaderboard/NewArenaPopup.h"
 #include "game/Map/IMapService.h"
 #include "game/Map/MapLoadSetup.h"
+#include "game/Map/MapScreenData.h"
 #include "game/MapGates/DungeonEnterScreen.h"
 #include "game/MapGates/GatePopups.h"
 #include "game/Merchant/MerchantPopup.h"
@@ -178,6 +180,8 @@ namespace AppTests
     {
         const char* Screen;
         std::function<const Engine::SceneObject*(Tour&)> Reach;
+        // Names the pictures of a screen the tour visits a second time.
+        const char* Picture = nullptr;
     };
 
     template <typename Screen> const Engine::SceneObject* OwnerOf(Screen* screen)
@@ -939,6 +943,33 @@ namespace AppTests
             // Its tab is never shown: the trophy screen is shown as its class is.
             {"TrophyScreen",
              [](Tour& tour) { return ShowSeasonScreen<Scripts::Runtime::Screens::TrophyScreen>(tour); }},
+            // The map once more, shown as the hub's map tab shows it: with its buttons, counters
+            // and mini map.
+            {"MapScreen",
+             [](Tour& tour)
+             {
+                 auto& services = Scripts::Runtime::Boothstrap::ZelvanGameContext::Instance()->ServiceLocator();
+                 auto* defaults = services.Get<Scripts::Runtime::Campaing::IDefaultMapService>();
+                 auto* maps = services.Get<Scripts::Runtime::Map::IMapService>();
+                 if (defaults == nullptr || maps == nullptr)
+                     return static_cast<const Engine::SceneObject*>(nullptr);
+                 Scripts::Runtime::Screens::MapScreenData data;
+                 data.MapSetup = tour.Game.runtime.Await(defaults->GetDefaultMap(), std::chrono::seconds(30));
+                 data.Navigation = true;
+                 tour.Holder->Show(MapScreen::ID, std::move(data), true);
+                 MapScreen* map = nullptr;
+                 tour.Game.runtime.RunUntil(
+                     [&]
+                     {
+                         map = SettledTop<MapScreen>(tour.Holder);
+                         return map != nullptr && maps->LoadedMap() != nullptr && maps->LoadedMap()->Active();
+                     },
+                     std::chrono::seconds(60));
+                 if (map != nullptr)
+                     tour.Game.runtime.RunFrames(30);
+                 return OwnerOf(map);
+             },
+             "MapControls"},
         };
         return visits;
     }

@@ -28,6 +28,8 @@ namespace Scripts::Runtime::Campaing
             return Engine::Task<>::CompletedTask();
         if (!*m_Icon)
             *m_Icon = std::make_shared<Screens::AddressableImage>(m_CampaignIcon.Get());
+        if (Engine::UI::Image* icon = m_CampaignIcon.Get())
+            icon->Owner()->SetActive(true);
         return (*m_Icon)->Set(reference);
     }
 
@@ -46,7 +48,11 @@ namespace Scripts::Runtime::Campaing
         Stretch(root, {0.03f, 0.78f}, {0.2f, 0.86f});
         root->AddComponent<Engine::UI::Image>()->SetColor({0.3f, 0.34f, 0.45f, 1});
         auto* widget = root->AddComponent<MapInfoButton>();
+        // Named in words until the campaign gives its icon, which then covers the name.
+        TemplateLabel(root, "Label", "Info", 18, {0, 0}, {1, 1});
         widget->m_CampaignIcon = TemplateBox(root, "Icon", {0.1f, 0.1f}, {0.9f, 0.9f}, {1, 1, 1, 1});
+        widget->m_CampaignIcon.Get()->SetPreserveAspect(true);
+        widget->m_CampaignIcon.Get()->Owner()->SetActive(false);
         widget->Button = root->AddComponent<Engine::UI::Button>();
         AddEventSound(root, TemplateClips::Tap);
         widget->Button->onClick.Bind(widget, &MapInfoButton::OnClicked);

@@ -75,11 +75,14 @@ namespace Scripts::Runtime::Screens
             Engine::UI::Image* bar =
                 Quiet(TemplateBox(root, "MapProgress", {0.22f, 0.935f}, {0.78f, 0.965f}, {0.1f, 0.1f, 0.12f, 0.9f}));
             auto* progress = bar->Owner()->AddComponent<MapProgress>();
+            // Filled across the whole bar rather than stretched, so an empty bar has no zero-wide fill.
             Engine::UI::Image* fill = Quiet(TemplateBox(bar->Owner(), "Fill", {0, 0}, {1, 1}, {0.3f, 0.7f, 0.35f, 1}));
-            auto* filler = fill->Owner()->AddComponent<Runtime::Utils::AnchorFiller>();
+            fill->SetType(Engine::UI::Image::Type::Filled);
+            fill->SetFillMethod(Engine::UI::Image::FillMethod::Horizontal);
+            auto* filler = fill->Owner()->AddComponent<Runtime::Utils::RadialFiller>();
             filler->m_FillerImage = fill;
             progress->ProgressFill = filler;
-            progress->ProgressPercentage = TemplateLabel(bar->Owner(), "Percentage", "", 22);
+            progress->ProgressPercentage = TemplateLabel(bar->Owner(), "Percentage", "", 18);
             Engine::SceneObject* checkpoints = Empty(bar->Owner(), "Checkpoints", {0, 0}, {1, 1});
             progress->Checkpoints = checkpoints;
             for (const float at : {0.33f, 0.66f, 1.0f})
@@ -152,7 +155,8 @@ namespace Scripts::Runtime::Screens
                 Quiet(TemplateBox(view, "Player", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.3f, 0.95f, 0.4f, 1}));
             Stretch(arrow->Owner(), {0.5f, 0.5f}, {0.5f, 0.5f}, {-8, -12}, {8, 12});
             miniMap->PlayerObject = arrow->Owner();
-            miniMap->HideButton = MapButton(back->Owner(), "Hide", "^", {0.8f, -0.25f}, {1, 0});
+            // Beside the map's top left corner, clear of the buttons under it.
+            miniMap->HideButton = MapButton(back->Owner(), "Hide", "^", {-0.2f, 0.72f}, {-0.02f, 1});
             return miniMap;
         }
 
