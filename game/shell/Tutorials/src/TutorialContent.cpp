@@ -1,5 +1,6 @@
 #include "game/Tutorials/TutorialContent.h"
 
+#include "engine/assets/CatalogSprite.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRect.h"
@@ -72,6 +73,9 @@ namespace Scripts::Runtime::Tutorials
             panel->SetActive(false);
             return hint;
         }
+
+        // Baked from the icon set (content/art.json).
+        constexpr const char* TutorialPointerAddress = "sprites/ui/tutorialpointer";
     } // namespace
 
     void RegisterTutorialContent()
@@ -95,6 +99,10 @@ namespace Scripts::Runtime::Tutorials
                     focus->CreateClickAbleArea();
                     focus->CreateBackground();
                 }
+                // The pointing hand that shows where to tap.
+                if (Engine::SceneObject* guide = root->Find("ClickGuide"))
+                    if (auto* image = guide->GetComponent<Engine::UI::Image>())
+                        image->SetSprite(Engine::CatalogSprite(TutorialPointerAddress));
                 return root;
             });
     }
