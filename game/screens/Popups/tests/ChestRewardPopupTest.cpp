@@ -3,6 +3,7 @@
 #include "game/Popups/ChestRewardPopup.h"
 #include "game/Popups/ChestRewardPopupTemplate.h"
 
+#include "PopupsTestSupport.h"
 #include "engine/assets/Catalog.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/InputInjector.h"
@@ -195,10 +196,7 @@ namespace
         void PressBack()
         {
             Engine::Input::InputInjector keys;
-            keys.PressKey(Engine::Input::Key::Escape);
-            runtime.RunFrames(1);
-            keys.ReleaseKey(Engine::Input::Key::Escape);
-            runtime.RunFrames(10);
+            PopupsTesting::PressBackKey(runtime, keys);
         }
 
         static bool Shown(const Engine::ObjectRef<Engine::SceneObject>& object)

@@ -3,6 +3,7 @@
 // when the caller disabled the shop. The popup itself spends nothing.
 #include "game/Popups/CurrencyConfirmPopup.h"
 
+#include "PopupsTestSupport.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/input/InputInjector.h"
 #include "engine/testing/HeadlessRuntime.h"
@@ -124,9 +125,7 @@ TEST_F(CurrencyConfirmPopupTest, TheBackKeyAnswersNo)
     EXPECT_TRUE(popup->Visible());
     auto answer = popup->WaitToFinish();
     Engine::Input::InputInjector keys;
-    keys.PressKey(Engine::Input::Key::Escape);
-    runtime.RunFrames(1);
-    keys.ReleaseKey(Engine::Input::Key::Escape);
+    PopupsTesting::PressBackKey(runtime, keys);
     EXPECT_FALSE(runtime.Await(answer));
     EXPECT_FALSE(popup->Visible());
 }

@@ -2,6 +2,7 @@
 // sets.
 #include "game/Popups/OfferwallRewardPopup.h"
 
+#include "PopupsTestSupport.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/input/InputInjector.h"
 #include "engine/testing/HeadlessRuntime.h"
@@ -63,18 +64,8 @@ namespace
             stack.Stop();
         }
 
-        OfferwallRewardPopup* Show()
-        {
-            runtime.Await(stack.holder->Show(OfferwallRewardPopup::ID, true)->WaitForShow());
-            return stack.holder->GetOnStack<OfferwallRewardPopup>(true);
-        }
-        void PressBack()
-        {
-            keys.PressKey(Engine::Input::Key::Escape);
-            runtime.RunFrames(1);
-            keys.ReleaseKey(Engine::Input::Key::Escape);
-            runtime.RunFrames(10);
-        }
+        OfferwallRewardPopup* Show() { return PopupsTesting::ShowAndAwait<OfferwallRewardPopup>(stack, runtime); }
+        void PressBack() { PopupsTesting::PressBackKey(runtime, keys); }
 
         Engine::Testing::HeadlessRuntime runtime;
         Engine::Input::InputInjector keys;

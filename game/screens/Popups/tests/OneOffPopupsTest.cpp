@@ -7,6 +7,7 @@
 #include "game/Popups/RateUsPopup.h"
 #include "game/Popups/SignInInfoPopup.h"
 
+#include "PopupsTestSupport.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/input/InputInjector.h"
 #include "engine/testing/HeadlessRuntime.h"
@@ -66,27 +67,15 @@ namespace
             stack.Stop();
         }
 
-        template <typename TPopup> TPopup* Show()
+        template <typename TPopup, typename... TData> TPopup* Show(TData... data)
         {
-            runtime.Await(stack.holder->Show(TPopup::ID, true)->WaitForShow());
-            return stack.holder->template GetOnStack<TPopup>(true);
-        }
-        template <typename TPopup, typename TData> TPopup* Show(TData data)
-        {
-            runtime.Await(stack.holder->Show(TPopup::ID, std::move(data), true)->WaitForShow());
-            return stack.holder->template GetOnStack<TPopup>(true);
+            return PopupsTesting::ShowAndAwait<TPopup>(stack, runtime, std::move(data)...);
         }
         template <typename TPopup> bool OnStack()
         {
             return stack.holder->template GetOnStack<TPopup>(false) != nullptr;
         }
-        void PressBack()
-        {
-            keys.PressKey(Engine::Input::Key::Escape);
-            runtime.RunFrames(1);
-            keys.ReleaseKey(Engine::Input::Key::Escape);
-            runtime.RunFrames(10);
-        }
+        void PressBack() { PopupsTesting::PressBackKey(runtime, keys); }
 
         Engine::Testing::HeadlessRuntime runtime;
         Engine::Input::InputInjector keys;
