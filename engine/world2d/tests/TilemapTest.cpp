@@ -32,6 +32,50 @@ namespace
         tile->TileSprite = std::move(sprite);
         return tile;
     }
+
+    // A black world two units across, centred on the origin, drawn into a 100 x 100 picture (50
+    // pixels a unit), over a tilemap and its renderer on a grid of square cells.
+    struct TilemapPicture
+    {
+        explicit TilemapPicture(float cellSize)
+            : Pipeline(Runtime.Get(), Render::SdlRenderer::CreateHeadless({100, 100}))
+        {
+            Pipeline.SetKeepLastFrame(true);
+            SceneObject* cameraObject = SceneObject::Create("Camera");
+            CameraTransform = cameraObject->GetTransform();
+            CameraTransform->SetPosition({0, 0, -10});
+            View = cameraObject->AddComponent<Render::Camera>();
+            View->SetOrthographicSize(1);
+            View->SetBackgroundColor(Color::Black());
+            SceneObject* gridObject = SceneObject::Create("Grid");
+            Cells = gridObject->AddComponent<Grid>();
+            Cells->SetCellSize({cellSize, cellSize, 0});
+            SceneObject* tilesObject = SceneObject::Create("Tiles", gridObject);
+            TilesTransform = tilesObject->GetTransform();
+            Tiles = tilesObject->AddComponent<Tilemap>();
+            Renderer = tilesObject->AddComponent<TilemapRenderer>();
+        }
+        ~TilemapPicture() { Screen::Reset(); }
+
+        // A red square at cell (0, 0) and a green sprite at (-1, -1).
+        void PaintASquareAndASprite()
+        {
+            auto texture = std::make_shared<Render::Texture2D>(4, 4, Render::Rgba32{0, 255, 0, 255});
+            Tiles->SetTile({0, 0, 0}, MakeTile(Color::Red()));
+            Tiles->SetTile({-1, -1, 0}, MakeTile(Color::White(), Render::Sprite::Create(texture)));
+        }
+
+        Render::Rgba32 At(int x, int y) const { return Pipeline.LastFrame().Pixel(x, y); }
+
+        Testing::HeadlessRuntime Runtime;
+        Render::RenderPipeline Pipeline;
+        Transform* CameraTransform = nullptr;
+        Render::Camera* View = nullptr;
+        Grid* Cells = nullptr;
+        Transform* TilesTransform = nullptr;
+        Tilemap* Tiles = nullptr;
+        TilemapRenderer* Renderer = nullptr;
+    };
 } // namespace
 
 TEST(TilemapTest, CellsColoursAndTightBounds)
@@ -118,30 +162,14 @@ TEST(TilemapTest, WorldAndCellConversionsWithOtherCellSizes)
 
 TEST(TilemapTest, RendererDrawsThePaintedCellsInView)
 {
-    Testing::HeadlessRuntime runtime;
-    Render::RenderPipeline pipeline(runtime.Get(), Render::SdlRenderer::CreateHeadless({100, 100}));
-    pipeline.SetKeepLastFrame(true);
-    SceneObject* cameraObject = SceneObject::Create("Camera");
-    cameraObject->GetTransform()->SetPosition({0, 0, -10});
-    auto* camera = cameraObject->AddComponent<Render::Camera>();
-    // 2 world units over 100 pixels: 50 pixels a unit, the origin in the middle.
-    camera->SetOrthographicSize(1);
-    camera->SetBackgroundColor(Color::Black());
-
-    SceneObject* gridObject = SceneObject::Create("Grid");
-    gridObject->AddComponent<Grid>()->SetCellSize({0.5f, 0.5f, 0.0f});
-    SceneObject* tilesObject = SceneObject::Create("Tiles", gridObject);
-    auto* tilemap = tilesObject->AddComponent<Tilemap>();
-    tilesObject->AddComponent<TilemapRenderer>();
-
-    auto texture = std::make_shared<Render::Texture2D>(4, 4, Render::Rgba32{0, 255, 0, 255});
-    tilemap->SetTile({0, 0, 0}, MakeTile(Color::Red()));
-    tilemap->SetTile({-1, -1, 0}, MakeTile(Color::White(), Render::Sprite::Create(texture)));
+    TilemapPicture picture(0.5f);
+    auto* tilemap = picture.Tiles;
+    picture.PaintASquareAndASprite();
     tilemap->SetTile({1, 0, 0}, MakeTile(Color::White()));
     tilemap->SetColor({1, 0, 0}, Color::Blue());
-    runtime.RunFrames(1);
+    picture.Runtime.RunFrames(1);
 
-    const auto at = [&](int x, int y) { return pipeline.LastFrame().Pixel(x, y); };
+    const auto at = [&](int x, int y) { return picture.At(x, y); };
     // Cells are 25 pixels: cell (0, 0) covers 50..75 on both axes.
     EXPECT_EQ(at(62, 62), (Render::Rgba32{255, 0, 0, 255})) << "a tile without a sprite is a square of its colour";
     EXPECT_EQ(at(37, 37), (Render::Rgba32{0, 255, 0, 255})) << "a sprite stretched over its cell";
@@ -150,28 +178,17 @@ TEST(TilemapTest, RendererDrawsThePaintedCellsInView)
     EXPECT_EQ(at(87, 87), (Render::Rgba32{0, 0, 0, 255}));
 
     tilemap->SetTile({0, 0, 0}, nullptr);
-    runtime.RunFrames(1);
+    picture.Runtime.RunFrames(1);
     EXPECT_EQ(at(62, 62), (Render::Rgba32{0, 0, 0, 255}));
-    Screen::Reset();
 }
 
 TEST(TilemapTest, TheRenderersMaterialChangesTheColoursOrHidesTheCells)
 {
-    Testing::HeadlessRuntime runtime;
-    Render::RenderPipeline pipeline(runtime.Get(), Render::SdlRenderer::CreateHeadless({100, 100}));
-    pipeline.SetKeepLastFrame(true);
-    SceneObject* cameraObject = SceneObject::Create("Camera");
-    cameraObject->GetTransform()->SetPosition({0, 0, -10});
-    auto* camera = cameraObject->AddComponent<Render::Camera>();
-    camera->SetOrthographicSize(1);
-    camera->SetBackgroundColor(Color::Black());
-    SceneObject* tilesObject = SceneObject::Create("Tiles");
-    auto* tilemap = tilesObject->AddComponent<Tilemap>();
-    auto* renderer = tilesObject->AddComponent<TilemapRenderer>();
-    auto texture = std::make_shared<Render::Texture2D>(4, 4, Render::Rgba32{0, 255, 0, 255});
-    tilemap->SetTile({0, 0, 0}, MakeTile(Color::Red()));
-    tilemap->SetTile({-1, -1, 0}, MakeTile(Color::White(), Render::Sprite::Create(texture)));
-    const auto at = [&](int x, int y) { return pipeline.LastFrame().Pixel(x, y); };
+    TilemapPicture picture(1);
+    auto& runtime = picture.Runtime;
+    auto* renderer = picture.Renderer;
+    picture.PaintASquareAndASprite();
+    const auto at = [&](int x, int y) { return picture.At(x, y); };
 
     auto grey = Render::Material::Create("kv/dynamic/DynamicShader");
     grey->SetFloat("_Grey", 1.0f);
@@ -194,20 +211,12 @@ TEST(TilemapTest, TheRenderersMaterialChangesTheColoursOrHidesTheCells)
     renderer->SetSharedMaterial(nullptr);
     runtime.RunFrames(1);
     EXPECT_EQ(at(75, 75), (Render::Rgba32{255, 0, 0, 255}));
-    Screen::Reset();
 }
 
 TEST(TilemapTest, ABlockOfCellsShowsNoSeamAtAFractionalCameraPlaceOrZoom)
 {
-    Testing::HeadlessRuntime runtime;
-    Render::RenderPipeline pipeline(runtime.Get(), Render::SdlRenderer::CreateHeadless({100, 100}));
-    pipeline.SetKeepLastFrame(true);
-    SceneObject* cameraObject = SceneObject::Create("Camera");
-    auto* camera = cameraObject->AddComponent<Render::Camera>();
-    camera->SetBackgroundColor(Color::Black());
-    SceneObject* tilesObject = SceneObject::Create("Tiles");
-    auto* tilemap = tilesObject->AddComponent<Tilemap>();
-    tilesObject->AddComponent<TilemapRenderer>();
+    TilemapPicture picture(1);
+    auto* tilemap = picture.Tiles;
     const auto ground = MakeTile(Color::Green());
     for (int y = -8; y < 8; ++y)
         for (int x = -8; x < 8; ++x)
@@ -220,17 +229,16 @@ TEST(TilemapTest, ABlockOfCellsShowsNoSeamAtAFractionalCameraPlaceOrZoom)
     // 100 / 7 and 100 / 7.3 pixels a unit; places a fraction of a pixel off.
     for (const View view : {View{0, 0, 3.5f}, View{0.013f, -0.377f, 3.5f}, View{0.31f, 0.29f, 3.65f}})
     {
-        cameraObject->GetTransform()->SetPosition({view.X, view.Y, -10});
-        camera->SetOrthographicSize(view.Size);
-        runtime.RunFrames(1);
+        picture.CameraTransform->SetPosition({view.X, view.Y, -10});
+        picture.View->SetOrthographicSize(view.Size);
+        picture.Runtime.RunFrames(1);
         int unpainted = 0;
         for (int y = 0; y < 100; ++y)
             for (int x = 0; x < 100; ++x)
-                if (pipeline.LastFrame().Pixel(x, y) != Render::Rgba32{0, 255, 0, 255})
+                if (picture.At(x, y) != Render::Rgba32{0, 255, 0, 255})
                     ++unpainted;
         EXPECT_EQ(unpainted, 0) << "at " << view.X << ", " << view.Y << ", size " << view.Size;
     }
-    Screen::Reset();
 }
 
 TEST(TilemapTest, OnlyTheCellsInViewAreDrawnWhereverTheMapAndTheCameraAre)
@@ -254,28 +262,17 @@ TEST(TilemapTest, OnlyTheCellsInViewAreDrawnWhereverTheMapAndTheCameraAre)
     const Render::Rgba32 red{255, 0, 0, 255}, blue{0, 0, 255, 255}, black{0, 0, 0, 255};
     for (const Case& test : cases)
     {
-        Testing::HeadlessRuntime runtime;
-        Render::RenderPipeline pipeline(runtime.Get(), Render::SdlRenderer::CreateHeadless({100, 100}));
-        pipeline.SetKeepLastFrame(true);
-        SceneObject* cameraObject = SceneObject::Create("Camera");
-        cameraObject->GetTransform()->SetPosition({test.CameraX, test.CameraY, -10});
-        auto* camera = cameraObject->AddComponent<Render::Camera>();
-        camera->SetOrthographicSize(1);
-        camera->SetBackgroundColor(Color::Black());
-        SceneObject* gridObject = SceneObject::Create("Grid");
-        auto* grid = gridObject->AddComponent<Grid>();
-        grid->SetCellSize({kCellSize, kCellSize, 0});
-        grid->SetCellGap(test.CellGap);
-        SceneObject* tilesObject = SceneObject::Create("Tiles", gridObject);
-        tilesObject->GetTransform()->SetLocalPosition(test.MapPlace);
-        tilesObject->GetTransform()->SetLocalScale(test.MapScale);
-        auto* tilemap = tilesObject->AddComponent<Tilemap>();
-        tilesObject->AddComponent<TilemapRenderer>();
+        TilemapPicture picture(kCellSize);
+        picture.CameraTransform->SetPosition({test.CameraX, test.CameraY, -10});
+        picture.Cells->SetCellGap(test.CellGap);
+        picture.TilesTransform->SetLocalPosition(test.MapPlace);
+        picture.TilesTransform->SetLocalScale(test.MapScale);
+        auto* tilemap = picture.Tiles;
         const auto redTile = MakeTile(Color::Red()), blueTile = MakeTile(Color::Blue());
         for (int y = -kHalf; y < kHalf; ++y)
             for (int x = -kHalf; x < kHalf; ++x)
                 tilemap->SetTile({x, y, 0}, (x + y) % 2 == 0 ? redTile : blueTile);
-        runtime.RunFrames(1);
+        picture.Runtime.RunFrames(1);
 
         // The colour a pixel should have, or none when its centre is too near a cell's edge
         // for whole-pixel rounding to be certain.
@@ -303,7 +300,7 @@ TEST(TilemapTest, OnlyTheCellsInViewAreDrawnWhereverTheMapAndTheCameraAre)
                 if (const auto colour = expected(px, py))
                 {
                     ++checked;
-                    if (pipeline.LastFrame().Pixel(px, py) != *colour)
+                    if (picture.At(px, py) != *colour)
                         ++wrong;
                 }
         EXPECT_GT(checked, 3000) << test.Name;
@@ -313,9 +310,8 @@ TEST(TilemapTest, OnlyTheCellsInViewAreDrawnWhereverTheMapAndTheCameraAre)
         const Vector3Int centre = tilemap->WorldToCell({test.CameraX, test.CameraY, 0});
         ASSERT_TRUE(tilemap->HasTile(centre) || std::string(test.Name) == "past the map's edge") << test.Name;
         tilemap->SetTile(centre, MakeTile(Color::Green()));
-        runtime.RunFrames(1);
-        EXPECT_EQ(pipeline.LastFrame().Pixel(50, 50), (Render::Rgba32{0, 255, 0, 255})) << test.Name;
-        Screen::Reset();
+        picture.Runtime.RunFrames(1);
+        EXPECT_EQ(picture.At(50, 50), (Render::Rgba32{0, 255, 0, 255})) << test.Name;
     }
 }
 
