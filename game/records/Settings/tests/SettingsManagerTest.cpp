@@ -23,6 +23,7 @@
 #include "game/Shop/ShopCardOffersDefinition.h"
 
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -121,6 +122,26 @@ namespace
     private:
         std::string m_ManagerText;
     };
+
+    // Over the shipped content folder, loaded before each test; the log kept from the load on.
+    class ShippedSettingsTest : public SettingsManagerTest
+    {
+    protected:
+        void SetUp() override
+        {
+            // The shipped records also name the screen registry's class, which the screens module
+            // brings.
+            Scripts::Runtime::Screens::RegisterScreenContent();
+            runtime.emplace();
+            Engine::Catalog::Current().SetContentRoot(std::string(ZELVAN_SOURCE_DIR) + "/content");
+            log.emplace();
+            ASSERT_NE(BaseSettingsManager::LoadSetting(""), nullptr);
+        }
+        void TearDown() override { BaseSettingsManager::Reset(); }
+
+        std::optional<Engine::Testing::HeadlessRuntime> runtime;
+        std::optional<Engine::Log::ScopedCapture> log;
+    };
 } // namespace
 
 TEST_F(SettingsManagerTest, BuildsTheTwentySixSettingsInRegistryOrder)
@@ -178,29 +199,18 @@ TEST_F(SettingsManagerTest, AMissingSettingStopsTheBuildAtItsRow)
     EXPECT_EQ(BaseSettingsManager::GetSelf(), nullptr);
 }
 
-TEST_F(SettingsManagerTest, TheShippedContentLoads)
+TEST_F(ShippedSettingsTest, TheShippedContentLoads)
 {
-    // The shipped records also name the screen registry's class, which the screens module brings.
-    Scripts::Runtime::Screens::RegisterScreenContent();
-    Engine::Testing::HeadlessRuntime runtime;
-    Engine::Catalog::Current().SetContentRoot(std::string(ZELVAN_SOURCE_DIR) + "/content");
-    Engine::Log::ScopedCapture log;
-    ASSERT_NE(BaseSettingsManager::LoadSetting(""), nullptr);
     for (SettingObject* row : Rows())
     {
         ASSERT_NE(row, nullptr);
         EXPECT_FALSE(row->GetGuid().IsEmpty()) << row->GetName();
     }
-    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
-    BaseSettingsManager::Reset();
+    EXPECT_EQ(log->Count(Engine::LogLevel::Error), 0u);
 }
 
-TEST_F(SettingsManagerTest, EveryShippedRowIsReadAsItsOwnClass)
+TEST_F(ShippedSettingsTest, EveryShippedRowIsReadAsItsOwnClass)
 {
-    Scripts::Runtime::Screens::RegisterScreenContent();
-    Engine::Testing::HeadlessRuntime runtime;
-    Engine::Catalog::Current().SetContentRoot(std::string(ZELVAN_SOURCE_DIR) + "/content");
-    ASSERT_NE(BaseSettingsManager::LoadSetting(""), nullptr);
     const std::array<std::string_view, 26> classes{"GeneralSettings",
                                                    "AdventureMapPoolsSettingsCollection",
                                                    "AdventureSettings",
@@ -250,7 +260,6 @@ TEST_F(SettingsManagerTest, EveryShippedRowIsReadAsItsOwnClass)
         EXPECT_TRUE(schedule.Challenge.IsValid()) << schedule.Challenge.I;
         EXPECT_TRUE(schedule.Scheduler.IsValid()) << schedule.Scheduler.I;
     }
-    BaseSettingsManager::Reset();
 }
 
 TEST_F(SettingsManagerTest, TheGeneralSettingsBuildTheirAppUpdateChildOrFailWithoutIt)
@@ -336,12 +345,8 @@ TEST_F(SettingsManagerTest, TheGeneralSettingsBuildTheirAppUpdateChildOrFailWith
     }
 }
 
-TEST_F(SettingsManagerTest, TheShippedGeneralSettingsNameTheRestartScenes)
+TEST_F(ShippedSettingsTest, TheShippedGeneralSettingsNameTheRestartScenes)
 {
-    Scripts::Runtime::Screens::RegisterScreenContent();
-    Engine::Testing::HeadlessRuntime runtime;
-    Engine::Catalog::Current().SetContentRoot(std::string(ZELVAN_SOURCE_DIR) + "/content");
-    ASSERT_NE(BaseSettingsManager::LoadSetting(""), nullptr);
     auto* settings = dynamic_cast<Scripts::Runtime::Settings::GeneralSettings*>(SettingsManager::GeneralSettings());
     ASSERT_NE(settings, nullptr);
     EXPECT_NE(settings->AppUpdateSettings, nullptr);
@@ -349,28 +354,18 @@ TEST_F(SettingsManagerTest, TheShippedGeneralSettingsNameTheRestartScenes)
         EXPECT_TRUE(
             std::filesystem::exists(std::string(ZELVAN_SOURCE_DIR) + "/content/" + scene->Key() + ".scene.json"))
             << scene->Key();
-    BaseSettingsManager::Reset();
 }
 
-TEST_F(SettingsManagerTest, TheShippedMapsFolderHoldsTheTutorialMap)
+TEST_F(ShippedSettingsTest, TheShippedMapsFolderHoldsTheTutorialMap)
 {
-    Scripts::Runtime::Screens::RegisterScreenContent();
-    Engine::Testing::HeadlessRuntime runtime;
-    Engine::Catalog::Current().SetContentRoot(std::string(ZELVAN_SOURCE_DIR) + "/content");
-    ASSERT_NE(BaseSettingsManager::LoadSetting(""), nullptr);
     auto* maps = dynamic_cast<Scripts::Runtime::Settings::MapsSettingsFolder*>(SettingsManager::MapsSettings());
     ASSERT_NE(maps, nullptr);
     ASSERT_NE(maps->TutorialMap(), nullptr);
     EXPECT_EQ(maps->TutorialMap()->Id, maps->TutorialMapId);
-    BaseSettingsManager::Reset();
 }
 
-TEST_F(SettingsManagerTest, TheShippedTutorialSettingsGiveBothEntryBattleSidesAnArmyAndAHero)
+TEST_F(ShippedSettingsTest, TheShippedTutorialSettingsGiveBothEntryBattleSidesAnArmyAndAHero)
 {
-    Scripts::Runtime::Screens::RegisterScreenContent();
-    Engine::Testing::HeadlessRuntime runtime;
-    Engine::Catalog::Current().SetContentRoot(std::string(ZELVAN_SOURCE_DIR) + "/content");
-    ASSERT_NE(BaseSettingsManager::LoadSetting(""), nullptr);
     auto* tutorials = dynamic_cast<Scripts::Runtime::Settings::TutorialSettings*>(SettingsManager::TutorialSettings());
     ASSERT_NE(tutorials, nullptr);
     for (const auto* army : {&tutorials->EntryBattleSetup, &tutorials->EntryOponentBattleSetup})
@@ -386,15 +381,10 @@ TEST_F(SettingsManagerTest, TheShippedTutorialSettingsGiveBothEntryBattleSidesAn
             std::filesystem::exists(std::string(ZELVAN_SOURCE_DIR) + "/content/" + hero->HeroReference + ".asset.json"))
             << hero->HeroReference;
     EXPECT_NE(tutorials->EntryHeroSetup.HeroReference, tutorials->EntryOponentHeroSetup.HeroReference);
-    BaseSettingsManager::Reset();
 }
 
-TEST_F(SettingsManagerTest, TheShippedCardOffersRowIsComplete)
+TEST_F(ShippedSettingsTest, TheShippedCardOffersRowIsComplete)
 {
-    Scripts::Runtime::Screens::RegisterScreenContent();
-    Engine::Testing::HeadlessRuntime runtime;
-    Engine::Catalog::Current().SetContentRoot(std::string(ZELVAN_SOURCE_DIR) + "/content");
-    ASSERT_NE(BaseSettingsManager::LoadSetting(""), nullptr);
     auto* row =
         dynamic_cast<Scripts::Runtime::Settings::ShopCardOffersDefinition*>(SettingsManager::ShopCardOffersSetting());
     ASSERT_NE(row, nullptr);
@@ -421,15 +411,10 @@ TEST_F(SettingsManagerTest, TheShippedCardOffersRowIsComplete)
                 rarities.insert(cost.Rarity->Value);
         EXPECT_EQ(rarities, (std::set<int32_t>{1, 2, 3})) << "arena " << arena.ArenaRank;
     }
-    BaseSettingsManager::Reset();
 }
 
-TEST_F(SettingsManagerTest, TheShippedTutorialsAreFoundByNameEachWithItsOwnIdAndOverlay)
+TEST_F(ShippedSettingsTest, TheShippedTutorialsAreFoundByNameEachWithItsOwnIdAndOverlay)
 {
-    Scripts::Runtime::Screens::RegisterScreenContent();
-    Engine::Testing::HeadlessRuntime runtime;
-    Engine::Catalog::Current().SetContentRoot(std::string(ZELVAN_SOURCE_DIR) + "/content");
-    ASSERT_NE(BaseSettingsManager::LoadSetting(""), nullptr);
     auto* tutorials = dynamic_cast<Scripts::Runtime::Settings::TutorialSettings*>(SettingsManager::TutorialSettings());
     ASSERT_NE(tutorials, nullptr);
     EXPECT_GE(tutorials->BackgroundAlpha, 0.0f);
@@ -462,7 +447,6 @@ TEST_F(SettingsManagerTest, TheShippedTutorialsAreFoundByNameEachWithItsOwnIdAnd
     // A renamed record that takes another's name stops the lookup.
     (*tutorials)[1]->SetName((*tutorials)[0]->GetName());
     EXPECT_EQ(message([&] { tutorials->OnLoaded(); }), "Duplicate tutorial name: " + (*tutorials)[0]->GetName());
-    BaseSettingsManager::Reset();
 }
 
 TEST_F(SettingsManagerTest, ATutorialWrittenWithoutAnIdGetsANewOne)
