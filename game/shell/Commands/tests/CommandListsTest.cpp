@@ -2,6 +2,7 @@
 
 #include "FakeCommandServiceHost.h"
 #include "ListServices.h"
+#include "StepJournal.h"
 #include "engine/core/DescribeException.h"
 #include "engine/log/Log.h"
 #include "engine/testing/HeadlessRuntime.h"
@@ -47,41 +48,12 @@
 
 namespace CommandListsTesting
 {
+    using CommandsTesting::StepJournal;
+    using Json = Scripts::Testing::SettingsRegistryLoad::Json;
     using Korvel::HashString;
     using Korvel::Framework::Commands::Command;
+    using Scripts::Runtime::Campaing::CampaingState;
     using Scripts::Runtime::Commands::TutorialCommands::CommandCategories;
-
-    // What the processor planned, ran and took out, in order.
-    class StepJournal final : public Korvel::Framework::Commands::ICommandEventJournal
-    {
-    public:
-        int32_t GetUniqueEventId() override { return ++m_Next; }
-        void Record_CommandProcessing(int32_t, Command&) override {}
-        void Record_CommandDisposed(int32_t, Command& command) override { Steps.push_back("dispose " + Name(command)); }
-        void Record_CommandNotPlaned(int32_t, Command&) override {}
-        void Record_CommandPlaned(int32_t, Command& command) override { Steps.push_back("plan " + Name(command)); }
-        void Record_CommandExecute(int32_t, Command& command, const HashString&) override
-        {
-            Steps.push_back("run " + Name(command));
-        }
-        void Record_CommandException(int32_t, Command& command, const HashString&, std::exception_ptr) override
-        {
-            Steps.push_back("fail " + Name(command));
-        }
-        void Record_CommandCloseException(int32_t, Command&, std::exception_ptr) override {}
-        void Record_CategoryProcessing(int32_t, const HashString&) override {}
-        void Record_CategoryFinished(int32_t, const HashString&) override {}
-        void Record_CommandExecutionFinished(int32_t, Command&, const HashString&) override {}
-
-        std::vector<std::string> Steps;
-
-    private:
-        static std::string Name(Command& command)
-        {
-            return command.CmdName() + "_P" + std::to_string(command.Priority());
-        }
-        int32_t m_Next = 0;
-    };
 
     class CommandListsTest : public ::testing::Test
     {
@@ -400,39 +372,13 @@ TEST_F(CommandListsTest, TheStartUpOfferWaitsForAnOfferOnTheHubAndIsTakenOutOnce
     EXPECT_TRUE(Registered<ShopSpecialOfferCommand>().empty());
 }
 
-namespace CommandListsTesting
-{
-    using Json = Scripts::Testing::SettingsRegistryLoad::Json;
-    using Scripts::Runtime::Campaing::CampaingState;
-
-    // Main (campaign 1, map 2), Rudoridad (2, map 8) and Pantheon (3, map 15).
-    Json CampaignMaps()
-    {
-        const auto id = [] { return Scripts::Testing::SettingsRegistryLoad::NewId(); };
-        Json folder{{"$type", "MapsSettingsFolder"}, {"ID", id()}, {"$children", Json::object()}};
-        const std::pair<const char*, int32_t> campaigns[] = {{"Main", 2}, {"Rudoridad", 8}, {"Pantheon", 15}};
-        int32_t campaignId = 1;
-        for (const auto& [name, mapId] : campaigns)
-        {
-            const std::string key = id();
-            Json map{{"$type", "MapDefinition"}, {"ID", id()}, {"Id", mapId}};
-            folder["$children"][name] = Json{{"$type", "CampaignMapSettingsCollection"},
-                                             {"ID", key},
-                                             {"Id", campaignId++},
-                                             {"$children", Json{{"Map", map}}}};
-            folder[name] = key;
-        }
-        return folder;
-    }
-} // namespace CommandListsTesting
-
 // The shipped list's campaign intros, weighed as the hub or the map screen comes on top: the
 // campaigns' states, the map played, the app's update and arena and the intros done decide.
 TEST_F(CommandListsTest, TheCampaignIntrosFollowTheCampaignsTheMapPlayedAndTheIntrosDone)
 {
     std::ifstream tutorials(std::string(ZELVAN_SOURCE_DIR) + "/content/settings/TutorialSettings.json");
-    const Scripts::Testing::SettingsRegistryLoad settings(
-        std::map<std::string, Json>{{"TutorialSettings", Json::parse(tutorials)}, {"Maps", CampaignMaps()}});
+    const Scripts::Testing::SettingsRegistryLoad settings(std::map<std::string, Json>{
+        {"TutorialSettings", Json::parse(tutorials)}, {"Maps", CommandsTesting::CampaignMaps()}});
     auto* maps = dynamic_cast<Scripts::Runtime::Settings::MapsSettingsFolder*>(
         Scripts::Runtime::Settings::SettingsManager::MapsSettings());
     ASSERT_NE(maps, nullptr);

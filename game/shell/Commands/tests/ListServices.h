@@ -11,11 +11,15 @@
 #include "game/ProfileTesting/FakeWallet.h"
 #include "game/RecordsTesting/FakeCompetitions.h"
 #include "game/RecordsTesting/OutsideServiceFakes.h"
+#include "game/RecordsTesting/SettingsRegistryLoad.h"
 #include "game/ScreensTesting/ScreenHolderLocatorStub.h"
 #include "game/ServicesTesting/FakeCrossPromo.h"
 #include "game/WorldmapTesting/FakeMapDataManager.h"
 #include "game/WorldmapTesting/ProgressFakes.h"
 
+#include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace CommandsTesting
@@ -61,4 +65,26 @@ namespace CommandsTesting
                     services.Register(service);
         }
     };
+
+    using Json = Scripts::Testing::SettingsRegistryLoad::Json;
+
+    // Main (campaign 1, map 2), Rudoridad (2, map 8) and Pantheon (3, map 15).
+    inline Json CampaignMaps()
+    {
+        const auto id = [] { return Scripts::Testing::SettingsRegistryLoad::NewId(); };
+        Json folder{{"$type", "MapsSettingsFolder"}, {"ID", id()}, {"$children", Json::object()}};
+        const std::pair<const char*, int32_t> campaigns[] = {{"Main", 2}, {"Rudoridad", 8}, {"Pantheon", 15}};
+        int32_t campaignId = 1;
+        for (const auto& [name, mapId] : campaigns)
+        {
+            const std::string key = id();
+            Json map{{"$type", "MapDefinition"}, {"ID", id()}, {"Id", mapId}};
+            folder["$children"][name] = Json{{"$type", "CampaignMapSettingsCollection"},
+                                             {"ID", key},
+                                             {"Id", campaignId++},
+                                             {"$children", Json{{"Map", map}}}};
+            folder[name] = key;
+        }
+        return folder;
+    }
 } // namespace CommandsTesting

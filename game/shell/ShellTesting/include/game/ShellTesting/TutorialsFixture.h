@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -118,9 +119,10 @@ namespace TutorialsTesting
     class TutorialsFixture : public ::testing::Test
     {
     protected:
-        // The tutorial settings default to the small set above; a test may pass the shipped ones.
-        explicit TutorialsFixture(Json tutorialSettings = Settings())
-            : settings("TutorialSettings", std::move(tutorialSettings))
+        // The tutorial settings default to the small set above; a test may pass the shipped ones,
+        // and further settings assets by name.
+        explicit TutorialsFixture(Json tutorialSettings = Settings(), std::map<std::string, Json> otherSettings = {})
+            : settings(WithTutorials(std::move(tutorialSettings), std::move(otherSettings)))
         {
             RegisterTutorialContent();
             stack.RegisterTemplate<HubScreen>("test/Hub", &BuildHub);
@@ -145,6 +147,12 @@ namespace TutorialsTesting
             auto tutorial = std::make_unique<Tutorial>(service.GetTutorialDefinition(name), std::move(steps));
             tutorial->Initialize(*tutorialContext);
             return tutorial;
+        }
+
+        static std::map<std::string, Json> WithTutorials(Json tutorials, std::map<std::string, Json> others)
+        {
+            others["TutorialSettings"] = std::move(tutorials);
+            return others;
         }
 
         Engine::Testing::HeadlessRuntime runtime;
