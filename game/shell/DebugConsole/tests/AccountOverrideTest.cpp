@@ -5,6 +5,8 @@
 #include "game/Firebase/CloudRecord.h"
 #include "game/Firebase/ZipHelper.h"
 
+#include "CloudRecordLine.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -18,11 +20,7 @@ namespace CloudRecord = Scripts::Runtime::Firebase::CloudRecord;
 
 namespace
 {
-    std::string Record(const std::string& id, const std::string& data)
-    {
-        return R"({"c":3,"id":")" + id + R"(","kvid":"k","d":")" + data +
-               R"(","t":0,"p":1,"sn":0,"snp":0,"snid":"","gi":"","v":2})";
-    }
+    using DebugConsoleTesting::Record;
 
     // A blob of hand-made bytes, for the damage the writer never makes.
     std::string RawBlob(const std::vector<uint8_t>& body)
