@@ -45,9 +45,7 @@ TEST(Game, AnAdventureIsRolledFromTheHubPlayedOnItsMapAndEndedAtTheFinishingObje
     InProcessGame game;
     auto& runtime = game.runtime;
     ZelvanScreenHolder* holder = nullptr;
-    ASSERT_TRUE(game.ReachTheSettledHub(holder));
-    runtime.RunFrames(10);
-    auto* hub = holder->GetOnStack<BattleScreen>(true);
+    auto* hub = SettledHubScreen(game, holder);
     ASSERT_NE(hub, nullptr);
     auto* adventure = Service<Scripts::Runtime::Adventure::IAdventureService>();
     auto* perks = Service<Scripts::Runtime::Adventure::IPerksService>();

@@ -930,6 +930,39 @@ namespace AppTests
         return nullptr;
     }
 
+    // The settled hub, given a few frames more so that its buttons answer taps; null after a
+    // failed expectation when it is not reached.
+    inline Scripts::Runtime::Screens::BattleScreen* SettledHubScreen(
+        InProcessGame& game, Scripts::Runtime::Screens::ZelvanScreenHolder*& holder)
+    {
+        if (!game.ReachTheSettledHub(holder) || holder == nullptr)
+        {
+            ADD_FAILURE() << "the hub settles";
+            return nullptr;
+        }
+        game.runtime.RunFrames(10);
+        auto* hub = holder->GetOnStack<Scripts::Runtime::Screens::BattleScreen>(true);
+        EXPECT_NE(hub, nullptr) << "the hub is on the stack";
+        return hub;
+    }
+
+    // A tap on the hub's navigation tab called `name`; the tab, or null after a failed expectation
+    // when the bar shows no such tab.
+    inline Engine::SceneObject* TapHubTab(Engine::Testing::HeadlessRuntime& runtime,
+                                          Engine::Input::InputInjector& input,
+                                          Scripts::Runtime::Screens::BattleScreen& hub, const std::string& name)
+    {
+        Engine::SceneObject* tab = ChildNamed(hub.NavigationPanel->Owner(), name);
+        EXPECT_NE(tab, nullptr) << "the hub's bar has the tab " << name;
+        if (tab == nullptr)
+            return nullptr;
+        EXPECT_TRUE(tab->ActiveInHierarchy()) << "the hub's bar shows the tab " << name;
+        if (!tab->ActiveInHierarchy())
+            return nullptr;
+        Click(runtime, input, tab);
+        return tab;
+    }
+
     // From the settled hub, one battle between two computer brains set up through the hub's
     // versus control and the set-up screen, by clicks and drags only, played to its result popup
     // (shot when asked: the set-up and the battle); `underWay` sees the combat screen while the

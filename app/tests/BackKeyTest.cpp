@@ -30,12 +30,10 @@ TEST(BackKey, OnTheCompetitionsScreenItClosesTheProfileThenTheScreenThenAsksWhet
     InProcessGame game;
     auto& runtime = game.runtime;
     ZelvanScreenHolder* holder = nullptr;
-    ASSERT_TRUE(game.ReachTheSettledHub(holder));
-    runtime.RunFrames(10);
-    auto* hub = holder->GetOnStack<BattleScreen>(true);
+    auto* hub = SettledHubScreen(game, holder);
     ASSERT_NE(hub, nullptr);
     Engine::Input::InputInjector input;
-    Click(runtime, input, ChildNamed(hub->NavigationPanel->Owner(), "Competitions"));
+    ASSERT_NE(TapHubTab(runtime, input, *hub, "Competitions"), nullptr);
     auto* screen = WaitForTop<CompetitionsScreen>(runtime, holder, std::chrono::seconds(10));
     ASSERT_NE(screen, nullptr);
     // The profile button answers once the screen knows the competition is running.

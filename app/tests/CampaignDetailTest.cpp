@@ -42,14 +42,10 @@ TEST(Game, TheWorldButtonShowsTheCampaignsMapsAndOpensTheOtherMap)
     InProcessGame game;
     auto& runtime = game.runtime;
     ZelvanScreenHolder* holder = nullptr;
-    ASSERT_TRUE(game.ReachTheSettledHub(holder));
-    runtime.RunFrames(10);
-    auto* hub = holder->GetOnStack<BattleScreen>(true);
+    auto* hub = SettledHubScreen(game, holder);
     ASSERT_NE(hub, nullptr);
     Engine::Input::InputInjector input;
-    Engine::SceneObject* tab = ChildNamed(hub->NavigationPanel->Owner(), "Map");
-    ASSERT_NE(tab, nullptr);
-    Click(runtime, input, tab);
+    ASSERT_NE(TapHubTab(runtime, input, *hub, "Map"), nullptr);
     auto* context = Scripts::Runtime::Boothstrap::ZelvanGameContext::Instance();
     auto* maps = context->ServiceLocator().Get<Map::IMapService>();
     ASSERT_TRUE(runtime.RunUntil([&] { return SettledTop<MapScreen>(holder) != nullptr && maps->LoadedMapId() == 1; },

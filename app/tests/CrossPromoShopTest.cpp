@@ -55,10 +55,8 @@ TEST(Game, TheShopShowsTheRunningCrossPromotionWithItsPictureUnderTheSpecialOffe
 
     auto* hub = holder->GetOnStack<BattleScreen>(true);
     ASSERT_NE(hub, nullptr);
-    Engine::SceneObject* tab = ChildNamed(hub->NavigationPanel->Owner(), "Shop");
-    ASSERT_NE(tab, nullptr);
     Engine::Input::InputInjector input;
-    Click(runtime, input, tab);
+    ASSERT_NE(TapHubTab(runtime, input, *hub, "Shop"), nullptr);
     ShopScreen* shop = WaitForTop<ShopScreen>(runtime, holder, std::chrono::seconds(10));
     ASSERT_NE(shop, nullptr);
 

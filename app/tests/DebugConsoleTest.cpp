@@ -139,10 +139,8 @@ TEST(DebugConsole, TheShiftedClockIsShownAndTheDebugFlagOpensTheMapsDevelopersPa
 
     auto* hub = holder->GetOnStack<BattleScreen>(true);
     ASSERT_NE(hub, nullptr);
-    Engine::SceneObject* mapTab = ChildNamed(hub->NavigationPanel->Owner(), "Map");
-    ASSERT_NE(mapTab, nullptr);
     Engine::Input::InputInjector input;
-    Click(runtime, input, mapTab);
+    ASSERT_NE(TapHubTab(runtime, input, *hub, "Map"), nullptr);
     // The map's first-entry film, when it comes, is passed by.
     MapScreen* screen = nullptr;
     ASSERT_TRUE(runtime.RunUntil(

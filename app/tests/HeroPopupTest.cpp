@@ -63,7 +63,7 @@ TEST(Game, TheHeroPopupSpendsAFreeStatPointAndTheNextStartKeepsIt)
         ASSERT_GT(pointsBefore, 0) << "the seeded hero has a point to spend";
 
         InjectedPointer pointer{runtime, {}};
-        pointer.Click(CentreOf(ChildNamed(hub->NavigationPanel->Owner(), "Cards")));
+        ASSERT_NE(TapHubTab(runtime, pointer.Input, *hub, "Cards"), nullptr);
         CardManagmentScreen* screen = WaitForTop<CardManagmentScreen>(runtime, holder, std::chrono::seconds(10));
         ASSERT_NE(screen, nullptr);
         runtime.RunFrames(30);

@@ -23,14 +23,10 @@ TEST(HubButtons, TheMapsWorldButtonOpensTheCampaignsMaps)
     InProcessGame game;
     auto& runtime = game.runtime;
     ZelvanScreenHolder* holder = nullptr;
-    ASSERT_TRUE(game.ReachTheSettledHub(holder));
-    runtime.RunFrames(10);
-    auto* hub = holder->GetOnStack<BattleScreen>(true);
+    auto* hub = SettledHubScreen(game, holder);
     ASSERT_NE(hub, nullptr);
     Engine::Input::InputInjector input;
-    Engine::SceneObject* tab = ChildNamed(hub->NavigationPanel->Owner(), "Map");
-    ASSERT_NE(tab, nullptr);
-    Click(runtime, input, tab);
+    ASSERT_NE(TapHubTab(runtime, input, *hub, "Map"), nullptr);
     auto* map = WaitForTop<MapScreen>(runtime, holder, std::chrono::seconds(30));
     ASSERT_NE(map, nullptr);
     runtime.RunFrames(30);
@@ -52,9 +48,7 @@ TEST(HubButtons, TheLockedAdventureAndTheVersusStartSayWhyTheyDoNotOpen)
     InProcessGame game;
     auto& runtime = game.runtime;
     ZelvanScreenHolder* holder = nullptr;
-    ASSERT_TRUE(game.ReachTheSettledHub(holder));
-    runtime.RunFrames(10);
-    auto* hub = holder->GetOnStack<BattleScreen>(true);
+    auto* hub = SettledHubScreen(game, holder);
     ASSERT_NE(hub, nullptr);
     Engine::Input::InputInjector input;
 

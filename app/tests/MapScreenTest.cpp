@@ -173,11 +173,9 @@ TEST(Game, TheHubsMapTabOpensTheMapWithItsNavigationWhoseBattleTabReturnsWithOne
     MapTraffic traffic;
     auto* hub = holder->GetOnStack<BattleScreen>(true);
     ASSERT_NE(hub, nullptr);
-    Engine::SceneObject* mapTab = ChildNamed(hub->NavigationPanel->Owner(), "Map");
-    ASSERT_NE(mapTab, nullptr);
     game.runtime.RunFrames(30);
     Engine::Input::InputInjector input;
-    Click(game.runtime, input, mapTab);
+    ASSERT_NE(TapHubTab(game.runtime, input, *hub, "Map"), nullptr);
     MapScreen* screen = WaitForTop<MapScreen>(game.runtime, holder, std::chrono::seconds(60));
     // The map's own cinematic, when it has one, is skipped.
     if (screen == nullptr)

@@ -85,9 +85,7 @@ TEST(Game, TheSampleVideoOfferOpensTheOfferPopupWithItsIntroAndTheShopKeepsTheOf
 
     auto* hub = holder->GetOnStack<BattleScreen>(true);
     ASSERT_NE(hub, nullptr);
-    Engine::SceneObject* tab = ChildNamed(hub->NavigationPanel->Owner(), "Shop");
-    ASSERT_NE(tab, nullptr);
-    Click(runtime, input, tab);
+    ASSERT_NE(TapHubTab(runtime, input, *hub, "Shop"), nullptr);
     ShopScreen* shop = WaitForTop<ShopScreen>(runtime, holder, std::chrono::seconds(10));
     ASSERT_NE(shop, nullptr);
     const std::vector<Scripts::Runtime::Shop::ZelvanSpecialOfferMonoTemplate*> tiles = shop->SpecialOffers->Views();

@@ -317,10 +317,8 @@ TEST(Game, TheLocalPlayersCompetitionProfileShowsTheBattlesAndWinsOfHisSavedProg
         game.runtime.RunUntil([&] { return competitions->IsCompetitionActiveTime(); }, std::chrono::seconds(60)));
     auto* hub = holder->GetOnStack<Scripts::Runtime::Screens::BattleScreen>(true);
     ASSERT_NE(hub, nullptr);
-    Engine::SceneObject* tab = ChildNamed(hub->NavigationPanel->Owner(), "Competitions");
-    ASSERT_NE(tab, nullptr);
     Engine::Input::InputInjector input;
-    Click(game.runtime, input, tab);
+    ASSERT_NE(TapHubTab(game.runtime, input, *hub, "Competitions"), nullptr);
     CompetitionsScreen* screen = WaitForTop<CompetitionsScreen>(game.runtime, holder, std::chrono::seconds(10));
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(game.runtime.RunUntil([&] { return screen->State() == CompetitionsScreen::CompetitionState::Active; },

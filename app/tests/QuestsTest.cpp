@@ -53,9 +53,7 @@ TEST(Game, TheHubsQuestsShowTodaysQuestsAndAWinFinishesOneWhoseClaimPaysItsGold)
         InProcessGame game;
         auto& runtime = game.runtime;
         ZelvanScreenHolder* holder = nullptr;
-        ASSERT_TRUE(game.ReachTheSettledHub(holder));
-        runtime.RunFrames(10);
-        auto* hub = holder->GetOnStack<BattleScreen>(true);
+        auto* hub = SettledHubScreen(game, holder);
         ASSERT_NE(hub, nullptr);
         ASSERT_TRUE(hub->QuestButton->Owner()->ActiveInHierarchy()) << "the quests popup has its template";
 

@@ -30,7 +30,7 @@ TEST(Game, TheSpellTabListsTheStartingSpellsAndOpensTheCardOfOne)
     runtime.RunFrames(30);
 
     InjectedPointer pointer{runtime, {}};
-    pointer.Click(CentreOf(ChildNamed(hub->NavigationPanel->Owner(), "Cards")));
+    ASSERT_NE(TapHubTab(runtime, pointer.Input, *hub, "Cards"), nullptr);
     CardManagmentScreen* screen = WaitForTop<CardManagmentScreen>(runtime, holder, std::chrono::seconds(10));
     ASSERT_NE(screen, nullptr);
     runtime.RunFrames(30);

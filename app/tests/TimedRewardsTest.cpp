@@ -59,9 +59,7 @@ TEST(Game, TheHubsDailyRewardsClaimTheReadyDaysAndThePlayTimeTrackCountsDownToIt
     InProcessGame game;
     auto& runtime = game.runtime;
     ZelvanScreenHolder* holder = nullptr;
-    ASSERT_TRUE(game.ReachTheSettledHub(holder));
-    runtime.RunFrames(10);
-    auto* hub = holder->GetOnStack<BattleScreen>(true);
+    auto* hub = SettledHubScreen(game, holder);
     ASSERT_NE(hub, nullptr);
     ASSERT_TRUE(hub->DailyRewards->ActiveInHierarchy()) << "login rewards are switched on";
     ASSERT_TRUE(hub->TimeRewards->ActiveInHierarchy()) << "play-time rewards are switched on";
