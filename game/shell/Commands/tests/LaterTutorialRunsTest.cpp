@@ -82,15 +82,9 @@ namespace LaterTutorialRunsTesting
             return run != nullptr ? run->TutorialOverlayInstance() : nullptr;
         }
 
-        // The text of the hint the running tutorial shows, empty while none shows.
         std::string ShownHint(const TutorialCommand& command) const
         {
-            auto* overlay = Overlay(command);
-            auto* hint = overlay != nullptr ? dynamic_cast<AvatarTutorialHint*>(overlay->WithHint()) : nullptr;
-            const bool shown =
-                hint != nullptr && ((hint->AvatarsHolder.Get() != nullptr && hint->AvatarsHolder->ActiveSelf()) ||
-                                    hint->Owner()->ActiveSelf());
-            return shown ? hint->m_AvatarHint->GetText() : std::string();
+            return Scripts::Testing::ShownHint(command.RunningTutorial());
         }
 
         ::testing::AssertionResult WaitForHint(const TutorialCommand& command, const std::string& text)
