@@ -33,20 +33,35 @@ namespace
         return tile;
     }
 
-    // A black world two units across, centred on the origin, drawn into a 100 x 100 picture (50
-    // pixels a unit), over a tilemap and its renderer on a grid of square cells.
-    struct TilemapPicture
+    // A camera over a black world, each frame kept as a picture of the size.
+    struct CameraPicture
     {
-        explicit TilemapPicture(float cellSize)
-            : Pipeline(Runtime.Get(), Render::SdlRenderer::CreateHeadless({100, 100}))
+        explicit CameraPicture(Render::SizeI size) : Pipeline(Runtime.Get(), Render::SdlRenderer::CreateHeadless(size))
         {
             Pipeline.SetKeepLastFrame(true);
             SceneObject* cameraObject = SceneObject::Create("Camera");
             CameraTransform = cameraObject->GetTransform();
-            CameraTransform->SetPosition({0, 0, -10});
             View = cameraObject->AddComponent<Render::Camera>();
-            View->SetOrthographicSize(1);
             View->SetBackgroundColor(Color::Black());
+        }
+        ~CameraPicture() { Screen::Reset(); }
+
+        Render::Rgba32 At(int x, int y) const { return Pipeline.LastFrame().Pixel(x, y); }
+
+        Testing::HeadlessRuntime Runtime;
+        Render::RenderPipeline Pipeline;
+        Transform* CameraTransform = nullptr;
+        Render::Camera* View = nullptr;
+    };
+
+    // A world two units across, centred on the origin, in a 100 x 100 picture (50 pixels a
+    // unit), over a tilemap and its renderer on a grid of square cells.
+    struct TilemapPicture : CameraPicture
+    {
+        explicit TilemapPicture(float cellSize) : CameraPicture({100, 100})
+        {
+            CameraTransform->SetPosition({0, 0, -10});
+            View->SetOrthographicSize(1);
             SceneObject* gridObject = SceneObject::Create("Grid");
             Cells = gridObject->AddComponent<Grid>();
             Cells->SetCellSize({cellSize, cellSize, 0});
@@ -55,7 +70,6 @@ namespace
             Tiles = tilesObject->AddComponent<Tilemap>();
             Renderer = tilesObject->AddComponent<TilemapRenderer>();
         }
-        ~TilemapPicture() { Screen::Reset(); }
 
         // A red square at cell (0, 0) and a green sprite at (-1, -1).
         void PaintASquareAndASprite()
@@ -65,12 +79,6 @@ namespace
             Tiles->SetTile({-1, -1, 0}, MakeTile(Color::White(), Render::Sprite::Create(texture)));
         }
 
-        Render::Rgba32 At(int x, int y) const { return Pipeline.LastFrame().Pixel(x, y); }
-
-        Testing::HeadlessRuntime Runtime;
-        Render::RenderPipeline Pipeline;
-        Transform* CameraTransform = nullptr;
-        Render::Camera* View = nullptr;
         Grid* Cells = nullptr;
         Transform* TilesTransform = nullptr;
         Tilemap* Tiles = nullptr;
@@ -319,15 +327,10 @@ namespace
 {
     // A map of many blocks with a colour per cell and some holes, a translucent layer over part
     // of it and a few sprite cells, seen by a camera over a 160 x 120 screen.
-    struct PatchworkMap
+    struct PatchworkMap : CameraPicture
     {
-        PatchworkMap() : Pipeline(Runtime.Get(), Render::SdlRenderer::CreateHeadless({160, 120}))
+        PatchworkMap() : CameraPicture({160, 120})
         {
-            Pipeline.SetKeepLastFrame(true);
-            SceneObject* cameraObject = SceneObject::Create("Camera");
-            CameraTransform = cameraObject->GetTransform();
-            View = cameraObject->AddComponent<Render::Camera>();
-            View->SetBackgroundColor(Color::Black());
             SceneObject* gridObject = SceneObject::Create("Grid");
             gridObject->AddComponent<Grid>()->SetCellSize({0.5f, 0.5f, 0.0f});
             SceneObject* groundObject = SceneObject::Create("Ground", gridObject);
@@ -361,8 +364,6 @@ namespace
                 for (int x = -20; x < 3; ++x)
                     Haze->SetTile({x, y, 0}, haze);
         }
-        ~PatchworkMap() { Screen::Reset(); }
-
         Render::PixelImage Frame(bool cached)
         {
             GroundRenderer->SetChunkCaching(cached);
@@ -379,10 +380,6 @@ namespace
 
         int Builds() const { return GroundRenderer->ChunkBuildCount() + HazeRenderer->ChunkBuildCount(); }
 
-        Testing::HeadlessRuntime Runtime;
-        Render::RenderPipeline Pipeline;
-        Transform* CameraTransform = nullptr;
-        Render::Camera* View = nullptr;
         Tilemap* Ground = nullptr;
         Tilemap* Haze = nullptr;
         TilemapRenderer* GroundRenderer = nullptr;
