@@ -7,6 +7,7 @@
 #include "game/Combat/GameResult.h"
 #include "game/Competitions/ICompetitionsService.h"
 #include "game/CompetitionsScreens/CompetitionsScreen.h"
+#include "game/CompetitionsScreens/CompetitionsScreenNavigation.h"
 #include "game/Currencies/ICurrencyInventory.h"
 #include "game/HeroCards/IPlayerHeroes.h"
 #include "game/Map/Interactables/IMapInteractables.h"
@@ -15,6 +16,7 @@
 #include "game/PlayerArmy/IUnitsHealthManager.h"
 
 #include <map>
+#include <optional>
 
 using namespace AppTests;
 
@@ -78,6 +80,44 @@ namespace
         Scripts::Runtime::Boothstrap::ZelvanGameState::ResetStatics();
         Korvel::Framework::Core::Messages::Reset();
         outside.prefs.Reopen();
+    }
+
+    // From the settled hub, an arena battle by taps: the fight, auto-fight, and the result popup's
+    // close back to the hub. Whether the player won; none after a failed expectation.
+    std::optional<bool> ArenaBattleBackToTheHub(InProcessGame& game,
+                                                Scripts::Runtime::Screens::ZelvanScreenHolder*& holder,
+                                                Engine::Input::InputInjector& input)
+    {
+        using Scripts::Runtime::Screens::BattleScreen;
+        using Scripts::Runtime::Screens::CombatFinishedPopup;
+        auto& runtime = game.runtime;
+        auto* hub = holder->GetOnStack<BattleScreen>(true);
+        EXPECT_NE(hub, nullptr);
+        auto* combat = hub != nullptr ? FightFromTheHub(runtime, input, holder, *hub) : nullptr;
+        EXPECT_NE(combat, nullptr) << "the battle runs";
+        if (combat == nullptr)
+            return std::nullopt;
+        runtime.RunFrames(30);
+        EXPECT_TRUE(combat->GameSettings->AutoFightTogle->Owner()->ActiveInHierarchy()) << "auto-fight is open";
+        Click(runtime, input, combat->GameSettings->AutoFightTogle->Owner());
+        CombatFinishedPopup* result = WaitForTop<CombatFinishedPopup>(runtime, holder, std::chrono::minutes(5));
+        EXPECT_NE(result, nullptr) << "the battle plays to its end";
+        if (result == nullptr)
+            return std::nullopt;
+        runtime.RunFrames(30);
+        const bool won = result->Statistics().PlayerOneResult->Win;
+        Engine::SceneObject* close = CloseButtonOf(*result);
+        EXPECT_NE(close, nullptr);
+        if (close == nullptr)
+            return std::nullopt;
+        Click(runtime, input, close);
+        if (!runtime.RunUntil([&] { return SettledTop<BattleScreen>(holder) != nullptr; }, std::chrono::seconds(30)))
+        {
+            ADD_FAILURE() << "back on the hub";
+            return std::nullopt;
+        }
+        runtime.RunFrames(20);
+        return won;
     }
 } // namespace
 
@@ -336,5 +376,151 @@ TEST(Game, TheLocalPlayersCompetitionProfileShowsTheBattlesAndWinsOfHisSavedProg
     ASSERT_NE(details, nullptr);
     EXPECT_EQ(popup->m_ArenaTrophies->GetText(), std::to_string(details->Score()));
     EXPECT_EQ(details->Score(), 250);
+    EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
+}
+
+// A returning player in the fourth arena who has fought no battle yet loses an arena battle from
+// the hub with a lone peasant, then taps his own profile on the competitions tab: one battle and
+// no win (profile-statistics.png). After a restart his profile shows the same.
+TEST(Game, AnArenaLossIsCountedOnTheLocalPlayersCompetitionProfileAndKeptAfterARestart)
+{
+    using Scripts::Runtime::Competitions::CompetitionsScreen;
+    using Scripts::Runtime::Screens::BattleScreen;
+    using Scripts::Runtime::Screens::ZelvanScreenHolder;
+    InProcessOutside outside;
+    SeedTutorialsDone();
+    Engine::Storage::Prefs::SetString("Battle_Progress",
+                                      R"({"ArenaProgres":{"Unlocked":true,"ArenaRank":4,"MaxArenaReached":4}})");
+    Engine::Storage::Prefs::SetString("Player_Account_Details", R"({"Username":"Wanderer","Score":1000})");
+    Engine::Storage::Prefs::SetString("Player_Unit_Cards",
+                                      R"({"CardStats":[{"CardVariant":0,"id":101,"count":1,"level":1}]})");
+    Engine::Storage::Prefs::SetString("Player_Army", R"({"PlayerArmy":[{"CardId":101,"Count":1}]})");
+    Engine::Storage::Prefs::SetString("Player_Hero_Cards",
+                                      R"({"SelectedHero":301,"Heroes":[{"Id":301,"Count":1,"Rank":1,"Level":1,)"
+                                      R"("Units":[{"CardId":101,"Index":0}]}]})");
+    Engine::Storage::Prefs::Save();
+    // The hub's competitions tab, then the player's own profile on it, by taps; the shown popup.
+    const auto openOwnProfile =
+        [](InProcessGame& game, ZelvanScreenHolder*& holder,
+           Engine::Input::InputInjector& input) -> Scripts::Runtime::Competitions::CompetitionsProfilePopup*
+    {
+        auto* competitions = Service<Scripts::Runtime::Competitions::ICompetitionsService>();
+        EXPECT_NE(competitions, nullptr);
+        if (competitions == nullptr ||
+            !game.runtime.RunUntil([&] { return competitions->IsCompetitionActiveTime(); }, std::chrono::seconds(60)))
+            return nullptr;
+        auto* hub = holder->GetOnStack<BattleScreen>(true);
+        Engine::SceneObject* tab = hub != nullptr ? ChildNamed(hub->NavigationPanel->Owner(), "Competitions") : nullptr;
+        EXPECT_NE(tab, nullptr);
+        if (tab == nullptr)
+            return nullptr;
+        Click(game.runtime, input, tab);
+        CompetitionsScreen* screen = WaitForTop<CompetitionsScreen>(game.runtime, holder, std::chrono::seconds(10));
+        EXPECT_NE(screen, nullptr);
+        if (screen == nullptr ||
+            !game.runtime.RunUntil([&] { return screen->State() == CompetitionsScreen::CompetitionState::Active; },
+                                   std::chrono::seconds(30)))
+            return nullptr;
+        game.runtime.RunFrames(30);
+        Click(game.runtime, input, screen->m_ProfileEditButton->Owner());
+        auto* popup = screen->m_ProfileEditPopup.Get();
+        if (!game.runtime.RunUntil([&] { return popup->IsShown(); }, std::chrono::seconds(10)))
+            return nullptr;
+        game.runtime.RunFrames(30);
+        return popup;
+    };
+    {
+        InProcessGame game;
+        Engine::Random::InitState(20270102);
+        ZelvanScreenHolder* holder = nullptr;
+        ASSERT_TRUE(game.ReachTheSettledHub(holder));
+        game.runtime.RunFrames(10);
+        Engine::Input::InputInjector input;
+        const std::optional<bool> won = ArenaBattleBackToTheHub(game, holder, input);
+        ASSERT_TRUE(won.has_value());
+        ASSERT_FALSE(*won) << "a lone peasant loses";
+        auto* popup = openOwnProfile(game, holder, input);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_TRUE(popup->IsLocalPlayer());
+        EXPECT_EQ(popup->m_StatisticsArenaBattles->GetText(), "1");
+        EXPECT_EQ(popup->m_StatisticsArenaWins->GetText(), "0");
+        Picture(game, "profile-statistics.png");
+        EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
+    }
+
+    StartAgain(outside);
+    InProcessGame game;
+    ZelvanScreenHolder* holder = nullptr;
+    ASSERT_TRUE(game.ReachTheSettledHub(holder));
+    game.runtime.RunFrames(10);
+    Engine::Input::InputInjector input;
+    auto* popup = openOwnProfile(game, holder, input);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->m_StatisticsArenaBattles->GetText(), "1") << "the battle is kept";
+    EXPECT_EQ(popup->m_StatisticsArenaWins->GetText(), "0");
+    EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
+}
+
+// A returning player in the middle of the fourth arena, where competitions count, with a strong
+// army: the development server's weekly competition scores arena wins. He wins an arena battle
+// from the hub on auto-fight, closes the result and, back on the hub, its competitions tab shows
+// the points the win earned (competition-points.png). He is still in the fourth arena, so the tab
+// stays.
+TEST(Game, AnArenaWinShowsItsCompetitionPointsOnTheHubsCompetitionsTab)
+{
+    using Scripts::Runtime::Screens::BattleScreen;
+    using Scripts::Runtime::Screens::ZelvanScreenHolder;
+    using Scripts::Runtime::UI::Navigation::CompetitionsScreenNavigation;
+    InProcessOutside outside;
+    SeedTutorialsDone();
+    Engine::Storage::Prefs::SetString(
+        "Battle_Progress", R"({"BattlesWon":12,"ArenaProgres":{"Unlocked":true,"ArenaRank":4,"MaxArenaReached":4}})");
+    Engine::Storage::Prefs::SetString("Player_Account_Details", R"({"Username":"Wanderer","Score":1000})");
+    Engine::Storage::Prefs::SetString("Player_Unit_Cards",
+                                      R"({"CardStats":[{"CardVariant":0,"id":103,"count":40,"level":3},)"
+                                      R"({"CardVariant":0,"id":105,"count":40,"level":3},)"
+                                      R"({"CardVariant":0,"id":102,"count":40,"level":3}]})");
+    Engine::Storage::Prefs::SetString("Player_Army", R"({"PlayerArmy":[{"CardId":103,"Count":60},)"
+                                                     R"({"CardId":105,"Count":30},)"
+                                                     R"({"CardId":102,"Count":60}]})");
+    Engine::Storage::Prefs::SetString("Player_Hero_Cards",
+                                      R"({"SelectedHero":301,"Heroes":[{"Id":301,"Count":1,"Rank":2,"Level":5,)"
+                                      R"("Units":[{"CardId":103,"Index":0},{"CardId":105,"Index":1},)"
+                                      R"({"CardId":102,"Index":2}]}]})");
+    Engine::Storage::Prefs::Save();
+    InProcessGame game;
+    auto& runtime = game.runtime;
+    Engine::Random::InitState(20270101);
+    ZelvanScreenHolder* holder = nullptr;
+    ASSERT_TRUE(game.ReachTheSettledHub(holder));
+    auto* competitions = Service<Scripts::Runtime::Competitions::ICompetitionsService>();
+    ASSERT_NE(competitions, nullptr);
+    ASSERT_TRUE(
+        runtime.RunUntil([&] { return competitions->IsCompetitionActiveAndAllowed(); }, std::chrono::seconds(60)));
+    auto* hub = holder->GetOnStack<BattleScreen>(true);
+    ASSERT_NE(hub, nullptr);
+    runtime.RunFrames(10);
+    Engine::SceneObject* tabObject = ChildNamed(hub->NavigationPanel->Owner(), "Competitions");
+    ASSERT_NE(tabObject, nullptr);
+    auto* tab = tabObject->GetComponent<CompetitionsScreenNavigation>();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_TRUE(tabObject->ActiveInHierarchy());
+    EXPECT_TRUE(tab->m_ScoreText->GetText().empty()) << "no points yet";
+
+    Engine::Input::InputInjector input;
+    const std::optional<bool> won = ArenaBattleBackToTheHub(game, holder, input);
+    ASSERT_TRUE(won.has_value());
+    ASSERT_TRUE(*won) << "the strong army wins";
+
+    auto* progress = Service<Scripts::Runtime::Arena::IBattleProgressService>();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->ArenaRank(), 4) << "the win keeps him in the fourth arena";
+    EXPECT_GT(Service<Scripts::Runtime::Player::IPlayerDetails>()->Score(), 1000);
+    EXPECT_TRUE(competitions->AreCompetitionsEnabled());
+    EXPECT_TRUE(tabObject->ActiveInHierarchy()) << "the tab stays";
+    EXPECT_EQ(tab->m_ScoreText->GetText(), "+25") << "an arena win's points";
+    EXPECT_TRUE(tab->m_ScoreText->Owner()->ActiveInHierarchy());
+    EXPECT_FALSE(tab->IsWaitingForScoreAnimation()) << "played once the hub is on top";
+    Picture(game, "competition-points.png");
     EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
 }
