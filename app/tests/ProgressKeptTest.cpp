@@ -410,11 +410,9 @@ TEST(Game, AnArenaLossIsCountedOnTheLocalPlayersCompetitionProfileAndKeptAfterAR
             !game.runtime.RunUntil([&] { return competitions->IsCompetitionActiveTime(); }, std::chrono::seconds(60)))
             return nullptr;
         auto* hub = holder->GetOnStack<BattleScreen>(true);
-        Engine::SceneObject* tab = hub != nullptr ? ChildNamed(hub->NavigationPanel->Owner(), "Competitions") : nullptr;
-        EXPECT_NE(tab, nullptr);
-        if (tab == nullptr)
+        EXPECT_NE(hub, nullptr);
+        if (hub == nullptr || TapHubTab(game.runtime, input, *hub, "Competitions") == nullptr)
             return nullptr;
-        Click(game.runtime, input, tab);
         CompetitionsScreen* screen = WaitForTop<CompetitionsScreen>(game.runtime, holder, std::chrono::seconds(10));
         EXPECT_NE(screen, nullptr);
         if (screen == nullptr ||
