@@ -1,5 +1,7 @@
 #include "game/CardScreens/CardScreensContent.h"
 
+#include "engine/assets/Catalog.h"
+#include "engine/assets/SpriteAsset.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/AlphaGroup.h"
@@ -28,6 +30,8 @@
 #include "game/CardWidgets/CardDetail.h"
 #include "game/CardWidgets/ColorizeComponent.h"
 #include "game/CardWidgets/CurrencyChangeView.h"
+#include "game/CardWidgets/GameCardHeader.h"
+#include "game/CardWidgets/RarityBasedComponents.h"
 #include "game/CardWidgets/UnitCardHealthPanel.h"
 #include "game/CardWidgets/UnitLevelPanel.h"
 #include "game/Screens/TemplateLayout.h"
@@ -105,6 +109,52 @@ namespace Scripts::Runtime::CardScreens
             return object;
         }
 
+        constexpr const char* RarityFramesAddress = "sprites/cards/RarityFrames";
+
+        // The baked frame of each shipped rarity (common 1, rare 2, epic 3), by rarity value, a
+        // card of another rarity framed as a common one; kept in the catalogue beside the pictures.
+        const Korvel::Framework::ScriptableAssets::IdBasedGraphic* RarityFrames()
+        {
+            using Korvel::Framework::ScriptableAssets::IdBasedGraphic;
+            Engine::Catalog& catalog = Engine::Catalog::Current();
+            if (!catalog.Contains(RarityFramesAddress))
+            {
+                auto frames = std::make_shared<IdBasedGraphic>();
+                for (int32_t value = 1; value <= 3; ++value)
+                {
+                    const std::string address = "sprites/cards/frame" + std::to_string(value);
+                    const auto asset = catalog.Contains(address)
+                                           ? std::dynamic_pointer_cast<Engine::SpriteAsset>(catalog.LoadPinned(address))
+                                           : nullptr;
+                    if (asset != nullptr && asset->Sprite() != nullptr)
+                        frames->m_IdGraphics.push_back({value, asset->Sprite()});
+                }
+                if (!frames->m_IdGraphics.empty())
+                    frames->m_Default = frames->m_IdGraphics.front().Graphic;
+                catalog.Add(RarityFramesAddress, frames);
+            }
+            return dynamic_cast<const IdBasedGraphic*>(catalog.LoadPinned(RarityFramesAddress).get());
+        }
+
+        // The card's rarity as its frame: the rarity's frame under a plate of the card's colour
+        // that leaves its rim showing; the rest of the card is drawn on the plate.
+        Scripts::Runtime::Screens::RarityBasedComponents* RarityFrame(SceneObject* card, Color plate)
+        {
+            SceneObject* frame = BoxObject(card, "RarityFrame", {0, 0}, {1, 1}, Color::White());
+            frame->GetComponent<UI::Image>()->SetRaycastTarget(false);
+            frame->GetTransform()->SetSiblingIndex(0);
+            SceneObject* inner = BoxObject(card, "Plate", {0.07f, 0.055f}, {0.93f, 0.945f}, plate);
+            inner->GetComponent<UI::Image>()->SetRaycastTarget(false);
+            inner->GetTransform()->SetSiblingIndex(1);
+            auto* look = card->AddComponent<Scripts::Runtime::Screens::RarityBasedComponents>();
+            look->RarityPanel = frame->GetComponent<UI::Image>();
+            look->RarityPanelGraphics = RarityFrames();
+            // A card of no rarity keeps the common frame rather than a blank one.
+            if (look->RarityPanelGraphics != nullptr)
+                look->RarityPanel->SetSprite(look->RarityPanelGraphics->m_Default);
+            return look;
+        }
+
         // A stripe along the top in the unit's faction colour.
         Scripts::Runtime::Screens::ColorizeComponent* FactionStripe(SceneObject* parent)
         {
@@ -142,8 +192,11 @@ namespace Scripts::Runtime::CardScreens
             const auto text = [scale](int points) { return static_cast<int>(static_cast<float>(points) * scale); };
             SceneObject* root = SceneObject::CreateTemplate(name);
             Stretch(root, {0.5f, 0.5f}, {0.5f, 0.5f})->SetSizeDelta(size);
-            Box(root, CardColor);
+            Box(root, {0, 0, 0, 0.01f});
             auto* card = root->AddComponent<Prefabs::UnitStackCardPrefab>();
+            auto* header = root->AddComponent<Scripts::Runtime::Screens::GameCardHeader>();
+            header->RarityComponents = RarityFrame(root, CardColor);
+            card->CardDetails = header;
             auto* button = root->AddComponent<UI::Button>();
             button->onClick.Bind(static_cast<Prefabs::ConcreteCardPrefab*>(card), &Prefabs::ConcreteCardPrefab::Click);
             card->CardButton = button;
@@ -547,6 +600,7 @@ namespace Scripts::Runtime::CardScreens
             face->GetComponent<UI::Image>()->SetRaycastTarget(false);
             card->moveOnSelect.emplace_back(face->GetComponent<UI::LayoutRect>());
             auto* header = face->AddComponent<Screens::GameCardHeader>();
+            header->RarityComponents = RarityFrame(face, {0.36f, 0.3f, 0.55f, 1});
             header->NameText = Label(face, "Name", "", 18, {0, 0.8f}, {1, 0.97f});
             SceneObject* icon = BoxObject(face, "Icon", {0.2f, 0.42f}, {0.8f, 0.8f}, Color::White());
             auto* iconImage = icon->GetComponent<UI::Image>();

@@ -1,5 +1,8 @@
 #include "CardScreensFixture.h"
 
+#include "engine/assets/Catalog.h"
+#include "engine/assets/SpriteAsset.h"
+
 #include "framework/Testing/ManualClock.h"
 #include "game/CardScreens/UnitArmyDragPanel.h"
 #include "game/Heroes/Fraction.h"
@@ -342,6 +345,20 @@ namespace CardScreensTesting
             EXPECT_EQ(stripe(ListCard(fifth)), forest.Color());
             EXPECT_EQ(stripe(Slot(0)->CardFill.Get()), forest.Color());
             EXPECT_NE(stripe(ListCard(first)), forest.Color()) << "a unit without a faction keeps the card's colour";
+        }
+
+        // A card of no rarity the frames know is framed as a common one, in the list as in a slot.
+        TEST_F(CardArmyPanelTest, ListAndSlotCardsAreFramedAsTheirRarity)
+        {
+            auto common = Engine::Render::Sprite::CreatePlaceholder("frame1", 4, 4);
+            Engine::Catalog::Current().Add("sprites/cards/frame1", std::make_shared<Engine::SpriteAsset>(common));
+            FiveUnitsTwoSlotted();
+            Show();
+
+            const auto frame = [](UnitStackCardPrefab* view)
+            { return view->CardDetails->RarityComponents->RarityPanel->GetSprite(); };
+            EXPECT_EQ(frame(ListCard(fifth)), common);
+            EXPECT_EQ(frame(Slot(0)->CardFill.Get()), common);
         }
 
         TEST_F(CardArmyPanelTest, HealingAWoundedStackShowsOnItsListCard)

@@ -1,5 +1,7 @@
 #include "CardScreensFixture.h"
 
+#include "engine/assets/Catalog.h"
+#include "engine/assets/SpriteAsset.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/ui/Button.h"
 #include "framework/Currencies/GameCurrency.h"
@@ -231,6 +233,31 @@ namespace CardScreensTesting
             for (auto* view : Spells()->LockedSpells->Cards())
                 locked.push_back(view->Id());
             EXPECT_THAT(locked, ElementsAre(22, 21, 23));
+        }
+
+        // Each card is framed in its rarity's baked frame; a rarity without one is framed as a common card.
+        TEST_F(SpellsPanelTest, EachCardIsFramedInItsRaritysFrame)
+        {
+            std::vector<std::shared_ptr<Engine::Render::Sprite>> frames;
+            for (int32_t value = 1; value <= 3; ++value)
+            {
+                frames.push_back(Engine::Render::Sprite::CreatePlaceholder("frame" + std::to_string(value), 4, 4));
+                Engine::Catalog::Current().Add("sprites/cards/frame" + std::to_string(value),
+                                               std::make_shared<Engine::SpriteAsset>(frames.back()));
+            }
+            Own(11, 3, {Level(6, 40)});
+            Own(12, 1, {Level(4, 20)});
+            Own(13, 2, {Level(9, 50)});
+            Own(14, 7, {Level(5, 30)});
+            ASSERT_NE(Show(CardNavigationTab::Spells), nullptr);
+
+            const std::pair<int32_t, size_t> cases[] = {{11, 2}, {12, 0}, {13, 1}, {14, 0}};
+            for (const auto& [id, frame] : cases)
+            {
+                const auto* look = View(id)->CardDetails->RarityComponents.Get();
+                ASSERT_NE(look, nullptr) << id;
+                EXPECT_EQ(look->RarityPanel->GetSprite(), frames[frame]) << "card " << id;
+            }
         }
 
         TEST_F(SpellsPanelTest, InfoPagesThroughTheOwnedSpellsAndASecondInfoReusesThePopup)
