@@ -1,8 +1,9 @@
-// links: korvel_persistence engine_storage engine_reflect engine_testing
+// links: korvel_persistence engine_storage engine_reflect engine_testing SQLite::SQLite3 simdjson::simdjson
 
 // A player profile of 50 saved records of a few KB each, saved and loaded whole through
 // the persistence manager and the preferences backend, as the game does when the screen
-// changes (save) and at start (load).
+// changes (save) and at start (load). Beside each: the same rows written to SQLite by hand,
+// and read back with a plain SELECT and a parse of each text, the least any store could do.
 
 #include "engine/reflect/Describe.h"
 #include "engine/storage/Prefs.h"
@@ -11,11 +12,18 @@
 #include "framework/Persistence/PersistenceManager.h"
 #include "framework/Persistence/PlayerPrefsPersistenceService.h"
 
-#include <benchmark/benchmark.h>
+#include "SideBySideTiming.h"
 
+#include <benchmark/benchmark.h>
+#include <simdjson.h>
+#include <sqlite3.h>
+
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace
@@ -165,8 +173,123 @@ namespace
         ReportSize(state, profile);
     }
 
+    // The profile's stored rows in a SQLite file of their own, in the store's table shape,
+    // written and read with nothing between the program and SQLite.
+    class RawStore
+    {
+    public:
+        explicit RawStore(std::vector<std::pair<std::string, std::string>> rows) : m_Rows(std::move(rows))
+        {
+            m_File =
+                std::filesystem::temp_directory_path() / ("zelvan-raw-store-" + std::to_string(::getpid()) + ".db");
+            std::filesystem::remove(m_File);
+            sqlite3_open(m_File.c_str(), &m_Db);
+            sqlite3_exec(m_Db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+            sqlite3_exec(m_Db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+            sqlite3_exec(m_Db,
+                         "CREATE TABLE prefs (key BLOB PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) "
+                         "WITHOUT ROWID",
+                         nullptr, nullptr, nullptr);
+            sqlite3_prepare_v2(m_Db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", -1,
+                               &m_Upsert, nullptr);
+            sqlite3_prepare_v2(m_Db, "SELECT key, kind, value FROM prefs", -1, &m_Select, nullptr);
+            Save();
+        }
+
+        ~RawStore()
+        {
+            sqlite3_finalize(m_Upsert);
+            sqlite3_finalize(m_Select);
+            sqlite3_close(m_Db);
+            std::error_code ignored;
+            std::filesystem::remove(m_File, ignored);
+            std::filesystem::remove(m_File.string() + "-wal", ignored);
+            std::filesystem::remove(m_File.string() + "-shm", ignored);
+        }
+
+        void Save()
+        {
+            sqlite3_exec(m_Db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            for (const auto& [key, value] : m_Rows)
+            {
+                sqlite3_bind_blob(m_Upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+                sqlite3_bind_int(m_Upsert, 2, 2);
+                sqlite3_bind_text(m_Upsert, 3, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+                sqlite3_step(m_Upsert);
+                sqlite3_reset(m_Upsert);
+            }
+            sqlite3_exec(m_Db, "COMMIT", nullptr, nullptr, nullptr);
+        }
+
+        size_t SelectAndParse()
+        {
+            size_t elements = 0;
+            while (sqlite3_step(m_Select) == SQLITE_ROW)
+            {
+                const auto* text = static_cast<const char*>(sqlite3_column_blob(m_Select, 2));
+                const auto size = static_cast<size_t>(sqlite3_column_bytes(m_Select, 2));
+                simdjson::dom::element root;
+                if (m_Parser.parse(text, size, true).get(root) == simdjson::SUCCESS)
+                    ++elements;
+            }
+            sqlite3_reset(m_Select);
+            return elements;
+        }
+
+    private:
+        std::vector<std::pair<std::string, std::string>> m_Rows;
+        std::filesystem::path m_File;
+        sqlite3* m_Db = nullptr;
+        sqlite3_stmt* m_Upsert = nullptr;
+        sqlite3_stmt* m_Select = nullptr;
+        simdjson::dom::parser m_Parser;
+    };
+
+    std::vector<std::pair<std::string, std::string>> StoredRows()
+    {
+        std::vector<std::pair<std::string, std::string>> rows;
+        for (int i = 0; i < RecordCount; ++i)
+        {
+            const std::string key = "Record_" + std::to_string(i);
+            rows.emplace_back(key, Engine::Storage::Prefs::GetString(key));
+        }
+        return rows;
+    }
+
+    // Saving the profile as the game does, against the same rows written by hand.
+    void BM_SaveAgainstRawSqlite(benchmark::State& state)
+    {
+        Profile profile;
+        profile.Manager.SaveAll();
+        Engine::Storage::Prefs::Commit();
+        RawStore raw(StoredRows());
+        Bench::CompareSideBySide(
+            state,
+            [&]
+            {
+                profile.Manager.SaveAll();
+                benchmark::DoNotOptimize(Engine::Storage::Prefs::Commit());
+            },
+            [&] { raw.Save(); }, "sqlite_us");
+    }
+
+    // Loading the profile from the open store, against a SELECT of the same rows and a parse
+    // of each text.
+    void BM_LoadAgainstRawSelectAndParse(benchmark::State& state)
+    {
+        Profile profile;
+        profile.Manager.SaveAll();
+        Engine::Storage::Prefs::Save();
+        RawStore raw(StoredRows());
+        Bench::CompareSideBySide(
+            state, [&] { profile.Manager.LoadAll(); }, [&] { benchmark::DoNotOptimize(raw.SelectAndParse()); },
+            "select_parse_us");
+    }
+
     BENCHMARK(BM_SaveProfileCommitted)->Unit(benchmark::kMillisecond);
     BENCHMARK(BM_SaveProfileDurable)->Unit(benchmark::kMillisecond);
     BENCHMARK(BM_LoadProfile)->Unit(benchmark::kMillisecond);
     BENCHMARK(BM_OpenAndLoadProfile)->Unit(benchmark::kMillisecond);
+    BENCHMARK(BM_SaveAgainstRawSqlite)->Unit(benchmark::kMillisecond);
+    BENCHMARK(BM_LoadAgainstRawSelectAndParse)->Unit(benchmark::kMillisecond);
 } // namespace

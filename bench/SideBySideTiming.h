@@ -9,7 +9,8 @@ namespace Bench
 {
     // Times our search and the reference one by one in the same rounds, so both see the same
     // machine load; the counters give each per round in microseconds and ours ÷ theirs.
-    template <typename Ours, typename Theirs> void CompareSideBySide(benchmark::State& state, Ours ours, Theirs theirs)
+    template <typename Ours, typename Theirs>
+    void CompareSideBySide(benchmark::State& state, Ours ours, Theirs theirs, const char* theirsCounter = "boost_us")
     {
         using Clock = std::chrono::steady_clock;
         double oursSeconds = 0.0;
@@ -27,7 +28,7 @@ namespace Bench
             ++rounds;
         }
         state.counters["ours_us"] = oursSeconds * 1e6 / static_cast<double>(rounds);
-        state.counters["boost_us"] = theirsSeconds * 1e6 / static_cast<double>(rounds);
+        state.counters[theirsCounter] = theirsSeconds * 1e6 / static_cast<double>(rounds);
         state.counters["ratio"] = theirsSeconds > 0.0 ? oursSeconds / theirsSeconds : 0.0;
     }
 } // namespace Bench

@@ -27,6 +27,8 @@ PACKAGES=(
     ca-certificates
     fonts-dejavu-core
     nlohmann-json3-dev
+    # saved records are read with simdjson
+    libsimdjson-dev
     libsqlite3-dev
     libssl-dev
     zlib1g-dev

@@ -1,5 +1,6 @@
 #include "engine/reflect/detail/JsonCodec.h"
 #include "engine/reflect/JsonDepth.h"
+#include "engine/reflect/detail/JsonTape.h"
 
 #include <array>
 #include <cmath>
@@ -136,13 +137,7 @@ namespace Engine::Reflect::detail
             return value > 0 ? "Infinity" : "-Infinity";
         if (!single)
             return value;
-        // The shortest text of the float, read as a double, so 1.1f is written as 1.1
-        // and not as the double nearest to the float.
-        std::array<char, 64> buffer{};
-        auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<float>(value));
-        double shortest = value;
-        std::from_chars(buffer.data(), written.ptr, shortest);
-        return shortest;
+        return ShortestFloatAsDouble(value);
     }
 
     double ReadDouble(const JsonValue& in, const JsonPath& path)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/reflect/FieldJson.h"
+#include "engine/reflect/DirectFieldJson.h"
 #include "framework/Persistence/IPersistentData.h"
 
 #include <memory>
@@ -67,16 +67,16 @@ namespace Korvel::Framework::Persistence
 
         template <typename T> SerializedRecord SerializeRecord(const T& value)
         {
-            return SerializedRecord{Engine::Reflect::FieldJson::ToJson(value), DestinationOf(value)};
+            return SerializedRecord{Engine::Reflect::DirectFieldJson::ToJson(value), DestinationOf(value)};
         }
 
         // No text at all is an absent value (a default one for a type that cannot be
-        // absent); a text is read with the field-based serializer, whose errors pass on.
+        // absent); a text is read as the field-based serializer reads it, whose errors pass on.
         template <typename T> T DeserializeRecord(const std::optional<std::string>& text)
         {
             if (!text)
                 return T{};
-            return Engine::Reflect::FieldJson::FromJson<T>(*text);
+            return Engine::Reflect::DirectFieldJson::FromJson<T>(*text);
         }
     } // namespace detail
 } // namespace Korvel::Framework::Persistence
