@@ -20,6 +20,7 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace Scripts::Runtime::Units
 {
@@ -86,14 +87,18 @@ namespace Scripts::Runtime::Units
             }
         };
 
+        bool FootprintFits(const CellList& footprint, IUnit* myself)
+        {
+            return std::all_of(footprint.begin(), footprint.end(),
+                               [&](const Cell* c) { return c != nullptr && (!c->IsTaken || Occupies(myself, c)); });
+        }
+
         // UnitMovementType::CanMoveToCell.
         bool FitsAt(const GridLookup& grid, IUnit* myself, Cell* cell)
         {
             if (cell == nullptr)
                 return false;
-            const CellList footprint = grid.Footprint(myself, cell);
-            return std::all_of(footprint.begin(), footprint.end(),
-                               [&](const Cell* c) { return c != nullptr && (!c->IsTaken || Occupies(myself, c)); });
+            return FootprintFits(grid.Footprint(myself, cell), myself);
         }
 
         // Shared by the walk and the move check: where the footprint may go. `ownCells`
@@ -119,7 +124,7 @@ namespace Scripts::Runtime::Units
                 return std::all_of(footprint.begin(), footprint.end(),
                                    [&](const Cell* c) { return Occupies(myself, c) || !c->IsTaken; });
 
-            if (FitsAt(grid, myself, cell))
+            if (FootprintFits(footprint, myself))
                 return true;
             return FitsAt(grid, myself, grid.ByOffset(cell, fallback));
         }
@@ -170,15 +175,26 @@ namespace Scripts::Runtime::Units
             const HexCore::Grid::CellOffsetIndex*& Index;
             ~Release() { Index = nullptr; }
         } release{m_WalkIndex};
+        // Each cell is asked about once as a node and once for each of its neighbours; the
+        // grid does not change during the walk, so each answer is worked out once.
+        std::unordered_map<const Cell*, bool> traversable;
+        traversable.reserve(cells.size());
+        const auto isTraversable = [&](Cell* cell)
+        {
+            const auto [entry, fresh] = traversable.try_emplace(cell, false);
+            if (fresh)
+                entry->second = IsCellTraversable(battleContext, myself, cell);
+            return entry->second;
+        };
         for (Cell* cell : walked(index))
         {
             if (cell == nullptr)
                 continue;
-            if (!IsCellTraversable(battleContext, myself, cell) && !Occupies(myself, cell))
+            if (!isTraversable(cell) && !Occupies(myself, cell))
                 continue;
             onCell(cell);
             for (Cell* neighbour : cell->GetNeighboursByIndex(index, 1))
-                if (IsCellTraversable(battleContext, myself, neighbour))
+                if (isTraversable(neighbour))
                     onArc(neighbour, neighbour->MovementCost);
         }
     }

@@ -4,6 +4,8 @@
 #include "game/Combat/Grid/CellOffsetIndex.h"
 #include "game/Combat/Grid/Hexagon.h"
 
+#include <algorithm>
+
 namespace Scripts::Runtime::Units::UnitsHelper
 {
     namespace
@@ -11,8 +13,10 @@ namespace Scripts::Runtime::Units::UnitsHelper
         template <typename FindBehind>
         CellList Footprint(Cell* frontCell, const IUnitTemplate* unit, UnitOrientation orientation, FindBehind&& find)
         {
-            CellList cells{frontCell};
             const int size = unit != nullptr ? unit->UnitSize() : 1;
+            CellList cells;
+            cells.reserve(static_cast<size_t>(std::max(size, 1)));
+            cells.push_back(frontCell);
             if (size <= 1)
                 return cells;
             const int sign = static_cast<int>(orientation);
