@@ -1,5 +1,7 @@
 #include "DecimalDigits.h"
 
+#include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -10,7 +12,8 @@ namespace Engine::Text::detail
 {
     namespace
     {
-        // Reads "d.ddde[+-]xx" as written by to_chars in scientific form.
+        // Reads "d.ddde[+-]xx" as written by to_chars in scientific form. The exact form pads
+        // hundreds of zeros after the digits: they are cut before anything is copied.
         DecimalDigits FromScientific(const char* begin, const char* end)
         {
             DecimalDigits number;
@@ -20,30 +23,63 @@ namespace Engine::Text::detail
                 number.Negative = true;
                 ++p;
             }
-            int exponent = 0;
-            for (; p < end; ++p)
-            {
-                if (*p == 'e')
+            // The exponent is the last few characters.
+            const char* mark = end;
+            for (const char* c = end; c > p && end - c < 8;)
+                if (*--c == 'e')
                 {
-                    exponent = std::atoi(std::string(p + 1, end).c_str());
+                    mark = c;
                     break;
                 }
-                if (*p != '.')
-                    number.Digits.push_back(*p);
-            }
-            // Scale: the first digit sits just before the point at exponent 0.
-            number.Scale = exponent + 1;
-            size_t first = number.Digits.find_first_not_of('0');
-            if (first == std::string::npos)
+            int exponent = 0;
+            if (mark != end)
             {
-                number.Digits.clear();
+                const char* digits = mark + 1;
+                if (digits < end && *digits == '+')
+                    ++digits;
+                std::from_chars(digits, end, exponent);
+            }
+            const char* last = mark;
+            while (last > p && (last[-1] == '0' || last[-1] == '.'))
+                --last;
+            const char* first = p;
+            while (first < last && (*first == '0' || *first == '.'))
+                ++first;
+            if (first == last)
+            {
                 number.Scale = 0;
                 return number;
             }
-            number.Digits.erase(0, first);
-            number.Scale -= static_cast<int>(first);
-            number.Digits.erase(number.Digits.find_last_not_of('0') + 1);
+            // Scale: the first digit sits just before the point at exponent 0; each zero
+            // skipped before the first digit moves it one place.
+            const auto leading = static_cast<int>(std::count_if(p, first, [](char c) { return c != '.'; }));
+            number.Scale = exponent + 1 - leading;
+            number.Digits.reserve(static_cast<size_t>(last - first));
+            for (const char* c = first; c < last; ++c)
+                if (*c != '.')
+                    number.Digits.push_back(*c);
             return number;
+        }
+
+        // Digits after the point that the exact scientific form of the value needs, with two
+        // to spare: a value m x 2^e with m odd and e < 0 is m x 5^-e / 10^-e, whose digits are
+        // those of m x 5^-e; with e >= 0 it is a whole number.
+        int ExactPrecision(double value)
+        {
+            constexpr int most = 767;
+            if (!std::isfinite(value) || value == 0.0)
+                return 0;
+            int exponent = 0;
+            const double fraction = std::frexp(std::fabs(value), &exponent);
+            auto mantissa = static_cast<uint64_t>(std::ldexp(fraction, 53));
+            exponent -= 53;
+            const int zeros = std::countr_zero(mantissa);
+            mantissa >>= zeros;
+            exponent += zeros;
+            const double digits = exponent >= 0
+                                      ? std::log10(std::fabs(value))
+                                      : std::log10(static_cast<double>(mantissa)) - exponent * std::log10(5.0);
+            return std::min(most, static_cast<int>(digits) + 3);
         }
 
         // The fewest digits that read back to the same value of its own type.
@@ -59,9 +95,11 @@ namespace Engine::Text::detail
 
     DecimalDigits ExactDigits(double value)
     {
-        // 767 significant digits cover the longest exact expansion of a double.
+        // 767 significant digits cover the longest exact expansion of a double; most values
+        // need far fewer, and asking for only those saves writing and reading the padding.
         char buffer[800];
-        auto result = std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::scientific, 767);
+        auto result =
+            std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::scientific, ExactPrecision(value));
         if (result.ec != std::errc())
             throw std::logic_error("number text does not fit");
         DecimalDigits number = FromScientific(buffer, result.ptr);
