@@ -28,6 +28,9 @@ namespace Engine::Input
                 return Key::Return;
             case SDLK_SPACE:
                 return Key::Space;
+            case SDLK_MINUS:
+            case SDLK_KP_MINUS:
+                return Key::Minus;
             case SDLK_BACKSPACE:
                 return Key::Backspace;
             case SDLK_TAB:

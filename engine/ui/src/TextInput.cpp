@@ -18,6 +18,8 @@ namespace Engine::UI
                 return static_cast<char>((shift ? 'A' : 'a') + (k - static_cast<int>(Input::Key::A)));
             if (key == Input::Key::Space)
                 return ' ';
+            if (key == Input::Key::Minus)
+                return '-';
             return 0;
         }
     } // namespace

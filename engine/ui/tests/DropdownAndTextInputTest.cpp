@@ -138,18 +138,19 @@ TEST_F(TextInputTest, AClickedFieldTakesTypedKeysAndReturnEndsTheEdit)
 
     Click({150, 520});
     ASSERT_TRUE(input->IsFocused());
-    Type({Input::Key::Alpha1, Input::Key::Alpha2, Input::Key::X, Input::Key::Backspace, Input::Key::Return});
-    EXPECT_EQ(values, (std::vector<std::string>{"1", "12", "12x", "12"}));
-    EXPECT_EQ(ends, std::vector<std::string>{"12"});
+    Type({Input::Key::Alpha1, Input::Key::Alpha2, Input::Key::Minus, Input::Key::X, Input::Key::Backspace,
+          Input::Key::Return});
+    EXPECT_EQ(values, (std::vector<std::string>{"1", "12", "12-", "12-x", "12-"}));
+    EXPECT_EQ(ends, std::vector<std::string>{"12-"});
     EXPECT_FALSE(input->IsFocused());
-    EXPECT_EQ(input->GetText(), "12");
-    EXPECT_EQ(input->TextComponent()->GetText(), "12");
+    EXPECT_EQ(input->GetText(), "12-");
+    EXPECT_EQ(input->TextComponent()->GetText(), "12-");
 
     // A press elsewhere ends an edit too.
     Click({150, 520});
     Type({Input::Key::Alpha3});
     Click({400, 100});
-    EXPECT_EQ(ends, (std::vector<std::string>{"12", "123"}));
+    EXPECT_EQ(ends, (std::vector<std::string>{"12-", "12-3"}));
 }
 
 TEST_F(TextInputTest, SetTextNotifiesOnChangeAndTheLimitHolds)

@@ -74,6 +74,8 @@ namespace Engine::Input
         F10,
         F11,
         F12,
+        // Typed in codes and names (promo codes carry dashes).
+        Minus,
         Count,
     };
 } // namespace Engine::Input
