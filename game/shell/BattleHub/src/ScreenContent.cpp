@@ -1,6 +1,7 @@
 #include "game/BattleHub/ScreenContent.h"
 
 #include "engine/assets/Catalog.h"
+#include "engine/assets/CatalogSprite.h"
 #include "engine/assets/SpriteAsset.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
@@ -97,16 +98,6 @@ namespace Scripts::Runtime::Screens
             return TemplateBox(parent, name, anchorMin, anchorMax, color);
         }
 
-        // The sprite at the address when the catalogue has it (the baked hub pictures).
-        std::shared_ptr<Engine::Render::Sprite> HubPicture(const char* address)
-        {
-            if (address == nullptr || !Engine::Catalog::Current().Contains(address))
-                return nullptr;
-            const auto asset =
-                std::dynamic_pointer_cast<Engine::SpriteAsset>(Engine::Catalog::Current().LoadPinned(address));
-            return asset != nullptr ? asset->Sprite() : nullptr;
-        }
-
         constexpr const char* QuestBadgeAddress = "assets/notifications/QuestBadge";
 
         // The finished, unclaimed quests of every period, in the badge's corner of the button.
@@ -139,7 +130,7 @@ namespace Scripts::Runtime::Screens
             if (onClick != nullptr)
                 button->onClick.Bind(hub, onClick);
             float labelStart = 0;
-            if (auto sprite = HubPicture(picture))
+            if (auto sprite = picture != nullptr ? Engine::CatalogSprite(picture) : nullptr)
             {
                 Engine::UI::Image* icon =
                     Box(image->Owner(), "Icon", {0.03f, 0.12f}, {0.3f, 0.88f}, Engine::Color::White());
@@ -246,7 +237,7 @@ namespace Scripts::Runtime::Screens
             auto* bar = body->Owner()->AddComponent<ChestSlots::ChestFillBar>();
             bar->ValueToFill = target;
             bar->LockInterval = lock;
-            bar->FillerIcon = HubPicture("sprites/hub/battle");
+            bar->FillerIcon = Engine::CatalogSprite("sprites/hub/battle");
             body->Owner()->AddComponent<Engine::UI::Button>()->onClick.Bind(bar, &ChestSlots::ChestFillBar::Claim);
             AddEventSound(body->Owner(), TemplateClips::Tap);
 

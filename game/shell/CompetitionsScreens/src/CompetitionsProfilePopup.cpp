@@ -1,6 +1,7 @@
 #include "game/CompetitionsScreens/CompetitionsProfilePopup.h"
 
 #include "engine/assets/Catalog.h"
+#include "engine/assets/CatalogSprite.h"
 #include "engine/assets/SpriteAsset.h"
 #include "engine/async/Awaiters.h"
 #include "engine/core/Transform.h"
@@ -39,14 +40,6 @@ namespace Scripts::Runtime::Competitions
         {
             if (object != nullptr)
                 object->SetActive(shown);
-        }
-
-        std::shared_ptr<Engine::Render::Sprite> LoadSprite(const std::string& key)
-        {
-            if (key.empty() || !Engine::Catalog::Current().Contains(key))
-                return nullptr;
-            auto asset = std::dynamic_pointer_cast<Engine::SpriteAsset>(Engine::Catalog::Current().LoadPinned(key));
-            return asset != nullptr ? asset->Sprite() : nullptr;
         }
 
         // An image without a picture is not drawn, rather than drawn as a white box.
@@ -298,7 +291,7 @@ namespace Scripts::Runtime::Competitions
         if (*m_IsLocalPlayer)
         {
             if (Settings::ProfileAvatarSettings* avatar = CurrentAvatar())
-                SetImage(m_ProfileIcon, LoadSprite(avatar->Icon.Key()));
+                SetImage(m_ProfileIcon, Engine::CatalogSprite(avatar->Icon.Key()));
             if (Engine::UI::Button* report = m_ReportButton.Get())
                 report->Owner()->SetActive(false);
             ShowEditControls(true);
@@ -327,7 +320,7 @@ namespace Scripts::Runtime::Competitions
         for (const auto& banner : settings->ArenaBanners)
             if (banner.FromArena <= arenaLevel)
                 chosen = &banner;
-        SetImage(m_ArenaBanner, LoadSprite(chosen->Banner.Key()));
+        SetImage(m_ArenaBanner, Engine::CatalogSprite(chosen->Banner.Key()));
     }
 
     void CompetitionsProfilePopup::Hide()
@@ -423,7 +416,7 @@ namespace Scripts::Runtime::Competitions
             const std::string lock = avatar->IsFree
                                          ? std::string()
                                          : Translated(avatar->HasHero ? m_HeroLockedNotOwned : m_HeroLockedMarket);
-            slot->Setup(avatar, LoadSprite(avatar->Icon.Key()), unlocked, false, lock);
+            slot->Setup(avatar, Engine::CatalogSprite(avatar->Icon.Key()), unlocked, false, lock);
             const bool picked = *m_SelectedAvatarSettings != nullptr
                                     ? avatar == *m_SelectedAvatarSettings
                                     : avatar == CurrentAvatar() && *m_PlayerDetails != nullptr &&
@@ -481,7 +474,7 @@ namespace Scripts::Runtime::Competitions
         SetImage(m_ProfileIcon, nullptr);
         (*m_PlayerDetails)->SetProfileAvatar(picked);
         CloseAvatarEditOverlay();
-        SetImage(m_ProfileIcon, LoadSprite(picked->Icon.Key()));
+        SetImage(m_ProfileIcon, Engine::CatalogSprite(picked->Icon.Key()));
     }
 
     void CompetitionsProfilePopup::CloseAvatarEditOverlay()

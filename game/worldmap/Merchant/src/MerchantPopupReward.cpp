@@ -1,6 +1,7 @@
 #include "game/Merchant/MerchantPopupReward.h"
 
 #include "engine/assets/Catalog.h"
+#include "engine/assets/CatalogSprite.h"
 #include "engine/assets/SpriteAsset.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/LayoutElement.h"
@@ -76,15 +77,7 @@ namespace Scripts::Runtime::Merchant
         }
 
         // The mark of a price paid by watching an advert.
-        std::shared_ptr<Engine::Render::Sprite> AdIcon()
-        {
-            constexpr const char* Address = "sprites/shop/ad";
-            if (!Engine::Catalog::Current().Contains(Address))
-                return nullptr;
-            const auto asset =
-                std::dynamic_pointer_cast<Engine::SpriteAsset>(Engine::Catalog::Current().LoadPinned(Address));
-            return asset != nullptr ? asset->Sprite() : nullptr;
-        }
+        constexpr const char* AdIconAddress = "sprites/shop/ad";
 
         std::string Translation(const char* term)
         {
@@ -182,7 +175,7 @@ namespace Scripts::Runtime::Merchant
             InitializePaidButton();
         else if (type == MapMerchantItemPriceType::Ad)
             if (Engine::UI::Image* icon = m_ButtonIcon.Get())
-                icon->SetSprite(AdIcon());
+                icon->SetSprite(Engine::CatalogSprite(AdIconAddress));
     }
 
     void MerchantPopupReward::InitializePaidButton()

@@ -1,6 +1,7 @@
 #include "game/EventModes/Visuals/EventPanelsContent.h"
 
 #include "engine/assets/Catalog.h"
+#include "engine/assets/CatalogSprite.h"
 #include "engine/assets/SpriteAsset.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
@@ -43,16 +44,6 @@ namespace Scripts::Runtime::TimedEvents::GameModes
         const Engine::Color Row{0.26f, 0.3f, 0.4f, 1};
         const Engine::Color Gold{1, 0.85f, 0.3f, 1};
         constexpr const char* MedalPicture = "sprites/events/medal";
-
-        // A baked picture of the catalogue, or none where the catalogue lacks it (a bare test stack).
-        std::shared_ptr<Engine::Render::Sprite> Picture(const char* address)
-        {
-            const auto asset =
-                Engine::Catalog::Current().Contains(address)
-                    ? std::dynamic_pointer_cast<Engine::SpriteAsset>(Engine::Catalog::Current().LoadPinned(address))
-                    : nullptr;
-            return asset != nullptr ? asset->Sprite() : nullptr;
-        }
 
         // Shows or hides its object for a designer event of a value.
         class ShowWhen : public Engine::Behaviour<ShowWhen>
@@ -300,7 +291,7 @@ namespace Scripts::Runtime::TimedEvents::GameModes
             Engine::SceneObject* medals = Column(tileBack->Owner(), "Medals", {0.1f, 0.1f}, {0.9f, 0.48f}, true);
             auto* medalPanel = medals->AddComponent<Korvel::Framework::Components::Panels::GenericImagePanel>();
             Engine::UI::Image* medal = TemplateBox(templates, "Medal", {0, 0}, {0, 0}, Engine::Color::White());
-            medal->SetSprite(Picture(MedalPicture));
+            medal->SetSprite(Engine::CatalogSprite(MedalPicture));
             medal->SetPreserveAspect(true);
             medal->SetRaycastTarget(false);
             medal->Owner()->AddComponent<Engine::UI::LayoutElement>()->SetPreferredWidth(16);

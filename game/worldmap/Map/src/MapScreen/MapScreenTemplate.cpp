@@ -1,6 +1,7 @@
 #include "game/Map/MapScreen/MapScreenTemplate.h"
 
 #include "engine/assets/Catalog.h"
+#include "engine/assets/CatalogSprite.h"
 #include "engine/assets/SpriteAsset.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -53,15 +54,6 @@ namespace Scripts::Runtime::Screens
         {
             // Small enough that "Detect" and "Center" stay whole in the narrow right column.
             return TemplateButton(parent, name, text, anchorMin, anchorMax, ButtonColor, 18);
-        }
-
-        std::shared_ptr<Engine::Render::Sprite> Picture(const char* address)
-        {
-            if (!Engine::Catalog::Current().Contains(address))
-                return nullptr;
-            const auto asset =
-                std::dynamic_pointer_cast<Engine::SpriteAsset>(Engine::Catalog::Current().LoadPinned(address));
-            return asset != nullptr ? asset->Sprite() : nullptr;
         }
 
         Engine::UI::Image* Quiet(Engine::UI::Image* image)
@@ -199,7 +191,7 @@ namespace Scripts::Runtime::Screens
             }
             InteractablesDetectionItemView* hero = BuildMarker(object, "PlayerDetection");
             // The hero's own marker shows the hero; the others take their object's icon.
-            hero->Image.Get()->SetSprite(Picture("sprites/map/hero"));
+            hero->Image.Get()->SetSprite(Engine::CatalogSprite("sprites/map/hero"));
             hero->Owner()->AddComponent<Engine::UI::Button>();
             hero->Owner()->SetActive(false);
             detector->PlayerDetection = hero;
