@@ -1,6 +1,7 @@
 #include "game/Boothstrap/CloudSaveFacts.h"
 
 #include "engine/runtime/Application.h"
+#include "framework/Core/ITimeService.h"
 #include "game/Analytics/AnalyticsService.h"
 #include "game/Analytics/IGameStatsTrackingService.h"
 #include "game/Arena/IBattleProgressService.h"
@@ -38,6 +39,10 @@ namespace Scripts::Runtime::Boothstrap
         }
         if (auto* session = Find<Player::IGameSessionService>())
             info.ls = session->Session().LastSessionEnded;
+        // A first session has not ended yet: this device is being played now (not in year 1).
+        if (info.ls.DateTime().Ticks() == 0)
+            if (auto* clock = Find<Korvel::Framework::Core::ITimeService>())
+                info.ls = clock->Now();
         // The statistics service may be a stand-in that counts nothing: its figure only ever
         // raises the profile's own count.
         if (auto* stats = Find<Analytics::IGameStatsTrackingService>())

@@ -1,7 +1,9 @@
 #include "game/Boothstrap/CloudSaveFacts.h"
+#include "game/ProfileTesting/FakeGameSession.h"
 #include "game/ServicesTesting/FakeGameStats.h"
 
 #include "framework/Core/DependencyDescriptor.h"
+#include "framework/Testing/ManualClock.h"
 #include "game/Analytics/IGameStatsTrackingService.h"
 #include "game/CombatTesting/InMemoryBattleProgress.h"
 #include "game/FoundationTesting/FakeGameContext.h"
@@ -37,6 +39,27 @@ namespace
             Scripts::Runtime::Boothstrap::CloudSaveFacts facts;
             facts.Initialize(context);
             EXPECT_EQ(facts.CurrentGameInfo().BattlesPlayed(), test.Reported) << test.Fought;
+        }
+    }
+
+    // The last time this device played: when its last session ended, or now while the first
+    // one runs (a record that never ended holds year 1, which the sign-in notice showed).
+    TEST(CloudSaveFactsTest, TheLastPlayedDateIsTheLastSessionsEndOrNowDuringTheFirst)
+    {
+        const Engine::DateTime now(2027, 1, 2, 10, 30);
+        const Engine::DateTime ended(2026, 12, 30, 18, 0);
+        for (const bool firstSession : {true, false})
+        {
+            Scripts::Testing::FakeGameContext context;
+            Scripts::Testing::FakeGameSession session;
+            Korvel::Framework::Testing::ManualClock clock(now);
+            if (!firstSession)
+                session.Record.LastSessionEnded = ended;
+            context.DependencyManager().Register(std::vector<Descriptor>{{&session}, {&clock}});
+            Scripts::Runtime::Boothstrap::CloudSaveFacts facts;
+            facts.Initialize(context);
+            EXPECT_EQ(facts.CurrentGameInfo().ls.DateTime().Ticks(), (firstSession ? now : ended).Ticks())
+                << firstSession;
         }
     }
 } // namespace
