@@ -3,11 +3,11 @@
 // field-based or the attribute-named flavour. Saved records are read and written by the direct
 // reader and writer too, which must agree with the field-based flavour on every input: the same
 // value or the same error, and the same text written back.
+#include "../tests/FieldKinds.h"
 #include "engine/reflect/DirectFieldJson.h"
 #include "engine/reflect/FieldJson.h"
 #include "engine/reflect/FormatError.h"
 #include "engine/reflect/NamedJson.h"
-#include "engine/testing/FieldKinds.h"
 #include "engine/testing/Fuzz.h"
 
 #include <cstdint>

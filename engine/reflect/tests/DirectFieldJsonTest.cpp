@@ -1,7 +1,7 @@
 #include "engine/reflect/DirectFieldJson.h"
+#include "FieldKinds.h"
 #include "engine/reflect/FieldJson.h"
 #include "engine/reflect/FormatError.h"
-#include "engine/testing/FieldKinds.h"
 
 #include <gtest/gtest.h>
 
