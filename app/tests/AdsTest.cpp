@@ -26,8 +26,7 @@ TEST(Game, ThePreFightVideoHealHealsTheArmyAfterTheStandInsVideo)
     InProcessGame game;
     auto& runtime = game.runtime;
     ZelvanScreenHolder* holder = nullptr;
-    ASSERT_TRUE(game.ReachTheSettledHub(holder));
-    auto* hub = holder->GetOnStack<BattleScreen>(true);
+    auto* hub = SettledHubScreen(game, holder, 0);
     ASSERT_NE(hub, nullptr);
     Engine::Input::InputInjector input;
     Click(runtime, input, hub->BattleButton->Owner());

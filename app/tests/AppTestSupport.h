@@ -930,17 +930,17 @@ namespace AppTests
         return nullptr;
     }
 
-    // The settled hub, given a few frames more so that its buttons answer taps; null after a
+    // The settled hub, given a few frames more (ten unless told) so that its buttons answer taps; null after a
     // failed expectation when it is not reached.
     inline Scripts::Runtime::Screens::BattleScreen* SettledHubScreen(
-        InProcessGame& game, Scripts::Runtime::Screens::ZelvanScreenHolder*& holder)
+        InProcessGame& game, Scripts::Runtime::Screens::ZelvanScreenHolder*& holder, int framesAfter = 10)
     {
         if (!game.ReachTheSettledHub(holder) || holder == nullptr)
         {
             ADD_FAILURE() << "the hub settles";
             return nullptr;
         }
-        game.runtime.RunFrames(10);
+        game.runtime.RunFrames(framesAfter);
         auto* hub = holder->GetOnStack<Scripts::Runtime::Screens::BattleScreen>(true);
         EXPECT_NE(hub, nullptr) << "the hub is on the stack";
         return hub;

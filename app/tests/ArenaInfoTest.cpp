@@ -17,8 +17,7 @@ TEST(Game, TheHubsArenaInfoButtonOpensTheArenaPageAndItsButtonClosesIt)
     InProcessGame game;
     auto& runtime = game.runtime;
     ZelvanScreenHolder* holder = nullptr;
-    ASSERT_TRUE(game.ReachTheSettledHub(holder));
-    auto* hub = holder->GetOnStack<BattleScreen>(true);
+    auto* hub = SettledHubScreen(game, holder, 0);
     ASSERT_NE(hub, nullptr);
     ASSERT_TRUE(hub->ArenaInfoButton->Owner()->ActiveInHierarchy());
     ASSERT_TRUE(hub->ArenaInfoButton->Enabled()) << "its popup has a template";

@@ -129,8 +129,7 @@ TEST(Game, ACampaignCompletedOnItsMapIsCongratulatedAtTheNextVisitOfTheHub)
     InProcessGame game;
     auto& runtime = game.runtime;
     ZelvanScreenHolder* holder = nullptr;
-    ASSERT_TRUE(game.ReachTheSettledHub(holder));
-    auto* hub = holder->GetOnStack<BattleScreen>(true);
+    auto* hub = SettledHubScreen(game, holder, 0);
     ASSERT_NE(hub, nullptr);
     runtime.RunFrames(30);
     Engine::Input::InputInjector input;

@@ -282,8 +282,7 @@ TEST(Game, AnArenaBattlesLossesStayInTheArmyHealOnTimersAndAreKeptAfterARestart)
         auto& runtime = game.runtime;
         Engine::Random::InitState(20261230);
         ZelvanScreenHolder* holder = nullptr;
-        ASSERT_TRUE(game.ReachTheSettledHub(holder));
-        auto* hub = holder->GetOnStack<BattleScreen>(true);
+        auto* hub = SettledHubScreen(game, holder, 0);
         ASSERT_NE(hub, nullptr);
         runtime.RunFrames(10);
         const std::map<int32_t, int32_t> before = ArmyCounts();
@@ -324,8 +323,7 @@ TEST(Game, AnArenaBattlesLossesStayInTheArmyHealOnTimersAndAreKeptAfterARestart)
     StartAgain(outside);
     InProcessGame game;
     ZelvanScreenHolder* holder = nullptr;
-    ASSERT_TRUE(game.ReachTheSettledHub(holder));
-    auto* hub = holder->GetOnStack<BattleScreen>(true);
+    auto* hub = SettledHubScreen(game, holder, 0);
     ASSERT_NE(hub, nullptr);
     game.runtime.RunFrames(10);
     EXPECT_EQ(ArmyCounts(), afterBattle) << "the losses are kept";

@@ -20,8 +20,7 @@ TEST(Game, AQuitInTheMiddleOfABattleLogsNoErrorAndLeavesNoTaskUnobserved)
         SeedReturningPlayer();
         InProcessGame game;
         ZelvanScreenHolder* holder = nullptr;
-        ASSERT_TRUE(game.ReachTheSettledHub(holder));
-        auto* hub = holder->GetOnStack<BattleScreen>(true);
+        auto* hub = SettledHubScreen(game, holder, 0);
         ASSERT_NE(hub, nullptr);
         Engine::Input::InputInjector input;
         ASSERT_NE(FightFromTheHub(game.runtime, input, holder, *hub), nullptr);
