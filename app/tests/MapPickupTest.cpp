@@ -3,6 +3,7 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "framework/MetaRewards/RewardChest/RewardChestType.h"
+#include "game/CardWidgets/CurrencyPanel.h"
 #include "game/Currencies/ICurrencyInventory.h"
 #include "game/Events/ChannelId.h"
 #include "game/Events/RewardsAcquiredArgs.h"
@@ -10,6 +11,7 @@
 #include "game/Interaction/MapInteractableObject.h"
 #include "game/Map/Interactables/IMapInteractables.h"
 #include "game/Popups/ChestRewardPopup.h"
+#include "game/Screens/FlyObjectEffect.h"
 
 using namespace AppTests;
 
@@ -217,5 +219,70 @@ TEST(Game, OnAFreshProfileThePileAndTheChestOfTheTutorialMapAreUsedByTapsAndStay
     game.runtime.RunFrames(120);
     EXPECT_TRUE(announced.empty());
     EXPECT_TRUE(usedUp.empty()) << "restored silently";
+    EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
+}
+
+// The gold of the pile flies to the map's gold counter from where the player sees the pile, and
+// the counter takes it when the icon lands. The picture of the icon on its way is
+// map-pickup-flight.png.
+TEST(Game, ThePilesGoldFliesFromThePileOnTheScreenToTheMapsGoldCounter)
+{
+    using Scripts::Runtime::Screens::FlyObjectEffect;
+    InProcessOutside outside;
+    SeedTutorialsDone();
+    InProcessGame game;
+    const ShownMap shown = Show(game);
+    ASSERT_TRUE(shown.World != nullptr && shown.Wallet != nullptr && shown.Gold != nullptr);
+    Map::IWorldMap& map = *shown.World;
+    Engine::SceneObject* pile = MapObject(map, PileId);
+    ASSERT_NE(pile, nullptr);
+    const Engine::Vector3 pileAt = pile->GetTransform()->Position();
+    // Where the flight starts, and where the pile is on the screen then.
+    std::vector<std::pair<Engine::Vector3, Engine::Vector3>> flights;
+    Korvel::Framework::Core::Messages::Subscribe(
+        Scripts::Runtime::Events::ChannelId::CURRENCY_CHANGE_UI,
+        [&](Korvel::Framework::Currencies::CurrencyChange*, Engine::Vector3 from)
+        { flights.emplace_back(from, map.MapCamera()->WorldToScreenPoint(pileAt)); });
+
+    auto* world = Engine::World::Current();
+    Scripts::Runtime::Screens::CurrencyDisplay* counter = nullptr;
+    for (auto* panel : world->FindObjectsOfType<Scripts::Runtime::Screens::CurrencyPanel>())
+        if (auto* display = panel->Display(*shown.Gold); display != nullptr && display->Owner()->ActiveInHierarchy())
+            counter = display;
+    ASSERT_NE(counter, nullptr) << "the map shows a gold counter";
+    Engine::UI::Text* count = counter->StatCount->CountLabel.Get();
+    const int32_t goldBefore = (*shown.Wallet)[*shown.Gold];
+    ASSERT_EQ(count->GetText(), std::to_string(goldBefore));
+
+    FlyObjectEffect* icon = nullptr;
+    ASSERT_TRUE(
+        TapAndWait(game, map, *pile, [&] { return (icon = world->FindObjectOfType<FlyObjectEffect>()) != nullptr; }))
+        << "an icon flies";
+    ASSERT_EQ(flights.size(), 1u);
+    const auto [from, pileOnScreen] = flights[0];
+    EXPECT_NEAR(from.x, pileOnScreen.x, 0.5f);
+    EXPECT_NEAR(from.y, pileOnScreen.y, 0.5f);
+    const Engine::Vector3 started = icon->Owner()->GetTransform()->Position();
+    EXPECT_NEAR(started.x, pileOnScreen.x, 40.0f) << "the icon sets off at the pile";
+    EXPECT_NEAR(started.y, pileOnScreen.y, 40.0f);
+
+    game.runtime.RunFrames(12);
+    ASSERT_NE(world->FindObjectOfType<FlyObjectEffect>(), nullptr) << "still on its way";
+    Picture(game, "map-pickup-flight.png");
+    EXPECT_EQ(count->GetText(), std::to_string(goldBefore)) << "the counter waits for the icon";
+
+    const Engine::Vector3 target = counter->_StatIcon->Owner()->GetTransform()->Position();
+    Engine::Vector3 last = started;
+    ASSERT_TRUE(game.runtime.RunUntil(
+        [&]
+        {
+            if (auto* flying = world->FindObjectOfType<FlyObjectEffect>())
+                last = flying->Owner()->GetTransform()->Position();
+            return count->GetText() == std::to_string(goldBefore + PileGold);
+        },
+        std::chrono::seconds(10)))
+        << "the counter takes the gold once the icon lands";
+    EXPECT_NEAR(last.x, target.x, 40.0f) << "the icon lands on the gold counter's icon";
+    EXPECT_NEAR(last.y, target.y, 40.0f);
     EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
 }

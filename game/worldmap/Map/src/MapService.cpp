@@ -446,6 +446,15 @@ namespace Scripts::Runtime::Map
     {
         if (pickup == nullptr || m_CurrencyInventory == nullptr)
             return;
+        // The currency bar flies its icon in the interface's space, which is drawn without a
+        // camera: the map camera's screen point of the pick-up, not its place in the map.
+        Engine::Vector3 from = pickup->WorldPosition;
+        IWorldMap* root = LoadedMap();
+        if (Engine::Render::Camera* camera = root != nullptr ? root->MapCamera() : nullptr)
+        {
+            const Engine::Vector3 screen = camera->WorldToScreenPoint(from);
+            from = {screen.x, screen.y, 0};
+        }
         for (const Interaction::IPickupItem* item : pickup->PickedItems)
         {
             const auto* currency =
@@ -457,7 +466,7 @@ namespace Scripts::Runtime::Map
             Korvel::Framework::Currencies::CurrencyChange change;
             change.Currency = currency->Currency;
             change.Value = item->Count();
-            Messages::Publish(Events::ChannelId::CURRENCY_CHANGE_UI, &change, pickup->WorldPosition);
+            Messages::Publish(Events::ChannelId::CURRENCY_CHANGE_UI, &change, from);
         }
     }
 

@@ -12,10 +12,13 @@
 #include "game/Events/RewardsAcquiredArgs.h"
 #include "game/Interaction/CurrencyPickableItemType.h"
 #include "game/Interaction/IPickupItem.h"
+#include "game/Map/CameraControl.h"
 #include "game/Map/FogOfWar/FogOfWarMapService.h"
 #include "game/ProfileTesting/FakeWallet.h"
 #include "game/RecordsTesting/ChestRollsRecorder.h"
 #include "game/Rewards/ZelvanRewardChest.h"
+
+#include "ScriptedInput.h"
 
 #include <gtest/gtest.h>
 
@@ -390,6 +393,36 @@ TEST_F(MapServiceTest, APickupPaysOnlyItsCurrencyItems)
     EXPECT_EQ(TheWallet.Log,
               (std::vector<Scripts::Testing::FakeWallet::Entry>{{"map_pickup", "<none>", gold->Id(), 25}}));
     EXPECT_EQ(ui, 1);
+}
+
+// The bar's icon starts where the player sees the pick-up: the map camera's screen point.
+TEST_F(MapServiceTest, APickupOnAMapWithACameraFliesFromItsPointOnTheScreen)
+{
+    // The camera rig unhooks from the input when the runtime ends, after the test's locals.
+    static MapTests::ScriptedInput input;
+    Context.ServiceLocator().Register(std::vector<Descriptor>{Descriptor(&input)});
+    Engine::SceneObject* rig = Engine::SceneObject::Create("MapCameraRig");
+    rig->GetTransform()->SetPosition({1, 1, -10});
+    auto* camera = rig->AddComponent<Engine::Render::Camera>();
+    rig->AddComponent<CameraControl>()->m_MapCamera = camera;
+    Load(1);
+    ASSERT_EQ(Service.LoadedMap()->MapCamera(), camera);
+
+    auto gold = std::make_shared<GameCurrency>();
+    const auto goldType = std::make_shared<Interaction::CurrencyPickableItemType>();
+    goldType->Currency = gold;
+    const Item coins(goldType.get(), 25);
+    Scripts::Events::ObjectPickupArgs pickup;
+    pickup.WorldPosition = {3, 2, 0};
+    pickup.PickedItems = {&coins};
+    std::vector<Engine::Vector3> from;
+    Messages::Subscribe(ChannelId::CURRENCY_CHANGE_UI,
+                        [&](CurrencyChange*, Engine::Vector3 at) { from.push_back(at); });
+    Messages::Publish(MapChannel::PICKUP_OBJECT, &pickup);
+    const Engine::Vector3 screen = camera->WorldToScreenPoint({3, 2, 0});
+    ASSERT_EQ(from.size(), 1u);
+    EXPECT_EQ(from[0], Engine::Vector3(screen.x, screen.y, 0));
+    EXPECT_GT(from[0].x, 50.0f) << "a screen point, not the place in the map";
 }
 
 TEST_F(MapServiceTest, ExhaustedObjectsLeaveTheRecordAndMovesAreSaved)
