@@ -14,6 +14,7 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/runtime/Application.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/testing/LocalHttpServer.h"
@@ -73,6 +74,8 @@ namespace Bench
             Scripts::Runtime::Boothstrap::RegisterGameContent();
             Engine::BakedContent::SetRoot(BakedFolder);
             Engine::Catalog::Current().SetContentRoot(ContentFolder);
+            // The start reads its asset-pack table from there, as the game does.
+            Engine::Application::SetStreamingAssetsPath(ContentFolder.string());
             Engine::SceneDocument::RegisterScenes(m_Runtime->Scenes(), ContentFolder);
             // The start as the benchmarks have always timed it: the tutorial map without the
             // tutorials, which would play over it.
