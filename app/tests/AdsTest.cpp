@@ -16,16 +16,10 @@ namespace
 
 // A returning player whose army is short of creatures watches the healing panel's video: the
 // stand-in plays it for a second and the army is healed then. The picture is prefight-video-heal.png.
-TEST(Game, ThePreFightVideoHealHealsTheArmyAfterTheStandInsVideo)
+TEST_F(ReturningPlayer, ThePreFightVideoHealHealsTheArmyAfterTheStandInsVideo)
 {
     using Scripts::Screens::Popups::PreFightPopup;
-    InProcessOutside outside;
-    SeedTutorialsDone();
     SeedArmyShortOfCreatures();
-    SeedReturningPlayer();
-    InProcessGame game;
-    auto& runtime = game.runtime;
-    ZelvanScreenHolder* holder = nullptr;
     auto* hub = SettledHubScreen(game, holder, 0);
     ASSERT_NE(hub, nullptr);
     Engine::Input::InputInjector input;

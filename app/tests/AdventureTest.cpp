@@ -36,15 +36,9 @@ namespace
 // lands on the adventure map (adventure-map.png), where the info and shop buttons open their
 // popups. At its finishing object he confirms the end of the run and is back on the hub, with no
 // run left.
-TEST(Game, AnAdventureIsRolledFromTheHubPlayedOnItsMapAndEndedAtTheFinishingObject)
+TEST_F(ReturningPlayer, AnAdventureIsRolledFromTheHubPlayedOnItsMapAndEndedAtTheFinishingObject)
 {
-    InProcessOutside outside;
-    SeedTutorialsDone();
-    SeedReturningPlayer();
     std::ofstream(Engine::Storage::DataPaths::Persistent() / "remote_config.json") << R"({"AdventureEnabled":true})";
-    InProcessGame game;
-    auto& runtime = game.runtime;
-    ZelvanScreenHolder* holder = nullptr;
     auto* hub = SettledHubScreen(game, holder);
     ASSERT_NE(hub, nullptr);
     auto* adventure = Service<Scripts::Runtime::Adventure::IAdventureService>();

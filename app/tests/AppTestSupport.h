@@ -764,6 +764,30 @@ namespace AppTests
         game.pipeline->SetScreenshotPath({});
     }
 
+    // A returning player (every tutorial but the entry map's done, back at the first arena) with
+    // an in-process game that has not booted yet: the profile is read at boot, so a test may seed
+    // more before it reaches the hub.
+    class ReturningPlayer : public ::testing::Test
+    {
+    protected:
+        InProcessOutside outside;
+
+    private:
+        struct Seeds
+        {
+            Seeds()
+            {
+                SeedTutorialsDone();
+                SeedReturningPlayer();
+            }
+        } m_Seeds;
+
+    protected:
+        InProcessGame game;
+        Engine::Testing::HeadlessRuntime& runtime = game.runtime;
+        Scripts::Runtime::Screens::ZelvanScreenHolder* holder = nullptr;
+    };
+
     inline Engine::Vector2 CentreOf(const Engine::SceneObject* object)
     {
         auto* rect = dynamic_cast<Engine::UI::LayoutRect*>(object->GetTransform());

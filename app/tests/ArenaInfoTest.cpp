@@ -6,17 +6,11 @@ using namespace AppTests;
 
 // A returning player taps the hub's arena info button: the arena page comes up over the hub and
 // its OK button takes him back. The picture is arena-info.png.
-TEST(Game, TheHubsArenaInfoButtonOpensTheArenaPageAndItsButtonClosesIt)
+TEST_F(ReturningPlayer, TheHubsArenaInfoButtonOpensTheArenaPageAndItsButtonClosesIt)
 {
     using Scripts::Runtime::Screens::ArenaInfoPopup;
     using Scripts::Runtime::Screens::BattleScreen;
     using Scripts::Runtime::Screens::ZelvanScreenHolder;
-    InProcessOutside outside;
-    SeedTutorialsDone();
-    SeedReturningPlayer();
-    InProcessGame game;
-    auto& runtime = game.runtime;
-    ZelvanScreenHolder* holder = nullptr;
     auto* hub = SettledHubScreen(game, holder, 0);
     ASSERT_NE(hub, nullptr);
     ASSERT_TRUE(hub->ArenaInfoButton->Owner()->ActiveInHierarchy());

@@ -14,13 +14,8 @@ using namespace AppTests;
 // A start against the development server opens the session with the cloud record and the
 // analytics id, joins the server's weekly competition and holds it as running; a gift queued on
 // the server arrives as rewards once the game asks for notifications.
-TEST(Game, AStartOpensTheBackendSessionJoinsTheCompetitionAndAGiftArrives)
+TEST_F(ReturningPlayer, AStartOpensTheBackendSessionJoinsTheCompetitionAndAGiftArrives)
 {
-    InProcessOutside outside;
-    SeedTutorialsDone();
-    SeedReturningPlayer();
-    InProcessGame game;
-    Scripts::Runtime::Screens::ZelvanScreenHolder* holder = nullptr;
     ASSERT_TRUE(game.ReachTheSettledHub(holder));
     auto& locator = Scripts::Runtime::Boothstrap::ZelvanGameContext::Instance()->ServiceLocator();
     auto* connection = locator.Get<Scripts::Runtime::Backend::IGameBackendConnectionService>();

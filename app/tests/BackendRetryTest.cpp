@@ -5,15 +5,10 @@ using namespace AppTests;
 
 // The sign-in at the start, refused once by the server, holds the start behind the error popup
 // with the failure's code and a Retry; a click on Retry signs in and the start goes on to the hub.
-TEST(Game, ARefusedSignInWaitsBehindTheRetryPopupAndRetryReachesTheHub)
+TEST_F(ReturningPlayer, ARefusedSignInWaitsBehindTheRetryPopupAndRetryReachesTheHub)
 {
     using Scripts::Runtime::Boothstrap::ZelvanStandAloneErrorPopup;
-    InProcessOutside outside;
-    SeedTutorialsDone();
-    SeedReturningPlayer();
     outside.backend->Failures.Arm("/public/auth/token", 503, 1);
-    InProcessGame game;
-    auto& runtime = game.runtime;
     runtime->Scenes().LoadNow("scenes/Boot");
 
     // The unthrottled frames can outrun a connectivity probe for a frame while the cloud save's
@@ -33,7 +28,6 @@ TEST(Game, ARefusedSignInWaitsBehindTheRetryPopupAndRetryReachesTheHub)
 
     Engine::Input::InputInjector input;
     Click(runtime, input, popup->m_RetryButton->Owner());
-    Scripts::Runtime::Screens::ZelvanScreenHolder* holder = nullptr;
     ASSERT_NE(WaitForTop<Scripts::Runtime::Screens::BattleScreen>(runtime, holder, std::chrono::seconds(60)), nullptr);
     EXPECT_TRUE(game.SettleOffers(*holder));
     EXPECT_FALSE(popup->Owner()->ActiveInHierarchy());

@@ -50,7 +50,7 @@ TEST(Game, AVersusBattleSetUpByHandPlaysToItsEndAndTheSameSeedPlaysItAgain)
 // The sample battle's description, with computer brains on both sides, built into a set-up over
 // the running game's card services and shown on its combat screen: the shipped battlefield
 // holds both sides' units and the battle plays to a winner.
-TEST(Game, TheSampleBattleBuiltFromItsDescriptionPlaysOnTheShippedBattlefieldToAWinner)
+TEST_F(ReturningPlayer, TheSampleBattleBuiltFromItsDescriptionPlaysOnTheShippedBattlefieldToAWinner)
 {
     namespace Core = External_Assets::HexCombat::Scripts::Core;
     using Scripts::Runtime::Boothstrap::ZelvanGameContext;
@@ -58,14 +58,8 @@ TEST(Game, TheSampleBattleBuiltFromItsDescriptionPlaysOnTheShippedBattlefieldToA
     using Scripts::Runtime::Screens::BattleScreen;
     using Scripts::Runtime::Screens::ZelvanScreenHolder;
     using Scripts::UI::CombatScreen::CombatScreen;
-    InProcessOutside outside;
-    SeedTutorialsDone();
-    SeedReturningPlayer();
-    InProcessGame game;
-    auto& runtime = game.runtime;
     Engine::Random::InitState(20261228);
     runtime->Scenes().LoadNow("scenes/Boot");
-    ZelvanScreenHolder* holder = nullptr;
     ASSERT_TRUE(runtime.RunUntil(
         [&]
         {

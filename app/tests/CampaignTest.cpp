@@ -87,14 +87,8 @@ TEST(Game, TheTutorialMapsPortalShowsTheCampaignAndOpensItsSecondMap)
 
 // A returning player's hub has the map tab; a tap on it opens the map the player last played
 // (picture map-tab.png).
-TEST(Game, TheHubsMapTabOpensTheDefaultMap)
+TEST_F(ReturningPlayer, TheHubsMapTabOpensTheDefaultMap)
 {
-    InProcessOutside outside;
-    SeedTutorialsDone();
-    SeedReturningPlayer();
-    InProcessGame game;
-    auto& runtime = game.runtime;
-    ZelvanScreenHolder* holder = nullptr;
     ASSERT_TRUE(game.ReachTheSettledHub(holder));
     auto* hub = holder->GetOnStack<Scripts::Runtime::Screens::BattleScreen>(true);
     ASSERT_NE(hub, nullptr);
@@ -116,19 +110,13 @@ TEST(Game, TheHubsMapTabOpensTheDefaultMap)
 
 // A campaign completed on its map is not congratulated over the map: the popup waits for the
 // player's next visit of the hub and shows over it; its "Continue" finishes the campaign.
-TEST(Game, ACampaignCompletedOnItsMapIsCongratulatedAtTheNextVisitOfTheHub)
+TEST_F(ReturningPlayer, ACampaignCompletedOnItsMapIsCongratulatedAtTheNextVisitOfTheHub)
 {
     using Scripts::Runtime::Campaing::CampaignFinishedPopupView;
     using Scripts::Runtime::Campaing::CampaingState;
     using Scripts::Runtime::Screens::BattleScreen;
     using Scripts::Runtime::Screens::Popups::CampaingFinishedPopup;
     namespace Navigation = Scripts::Runtime::UI::Navigation;
-    InProcessOutside outside;
-    SeedTutorialsDone();
-    SeedReturningPlayer();
-    InProcessGame game;
-    auto& runtime = game.runtime;
-    ZelvanScreenHolder* holder = nullptr;
     auto* hub = SettledHubScreen(game, holder, 0);
     ASSERT_NE(hub, nullptr);
     runtime.RunFrames(30);

@@ -150,18 +150,12 @@ TEST(Game, TheArmyTabPutsUnitsIntoTheHerosSlotsByDragAndByUseAndTheNextStartKeep
 // Info on a raised unit (its upgrade in that place, for one that can take it) opens its card over
 // the army tab; the forward button pages to the next unit of the army, and closing goes back to the
 // tab; a unit not owned yet opens its card without paging. The picture is cards-info.png.
-TEST(Game, InfoOnARaisedUnitOpensItsCardThatPagesThroughTheArmy)
+TEST_F(ReturningPlayer, InfoOnARaisedUnitOpensItsCardThatPagesThroughTheArmy)
 {
     using Scripts::Runtime::Screens::BattleScreen;
     using Scripts::Runtime::Screens::CardInfoPopup;
     using Scripts::Runtime::Screens::ZelvanScreenHolder;
-    InProcessOutside outside;
-    SeedTutorialsDone();
-    SeedReturningPlayer();
     SeedThreeUnitsOneLed();
-    InProcessGame game;
-    auto& runtime = game.runtime;
-    ZelvanScreenHolder* holder = nullptr;
     BattleScreen* hub = SettledHub(game, holder);
     ASSERT_NE(hub, nullptr);
     InjectedPointer pointer{runtime, {}};

@@ -197,17 +197,11 @@ TEST(Game, TheHubsChallengesButtonShowsTheRunningChallengesAndAReachedStepIsClai
 }
 
 // The information tab of the sample unit-card challenge lists the points of a card of each rarity.
-TEST(Game, TheInformationTabOfARunningChallengeListsWhatEarnsItsPoints)
+TEST_F(ReturningPlayer, TheInformationTabOfARunningChallengeListsWhatEarnsItsPoints)
 {
     using Scripts::Runtime::Challenges::CardRarityInfoPrefabWidget;
     using Scripts::Runtime::Challenges::ChallengesScreen;
     using Scripts::Runtime::Challenges::ChallengeWidget;
-    InProcessOutside outside;
-    SeedTutorialsDone();
-    SeedReturningPlayer();
-    InProcessGame game;
-    auto& runtime = game.runtime;
-    Scripts::Runtime::Screens::ZelvanScreenHolder* holder = nullptr;
     ASSERT_TRUE(game.ReachTheSettledHub(holder));
     Engine::Input::InputInjector input;
     ChallengesScreen* screen = OpenChallengesFromTheHub(game, holder, input);

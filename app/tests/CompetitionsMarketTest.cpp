@@ -21,14 +21,8 @@ namespace
 // market button opens it too, see the competitions test): this week's and this month's offers of the shipped settings,
 // paid in competition tokens and medals (competitions-market.png). He buys a currency offer with his tokens through the
 // item popup and sees its reward.
-TEST(Game, TheCompetitionsMarketSellsItsWeeklyOffers)
+TEST_F(ReturningPlayer, TheCompetitionsMarketSellsItsWeeklyOffers)
 {
-    InProcessOutside outside;
-    SeedTutorialsDone();
-    SeedReturningPlayer();
-    InProcessGame game;
-    auto& runtime = game.runtime;
-    Scripts::Runtime::Screens::ZelvanScreenHolder* holder = nullptr;
     ASSERT_TRUE(game.ReachTheSettledHub(holder));
     auto* market = dynamic_cast<CompetitionsMarketService*>(Service<ICompetitionsMarketService>());
     ASSERT_NE(market, nullptr);

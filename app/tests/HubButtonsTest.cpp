@@ -15,14 +15,8 @@ namespace
 } // namespace
 
 // The map tab's campaign map shows the world button, which opens the campaign's maps.
-TEST(HubButtons, TheMapsWorldButtonOpensTheCampaignsMaps)
+TEST_F(ReturningPlayer, TheMapsWorldButtonOpensTheCampaignsMaps)
 {
-    InProcessOutside outside;
-    SeedTutorialsDone();
-    SeedReturningPlayer();
-    InProcessGame game;
-    auto& runtime = game.runtime;
-    ZelvanScreenHolder* holder = nullptr;
     auto* hub = SettledHubScreen(game, holder);
     ASSERT_NE(hub, nullptr);
     Engine::Input::InputInjector input;
@@ -40,14 +34,8 @@ TEST(HubButtons, TheMapsWorldButtonOpensTheCampaignsMaps)
 
 // On the hub of a player new to the arenas: the locked adventure says why on a tap, and the
 // versus set-up answers a quick drag and, started with an empty side, names that side.
-TEST(HubButtons, TheLockedAdventureAndTheVersusStartSayWhyTheyDoNotOpen)
+TEST_F(ReturningPlayer, TheLockedAdventureAndTheVersusStartSayWhyTheyDoNotOpen)
 {
-    InProcessOutside outside;
-    SeedTutorialsDone();
-    SeedReturningPlayer();
-    InProcessGame game;
-    auto& runtime = game.runtime;
-    ZelvanScreenHolder* holder = nullptr;
     auto* hub = SettledHubScreen(game, holder);
     ASSERT_NE(hub, nullptr);
     Engine::Input::InputInjector input;

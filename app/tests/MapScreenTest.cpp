@@ -162,13 +162,8 @@ TEST(Game, OneBattleInTheMapScreenShowsItsWidgetsDetectsObjectsAndShowsAPickup)
 // A player past the first run opens the map from the hub's map tab: the map screen with its
 // navigation bar and its quest button, which opens the quests over the map; the bar's battle tab
 // takes the player back to the hub, reporting the map left once.
-TEST(Game, TheHubsMapTabOpensTheMapWithItsNavigationWhoseBattleTabReturnsWithOneMapLeft)
+TEST_F(ReturningPlayer, TheHubsMapTabOpensTheMapWithItsNavigationWhoseBattleTabReturnsWithOneMapLeft)
 {
-    InProcessOutside outside;
-    SeedTutorialsDone();
-    SeedReturningPlayer();
-    InProcessGame game;
-    ZelvanScreenHolder* holder = nullptr;
     ASSERT_TRUE(game.ReachTheSettledHub(holder));
     MapTraffic traffic;
     auto* hub = holder->GetOnStack<BattleScreen>(true);

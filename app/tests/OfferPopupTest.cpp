@@ -14,20 +14,14 @@ using namespace AppTests;
 // A returning player's start puts each sample offer on sale in front of him in turn: the video
 // offer's popup plays its intro from the video service's texture (offer-popup.png). Closed with
 // "Not now", the offers wait in the shop's strip with their countdowns running (shop-offers.png).
-TEST(Game, TheSampleVideoOfferOpensTheOfferPopupWithItsIntroAndTheShopKeepsTheOffersOnSale)
+TEST_F(ReturningPlayer, TheSampleVideoOfferOpensTheOfferPopupWithItsIntroAndTheShopKeepsTheOffersOnSale)
 {
     using Scripts::Runtime::Screens::BattleScreen;
     using Scripts::Runtime::Screens::ZelvanScreenHolder;
     using Scripts::Runtime::Screens::Popups::SpecialOfferPopup;
     using Scripts::Runtime::Shop::ShopScreen;
     using Scripts::Runtime::Shop::VideoOfferShopPrefab;
-    InProcessOutside outside;
-    SeedTutorialsDone();
-    SeedReturningPlayer();
-    InProcessGame game;
-    auto& runtime = game.runtime;
     Engine::Input::InputInjector input;
-    ZelvanScreenHolder* holder = nullptr;
     ASSERT_TRUE(game.ReachTheSettledHub(holder, true));
 
     bool videoShown = false;

@@ -153,20 +153,15 @@ TEST(Game, OnAnAudioDeviceAButtonTapAndABattlesHitPlayTheirSynthesizedClips)
 
 // Headless, the same taps and battle play through the silent backend, which records the clips:
 // the versus tap, the hits and deaths of the battle and the result.
-TEST(Game, HeadlessTheSilentBackendRecordsTheTapTheHitsAndTheResult)
+TEST_F(ReturningPlayer, HeadlessTheSilentBackendRecordsTheTapTheHitsAndTheResult)
 {
     using Engine::Audio::SoundManager;
-    InProcessOutside outside;
-    SeedTutorialsDone();
-    SeedReturningPlayer();
-    InProcessGame game;
     struct ForgetTheClips
     {
         ~ForgetTheClips() { SoundManager::Reset(); }
     } forgetTheClips;
     ASSERT_TRUE(SoundManager::LoadCatalogue(ZELVAN_CONTENT_DIR));
     Engine::Random::InitState(20261230);
-    Scripts::Runtime::Screens::ZelvanScreenHolder* holder = nullptr;
     ASSERT_NE(PlayVersusBattleToItsResult(game, holder, false), nullptr);
     game.runtime.RunFrames(30);
 

@@ -11,19 +11,13 @@ using namespace AppTests;
 
 // From the hub: the card tab, its spell tab with the starting spells, and a spell's card with its
 // numbers. The pictures are spells-tab.png and spell-info.png.
-TEST(Game, TheSpellTabListsTheStartingSpellsAndOpensTheCardOfOne)
+TEST_F(ReturningPlayer, TheSpellTabListsTheStartingSpellsAndOpensTheCardOfOne)
 {
     using Scripts::Runtime::CardScreens::HeroSpellCardPrefab;
     using Scripts::Runtime::Screens::BattleScreen;
     using Scripts::Runtime::Screens::CardInfoPopup;
     using Scripts::Runtime::Screens::CardManagmentScreen;
     using Scripts::Runtime::Screens::ZelvanScreenHolder;
-    InProcessOutside outside;
-    SeedTutorialsDone();
-    SeedReturningPlayer();
-    InProcessGame game;
-    auto& runtime = game.runtime;
-    ZelvanScreenHolder* holder = nullptr;
     auto* hub = SettledHubScreen(game, holder, 0);
     ASSERT_NE(hub, nullptr);
     runtime.RunFrames(30);

@@ -72,13 +72,8 @@ namespace
 // The two shipped events run from the first start: the hub's event button counts both down and
 // opens the first, the interval battles with their days and the calendar with the days left, whose
 // open battle goes to the pre-fight popup; the festival's tower tile opens the tower's floors.
-TEST(Game, TheHubsEventButtonOpensTheIntervalBattlesAndTheFestivalsTower)
+TEST_F(ReturningPlayer, TheHubsEventButtonOpensTheIntervalBattlesAndTheFestivalsTower)
 {
-    InProcessOutside outside;
-    SeedTutorialsDone();
-    SeedReturningPlayer();
-    InProcessGame game;
-    Scripts::Runtime::Screens::ZelvanScreenHolder* holder = nullptr;
     ASSERT_TRUE(game.ReachTheSettledHub(holder));
     Engine::Input::InputInjector input;
 

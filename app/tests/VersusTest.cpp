@@ -29,20 +29,14 @@ namespace
 // set-up screen is on top again with no combat screen left, its sides are "Side 1" and "Side 2"
 // on the set-up screen, over the battle and in the result alike, and it counts for no player:
 // the saved battle progress is as it was before.
-TEST(Game, AVersusBattleEndsBackOnTheSetUpScreenNamesItsSidesOneWayAndCountsForNoPlayer)
+TEST_F(ReturningPlayer, AVersusBattleEndsBackOnTheSetUpScreenNamesItsSidesOneWayAndCountsForNoPlayer)
 {
     using Scripts::Runtime::Screens::BattleScreen;
     using Scripts::Runtime::Screens::CombatFinishedPopup;
     using Scripts::Runtime::Screens::ZelvanScreenHolder;
     using Scripts::UI::CombatScreen::CombatScreen;
     using Scripts::UI::SetupScreen::SetupScreen;
-    InProcessOutside outside;
-    SeedTutorialsDone();
-    SeedReturningPlayer();
-    InProcessGame game;
-    auto& runtime = game.runtime;
     Engine::Random::InitState(20261228);
-    ZelvanScreenHolder* holder = nullptr;
     Scripts::Runtime::Arena::IBattleProgressService* progress = nullptr;
     // The progress as it stands while the battle is under way, long after the start's own saves.
     std::string savedBefore;
@@ -66,7 +60,7 @@ TEST(Game, AVersusBattleEndsBackOnTheSetUpScreenNamesItsSidesOneWayAndCountsForN
     ASSERT_NE(popup, nullptr);
     ASSERT_NE(progress, nullptr);
     EXPECT_EQ(wonBefore, 2) << "the returning player's wins";
-    const auto settled = [&holder] { return !holder->IsProcessing(); };
+    const auto settled = [this] { return !holder->IsProcessing(); };
     ASSERT_TRUE(runtime.RunUntil(settled, std::chrono::seconds(30)));
     runtime.RunFrames(30);
 
