@@ -1,5 +1,9 @@
 #include "game/Units/UnitStats.h"
 
+#include "engine/testing/HeadlessRuntime.h"
+#include "game/Units/UnitCardAbility.h"
+#include "game/Units/UnitCardAbilityType.h"
+
 #include <gtest/gtest.h>
 
 using Scripts::Runtime::Units::UnitAbilityStats;
@@ -44,4 +48,34 @@ TEST(UnitStatsTest, ACloneHasTheBattleValuesButNeitherLevelNorPowerModifier)
 
     clone.Abilities.push_back(UnitAbilityStats{});
     EXPECT_EQ(stats.Abilities.size(), 1u) << "the clone has a list of its own";
+}
+
+TEST(UnitStatsTest, TheAbilityOfATypeIsTheFirstEntryWhoseAbilityHasATypeOfThatName)
+{
+    using Scripts::Runtime::Units::UnitCardAbility;
+    using Scripts::Runtime::Units::UnitCardAbilityType;
+    Engine::Testing::HeadlessRuntime runtime;
+    const auto typed = [](const std::string& name)
+    {
+        auto type = std::make_shared<UnitCardAbilityType>();
+        type->_name = name;
+        return type;
+    };
+    UnitCardAbility attack;
+    attack.Type = typed("Attack");
+    UnitCardAbility defense;
+    defense.Type = typed("Defense");
+    UnitCardAbility secondDefense;
+    secondDefense.Type = typed("Defense");
+
+    UnitStats stats;
+    stats.Abilities = {UnitAbilityStats{nullptr, 1.0f, 0.0f, 0.0f}, UnitAbilityStats{&attack, 2.0f, 0.0f, 0.0f},
+                       UnitAbilityStats{&defense, 3.0f, 0.0f, 0.0f},
+                       UnitAbilityStats{&secondDefense, 4.0f, 0.0f, 0.0f}};
+    const auto sameName = typed("Defense");
+    const UnitAbilityStats* found = stats.GetAbility(sameName.get());
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->Chance, 3.0f) << "the first of two, found by a type of the same name";
+    EXPECT_EQ(stats.GetAbility(typed("Aura").get()), nullptr) << "a type the level lacks";
+    EXPECT_EQ(stats.GetAbility(nullptr), nullptr) << "every ability here has a type";
 }

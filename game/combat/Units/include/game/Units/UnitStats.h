@@ -9,6 +9,8 @@
 
 namespace Scripts::Runtime::Units
 {
+    class UnitCardAbilityType;
+
     // The numbers of one card ability at the card's level.
     struct UnitAbilityStats
     {
@@ -41,6 +43,10 @@ namespace Scripts::Runtime::Units
         // card's own record: a clone does not carry it.
         float PowerModificator = 0.0f;
         std::vector<UnitAbilityStats> Abilities;
+
+        // The first entry whose ability is of the type (types equal by name); none when this
+        // level lacks it.
+        const UnitAbilityStats* GetAbility(const UnitCardAbilityType* type) const;
 
         // The battle values with a list of the same ability entries; the clone's level and power
         // modifier are 0.
