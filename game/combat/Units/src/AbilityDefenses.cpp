@@ -80,7 +80,7 @@ namespace Scripts::Runtime::Units
     {
         const bool listed =
             ImuneSpells.empty() || std::any_of(ImuneSpells.begin(), ImuneSpells.end(),
-                                               [spell](const auto& immune) { return SameSpell(immune.get(), spell); });
+                                               [spell](const auto& immune) { return SameSpell(immune.Get(), spell); });
         return listed ? GetResistance() : BasicDefense::GetMagicResistance(spell);
     }
 
@@ -93,7 +93,7 @@ namespace Scripts::Runtime::Units
         {
             if (!names.empty())
                 names += ", ";
-            names += spell != nullptr ? spell->CardName() : std::string{};
+            names += spell ? spell->CardName() : std::string{};
         }
         return names;
     }

@@ -16,7 +16,7 @@ namespace Scripts::Runtime::Units
 
     float UnitClassDamageBonus::GetDamageModifier(BattleContext&, IUnit*, IUnit* target, bool)
     {
-        if (target != nullptr && Equals(target->UnitType(), Type.get()))
+        if (target != nullptr && Equals(target->UnitType(), Type.Get()))
             return 1.0f + static_cast<float>(Bonus) / 100.0f;
         return 1.0f;
     }

@@ -4,10 +4,14 @@
 #include "game/Units/DoubleMeleeAttack.h"
 #include "game/Units/DoubleRangedAttack.h"
 #include "game/Units/ReturningAttack.h"
+#include "game/Units/UnitBehaviourTypes.h"
 #include "game/Units/UnitClassDamageBonus.h"
 #include "game/Units/UnitMovementType.h"
 
+#include "engine/assets/Catalog.h"
+#include "engine/assets/DataAssetTypes.h"
 #include "engine/core/Random.h"
+#include "engine/testing/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>
 
@@ -296,5 +300,21 @@ namespace UnitsTests
                             expected);
             EXPECT_TRUE(fight.log->empty());
         }
+    }
+
+    TEST(AttackKindsTest, AClassBonusFileNamesItsUnitTypeByAddress)
+    {
+        Engine::Testing::HeadlessRuntime runtime;
+        Scripts::Runtime::Units::RegisterUnitBehaviourTypes();
+        auto orcs = std::make_shared<UnitType>();
+        orcs->m_ID = "orc";
+        Engine::Catalog::Current().Add("types/orc", orcs);
+        const auto asset = Engine::DataAssetTypes::FromJson(
+            R"({"$type": "UnitClassDamageBonus", "Bonus": 25, "Type": "types/orc"})", "orc-slayer");
+        auto* file = dynamic_cast<UnitClassDamageBonus*>(asset.get());
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ(file->Bonus, 25);
+        EXPECT_EQ(file->Type.Key(), "types/orc");
+        EXPECT_EQ(file->Type.Get(), orcs.get()) << "the type loaded from its address";
     }
 } // namespace UnitsTests

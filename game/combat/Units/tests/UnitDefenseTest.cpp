@@ -4,6 +4,7 @@
 #include "game/Units/UnitBehaviourTypes.h"
 #include "game/Units/UnitCardAbility.h"
 
+#include "engine/assets/Catalog.h"
 #include "engine/assets/DataAssetTypes.h"
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -160,6 +161,26 @@ namespace UnitsTests
         plain->SpellResistance().push_back(std::make_shared<FixedSpellResistance>(70));
         plain->SpellResistance().push_back(std::make_shared<FixedSpellResistance>(45));
         EXPECT_EQ(plain->GetMagicResistance(&ice), 115.0f) << "summed, not clamped";
+    }
+
+    TEST(UnitDefenseTest, AnImmunityFileListsItsSpellsByAddress)
+    {
+        Engine::Testing::HeadlessRuntime runtime;
+        Scripts::Runtime::Units::RegisterUnitBehaviourTypes();
+        Engine::Catalog::Current().Add("spells/fire", std::make_shared<TestSpell>(5, "Fire"));
+        const auto asset = Engine::DataAssetTypes::FromJson(
+            R"({"$type": "SpellImunityDefense", "ImuneSpells": ["spells/fire"]})", "fireproof");
+        auto* file = dynamic_cast<SpellImunityDefense*>(asset.get());
+        ASSERT_NE(file, nullptr);
+        ASSERT_EQ(file->ImuneSpells.size(), 1u);
+        EXPECT_EQ(file->ImuneSpells[0].Key(), "spells/fire");
+
+        auto immunity = std::dynamic_pointer_cast<SpellImunityDefense>(file->Create());
+        ASSERT_NE(immunity, nullptr);
+        const TestSpell fireCopy(5, "Fire (copy)");
+        const TestSpell ice(6, "Ice");
+        EXPECT_EQ(immunity->GetMagicResistance(&fireCopy), 100.0f) << "the listed spell, loaded from its address";
+        EXPECT_EQ(immunity->GetMagicResistance(&ice), 0.0f);
     }
 
     TEST(UnitDefenseTest, DescriptionsFillTheSpellListAndKeepUnfilledPlaceholders)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/AssetLink.h"
 #include "game/Effects/EffectPrefabServices.h"
 #include "game/Spells/HeroSpell.h"
 #include "game/Spells/ISpell.h"
@@ -26,8 +27,8 @@ namespace Scripts::Runtime::Units
     class SpellImunityDefense : public Engine::DataAssetOf<SpellImunityDefense, AbilityTriggeringDefense>
     {
     public:
-        // Spells are not assets yet, so designers cannot list them in files.
-        std::vector<std::shared_ptr<Spells::HeroSpell>> ImuneSpells;
+        // Named by address in designer files.
+        std::vector<Engine::AssetLink<Spells::HeroSpell>> ImuneSpells;
 
         bool IsAbility() const override { return true; }
         // GetResistance() for a listed spell (or any with an empty list), else the sum of the
@@ -68,7 +69,9 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::Ab
 template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::SpellImunityDefense>()
 {
     using T = Scripts::Runtime::Units::SpellImunityDefense;
-    return Record<T>("SpellImunityDefense").Base<Scripts::Runtime::Units::AbilityTriggeringDefense>();
+    return Record<T>("SpellImunityDefense")
+        .Base<Scripts::Runtime::Units::AbilityTriggeringDefense>()
+        .Field("ImuneSpells", &T::ImuneSpells);
 }
 
 template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::SpellResistanceDefense>()

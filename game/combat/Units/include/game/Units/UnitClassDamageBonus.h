@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/AssetLink.h"
 #include "game/Units/BasicAttack.h"
 #include "game/Units/UnitType.h"
 
@@ -15,7 +16,7 @@ namespace Scripts::Runtime::Units
         // Extra damage in percent against Type.
         int Bonus = 0;
         // The unit type the bonus applies to; none matches only a unit without a type.
-        std::shared_ptr<const UnitType> Type;
+        Engine::AssetLink<UnitType> Type;
 
         // Bonus is the ability's Value, truncated.
         void SetAsAbility(const UnitAbilityStats* abilityValues) override;
@@ -26,5 +27,8 @@ namespace Scripts::Runtime::Units
 template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Units::UnitClassDamageBonus>()
 {
     using T = Scripts::Runtime::Units::UnitClassDamageBonus;
-    return Record<T>("UnitClassDamageBonus").Base<Scripts::Runtime::Units::BasicAttack>().Field("Bonus", &T::Bonus);
+    return Record<T>("UnitClassDamageBonus")
+        .Base<Scripts::Runtime::Units::BasicAttack>()
+        .Field("Bonus", &T::Bonus)
+        .Field("Type", &T::Type);
 }
