@@ -154,6 +154,13 @@ namespace Scripts::Runtime::Map::FogOfWar
         const Engine::Vector3Int min = m_GridBounds.Min();
         const int width = m_FogOfWarTexture->Width();
         const int height = m_FogOfWarTexture->Height();
+        // Land no fog lies on is seen, as the map itself shows it, whether or not it was ever
+        // uncovered: a map without fog is no black mini map.
+        if (m_FogOfWarMap != nullptr)
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    if (!m_FogOfWarMap->HasTile({min.x + x, min.y + y, 0}))
+                        m_FogOfWarTexture->SetPixel(x, y, CLEAR);
         for (const Engine::Vector3Int& cell : m_RevealedPositions)
         {
             // The texture covers the grid bounds only; cells revealed outside them have no pixel.

@@ -276,6 +276,20 @@ TEST(FogOfWarMapServiceTest, SavingRecordsTheTilemapBitsAlongYFirst)
     EXPECT_EQ(static_cast<uint8_t>(file[32]), 0x04);
 }
 
+// What the map draws without fog the mini map's texture shows as seen from the first redraw on,
+// not only after a save and a load.
+TEST(FogOfWarMapServiceTest, CellsWithoutFogAreClearOnTheTextureAtTheFirstRedraw)
+{
+    Scene scene(0, 0, 3, 3, {{2, 2, 0}, {0, 1, 0}});
+    FogOfWarMapService fog = scene.Make();
+    fog.SetupMap(6, 0);
+    fog.OnUpdate();
+    EXPECT_TRUE(Clear(fog, 2, 2));
+    EXPECT_TRUE(Clear(fog, 0, 1));
+    EXPECT_FALSE(Clear(fog, 1, 1));
+    EXPECT_FALSE(Clear(fog, 0, 0));
+}
+
 TEST(FogOfWarMapServiceTest, AfterSaveAndLoadNeverFoggedCellsAreRevealed)
 {
     Scene scene(0, 0, 4, 3, {{1, 1, 0}, {3, 2, 0}});
