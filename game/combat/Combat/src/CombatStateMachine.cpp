@@ -24,6 +24,8 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <typeinfo>
 #include <utility>
 
@@ -298,9 +300,20 @@ namespace External_Assets::HexCombat::Scripts::Core
 
     void CombatStateMachine::HandleStateTransition(IState* from, IState* to, const StateTransition& transition)
     {
+        // Every state change writes this line: put together by hand, it costs a fraction of
+        // what the four-argument format costs.
+        if (!Log.ShouldLog(Engine::LogLevel::Info))
+            return;
         const std::string fromName = StateName(from);
-        Log.Info("State transition {} - {} from {} to {}", transition.Condition.OwnerName,
-                 transition.Condition.MethodName, fromName.empty() ? "Empty" : fromName, StateName(to));
+        const std::string toName = StateName(to);
+        const std::string& owner = transition.Condition.OwnerName;
+        const std::string& method = transition.Condition.MethodName;
+        std::string line;
+        line.reserve(40 + owner.size() + method.size() + fromName.size() + toName.size());
+        line.append("State transition ").append(owner).append(" - ").append(method).append(" from ");
+        line.append(fromName.empty() ? std::string_view("Empty") : std::string_view(fromName));
+        line.append(" to ").append(toName);
+        Log.Info("{}", line);
     }
 
     void CombatStateMachine::TrackPhaseEntry(IState* from, IState* to, const StateTransition&)
@@ -416,7 +429,7 @@ namespace External_Assets::HexCombat::Scripts::Core
 
     void CombatStateMachine::OnUnitDied(IUnit* unit)
     {
-        Log.Debug("{} died and removed from context", unit->Identification());
+        Log.Debug("{} died and removed from context", Engine::Lazy([unit] { return unit->Identification(); }));
         auto context = m_BattleContext;
         if (context == nullptr)
             return;

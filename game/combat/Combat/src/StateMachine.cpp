@@ -2,6 +2,9 @@
 
 #include "engine/core/TypeInfo.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 namespace External_Assets::HexCombat::Scripts::Core
 {
     void StateMachine::AddTransition(IState* from, IState* to, TransitionCondition condition)
@@ -53,9 +56,16 @@ namespace External_Assets::HexCombat::Scripts::Core
 
     std::string ShortTypeName(const std::type_info& type)
     {
+        // Every state change logs the names of the states on both sides: demangling them each
+        // time cost more than the rest of the change. Keyed by the type's record (a type with
+        // two records gets two equal entries), which costs no hashing of its mangled name.
+        thread_local std::unordered_map<const std::type_info*, std::string> s_Names;
+        const std::type_info* key = &type;
+        if (const auto found = s_Names.find(key); found != s_Names.end())
+            return found->second;
         std::string name = Engine::DemangledName(type);
         const auto templateStart = name.find('<');
         const auto cut = name.rfind("::", templateStart);
-        return cut == std::string::npos ? name : name.substr(cut + 2);
+        return s_Names.emplace(key, cut == std::string::npos ? std::move(name) : name.substr(cut + 2)).first->second;
     }
 } // namespace External_Assets::HexCombat::Scripts::Core

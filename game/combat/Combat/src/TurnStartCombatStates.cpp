@@ -176,7 +176,7 @@ namespace External_Assets::HexCombat::Scripts::Core
         context.CurrentPlayingUnit = unit;
         if (unit == nullptr)
             return;
-        Log().Debug("Unit Selected {}", unit->Identification());
+        Log().Debug("Unit Selected {}", Engine::Lazy([unit] { return unit->Identification(); }));
         m_StateMachine->OnUnitChanged(unit);
         context.CurrentPlayingPlayer = context.UnitPlayer(unit);
     }
@@ -212,7 +212,7 @@ namespace External_Assets::HexCombat::Scripts::Core
         co_await unit->OnUnitStartedPlay(token);
         if (gone.IsCancellationRequested())
             co_return;
-        Log().Debug("Unit starting: {}", unit->Identification());
+        Log().Debug("Unit starting: {}", Engine::Lazy([unit] { return unit->Identification(); }));
     }
 
     // A missing unit counts as not alive, so the machine can always go on.

@@ -283,7 +283,7 @@ namespace External_Assets::HexCombat::Scripts::Core
         if (gone.IsCancellationRequested() || finished.Gone())
             co_return;
         unit->OnUnitFinishAfter();
-        Log().Debug("UNit Finished {}", unit->Identification());
+        Log().Debug("UNit Finished {}", Engine::Lazy([unit] { return unit->Identification(); }));
         if (context->Turn != nullptr)
             context->Turn->UnitsAlreadyPlayed += 1;
         source->Dispose();

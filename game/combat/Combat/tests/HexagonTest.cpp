@@ -1,7 +1,10 @@
 #include "game/CombatTesting/GridTestSupport.h"
 
+#include "engine/text/NumberFormat.h"
+
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <tuple>
 
 namespace CombatTests
@@ -271,5 +274,20 @@ namespace CombatTests
         cell.OnPointerExit(pointer);
         EXPECT_EQ(raised,
                   (std::vector<std::string>{"highlighted", "clicked [0, 0]", "clicked [0, 0]", "dehighlighted"}));
+    }
+
+    // A cell's text is the number formatting's "[x, y]" for whole offsets, fractions, minus
+    // zero, large and odd values alike.
+    TEST(HexagonTest, TextIsTheFormattedOffset)
+    {
+        const float values[] = {0.0f, -0.0f, 3.0f,   -7.0f, 0.5f,  999999.0f,   -999999.0f,    1e6f,
+                                1e7f, 1e-3f, 12.25f, -1.5f, 1e30f, 16777216.0f, std::nanf(""), HUGE_VALF};
+        for (float x : values)
+            for (float y : {0.0f, 4.0f, -2.0f, 0.75f, -0.0f})
+            {
+                PlainHexagon cell;
+                cell.SetOffsetCoord({x, y});
+                EXPECT_EQ(cell.ToString(), Engine::Text::Format("[{0}, {1}]", {x, y})) << x << ", " << y;
+            }
     }
 } // namespace CombatTests

@@ -183,4 +183,32 @@ namespace CombatTests
         EXPECT_EQ(&cell->GetNeighbours({}, 1), &byIndex);
         EXPECT_EQ(byIndex.size(), 7u);
     }
+
+    // The shared index stands while the list holds the same cells at the same offsets, and
+    // answers for the list as it is once a cell moves, one comes or the list is another; an
+    // index already handed out keeps working.
+    TEST(NeighboursByIndexTest, TheSharedIndexFollowsTheListItIsAskedFor)
+    {
+        HexGrid grid(4, 3);
+        const auto first = CellOffsetIndex::Of(grid.Cells);
+        EXPECT_EQ(CellOffsetIndex::Of(grid.Cells), first);
+
+        Cell* moved = grid.At(1, 1);
+        moved->SetOffsetCoord({7.0f, 7.0f});
+        const auto afterMove = CellOffsetIndex::Of(grid.Cells);
+        EXPECT_NE(afterMove, first);
+        EXPECT_EQ(afterMove->Find({7.0f, 7.0f}), moved);
+        EXPECT_EQ(afterMove->Find({1.0f, 1.0f}), nullptr);
+        EXPECT_EQ(first->Find({1.0f, 1.0f}), moved);
+
+        PlainHexagon extra;
+        extra.SetOffsetCoord({1.0f, 1.0f});
+        grid.Cells.push_back(&extra);
+        EXPECT_EQ(CellOffsetIndex::Of(grid.Cells)->Find({1.0f, 1.0f}), &extra);
+
+        const Cell::CellList copy = grid.Cells;
+        const auto ofCopy = CellOffsetIndex::Of(copy);
+        EXPECT_EQ(&ofCopy->Cells(), &copy);
+        EXPECT_EQ(ofCopy->Find({7.0f, 7.0f}), moved);
+    }
 } // namespace CombatTests

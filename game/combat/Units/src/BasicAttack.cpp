@@ -268,7 +268,8 @@ namespace Scripts::Runtime::Units
     Engine::Task<void> BasicAttack::BeforeAttack(BattleContext& battleContext, IUnit* myself, IUnit* target,
                                                  AttackResultPtr result)
     {
-        m_Log.Debug("{}", myself->Identification() + " attacking " + target->Identification());
+        m_Log.Debug("{} attacking {}", Engine::Lazy([myself] { return myself->Identification(); }),
+                    Engine::Lazy([target] { return target->Identification(); }));
         if (battleContext.CurrentPlayingPlayer != nullptr)
             co_await battleContext.CurrentPlayingPlayer->OnUnitAttackAsync(battleContext, myself, target, result);
     }
@@ -284,16 +285,22 @@ namespace Scripts::Runtime::Units
     Engine::Task<void> BasicAttack::AfterAttackHit(BattleContext& battleContext, IUnit* myself, IUnit* target,
                                                    AttackResultPtr result, Engine::CancellationToken ct)
     {
-        const auto& culture = Engine::Text::Culture::Current();
-        const std::array<std::string, 6> values{myself->Identification(),
-                                                target->Identification(),
-                                                culture.Format(result->Damage),
-                                                culture.Format(result->StackDead),
-                                                culture.Format(result->TargetKilled),
-                                                culture.Format(!myself->Alive())};
-        m_Log.Debug("{}",
-                    Korvel::Framework::Core::Extensions::StringExtensions::Format(
-                        "{0} attacked {1} for {2} stackDead {3}, target killed {4}, counter killed me {5}", values));
+        // Worked out only when the debug line is written: every hit passes here.
+        m_Log.Debug("{}", Engine::Lazy(
+                              [&]
+                              {
+                                  const auto& culture = Engine::Text::Culture::Current();
+                                  const std::array<std::string, 6> values{myself->Identification(),
+                                                                          target->Identification(),
+                                                                          culture.Format(result->Damage),
+                                                                          culture.Format(result->StackDead),
+                                                                          culture.Format(result->TargetKilled),
+                                                                          culture.Format(!myself->Alive())};
+                                  return Korvel::Framework::Core::Extensions::StringExtensions::Format(
+                                      "{0} attacked {1} for {2} stackDead {3}, target killed {4}, counter killed me "
+                                      "{5}",
+                                      values);
+                              }));
         if (!myself->Alive())
             co_return;
         co_await EffectHooks::InOrder(m_AttackEffects,

@@ -16,6 +16,7 @@
 #include "game/Combat/BattleContext.h"
 #include "game/Combat/GameResult.h"
 #include "game/Combat/Grid/Cell.h"
+#include "game/Combat/Grid/CellOffsetIndex.h"
 #include "game/Combat/ICellHolder.h"
 #include "game/Utils/IntExtensions.h"
 
@@ -436,16 +437,28 @@ namespace Scripts::Runtime::Units
         if (!Alive() || !CanMove() || m_UnitMovement == nullptr)
             return {};
 
-        PathCache paths = m_UnitMovement->CachePaths(context, this, m_MovementPoints);
         const CellList& grid = context.Grid != nullptr ? context.Grid->Cells() : NoCells();
+        // No cell moves while the destinations are worked out: the grid's index is checked once.
+        const HexCore::Grid::CellOffsetIndex::Hold holdIndex(grid);
+        PathCache paths = m_UnitMovement->CachePaths(context, this, m_MovementPoints);
         Cell* front = FrontCell();
+        // A big unit's footprint at each destination: its cells found through the grid's index
+        // rather than searched for one by one.
+        const auto unitTemplate = Template();
+        const auto* lookup = unitTemplate != nullptr && unitTemplate->UnitSize() >= 2
+                                 ? HexCore::Grid::CellOffsetIndex::Held(grid)
+                                 : nullptr;
+        CellList footprint;
         paths.Filter(
             [&](size_t index)
             {
                 Cell* destination = paths.Destination(index);
                 if (!IsCellMovableTo(destination) || paths.Cost(index) > m_MovementPoints)
                     return false;
-                const CellList footprint = GetCellsToOccupy(grid, destination);
+                if (lookup != nullptr)
+                    UnitsHelper::GetOccupiedCells(*lookup, destination, unitTemplate.get(), m_Orientation, footprint);
+                else
+                    footprint = GetCellsToOccupy(grid, destination);
                 return std::all_of(footprint.begin(), footprint.end(),
                                    [&](const Cell* cell) {
                                        return cell != nullptr && front != nullptr &&

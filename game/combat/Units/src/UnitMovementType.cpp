@@ -5,6 +5,8 @@
 #include "game/Combat/BattleContext.h"
 #include "game/Combat/Grid/Cell.h"
 #include "game/Combat/Grid/CellOffsetIndex.h"
+#include "game/Combat/Grid/Hexagon.h"
+#include "game/Combat/Grid/HexagonDistances.h"
 #include "game/Combat/ICellHolder.h"
 #include "game/Combat/WatchedUnit.h"
 #include "game/Units/IUnitAnimator.h"
@@ -15,12 +17,14 @@
 #include "framework/Logging/LoggingConfiguration.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <stdexcept>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace Scripts::Runtime::Units
 {
@@ -64,20 +68,64 @@ namespace Scripts::Runtime::Units
             return unit->Name();
         }
 
+        // The index a caller holds for the grid, else the shared one (kept alive by `shared`).
+        const HexCore::Grid::CellOffsetIndex& GridIndex(const CellList& cells,
+                                                        std::shared_ptr<const HexCore::Grid::CellOffsetIndex>& shared)
+        {
+            if (const auto* held = HexCore::Grid::CellOffsetIndex::Held(cells))
+                return *held;
+            shared = HexCore::Grid::CellOffsetIndex::Of(cells);
+            return *shared;
+        }
+
+        // What the footprint test asks of the walking unit at every cell, worked out once as a
+        // walk starts: the unit does not change while its graph is walked.
+        struct WalkFacts
+        {
+            const UnitMovementType* Movement = nullptr;
+            const IUnit* Walker = nullptr;
+            int Size = 1;
+            const Unit* Made = nullptr;
+            std::shared_ptr<IUnitTemplate> Template;
+        };
+
+        thread_local const WalkFacts* t_Walk = nullptr;
+
+        // The facts of the walk under way, when it is this movement's walk of this unit.
+        const WalkFacts* WalkOf(const UnitMovementType* movement, const IUnit* unit)
+        {
+            return t_Walk != nullptr && t_Walk->Movement == movement && t_Walk->Walker == unit ? t_Walk : nullptr;
+        }
+
         // The grid's cells, found through the index of a graph walk while there is one (the
         // footprint test is asked of every cell and each of its neighbours there).
         struct GridLookup
         {
             const CellList& Cells;
             const HexCore::Grid::CellOffsetIndex* Index = nullptr;
+            const WalkFacts* Walk = nullptr;
 
-            // The unit's GetCellsToOccupy: a battle unit's worked out through the index.
-            CellList Footprint(IUnit* unit, Cell* cell) const
+            int SizeOf(IUnit* unit) const { return Walk != nullptr ? Walk->Size : UnitSize(unit); }
+
+            // The unit's GetCellsToOccupy into the list: a battle unit's worked out through the
+            // index where there is one.
+            void Footprint(IUnit* unit, Cell* cell, CellList& into) const
             {
                 if (Index != nullptr)
+                {
+                    if (Walk != nullptr && Walk->Made != nullptr)
+                    {
+                        UnitsHelper::GetOccupiedCells(*Index, cell, Walk->Template.get(), Walk->Made->Orientation(),
+                                                      into);
+                        return;
+                    }
                     if (const auto* made = dynamic_cast<const Unit*>(unit))
-                        return UnitsHelper::GetOccupiedCells(*Index, cell, made->Template().get(), made->Orientation());
-                return unit->GetCellsToOccupy(Cells, cell);
+                    {
+                        UnitsHelper::GetOccupiedCells(*Index, cell, made->Template().get(), made->Orientation(), into);
+                        return;
+                    }
+                }
+                into = unit->GetCellsToOccupy(Cells, cell);
             }
 
             Cell* ByOffset(const Cell* from, Engine::Vector3 offset) const
@@ -87,18 +135,80 @@ namespace Scripts::Runtime::Units
             }
         };
 
+        // One yes-or-no answer a cell, kept for a walk: open addressing by address in a table
+        // at most half full, sized once for the grid.
+        class CellAnswers
+        {
+        public:
+            explicit CellAnswers(size_t cells) : m_Slots(std::bit_ceil(2 * cells + 2)) {}
+
+            // The cell's answer, worked out by answer(cell) the first time it is asked for.
+            template <typename Answer> bool Of(const Cell* cell, Answer&& answer)
+            {
+                const size_t mask = m_Slots.size() - 1;
+                const auto address = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(cell));
+                for (auto slot = static_cast<size_t>((address * 0x9E3779B97F4A7C15ull) >> 32) & mask;;
+                     slot = (slot + 1) & mask)
+                {
+                    Slot& held = m_Slots[slot];
+                    if (!held.Used)
+                        break;
+                    if (held.Key == cell)
+                        return held.Answer;
+                }
+                const bool given = answer(cell);
+                Add(cell, given);
+                return given;
+            }
+
+        private:
+            struct Slot
+            {
+                const Cell* Key = nullptr;
+                bool Used = false;
+                bool Answer = false;
+            };
+
+            // A new cell; the table grows past half full (a walk over more cells than the grid).
+            void Add(const Cell* cell, bool answer)
+            {
+                if (2 * (m_Count + 1) > m_Slots.size())
+                {
+                    std::vector<Slot> old = std::move(m_Slots);
+                    m_Slots.assign(old.size() * 2, Slot{});
+                    m_Count = 0;
+                    for (const Slot& slot : old)
+                        if (slot.Used)
+                            Add(slot.Key, slot.Answer);
+                }
+                const size_t mask = m_Slots.size() - 1;
+                const auto address = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(cell));
+                auto slot = static_cast<size_t>((address * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+                while (m_Slots[slot].Used)
+                    slot = (slot + 1) & mask;
+                m_Slots[slot] = {cell, true, answer};
+                ++m_Count;
+            }
+
+            std::vector<Slot> m_Slots;
+            size_t m_Count = 0;
+        };
+
         bool FootprintFits(const CellList& footprint, IUnit* myself)
         {
             return std::all_of(footprint.begin(), footprint.end(),
                                [&](const Cell* c) { return c != nullptr && (!c->IsTaken || Occupies(myself, c)); });
         }
 
-        // UnitMovementType::CanMoveToCell.
+        // UnitMovementType::CanMoveToCell. The footprint goes into a list kept for the thread,
+        // as it is worked out for every cell a walk meets.
         bool FitsAt(const GridLookup& grid, IUnit* myself, Cell* cell)
         {
             if (cell == nullptr)
                 return false;
-            return FootprintFits(grid.Footprint(myself, cell), myself);
+            thread_local CellList t_Footprint;
+            grid.Footprint(myself, cell, t_Footprint);
+            return FootprintFits(t_Footprint, myself);
         }
 
         // Shared by the walk and the move check: where the footprint may go. `ownCells`
@@ -109,10 +219,13 @@ namespace Scripts::Runtime::Units
         {
             if (cell == nullptr)
                 return false;
-            if (UnitSize(myself) < 2)
+            if (grid.SizeOf(myself) < 2)
                 return !cell->IsTaken;
 
-            const CellList footprint = grid.Footprint(myself, cell);
+            // Kept for the thread, as in FitsAt (which is called only once this one is done with).
+            thread_local CellList t_Footprint;
+            grid.Footprint(myself, cell, t_Footprint);
+            const CellList& footprint = t_Footprint;
             if (std::any_of(footprint.begin(), footprint.end(), [](const Cell* c) { return c == nullptr; }))
                 return false;
             if (!ownCellsAllowed && Occupies(myself, cell))
@@ -150,7 +263,7 @@ namespace Scripts::Runtime::Units
 
     bool UnitMovementType::CanMoveToCell(const CellList& cells, IUnit* myself, Cell* cell)
     {
-        return FitsAt({cells}, myself, cell);
+        return FitsAt({cells, HexCore::Grid::CellOffsetIndex::Held(cells)}, myself, cell);
     }
 
     Cell* UnitMovementType::AdjustDestination(const CellList& cells, IUnit* myself, Cell* destination) const
@@ -158,6 +271,8 @@ namespace Scripts::Runtime::Units
         if (destination == nullptr)
             return nullptr;
         const float o = Orientation(myself);
+        if (const auto* held = HexCore::Grid::CellOffsetIndex::Held(cells))
+            return UnitsHelper::GetByOffset(*held, destination, Engine::Vector3(o, -o, 0.0f));
         return destination->GetByOffset(cells, Engine::Vector3(o, -o, 0.0f));
     }
 
@@ -168,24 +283,27 @@ namespace Scripts::Runtime::Units
         const CellList& cells = GridCells(battleContext);
         // A cell's first neighbour search looks its neighbours up by offset instead of
         // searching the whole grid for each; later searches use the cell's cached list.
-        const HexCore::Grid::CellOffsetIndex index(cells);
+        std::shared_ptr<const HexCore::Grid::CellOffsetIndex> shared;
+        const HexCore::Grid::CellOffsetIndex& index = GridIndex(cells, shared);
         m_WalkIndex = &index;
+        const auto* made = dynamic_cast<const Unit*>(myself);
+        const WalkFacts facts{this, myself, UnitSize(myself), made, made != nullptr ? made->Template() : nullptr};
         const struct Release
         {
             const HexCore::Grid::CellOffsetIndex*& Index;
-            ~Release() { Index = nullptr; }
-        } release{m_WalkIndex};
+            const WalkFacts* Outer;
+            ~Release()
+            {
+                Index = nullptr;
+                t_Walk = Outer;
+            }
+        } release{m_WalkIndex, t_Walk};
+        t_Walk = &facts;
         // Each cell is asked about once as a node and once for each of its neighbours; the
         // grid does not change during the walk, so each answer is worked out once.
-        std::unordered_map<const Cell*, bool> traversable;
-        traversable.reserve(cells.size());
+        CellAnswers traversable(cells.size());
         const auto isTraversable = [&](Cell* cell)
-        {
-            const auto [entry, fresh] = traversable.try_emplace(cell, false);
-            if (fresh)
-                entry->second = IsCellTraversable(battleContext, myself, cell);
-            return entry->second;
-        };
+        { return traversable.Of(cell, [&](const Cell*) { return IsCellTraversable(battleContext, myself, cell); }); };
         for (Cell* cell : walked(index))
         {
             if (cell == nullptr)
@@ -272,9 +390,10 @@ namespace Scripts::Runtime::Units
         if (front == nullptr || front->AsHexagon() == nullptr || reach < 0)
             return std::nullopt;
         const CellList& cells = GridCells(battleContext);
-        const HexCore::Grid::CellOffsetIndex index(cells);
+        std::shared_ptr<const HexCore::Grid::CellOffsetIndex> shared;
+        const HexCore::Grid::CellOffsetIndex* index = &GridIndex(cells, shared);
         int64_t dearest = std::max(front->MovementCost, 1);
-        for (const Cell* cell : front->GetNeighboursByIndex(index, reach))
+        for (const Cell* cell : front->GetNeighboursByIndex(*index, reach))
             if (cell != nullptr)
                 dearest = std::max<int64_t>(dearest, cell->MovementCost);
         const int64_t radius = int64_t{reach} + dearest + 1;
@@ -341,10 +460,20 @@ namespace Scripts::Runtime::Units
             bool& Held;
             ~Release() { Held = false; }
         } release{m_GraphHeld};
+        // The front's distance to each reached cell, from their cube coordinates where both
+        // are hexagons (what Hexagon::GetDistance gives).
+        const auto* frontHexagon = front != nullptr ? front->AsHexagon() : nullptr;
+        const Engine::Vector3 frontCube = frontHexagon != nullptr ? frontHexagon->CubeCoord() : Engine::Vector3{};
+        const auto distanceTo = [&](const Cell* destination)
+        {
+            const auto* hexagon = frontHexagon != nullptr ? destination->AsHexagon() : nullptr;
+            return hexagon != nullptr ? HexCore::Grid::CubeDistance(frontCube, hexagon->CubeCoord())
+                                      : front->GetDistance(destination);
+        };
         for (size_t entry = 0; entry < reached.Count(); ++entry)
         {
             Cell* destination = reached.EntryAt(entry).first;
-            if (destination == nullptr || front == nullptr || front->GetDistance(destination) > reach)
+            if (destination == nullptr || front == nullptr || distanceTo(destination) > reach)
                 continue;
             if (big && !CanMoveToCell(cells, myself, destination))
                 if (Cell* adjusted = AdjustDestination(cells, myself, destination))
@@ -413,13 +542,20 @@ namespace Scripts::Runtime::Units
     bool BasicMovement::IsCellMovableTo(BattleContext& battleContext, IUnit* myself, Cell* cell)
     {
         const float o = Orientation(myself);
-        return FootprintAllows({GridCells(battleContext), m_WalkIndex}, myself, cell, false,
-                               Engine::Vector3(o, 1.0f, 0.0f));
+        const CellList& cells = GridCells(battleContext);
+        return FootprintAllows({cells,
+                                m_WalkIndex != nullptr ? m_WalkIndex : HexCore::Grid::CellOffsetIndex::Held(cells),
+                                WalkOf(this, myself)},
+                               myself, cell, false, Engine::Vector3(o, 1.0f, 0.0f));
     }
 
     bool BasicMovement::IsCellTraversable(BattleContext& battleContext, IUnit* myself, Cell* cell)
     {
-        return FootprintAllows({GridCells(battleContext), m_WalkIndex}, myself, cell, true,
+        // Asked of every cell a walk meets: a one-cell unit needs no grid look-up.
+        const WalkFacts* walk = WalkOf(this, myself);
+        if (cell != nullptr && (walk != nullptr ? walk->Size : UnitSize(myself)) < 2)
+            return !cell->IsTaken;
+        return FootprintAllows({GridCells(battleContext), m_WalkIndex, walk}, myself, cell, true,
                                Engine::Vector3(1.0f, 1.0f, 0.0f));
     }
 

@@ -11,14 +11,15 @@ namespace Scripts::Runtime::Units::UnitsHelper
     namespace
     {
         template <typename FindBehind>
-        CellList Footprint(Cell* frontCell, const IUnitTemplate* unit, UnitOrientation orientation, FindBehind&& find)
+        void Footprint(Cell* frontCell, const IUnitTemplate* unit, UnitOrientation orientation, FindBehind&& find,
+                       CellList& cells)
         {
             const int size = unit != nullptr ? unit->UnitSize() : 1;
-            CellList cells;
+            cells.clear();
             cells.reserve(static_cast<size_t>(std::max(size, 1)));
             cells.push_back(frontCell);
             if (size <= 1)
-                return cells;
+                return;
             const int sign = static_cast<int>(orientation);
             for (int k = 1; k < size; ++k)
             {
@@ -27,22 +28,39 @@ namespace Scripts::Runtime::Units::UnitsHelper
                     behind = find(Engine::Vector3(static_cast<float>((k - size) * sign), 0.0f, 0.0f));
                 cells.push_back(behind);
             }
-            return cells;
         }
     } // namespace
+
+    void GetOccupiedCells(const CellList& allCells, Cell* frontCell, const IUnitTemplate* unit,
+                          UnitOrientation orientation, CellList& into)
+    {
+        Footprint(
+            frontCell, unit, orientation,
+            [&](Engine::Vector3 offset) { return frontCell->GetByOffset(allCells, offset); }, into);
+    }
+
+    void GetOccupiedCells(const HexCore::Grid::CellOffsetIndex& cells, Cell* frontCell, const IUnitTemplate* unit,
+                          UnitOrientation orientation, CellList& into)
+    {
+        Footprint(
+            frontCell, unit, orientation, [&](Engine::Vector3 offset) { return GetByOffset(cells, frontCell, offset); },
+            into);
+    }
 
     CellList GetOccupiedCells(const CellList& allCells, Cell* frontCell, const IUnitTemplate* unit,
                               UnitOrientation orientation)
     {
-        return Footprint(frontCell, unit, orientation,
-                         [&](Engine::Vector3 offset) { return frontCell->GetByOffset(allCells, offset); });
+        CellList cells;
+        GetOccupiedCells(allCells, frontCell, unit, orientation, cells);
+        return cells;
     }
 
     CellList GetOccupiedCells(const HexCore::Grid::CellOffsetIndex& cells, Cell* frontCell, const IUnitTemplate* unit,
                               UnitOrientation orientation)
     {
-        return Footprint(frontCell, unit, orientation,
-                         [&](Engine::Vector3 offset) { return GetByOffset(cells, frontCell, offset); });
+        CellList found;
+        GetOccupiedCells(cells, frontCell, unit, orientation, found);
+        return found;
     }
 
     Cell* GetByOffset(const HexCore::Grid::CellOffsetIndex& cells, const Cell* from, Engine::Vector3 offset)

@@ -5,6 +5,8 @@
 #include "game/Combat/BattleContext.h"
 #include "game/Combat/Grid/Cell.h"
 #include "game/Combat/Grid/CellOffsetIndex.h"
+#include "game/Combat/Grid/Hexagon.h"
+#include "game/Combat/Grid/HexagonDistances.h"
 #include "game/Combat/ICellHolder.h"
 #include "game/Combat/IUnit.h"
 #include "game/Combat/WatchedUnit.h"
@@ -12,13 +14,20 @@
 #include "game/Units/IUnitMovement.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace Scripts::AI::Brains
 {
     using External_Assets::HexCombat::Scripts::Core::WatchedUnit;
     using External_Assets::HexCombat::Scripts::Core::Grid::CellOffsetIndex;
+    using External_Assets::HexCombat::Scripts::Core::Grid::CubeDistance;
+    using External_Assets::HexCombat::Scripts::Core::Grid::Hexagon;
+    using External_Assets::HexCombat::Scripts::Core::Grid::HexagonDistances;
     using Korvel::Framework::Logging::LoggingConfiguration;
 
     namespace
@@ -32,6 +41,78 @@ namespace Scripts::AI::Brains
         {
             return a != nullptr && b != nullptr ? a->GetDistance(b) : std::numeric_limits<int>::max();
         }
+
+        // The cells in order of their distance from the cell, those at one distance as they
+        // came (each distance measured once).
+        void ByDistance(std::span<BaseAiPlayerBrain::Cell*> cells, const BaseAiPlayerBrain::Cell* from)
+        {
+            struct Measured
+            {
+                int Distance;
+                size_t Place;
+                BaseAiPlayerBrain::Cell* Cell;
+            };
+            // A hexagon's distance from the cell read from their cube coordinates, the cell's
+            // worked out once.
+            const std::optional<Engine::Vector3> fromCube =
+                from != nullptr ? HexagonDistances::GoalOf(from) : std::optional<Engine::Vector3>{};
+            std::vector<Measured> measured;
+            measured.reserve(cells.size());
+            for (size_t i = 0; i < cells.size(); ++i)
+            {
+                const Hexagon* hexagon = fromCube.has_value() && cells[i] != nullptr ? cells[i]->AsHexagon() : nullptr;
+                measured.push_back({hexagon != nullptr ? CubeDistance(hexagon->CubeCoord(), *fromCube)
+                                                       : DistanceBetween(cells[i], from),
+                                    i, cells[i]});
+            }
+            // Ties kept in their order by their place: a stable sort without its buffer.
+            std::sort(measured.begin(), measured.end(),
+                      [](const Measured& a, const Measured& b)
+                      { return a.Distance != b.Distance ? a.Distance < b.Distance : a.Place < b.Place; });
+            for (size_t i = 0; i < cells.size(); ++i)
+                cells[i] = measured[i].Cell;
+        }
+
+        // A set of cells by address (open addressing, at most half full): asked of every grid
+        // cell for each enemy, where a search of the sorted list cost several steps.
+        class CellSet
+        {
+        public:
+            void Assign(const BaseAiPlayerBrain::CellList& cells)
+            {
+                m_Slots.assign(std::bit_ceil(2 * cells.size() + 2), nullptr);
+                for (const BaseAiPlayerBrain::Cell* cell : cells)
+                    if (cell != nullptr)
+                    {
+                        size_t slot = SlotOf(cell);
+                        while (m_Slots[slot] != nullptr && m_Slots[slot] != cell)
+                            slot = (slot + 1) & (m_Slots.size() - 1);
+                        m_Slots[slot] = cell;
+                    }
+            }
+
+            bool Contains(const BaseAiPlayerBrain::Cell* cell) const
+            {
+                if (cell == nullptr)
+                    return false;
+                for (size_t slot = SlotOf(cell);; slot = (slot + 1) & (m_Slots.size() - 1))
+                {
+                    if (m_Slots[slot] == cell)
+                        return true;
+                    if (m_Slots[slot] == nullptr)
+                        return false;
+                }
+            }
+
+        private:
+            size_t SlotOf(const BaseAiPlayerBrain::Cell* cell) const
+            {
+                const auto address = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(cell));
+                return static_cast<size_t>((address * 0x9E3779B97F4A7C15ull) >> 32) & (m_Slots.size() - 1);
+            }
+
+            std::vector<const BaseAiPlayerBrain::Cell*> m_Slots;
+        };
 
         // The cells within `distance` of any of the target's cells, sorted by address for a
         // quick look-up; none when a target cell is no hexagon (its neighbours are not
@@ -170,45 +251,59 @@ namespace Scripts::AI::Brains
         // A unit attacks through its attack: no cell beyond the attack's distance bound passes.
         ::Scripts::Runtime::Units::IUnitAttack* attack = unit->Attack();
         const std::optional<int> bound = attack != nullptr ? attack->AttackDistanceBound(unit) : std::nullopt;
-        std::optional<CellOffsetIndex> index;
-        if (bound.has_value())
-            index.emplace(gridCells);
+        // Whether the unit may stand on each grid cell, asked once a cell whatever the enemy.
+        std::vector<signed char> movableAt(gridCells.size(), -1);
+        const auto isMovable = [&](size_t i, Cell* cell)
+        {
+            if (movableAt[i] < 0)
+                movableAt[i] = unit->IsCellMovableTo(cell) ? 1 : 0;
+            return movableAt[i] == 1;
+        };
+        // No cell moves while the destinations are chosen: the grid's index is checked once.
+        const CellOffsetIndex::Hold holdIndex(battleContext.Grid->Cells());
+        const CellOffsetIndex* index = CellOffsetIndex::Held(battleContext.Grid->Cells());
+        CellSet nearSet;
         for (IUnit* other : units)
         {
             if (other->PlayerNumber() == m_PlayerNumber)
                 continue;
             const std::optional<CellList> near = bound.has_value() ? CellsWithin(*index, other, *bound) : std::nullopt;
+            if (near.has_value())
+                nearSet.Assign(*near);
             // The range test first: it rules most cells out without placing the unit's footprint.
-            for (Cell* cell : gridCells)
-                if ((!near.has_value() || std::binary_search(near->begin(), near->end(), cell)) &&
-                    unit->CanAttackTargetFrom(other, cell) && unit->IsCellMovableTo(cell))
+            for (size_t i = 0; i < gridCells.size(); ++i)
+            {
+                Cell* cell = gridCells[i];
+                if ((!near.has_value() || nearSet.Contains(cell)) && unit->CanAttackTargetFrom(other, cell) &&
+                    isMovable(i, cell))
                     attackCells.push_back(cell);
+            }
         }
         if (attackCells.empty())
             return {};
 
         Cell* front = unit->FrontCell();
         const int reach = unit->MovementPoints() - reduceDistance;
-        CellList nearPart;
-        for (Cell* cell : attackCells)
-            if (DistanceBetween(cell, front) <= reach)
-                nearPart.push_back(cell);
-        std::stable_sort(nearPart.begin(), nearPart.end(),
-                         [front](const Cell* a, const Cell* b)
-                         { return DistanceBetween(a, front) < DistanceBetween(b, front); });
-
+        CellList result;
         Cell* closest = attackCells.front();
+        const int closestDistance = DistanceBetween(closest, front);
+        int nearest = closestDistance;
         for (Cell* cell : attackCells)
-            if (DistanceBetween(cell, front) < DistanceBetween(closest, front))
+        {
+            const int distance = DistanceBetween(cell, front);
+            if (distance <= reach)
+                result.push_back(cell);
+            if (distance < nearest)
+            {
                 closest = cell;
-
-        CellList farPart = ActivationCache::Destinations(battleContext, unit);
-        std::stable_sort(farPart.begin(), farPart.end(),
-                         [closest](const Cell* a, const Cell* b)
-                         { return DistanceBetween(a, closest) < DistanceBetween(b, closest); });
-
-        CellList result = std::move(nearPart);
+                nearest = distance;
+            }
+        }
+        ByDistance(result, front);
+        const size_t nearCount = result.size();
+        const CellList& farPart = ActivationCache::Destinations(battleContext, unit);
         result.insert(result.end(), farPart.begin(), farPart.end());
+        ByDistance(std::span<Cell*>(result).subspan(nearCount), closest);
         return result;
     }
 

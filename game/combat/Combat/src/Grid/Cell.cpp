@@ -6,7 +6,9 @@
 #include "engine/input/IRaycaster.h"
 #include "engine/text/NumberFormat.h"
 
+#include <cmath>
 #include <cstdint>
+#include <string>
 
 namespace External_Assets::HexCombat::Scripts::Core::Grid
 {
@@ -49,8 +51,23 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
         return static_cast<int>(31487u + 37u * column + row);
     }
 
+    namespace
+    {
+        // A whole number below a million (not minus zero) prints as its digits, as the number
+        // formatting gives it; anything else goes through that formatting.
+        bool PrintsAsItsDigits(float value)
+        {
+            return std::fabs(value) < 1e6f && value == static_cast<float>(static_cast<int32_t>(value)) &&
+                   (value != 0.0f || !std::signbit(value));
+        }
+    } // namespace
+
     std::string Cell::ToString() const
     {
+        // Battle records and logs name cells at every move: grid cells take the short way.
+        if (PrintsAsItsDigits(_offsetCoord.x) && PrintsAsItsDigits(_offsetCoord.y))
+            return "[" + std::to_string(static_cast<int32_t>(_offsetCoord.x)) + ", " +
+                   std::to_string(static_cast<int32_t>(_offsetCoord.y)) + "]";
         return Engine::Text::Format("[{0}, {1}]", {_offsetCoord.x, _offsetCoord.y});
     }
 
@@ -71,14 +88,26 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
         return GetNeighbours(cells.Cells(), range);
     }
 
+    namespace
+    {
+        // TruncToInt, with the plain conversion where it is exact (every graph search hashes
+        // its cells through these).
+        int Truncated(float value)
+        {
+            if (value > -2147483648.0f && value < 2147483648.0f)
+                return static_cast<int>(value);
+            return Engine::MathCs::TruncToInt(value);
+        }
+    } // namespace
+
     int Cell::Column() const
     {
-        return Engine::MathCs::TruncToInt(_offsetCoord.x);
+        return Truncated(_offsetCoord.x);
     }
 
     int Cell::Row() const
     {
-        return Engine::MathCs::TruncToInt(_offsetCoord.y);
+        return Truncated(_offsetCoord.y);
     }
 
     bool OffsetEquals(Engine::Vector2 a, Engine::Vector2 b)

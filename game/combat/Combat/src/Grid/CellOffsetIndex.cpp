@@ -1,7 +1,9 @@
 #include "game/Combat/Grid/CellOffsetIndex.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <utility>
 
 namespace External_Assets::HexCombat::Scripts::Core::Grid
 {
@@ -9,12 +11,88 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
     {
         // Beyond this a float holds whole numbers only and a table would not fit anyway.
         constexpr float kLargestCoordinate = 1 << 24;
+
+        // Offsets compared bit for bit, so a NaN matches itself as the index placed it.
+        bool SameOffset(Engine::Vector2 a, Engine::Vector2 b)
+        {
+            return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+                   std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y);
+        }
+
+        // The last index built, with the list it was built from as it was then.
+        struct HeldIndex
+        {
+            const Cell::CellList* List = nullptr;
+            std::vector<std::pair<const Cell*, Engine::Vector2>> Placed;
+            std::shared_ptr<const CellOffsetIndex> Index;
+
+            bool Matches(const Cell::CellList& cells) const
+            {
+                if (Index == nullptr || List != &cells || Placed.size() != cells.size())
+                    return false;
+                for (size_t i = 0; i < cells.size(); ++i)
+                {
+                    const Cell* cell = cells[i];
+                    if (cell != Placed[i].first ||
+                        (cell != nullptr && !SameOffset(cell->OffsetCoord(), Placed[i].second)))
+                        return false;
+                }
+                return true;
+            }
+        };
     } // namespace
+
+    namespace
+    {
+        thread_local const CellOffsetIndex::Hold* t_Hold = nullptr;
+    } // namespace
+
+    CellOffsetIndex::Hold::Hold(const Cell::CellList& cells) : m_Cells(cells), m_Outer(t_Hold)
+    {
+        for (const Hold* hold = m_Outer; hold != nullptr && m_Index == nullptr; hold = hold->m_Outer)
+            if (&hold->m_Cells == &cells)
+                m_Index = hold->m_Index;
+        if (m_Index == nullptr)
+            m_Index = Of(cells);
+        t_Hold = this;
+    }
+
+    CellOffsetIndex::Hold::~Hold()
+    {
+        t_Hold = m_Outer;
+    }
+
+    const CellOffsetIndex* CellOffsetIndex::Held(const Cell::CellList& cells)
+    {
+        for (const Hold* hold = t_Hold; hold != nullptr; hold = hold->m_Outer)
+            if (&hold->m_Cells == &cells)
+                return hold->m_Index.get();
+        return nullptr;
+    }
+
+    std::shared_ptr<const CellOffsetIndex> CellOffsetIndex::Of(const Cell::CellList& cells)
+    {
+        thread_local HeldIndex s_Held;
+        if (s_Held.Matches(cells))
+            return s_Held.Index;
+        s_Held.Index = nullptr;
+        auto index = std::make_shared<const CellOffsetIndex>(cells);
+        s_Held.Placed.clear();
+        s_Held.Placed.reserve(cells.size());
+        for (const Cell* cell : cells)
+            s_Held.Placed.emplace_back(cell, cell != nullptr ? cell->OffsetCoord() : Engine::Vector2{});
+        s_Held.List = &cells;
+        s_Held.Index = index;
+        return index;
+    }
 
     bool CellOffsetIndex::IsWhole(Engine::Vector2 offset)
     {
+        // Within the bound a round trip through an int is exact for whole numbers only, and
+        // cheaper than std::trunc (a library call without SSE4.1).
         return std::fabs(offset.x) <= kLargestCoordinate && std::fabs(offset.y) <= kLargestCoordinate &&
-               offset.x == std::trunc(offset.x) && offset.y == std::trunc(offset.y);
+               offset.x == static_cast<float>(static_cast<int32_t>(offset.x)) &&
+               offset.y == static_cast<float>(static_cast<int32_t>(offset.y));
     }
 
     int64_t CellOffsetIndex::Key(int64_t column, int64_t row)

@@ -5,6 +5,7 @@
 
 #include "engine/text/NumberFormat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -18,6 +19,15 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
         {
             const float magnitude = std::fabs(value);
             return magnitude - 2.0f * std::floor(magnitude * 0.5f);
+        }
+
+        // visit(x, y, z) for every x + y + z = 0 in [-range, range]^3, x then y then z
+        // ascending: for each x and y there is one z.
+        template <typename Visit> void ForEachCubeOffset(int range, Visit&& visit)
+        {
+            for (int x = -range; x <= range; ++x)
+                for (int y = std::max(-range, -range - x); y <= std::min(range, range - x); ++y)
+                    visit(x, y, -x - y);
         }
     } // namespace
 
@@ -107,11 +117,10 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
         if (range < 0)
             return result;
         result.reserve(static_cast<size_t>(3 * range * range + 3 * range + 1));
-        for (int x = -range; x <= range; ++x)
-            for (int y = -range; y <= range; ++y)
-                for (int z = -range; z <= range; ++z)
-                    if (x + y + z == 0)
-                        result.push_back({static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)});
+        ForEachCubeOffset(range,
+                          [&](int x, int y, int z) {
+                              result.push_back({static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)});
+                          });
         return result;
     }
 
@@ -122,13 +131,17 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
             return cached->second;
 
         CellList found;
+        // Most lists asked for are a cell and its six neighbours.
+        found.reserve(7);
         const Engine::Vector3 cube = CubeCoord();
-        for (const Engine::Vector3& offset : GetCubeCoordinatesToRange(range))
-        {
-            const Engine::Vector2 target = CubeToOffsetCoords({cube.x + offset.x, 0.0f, cube.z + offset.z});
-            if (Cell* cell = find(target))
-                found.push_back(cell);
-        }
+        ForEachCubeOffset(range,
+                          [&](int x, int, int z)
+                          {
+                              const Engine::Vector2 target = CubeToOffsetCoords(
+                                  {cube.x + static_cast<float>(x), 0.0f, cube.z + static_cast<float>(z)});
+                              if (Cell* cell = find(target))
+                                  found.push_back(cell);
+                          });
         return neighbours.emplace(range, std::move(found)).first->second;
     }
 

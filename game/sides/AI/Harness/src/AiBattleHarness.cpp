@@ -42,7 +42,7 @@
 #include "game/Units/UnitType.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <memory>
 #include <stdexcept>
 #include <unordered_map>
@@ -197,11 +197,13 @@ namespace Scripts::AI::Harness
             std::unordered_map<const Cell*, std::string> m_Names;
         };
 
+        // What "%.3f" prints (both round the exact binary value), without printf's parsing.
         std::string Figure(float value)
         {
-            char text[32];
-            std::snprintf(text, sizeof text, "%.3f", static_cast<double>(value));
-            return text;
+            char text[64];
+            const auto written =
+                std::to_chars(text, text + sizeof text, static_cast<double>(value), std::chars_format::fixed, 3);
+            return std::string(text, written.ptr);
         }
 
         std::string Blow(const Core::AttackResult* result)

@@ -19,6 +19,11 @@ namespace Scripts::Runtime::Units::UnitsHelper
     // The same, the cells found through an index of the grid's cells instead of searched for.
     CellList GetOccupiedCells(const HexCore::Grid::CellOffsetIndex& cells, Cell* frontCell, const IUnitTemplate* unit,
                               UnitOrientation orientation);
+    // The same two into a list the caller keeps (its room kept from one call to the next).
+    void GetOccupiedCells(const CellList& allCells, Cell* frontCell, const IUnitTemplate* unit,
+                          UnitOrientation orientation, CellList& into);
+    void GetOccupiedCells(const HexCore::Grid::CellOffsetIndex& cells, Cell* frontCell, const IUnitTemplate* unit,
+                          UnitOrientation orientation, CellList& into);
     // What from->GetByOffset(cells.Cells(), offset) gives, a hexagon's cell found through the index.
     Cell* GetByOffset(const HexCore::Grid::CellOffsetIndex& cells, const Cell* from, Engine::Vector3 offset);
 } // namespace Scripts::Runtime::Units::UnitsHelper

@@ -3,6 +3,7 @@
 #include "game/Combat/Grid/Cell.h"
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -19,6 +20,32 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
     {
     public:
         explicit CellOffsetIndex(const Cell::CellList& cells);
+
+        // The index of the list as it stands, shared with the calls before: kept while the list
+        // is the same object holding the same cells at the same offsets (checked on each call,
+        // far cheaper than building), so the walks of one turn index the grid once. A holder
+        // keeps its index when a later call builds another.
+        static std::shared_ptr<const CellOffsetIndex> Of(const Cell::CellList& cells);
+
+        // While one lives, Held gives the list's index without checking the list again: for a
+        // run of queries during which no cell moves (the footprint tests of one decision).
+        class Hold
+        {
+        public:
+            explicit Hold(const Cell::CellList& cells);
+            ~Hold();
+            Hold(const Hold&) = delete;
+            Hold& operator=(const Hold&) = delete;
+
+        private:
+            friend class CellOffsetIndex;
+            const Cell::CellList& m_Cells;
+            std::shared_ptr<const CellOffsetIndex> m_Index;
+            const Hold* m_Outer;
+        };
+
+        // The index a live Hold keeps of this very list; none otherwise.
+        static const CellOffsetIndex* Held(const Cell::CellList& cells);
 
         const Cell::CellList& Cells() const { return m_Cells; }
         Cell* Find(Engine::Vector2 offset) const;

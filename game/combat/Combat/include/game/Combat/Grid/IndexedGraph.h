@@ -176,7 +176,9 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
             m_Arcs.resize(arcs);
             if constexpr (std::is_pointer_v<T>)
                 SpanAddresses(source);
-            ResetLookup(nodes);
+            // Room for the nodes named only as neighbours too (a part of a grid has a rim of
+            // them), so the tables are not grown and filled again halfway.
+            ResetLookup(nodes + nodes / 2 + 8);
             if constexpr (IsCellGraph<T>)
             {
                 m_Hexagons.Clear();
@@ -186,10 +188,11 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
             // The outer keys of edges are distinct nodes already.
             for (size_t node = 0; node < nodes; ++node)
             {
+                const uint64_t hash = HashOf(source.Node(node));
                 if constexpr (Distinct)
-                    if (FindEqual(source.Node(node)) >= 0)
+                    if (FindEqual(source.Node(node), hash) >= 0)
                         return false;
-                AddNode(source.Node(node));
+                AddNode(source.Node(node), hash);
             }
             if constexpr (Distinct)
                 m_ListedBy.assign(m_Instances.size(), -1);
@@ -210,9 +213,10 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
                                       added.To = FindSame(next);
                                       if (added.To < 0)
                                       {
-                                          added.To = FindEqual(next);
+                                          const uint64_t hash = HashOf(next);
+                                          added.To = FindEqual(next, hash);
                                           if (added.To < 0)
-                                              added.To = AddNode(next);
+                                              added.To = AddNode(next, hash);
                                           else
                                               AddOtherInstance(arc, next);
                                       }
@@ -274,7 +278,8 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
             m_Extra.push_back({value, m_Arcs[arc].To});
         }
 
-        int AddNode(const T& node)
+        // The node's hash is worked out once for the look-up before and the placing here.
+        int AddNode(const T& node, uint64_t hash)
         {
             const int index = static_cast<int>(m_Instances.size());
             m_Instances.push_back(node);
@@ -291,7 +296,7 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
             }
             else
             {
-                Place(index);
+                Place(index, hash);
             }
             return index;
         }
@@ -305,10 +310,7 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
             return static_cast<size_t>((hash * 0x9E3779B97F4A7C15ull) >> shift);
         }
 
-        size_t EqualSlot(const T& node) const
-        {
-            return Spread(static_cast<uint64_t>(NodeTraits<T>::Hash(node)), m_Shift);
-        }
+        static uint64_t HashOf(const T& node) { return static_cast<uint64_t>(NodeTraits<T>::Hash(node)); }
 
         // Objects made one after another lie near each other, and a graph's arcs mostly name
         // nodes made near their own: slots in address order keep those lookups in a few cache
@@ -352,11 +354,13 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
             }
         }
 
-        void Place(int index)
+        void Place(int index) { Place(index, HashOf(m_Instances[static_cast<size_t>(index)])); }
+
+        void Place(int index, uint64_t hash)
         {
             const size_t mask = m_Equal.size() - 1;
             const T& node = m_Instances[static_cast<size_t>(index)];
-            size_t slot = EqualSlot(node);
+            size_t slot = Spread(hash, m_Shift);
             while (m_Equal[slot] >= 0)
                 slot = (slot + 1) & mask;
             m_Equal[slot] = index;
@@ -411,12 +415,14 @@ namespace External_Assets::HexCombat::Scripts::Core::Grid
             }
         }
 
-        int FindEqual(const T& node) const
+        int FindEqual(const T& node) const { return FindEqual(node, HashOf(node)); }
+
+        int FindEqual(const T& node, uint64_t hash) const
         {
             if (m_Equal.empty())
                 return -1;
             const size_t mask = m_Equal.size() - 1;
-            for (size_t slot = EqualSlot(node);; slot = (slot + 1) & mask)
+            for (size_t slot = Spread(hash, m_Shift);; slot = (slot + 1) & mask)
             {
                 const int index = m_Equal[slot];
                 if (index < 0)
