@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace Engine::Reflect::detail
 {
@@ -332,72 +335,131 @@ namespace Engine::Reflect::detail
         ThrowTapeMismatch(path, "an integer", in);
     }
 
+    namespace
+    {
+        // Some byte of the word is a control character, quote, backslash or past ASCII: each
+        // test is exact for whether some byte has it (a zero byte after the xor for the quote
+        // and the backslash, a byte below 0x20, a high bit).
+        bool HasSpecial(uint64_t word)
+        {
+            constexpr uint64_t ones = 0x0101010101010101ull;
+            constexpr uint64_t highs = 0x8080808080808080ull;
+            const uint64_t quote = word ^ (ones * '"');
+            const uint64_t backslash = word ^ (ones * '\\');
+            const uint64_t flagged =
+                ((word - ones * 0x20) & ~word) | ((quote - ones) & ~quote) | ((backslash - ones) & ~backslash) | word;
+            return (flagged & highs) != 0;
+        }
+
+        bool IsSpecial(unsigned char byte)
+        {
+            return byte < 0x20 || byte == '"' || byte == '\\' || byte >= 0x80;
+        }
+
+        // No byte of the text needs escaping, eight bytes a step; the last step reads the last
+        // eight again. A shorter text goes byte by byte (copying it into a word first would
+        // stall the read of the word on the copy's stores).
+        bool IsPlainText(std::string_view text)
+        {
+            uint64_t word = 0;
+            if (text.size() < sizeof word)
+                return std::none_of(text.begin(), text.end(),
+                                    [](char c) { return IsSpecial(static_cast<unsigned char>(c)); });
+            for (size_t at = 0; at + sizeof word <= text.size(); at += sizeof word)
+            {
+                std::memcpy(&word, text.data() + at, sizeof word);
+                if (HasSpecial(word))
+                    return false;
+            }
+            std::memcpy(&word, text.data() + text.size() - sizeof word, sizeof word);
+            return !HasSpecial(word);
+        }
+
+        // A text with something to escape, out of the plain texts' way.
+        [[gnu::noinline]] void AppendEscapedJsonString(std::string& out, std::string_view text);
+
+        // A float's text, remembered by its bits: saved records hold the same few values over
+        // and over, and each costs three conversions to write.
+        struct RememberedFloat
+        {
+            uint32_t Bits = 0;
+            bool Held = false;
+            uint8_t Length = 0;
+            std::array<char, 32> Text{};
+        };
+    } // namespace
+
     void AppendJsonString(std::string& out, std::string_view text)
     {
-        // Most texts are plain: copied whole between their quotes.
-        const auto special = std::find_if(text.begin(), text.end(),
-                                          [](char c)
-                                          {
-                                              const auto byte = static_cast<unsigned char>(c);
-                                              return byte < 0x20 || byte == '"' || byte == '\\' || byte >= 0x80;
-                                          });
-        if (special == text.end())
+        // Most texts are plain: copied whole between their quotes, in one step.
+        if (IsPlainText(text))
         {
-            out += '"';
-            out.append(text);
-            out += '"';
+            const size_t at = out.size();
+            out.resize(at + text.size() + 2);
+            char* written = out.data() + at;
+            written[0] = '"';
+            std::memcpy(written + 1, text.data(), text.size());
+            written[text.size() + 1] = '"';
             return;
         }
-        // Broken UTF-8 is rare (texts come from the game or from content): the tree's dump
-        // replaces it its own way, so it writes those.
-        if (!simdjson::validate_utf8(text.data(), text.size()))
-        {
-            AppendJsonValue(out, JsonValue(std::string(text)));
-            return;
-        }
-        static constexpr char Hex[] = "0123456789abcdef";
-        out += '"';
-        size_t plain = 0;
-        for (size_t i = 0; i < text.size(); ++i)
-        {
-            const auto c = static_cast<unsigned char>(text[i]);
-            if (c >= 0x20 && c != '"' && c != '\\')
-                continue;
-            out.append(text.data() + plain, i - plain);
-            plain = i + 1;
-            switch (c)
-            {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\b':
-                out += "\\b";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\f':
-                out += "\\f";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            default:
-                out += "\\u00";
-                out += Hex[c >> 4];
-                out += Hex[c & 0xF];
-                break;
-            }
-        }
-        out.append(text.data() + plain, text.size() - plain);
-        out += '"';
+        AppendEscapedJsonString(out, text);
     }
+
+    namespace
+    {
+        void AppendEscapedJsonString(std::string& out, std::string_view text)
+        {
+            // Broken UTF-8 is rare (texts come from the game or from content): the tree's dump
+            // replaces it its own way, so it writes those.
+            if (!simdjson::validate_utf8(text.data(), text.size()))
+            {
+                AppendJsonValue(out, JsonValue(std::string(text)));
+                return;
+            }
+            static constexpr char Hex[] = "0123456789abcdef";
+            out += '"';
+            size_t plain = 0;
+            for (size_t i = 0; i < text.size(); ++i)
+            {
+                const auto c = static_cast<unsigned char>(text[i]);
+                if (c >= 0x20 && c != '"' && c != '\\')
+                    continue;
+                out.append(text.data() + plain, i - plain);
+                plain = i + 1;
+                switch (c)
+                {
+                case '"':
+                    out += "\\\"";
+                    break;
+                case '\\':
+                    out += "\\\\";
+                    break;
+                case '\b':
+                    out += "\\b";
+                    break;
+                case '\t':
+                    out += "\\t";
+                    break;
+                case '\n':
+                    out += "\\n";
+                    break;
+                case '\f':
+                    out += "\\f";
+                    break;
+                case '\r':
+                    out += "\\r";
+                    break;
+                default:
+                    out += "\\u00";
+                    out += Hex[c >> 4];
+                    out += Hex[c & 0xF];
+                    break;
+                }
+            }
+            out.append(text.data() + plain, text.size() - plain);
+            out += '"';
+        }
+    } // namespace
 
     double ShortestFloatAsDouble(double value)
     {
@@ -420,12 +482,42 @@ namespace Engine::Reflect::detail
             out += value > 0 ? "\"Infinity\"" : "\"-Infinity\"";
             return;
         }
+        RememberedFloat* remembered = nullptr;
         if (single)
+        {
+            // Two places a value may sit, the one used longer ago taken for a new one.
+            thread_local std::array<std::array<RememberedFloat, 2>, 128> s_Floats{};
+            thread_local std::array<uint8_t, 128> s_Recent{};
+            const auto bits = std::bit_cast<uint32_t>(static_cast<float>(value));
+            const uint32_t set = (bits * 0x9E3779B1u) >> 25;
+            for (uint8_t way = 0; way < 2; ++way)
+            {
+                const RememberedFloat& held = s_Floats[set][way];
+                if (held.Held && held.Bits == bits)
+                {
+                    s_Recent[set] = way;
+                    out.append(held.Text.data(), held.Length);
+                    return;
+                }
+            }
+            const uint8_t way = s_Recent[set] == 0 ? 1 : 0;
+            s_Recent[set] = way;
+            remembered = &s_Floats[set][way];
+            remembered->Held = false;
+            remembered->Bits = bits;
             value = ShortestFloatAsDouble(value);
+        }
         // The tree's own number text, so a record writes the same bytes either way.
         std::array<char, 64> buffer{};
         char* end = nlohmann::detail::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-        out.append(buffer.data(), end);
+        const auto length = static_cast<size_t>(end - buffer.data());
+        out.append(buffer.data(), length);
+        if (remembered != nullptr && length <= remembered->Text.size())
+        {
+            std::copy(buffer.data(), end, remembered->Text.begin());
+            remembered->Length = static_cast<uint8_t>(length);
+            remembered->Held = true;
+        }
     }
 
     void AppendJsonValue(std::string& out, const JsonValue& value)

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <limits>
+#include <random>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -248,6 +251,27 @@ namespace
                       FieldJson::ToJson(FieldJson::FromJson<Everything>(text)))
                 << text;
         }
+    }
+
+    // Floats met again are written from what was remembered of them: many values, some sharing
+    // a place to be remembered in and pushing each other out, each met several times, still
+    // give the tree writer's text.
+    TEST_F(DirectFieldJsonTest, FloatsMetAgainGiveTheTreeWritersTextToo)
+    {
+        std::mt19937 bits(7);
+        std::vector<float> floats;
+        while (floats.size() < 3000)
+        {
+            const auto value = std::bit_cast<float>(static_cast<uint32_t>(bits()));
+            if (std::isfinite(value))
+                floats.push_back(value);
+        }
+        Everything value;
+        for (int pass = 0; pass < 3; ++pass)
+            for (size_t i = 0; i < floats.size(); i += static_cast<size_t>(1 + pass))
+                value.Steps.push_back(Step{pass, floats[i]});
+        EXPECT_EQ(DirectFieldJson::ToJson(value), FieldJson::ToJson(value));
+        EXPECT_EQ(DirectFieldJson::ToJson(value), FieldJson::ToJson(value));
     }
 
     // A record kept as a pointer or an optional, as the persistence layer holds them.
