@@ -174,16 +174,20 @@ namespace
     }
 
     // The profile's stored rows in a SQLite file of their own, in the store's table shape,
-    // written and read with nothing between the program and SQLite.
+    // written and read with nothing between the program and SQLite; on SQLite's default page
+    // size unless given one.
     class RawStore
     {
     public:
-        explicit RawStore(std::vector<std::pair<std::string, std::string>> rows) : m_Rows(std::move(rows))
+        explicit RawStore(std::vector<std::pair<std::string, std::string>> rows, int pageSize = 0)
+            : m_Rows(std::move(rows))
         {
             m_File =
                 std::filesystem::temp_directory_path() / ("zelvan-raw-store-" + std::to_string(::getpid()) + ".db");
             std::filesystem::remove(m_File);
             sqlite3_open(m_File.c_str(), &m_Db);
+            if (pageSize > 0)
+                sqlite3_exec(m_Db, ("PRAGMA page_size=" + std::to_string(pageSize)).c_str(), nullptr, nullptr, nullptr);
             sqlite3_exec(m_Db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
             sqlite3_exec(m_Db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
             sqlite3_exec(m_Db,
@@ -245,6 +249,18 @@ namespace
         simdjson::dom::parser m_Parser;
     };
 
+    int StorePageSize(const Profile& profile)
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(profile.Prefs.File().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* query = nullptr;
+        sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &query, nullptr);
+        const int size = sqlite3_step(query) == SQLITE_ROW ? sqlite3_column_int(query, 0) : 0;
+        sqlite3_finalize(query);
+        sqlite3_close(db);
+        return size;
+    }
+
     std::vector<std::pair<std::string, std::string>> StoredRows()
     {
         std::vector<std::pair<std::string, std::string>> rows;
@@ -273,6 +289,25 @@ namespace
             [&] { raw.Save(); }, "sqlite_us");
     }
 
+    // The same, against rows written by hand on the store's own page size: what the store
+    // costs over SQLite when both lay the rows out alike.
+    void BM_SaveAgainstRawSqliteOnTheStoresPages(benchmark::State& state)
+    {
+        Profile profile;
+        profile.Manager.SaveAll();
+        Engine::Storage::Prefs::Commit();
+        RawStore raw(StoredRows(), StorePageSize(profile));
+        Bench::CompareSideBySide(
+            state,
+            [&]
+            {
+                profile.Manager.SaveAll();
+                benchmark::DoNotOptimize(Engine::Storage::Prefs::Commit());
+            },
+            [&] { raw.Save(); }, "sqlite_us");
+        state.counters["page_size"] = StorePageSize(profile);
+    }
+
     // Loading the profile from the open store, against a SELECT of the same rows and a parse
     // of each text.
     void BM_LoadAgainstRawSelectAndParse(benchmark::State& state)
@@ -291,5 +326,6 @@ namespace
     BENCHMARK(BM_LoadProfile)->Unit(benchmark::kMillisecond);
     BENCHMARK(BM_OpenAndLoadProfile)->Unit(benchmark::kMillisecond);
     BENCHMARK(BM_SaveAgainstRawSqlite)->Unit(benchmark::kMillisecond);
+    BENCHMARK(BM_SaveAgainstRawSqliteOnTheStoresPages)->Unit(benchmark::kMillisecond);
     BENCHMARK(BM_LoadAgainstRawSelectAndParse)->Unit(benchmark::kMillisecond);
 } // namespace

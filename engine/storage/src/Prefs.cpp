@@ -230,6 +230,12 @@ namespace Engine::Storage
             int code = sqlite3_open_v2(File.c_str(), &Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
             if (code != SQLITE_OK)
                 return Failure(code);
+            // Saved records are a few KB each: on 4 KB pages every one spills into an overflow
+            // page (a row keeps about a quarter page in place), so a save writes each record's
+            // pages twice over. On 16 KB pages it stays in its leaf. Only a new store takes it
+            // (before its log is set up); an existing one keeps the size it has.
+            if (auto failure = Exec("PRAGMA page_size=16384"))
+                return failure;
             if (auto failure = Exec("PRAGMA journal_mode=WAL"))
                 return failure;
             if (auto failure = Exec("PRAGMA synchronous=NORMAL"))

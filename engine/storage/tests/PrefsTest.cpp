@@ -188,6 +188,54 @@ namespace
         }
     }
 
+    int PageSizeOf(const std::filesystem::path& file)
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* query = nullptr;
+        sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &query, nullptr);
+        const int size = sqlite3_step(query) == SQLITE_ROW ? sqlite3_column_int(query, 0) : 0;
+        sqlite3_finalize(query);
+        sqlite3_close(db);
+        return size;
+    }
+
+    // A saved record of a few KB fits a page of a new store; a store made before keeps its own
+    // page size and its values.
+    TEST_F(PrefsStoreTest, ANewStoreTakesPagesARecordFitsInAndAnOldOneKeepsItsOwn)
+    {
+        const std::string record(3500, 'r');
+        {
+            PrefsStore store(File());
+            store.SetString("record", record);
+            EXPECT_TRUE(store.Save());
+        }
+        EXPECT_EQ(PageSizeOf(File()), 16384);
+
+        TemporaryFolder older;
+        const auto oldFile = older.Path() / "prefs.sqlite3";
+        {
+            sqlite3* db = nullptr;
+            sqlite3_open(oldFile.c_str(), &db);
+            sqlite3_exec(db,
+                         "PRAGMA page_size=4096; PRAGMA journal_mode=WAL; CREATE TABLE prefs (key BLOB PRIMARY KEY "
+                         "NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID; INSERT INTO prefs VALUES "
+                         "(CAST('gems' AS BLOB), 2, 12)",
+                         nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+        }
+        {
+            PrefsStore store(oldFile);
+            EXPECT_EQ(store.GetInt("gems"), 12);
+            store.SetString("record", record);
+            EXPECT_TRUE(store.Save());
+        }
+        EXPECT_EQ(PageSizeOf(oldFile), 4096);
+        PrefsStore reopened(oldFile);
+        EXPECT_EQ(reopened.GetString("record"), record);
+        EXPECT_EQ(reopened.GetInt("gems"), 12);
+    }
+
     TEST_F(PrefsStoreTest, AMissingStoreIsAFirstStartAndSaysSoAtInfo)
     {
         Engine::Log::ScopedCapture capture;
