@@ -1,6 +1,7 @@
 // A scene document, loaded as the game loads a scene: parsed, then built into a new scene by
 // the scene manager, over components with every kind of designer field (object and component
-// references, asset addresses, records, lists) and a template. A bad document is a
+// references, asset addresses, records, lists, designer events bound by method name) and a
+// template. A bad document is a
 // SceneDocumentError; anything else the build lets out is a finding.
 #include "engine/assets/AssetRef.h"
 #include "engine/assets/SceneDocument.h"
@@ -9,9 +10,11 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/Describe.h"
+#include "engine/reflect/Methods.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/testing/Fuzz.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "engine/ui/UiEvent.h"
 
 #include <cstdint>
 #include <exception>
@@ -33,6 +36,14 @@ namespace
     {
     public:
         int32_t Value = 0;
+
+        void Ping() { ++Value; }
+        void Add(int32_t amount) { Value += amount; }
+
+        static constexpr auto DescribeMethods()
+        {
+            return Engine::Reflect::Methods<Target>().Method("Ping", &Target::Ping).Method("Add", &Target::Add);
+        }
     };
 
     class Holder : public Engine::Behaviour<Holder>
@@ -45,6 +56,8 @@ namespace
         std::vector<Slot> Records;
         Engine::AssetRef Asset;
         float Number = 0;
+        Engine::UI::UiEvent<> OnClick;
+        Engine::UI::UiEvent<int32_t> OnAmount;
     };
 
     // Read by hand, with work left for after the references, as a grid generator is.
@@ -78,7 +91,9 @@ template <> constexpr auto Engine::Reflect::Describe<Holder>()
         .Field("Record", &Holder::Record)
         .Field("Records", &Holder::Records)
         .Field("Asset", &Holder::Asset)
-        .Field("Number", &Holder::Number);
+        .Field("Number", &Holder::Number)
+        .Field("OnClick", &Holder::OnClick)
+        .Field("OnAmount", &Holder::OnAmount);
 }
 
 namespace

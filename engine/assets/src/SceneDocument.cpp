@@ -219,6 +219,22 @@ namespace Engine
                 Fail(where, "unknown component type '" + typeName + "'");
             return type->Find(object);
         }
+
+        const std::any& SceneBuild::FindMethod(const std::string& where, const std::string& typeName,
+                                               const std::string& methodName)
+        {
+            const SceneDocument::ComponentType* type = FindType(typeName);
+            if (type == nullptr)
+                Fail(where, "unknown component type '" + typeName + "'");
+            for (const auto& [name, method] : type->Methods)
+                if (name == methodName)
+                    return method;
+            std::string offered;
+            for (const auto& [name, method] : type->Methods)
+                offered += (offered.empty() ? "" : ", ") + name;
+            Fail(where, typeName + " has no method '" + methodName + "'" +
+                            (offered.empty() ? " (it offers none)" : " (it offers " + offered + ")"));
+        }
     } // namespace detail
 
     bool SceneDocument::IsRegistered(std::string_view typeName)

@@ -2,14 +2,17 @@
 
 #include "engine/assets/AssetRef.h"
 #include "engine/core/Component.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/FieldJson.h"
 #include "engine/reflect/FormatError.h"
 #include "engine/reflect/Json.h"
+#include "engine/reflect/Methods.h"
 #include "engine/reflect/TypeRegistry.h"
 
+#include <any>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -41,6 +44,9 @@
 //   - "#/A/B" is the object B under the root object A of the same scene, "#/A/B:Type" the
 //     component of that registered class on it (for an object-reference field); null is none;
 //   - a plain string in an asset-reference field is an address;
+//   - a designer event (a control's click, a behaviour's action) is a list of listeners,
+//     each { "target": "#/A/B:Type", "method": "Name" }: a method the class Type offers
+//     (Reflect::DescribeMethods) taking the event's arguments; they replace the bound ones;
 //   - lists are arrays, records objects, anything else as the field-based JSON reads it.
 //   Keys the component does not know are ignored.
 // - References are resolved once every object of the document exists, so they may point
@@ -90,6 +96,32 @@ namespace Engine
             SceneValue<T>::Read(json, value);
         };
 
+        // A method of any component class seen through its Component base, so that one
+        // type-erased table serves every class.
+        template <typename L> struct ListenerMethod;
+        template <typename... Args> struct ListenerMethod<Delegate<void(Args...)>>
+        {
+            using Type = void (Component::*)(Args...);
+        };
+
+        // Seen through the Component base, which the method's own class must derive from (a
+        // member of any other base cannot be reached that way).
+        template <typename C, typename... Args> std::any ComponentMethod(void (C::*member)(Args...))
+        {
+            static_assert(std::is_base_of_v<Component, C>,
+                          "a method offered to designer events belongs to a component class");
+            return std::any(static_cast<void (Component::*)(Args...)>(member));
+        }
+
+        // An event whose bound listeners are a target component and one of its methods.
+        template <typename T>
+        concept DesignerEvent = requires(T& event, Component* target,
+                                         typename ListenerMethod<typename T::Listener>::Type method)
+        {
+            event.Bind(target, method);
+            event.ClearBound();
+        };
+
         // What a document build keeps while it runs: where it is (for errors) and the
         // references still to resolve.
         class SceneBuild
@@ -111,6 +143,10 @@ namespace Engine
             SceneObject* FindObject(const std::string& where, const std::string& reference, std::string& typeName);
             // The component of the registered class on the object, or null.
             Component* FindComponent(const std::string& where, SceneObject& object, const std::string& typeName);
+            // The method the registered class offers under the name (a `void (Component::*)(...)`
+            // in the any); throws when it offers none of that name.
+            const std::any& FindMethod(const std::string& where, const std::string& typeName,
+                                       const std::string& methodName);
 
         private:
             Scene& m_Scene;
@@ -167,6 +203,54 @@ namespace Engine
         }
 
         template <typename M>
+        void ReadEvent(const Reflect::Json::Any& json, M& member, SceneBuild& build, const std::string& where)
+        {
+            using Method = typename ListenerMethod<typename M::Listener>::Type;
+            if (!json.is_array())
+                build.Fail(where, "an event is an array of { \"target\": \"#/path:Type\", \"method\": \"Name\" }");
+            struct Listener
+            {
+                std::string Target;
+                std::string Method;
+                std::string Where;
+            };
+            std::vector<Listener> listeners;
+            for (size_t i = 0; i < json.size(); ++i)
+            {
+                const auto& entry = json[i];
+                const std::string at = where + "[" + std::to_string(i) + "]";
+                const auto target = entry.is_object() ? entry.find("target") : entry.end();
+                const auto method = entry.is_object() ? entry.find("method") : entry.end();
+                if (!entry.is_object() || target == entry.end() || !target->is_string() || method == entry.end() ||
+                    !method->is_string())
+                    build.Fail(at, "a listener is { \"target\": \"#/path:Type\", \"method\": \"Name\" }");
+                listeners.push_back({target->template get<std::string>(), method->template get<std::string>(), at});
+            }
+            build.Defer(
+                [&member, listeners = std::move(listeners)](SceneBuild& at)
+                {
+                    member.ClearBound();
+                    for (const auto& listener : listeners)
+                    {
+                        std::string typeName;
+                        SceneObject* object = at.FindObject(listener.Where, listener.Target, typeName);
+                        if (typeName.empty())
+                            at.Fail(listener.Where, "the target '" + listener.Target +
+                                                        "' names the component whose method runs: \"#/path:Type\"");
+                        const std::any& found = at.FindMethod(listener.Where, typeName, listener.Method);
+                        const Method* method = std::any_cast<Method>(&found);
+                        if (method == nullptr)
+                            at.Fail(listener.Where, "the method " + typeName + "." + listener.Method +
+                                                        " does not take the event's arguments");
+                        Component* component = at.FindComponent(listener.Where, *object, typeName);
+                        if (component == nullptr)
+                            at.Fail(listener.Where, "no component " + typeName + " on '" + listener.Target + "'");
+                        member.Bind(component, *method);
+                    }
+                });
+        }
+
+        template <typename M>
         void ReadRecord(const Reflect::Json::Any& json, M& record, SceneBuild& build, const std::string& where)
         {
             if (!json.is_object())
@@ -194,6 +278,10 @@ namespace Engine
                 {
                     build.Fail(where, error.what());
                 }
+            }
+            else if constexpr (DesignerEvent<M>)
+            {
+                ReadEvent(json, member, build, where);
             }
             else if constexpr (IsObjectRef<M>::value)
             {
@@ -340,6 +428,8 @@ namespace Engine
             std::function<Component*(SceneObject&)> Create;
             std::function<Component*(SceneObject&)> Find;
             Reader Read;
+            // What the class offers to designer events, in the order it lists them.
+            std::vector<std::pair<std::string, std::any>> Methods;
         };
 
     private:
@@ -350,6 +440,10 @@ namespace Engine
             type.Create = [](SceneObject& object) -> Component* { return object.AddComponent<T>(); };
             type.Find = [](SceneObject& object) -> Component* { return object.GetComponent<T>(); };
             type.Read = std::move(reader);
+            if constexpr (Reflect::OffersMethods<T>)
+                Reflect::ForEachMethod<T>(
+                    [&type](const auto& method)
+                    { type.Methods.emplace_back(std::string(method.Name), detail::ComponentMethod(method.Member)); });
             Reflect::TypeRegistry::Register<T>(std::move(typeName), Reflect::TypeRegistry::WithoutFieldJson);
             Reflect::TypeRegistry::Attach<T>(std::move(type));
         }
