@@ -76,6 +76,39 @@ namespace UnitsTests
             int Applied = 0;
         };
 
+        // What a death effect sees of its stack when it runs.
+        class DeathWitness final : public IUnitDefenseEffect
+        {
+        public:
+            Engine::Task<void> OnUnitEnteredBattle(BattleContext&, IUnit*) override { return {}; }
+            Engine::Task<void> StartToPlay(BattleContext&, IUnit*, Engine::CancellationToken) override { return {}; }
+            Engine::Task<void> FinishedPlay(BattleContext&, IUnit*, Engine::CancellationToken) override { return {}; }
+            Engine::Task<void> GetHit(BattleContext&, IUnit*, IUnit*, AttackResultPtr,
+                                      Engine::CancellationToken) override
+            {
+                return {};
+            }
+            Engine::Task<void> Die(BattleContext&, IUnit* myself, IUnit*, AttackResultPtr result,
+                                   Engine::CancellationToken) override
+            {
+                Ran = true;
+                Cells = myself->OccupiedCells().size();
+                for (auto* cell : myself->OccupiedCells())
+                    CellsTaken = CellsTaken && cell->IsTaken;
+                Template = myself->Template().get();
+                Player = myself->PlayerNumber();
+                KilledYet = result->TargetKilled;
+                return {};
+            }
+
+            bool Ran = false;
+            size_t Cells = 0;
+            bool CellsTaken = true;
+            const void* Template = nullptr;
+            int Player = -1;
+            bool KilledYet = true;
+        };
+
         struct Guarded
         {
             Battle battle;
@@ -105,6 +138,27 @@ namespace UnitsTests
         g.battle.Runtime.Await(g.unit->Defend(nullptr, kill, {}));
         EXPECT_EQ(*log, (std::vector<std::string>{"first die", "second die", "died"}));
         EXPECT_TRUE(kill->TargetKilled);
+    }
+
+    TEST(UnitDefenseTest, ADeathEffectSeesTheDeadStackOnItsTakenCellsWithItsTemplateAndPlayer)
+    {
+        Guarded g;
+        auto defense = GiveDefense(g.unit);
+        auto witness = std::make_shared<DeathWitness>();
+        defense->Effects().push_back(witness);
+        Cell* cell = g.unit->FrontCell();
+
+        auto kill = std::make_shared<AttackResult>();
+        kill->StackDead = 3;
+        g.battle.Runtime.Await(g.unit->Defend(nullptr, kill, {}));
+        ASSERT_TRUE(witness->Ran);
+        EXPECT_GT(witness->Cells, 0u);
+        EXPECT_TRUE(witness->CellsTaken) << "the cells are freed by the death, after the effects";
+        EXPECT_EQ(witness->Template, g.unit->Template().get());
+        EXPECT_EQ(witness->Player, g.unit->PlayerNumber());
+        EXPECT_FALSE(witness->KilledYet) << "the kill is marked by the death itself";
+        EXPECT_TRUE(kill->TargetKilled);
+        EXPECT_FALSE(cell->IsTaken);
     }
 
     TEST(UnitDefenseTest, TwoDefensePointsAnswerTwoBlowsAndNoThird)
