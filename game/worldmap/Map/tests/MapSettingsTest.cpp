@@ -123,6 +123,9 @@ TEST(MapSettingsTest, TheExtensionsListNamesItsKindsByType)
     MapSettings::RegisterTypes();
     const std::string haunted = R"({"$type": "MapSettings", "MapExtensions": [
         {"$type": "GlobalBuffWithCounterMapExtentsionSettings", "DataKey": "curse",
+         "Buffs": [{"Condition": {"ConditionType": 1},
+                    "Buffs": [{"Buff": {"Name": "Curse", "Id": 901, "m_BuffTypeReference": "AttackBuff",
+                                        "ModifyStatType": 2, "IsValueBased": true}, "Value": -2}]}],
          "CounterInteractable": "items/Amulet", "PreFightOverlay": "ui/CurseOverlay",
          "CounterViewReference": "ui/CurseCounter", "HasScreenOverlay": true, "ScreenOverlay": "ui/Mist"},
         {"$type": "GlobalSpellWithCounterMapExtentsionSettings", "DataKey": "storm", "Spell": "spells/Lightning",
@@ -136,6 +139,13 @@ TEST(MapSettingsTest, TheExtensionsListNamesItsKindsByType)
     const auto* curse = dynamic_cast<const GlobalBuffWithCounterMapExtentsionSettings*>(asset->MapExtensions[0].get());
     ASSERT_NE(curse, nullptr);
     EXPECT_EQ(curse->DataKey, "curse");
+    ASSERT_EQ(curse->Buffs.size(), 1u);
+    ASSERT_NE(curse->Buffs[0], nullptr);
+    EXPECT_EQ(curse->Buffs[0]->Condition->ConditionType, Scripts::Runtime::Heroes::ConditionType::Or);
+    ASSERT_EQ(curse->Buffs[0]->Buffs->size(), 1u);
+    ASSERT_NE(curse->Buffs[0]->Buffs->at(0).Buff, nullptr);
+    EXPECT_EQ(curse->Buffs[0]->Buffs->at(0).Buff->Name, "Curse");
+    EXPECT_EQ(curse->Buffs[0]->Buffs->at(0).Value, -2);
     EXPECT_EQ(curse->CounterInteractable.Key(), "items/Amulet");
     EXPECT_EQ(curse->PreFightOverlay.Key(), "ui/CurseOverlay");
     EXPECT_EQ(curse->CounterViewReference.Key(), "ui/CurseCounter");

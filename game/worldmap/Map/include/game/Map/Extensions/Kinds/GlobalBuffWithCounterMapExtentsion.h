@@ -13,16 +13,11 @@
 #include "game/Map/Extensions/Kinds/MapExtensionCounterViews.h"
 #include "game/Map/Extensions/Kinds/MapExtensionPrefab.h"
 #include "game/Map/MapSettings.h"
+#include "game/Players/UnitBuffCombatModificator.h"
 
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace External_Assets::HexCombat::Scripts::Core
-{
-    class UnitBuffCombatModificator;
-    class CounterUnitBuffCombatModificator;
-} // namespace External_Assets::HexCombat::Scripts::Core
 
 namespace Scripts::UI::CombatModificators
 {
@@ -110,7 +105,8 @@ namespace Scripts::Runtime::Map::MapExtensions
     };
 } // namespace Scripts::Runtime::Map::MapExtensions
 
-// The buffs are combat records with references of their own: code sets them.
+// The buffs are combat modifiers as the arena records write them: a unit condition and the buff
+// templates with their values.
 template <>
 constexpr auto Engine::Reflect::Describe<
     Scripts::Runtime::Map::MapExtensions::GlobalBuffWithCounterMapExtentsionSettings>()
@@ -118,6 +114,7 @@ constexpr auto Engine::Reflect::Describe<
     using T = Scripts::Runtime::Map::MapExtensions::GlobalBuffWithCounterMapExtentsionSettings;
     return Record<T>("GlobalBuffWithCounterMapExtentsionSettings")
         .Field("DataKey", &T::DataKey)
+        .Field("Buffs", &T::Buffs)
         .Field("CounterInteractable", &T::CounterInteractable)
         .Field("CounterOverlayReference", &T::CounterOverlayReference)
         .Field("PreFightOverlay", &T::PreFightOverlay)
