@@ -1,13 +1,19 @@
 #include "game/MapGates/MapGatesContent.h"
 
 #include "engine/assets/SceneDocument.h"
+#include "framework/Settings/BaseSettingsManager.h"
+#include "framework/Settings/SettingsID.h"
+#include "game/Dungeons/Interaction/ShowDungeonScreenBehaviour.h"
 #include "game/Interaction/MapInteractableObject.h"
+#include "game/MapGates/DungeonEntranceInteractionBehaviour.h"
 #include "game/MapGates/PromotionGateBehaviour.h"
 #include "game/MapGates/QuestGateBehaviour.h"
 #include "game/MapGates/VipGateBehaviour.h"
 #include "game/MapGates/VipZoneRevealTriggerBehaviour.h"
+#include "game/Settings/DungeonSettings.h"
 
 #include <functional>
+#include <stdexcept>
 
 namespace Scripts::Runtime::MapGates
 {
@@ -49,6 +55,27 @@ namespace Scripts::Runtime::MapGates
             fields.Read("m_RevealSize", reveal.m_RevealSize);
         }
 
+        // "Dungeon": the ID of the dungeon's settings (the settings are loaded before any map);
+        // "ClassSetup": [ { "Class": n, "Graphics": [ "#/path", ... ] } ], the looks per class.
+        void ReadDungeonEntrance(Behaviours::DungeonEntranceInteractionBehaviour& entrance, SceneFields& fields)
+        {
+            fields.Read("ClassSetup", entrance.ClassSetup);
+            Korvel::Framework::Settings::StructSettingsID<Miskana::Settings::DungeonSettings> id;
+            if (!fields.Read("Dungeon", id))
+                return;
+            fields.AfterReferences(
+                [&entrance, id]
+                {
+                    entrance.Dungeon =
+                        id.GetID().IsEmpty()
+                            ? nullptr
+                            : Korvel::Framework::Settings::BaseSettingsManager::Get<Miskana::Settings::DungeonSettings>(
+                                  id.GetID());
+                    if (entrance.Dungeon == nullptr && !id.GetID().IsEmpty())
+                        throw std::invalid_argument("Dungeon: no dungeon has the ID '" + id.I + "'");
+                });
+        }
+
         template <typename T> void Register(const char* name, void (*read)(T&, SceneFields&))
         {
             Engine::SceneDocument::RegisterComponent<T>(name, std::function<void(T&, SceneFields&)>(read));
@@ -61,5 +88,10 @@ namespace Scripts::Runtime::MapGates
         Register<Behaviours::QuestGateBehaviour>("QuestGateBehaviour", &ReadQuestGate);
         Register<Behaviours::VipGateBehaviour>("VipGateBehaviour", &ReadVipGate);
         Register<Behaviours::VipZoneRevealTriggerBehaviour>("VipZoneRevealTriggerBehaviour", &ReadReveal);
+        // The dungeon doors: a dungeon's entrance and the dungeon hub's door.
+        Register<Behaviours::DungeonEntranceInteractionBehaviour>("DungeonEntranceInteractionBehaviour",
+                                                                  &ReadDungeonEntrance);
+        Register<Behaviours::ShowDungeonScreenBehaviour>(
+            "ShowDungeonScreenBehaviour", +[](Behaviours::ShowDungeonScreenBehaviour&, SceneFields&) {});
     }
 } // namespace Scripts::Runtime::MapGates

@@ -1,5 +1,7 @@
 // The dungeon doors on the map: the entrance that opens a dungeon's entry screen and makes the
 // dungeon known, and the hub door that trades the map for the dungeon hub.
+#include "engine/assets/SceneDocument.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/world2d/Collider2D.h"
@@ -13,6 +15,8 @@
 #include "game/Map/MapScreen.h"
 #include "game/MapGates/DungeonEnterScreen.h"
 #include "game/MapGates/DungeonEntranceInteractionBehaviour.h"
+#include "game/MapGates/MapGatesContent.h"
+#include "game/RecordsTesting/SettingsRegistryLoad.h"
 #include "game/Screens/DungeonMainScreen.h"
 #include "game/ScreensTesting/ScreenHolderLocatorStub.h"
 #include "game/Settings/DungeonSettings.h"
@@ -181,4 +185,63 @@ TEST_F(DungeonDoorsTest, TheHubDoorShowsTheHubAndClosesTheMap)
                      { return Stack.holder->GetOnStack<Scripts::Runtime::Screens::MapScreen>(false) == nullptr; });
     EXPECT_NE(Top<Scripts::Runtime::Screens::DungeonMainScreen>(), nullptr);
     EXPECT_EQ(Stack.holder->GetOnStack<Scripts::Runtime::Screens::MapScreen>(false), nullptr);
+}
+
+// A map document places the doors: the entrance with its dungeon (by its settings ID) and the
+// looks of each class, and the hub door; an ID no dungeon has fails the map naming the door.
+TEST(DungeonDoorsContentTest, AMapDocumentPlacesTheEntranceWithItsDungeonAndLooksAndTheHubDoor)
+{
+    using Scripts::Testing::SettingsRegistryLoad;
+    Engine::Testing::HeadlessRuntime runtime;
+    const std::string cryptId = SettingsRegistryLoad::NewId();
+    const SettingsRegistryLoad settings(
+        "Dungeons", SettingsRegistryLoad::Json{{"$type", "DungeonSettingsCollection"},
+                                               {"ID", SettingsRegistryLoad::NewId()},
+                                               {"$children",
+                                                {{"Crypt",
+                                                  {{"$type", "DungeonSettings"},
+                                                   {"ID", cryptId},
+                                                   {"Id", 12},
+                                                   {"DungeonClass", static_cast<int>(DungeonClass::Gold)}}}}}});
+    Scripts::Runtime::MapGates::RegisterMapGatesContent();
+    const auto document = [](const std::string& dungeon)
+    {
+        return R"({ "objects": [ { "name": "Objects", "children": [
+            { "name": "CryptDoor", "components": [ { "$type": "DungeonEntranceInteractionBehaviour", "Dungeon": ")" +
+               dungeon + R"(",
+                "ClassSetup": [ { "Class": 0, "Graphics": [ "#/Objects/CryptDoor/Bronze" ] },
+                                { "Class": )" +
+               std::to_string(static_cast<int>(DungeonClass::Gold)) +
+               R"(, "Graphics": [ "#/Objects/CryptDoor/Gold" ] } ] } ],
+              "children": [ { "name": "Bronze" }, { "name": "Gold" } ] },
+            { "name": "HubDoor", "components": [ { "$type": "ShowDungeonScreenBehaviour" } ] } ] } ] })";
+    };
+
+    Engine::Scene* scene = runtime->Scenes().CreateScene("Map");
+    Engine::SceneDocument::Parse(document(cryptId), "maps/Test/map").Build(*scene);
+    Engine::SceneObject* objects = scene->GetRootObjects()[0];
+    auto* entrance = objects->Find("CryptDoor")->GetComponent<DungeonEntranceInteractionBehaviour>();
+    ASSERT_NE(entrance, nullptr);
+    ASSERT_NE(entrance->Dungeon, nullptr);
+    EXPECT_EQ(entrance->Dungeon->Id, 12);
+    ASSERT_EQ(entrance->ClassSetup.size(), 2u);
+    EXPECT_EQ(entrance->ClassSetup[1].Class, DungeonClass::Gold);
+    ASSERT_EQ(entrance->ClassSetup[1].Graphics.size(), 1u);
+    EXPECT_EQ(entrance->ClassSetup[1].Graphics[0].Get(), objects->Find("CryptDoor/Gold"));
+    EXPECT_NE(objects->Find("HubDoor")->GetComponent<ShowDungeonScreenBehaviour>(), nullptr);
+
+    std::string error;
+    try
+    {
+        Engine::SceneDocument::Parse(document(SettingsRegistryLoad::NewId()), "maps/Test/map")
+            .Build(*runtime->Scenes().CreateScene("Other"));
+    }
+    catch (const Engine::SceneDocumentError& e)
+    {
+        error = e.what();
+    }
+    EXPECT_NE(
+        error.find("'CryptDoor': components[0] DungeonEntranceInteractionBehaviour: Dungeon: no dungeon has the ID"),
+        std::string::npos)
+        << error;
 }

@@ -4,6 +4,7 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/reflect/Describe.h"
 #include "engine/world2d/ITriggerContact2D.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/Interaction/IInteractionBehaviour.h"
@@ -65,3 +66,9 @@ namespace Scripts::Runtime::Interaction::Behaviours
         Dungeons::IDungeonService* m_DungeonService = nullptr;
     };
 } // namespace Scripts::Runtime::Interaction::Behaviours
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Interaction::Behaviours::DungeonClassGraphics>()
+{
+    using T = Scripts::Runtime::Interaction::Behaviours::DungeonClassGraphics;
+    return Record<T>("DungeonClassGraphics").Field("Class", &T::Class).Field("Graphics", &T::Graphics);
+}
