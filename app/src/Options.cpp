@@ -135,6 +135,12 @@ namespace Zelvan
                 if (!value(options.ConsoleFile) || options.ConsoleFile.empty())
                     return refuse("--console-file needs a file name.");
             }
+            // Real players' saved data: a developer's tool, not a player's.
+            else if (option == "--account-override")
+            {
+                if (!value(options.AccountOverrideFile) || options.AccountOverrideFile.empty())
+                    return refuse("--account-override needs a file name.");
+            }
 #endif
             else
             {
@@ -158,6 +164,8 @@ namespace Zelvan
                "  --size WxH          window size in pixels (default: 540x960)\n"
 #ifndef NDEBUG
                "  --console-file FILE developer console lines, one a frame once the game runs\n"
+               "  --account-override FILE\n"
+               "                      start at the debug start scene over the cloud records of FILE\n"
 #endif
                "  -h, --help          print this text and exit\n";
     }

@@ -26,6 +26,8 @@ namespace Zelvan
         int Height = 960;
         // Debug builds only: developer console lines, one run a frame once the game has started.
         std::string ConsoleFile;
+        // Debug builds only: cloud profile records, one a line, for the debug start scene.
+        std::string AccountOverrideFile;
     };
 
     struct ParseResult

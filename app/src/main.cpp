@@ -30,6 +30,7 @@
 #include "game/Boothstrap/StartFailurePopup.h"
 #include "game/Boothstrap/StyloraResourcesAPI.h"
 #include "game/Boothstrap/ZelvanGameContext.h"
+#include "game/DebugConsole/DebugInitScene.h"
 
 #include <chrono>
 #include <csignal>
@@ -37,6 +38,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -48,6 +50,7 @@ using Korvel::Framework::Logging::LoggingConfiguration;
 namespace
 {
     constexpr const char* FirstSceneKey = "scenes/Boot";
+    constexpr const char* DebugInitSceneKey = "scenes/DebugInit";
 
     volatile std::sig_atomic_t s_StopSignal = 0;
 
@@ -145,17 +148,17 @@ namespace
         return folders;
     }
 
-    void LoadFirstScene(Engine::Runtime& runtime, const std::string& contentDir)
+    void LoadFirstScene(Engine::Runtime& runtime, const std::string& contentDir, const char* firstScene)
     {
-        if (!runtime.Scenes().HasBuilder(FirstSceneKey))
+        if (!runtime.Scenes().HasBuilder(firstScene))
         {
-            Engine::StartFailure::Report("the content folder '" + contentDir + "' has no " + FirstSceneKey +
+            Engine::StartFailure::Report("the content folder '" + contentDir + "' has no " + firstScene +
                                          ".scene.json");
             return;
         }
         try
         {
-            runtime.Scenes().LoadNow(FirstSceneKey);
+            runtime.Scenes().LoadNow(firstScene);
         }
         catch (const std::exception& error)
         {
@@ -218,6 +221,17 @@ int main(int argc, char** argv)
         }
         for (std::string line; std::getline(console, line);)
             consoleLines.push_back(line);
+    }
+    if (!options.AccountOverrideFile.empty())
+    {
+        std::ifstream accounts(options.AccountOverrideFile, std::ios::binary);
+        if (!accounts)
+        {
+            std::fprintf(stderr, "--account-override '%s' cannot be read.\n", options.AccountOverrideFile.c_str());
+            return 2;
+        }
+        Scripts::Runtime::DebugConsole::DebugInitStart::AccountsInput.assign(std::istreambuf_iterator<char>(accounts),
+                                                                             std::istreambuf_iterator<char>());
     }
     InstallStopSignals();
     if (options.Seed)
@@ -298,7 +312,8 @@ int main(int argc, char** argv)
     Scripts::Runtime::Boothstrap::StyloraInitializer::InitializeRuntime();
     // Nothing is started on a data folder the game cannot use.
     if (!Engine::StartFailure::Happened())
-        LoadFirstScene(runtime, options.ContentDir);
+        LoadFirstScene(runtime, options.ContentDir,
+                       options.AccountOverrideFile.empty() ? FirstSceneKey : DebugInitSceneKey);
 
     int64_t framesRun = 0;
     runtime.AddPhaseHook(

@@ -56,14 +56,24 @@ TEST(DebugConsole, AConsoleFileThatCannotBeReadStopsTheStart)
         << run.Seen;
 }
 
-TEST(Options, TheConsoleFileNeedsAName)
+// The developers' file options of a debug build: each takes a file name and is in the usage text.
+TEST(Options, TheDevelopersFileOptionsNeedAName)
 {
-    const auto parsed = Zelvan::ParseOptions({"--console-file", "lines.txt"});
-    ASSERT_TRUE(parsed.Parsed) << parsed.Error;
-    EXPECT_EQ(parsed.Parsed->ConsoleFile, "lines.txt");
-    for (const auto& bad : std::vector<std::vector<std::string>>{{"--console-file"}, {"--console-file", "--headless"}})
-        EXPECT_FALSE(Zelvan::ParseOptions(bad).Parsed) << bad.size();
-    EXPECT_NE(Zelvan::UsageText().find("--console-file FILE"), std::string::npos);
+    const struct
+    {
+        const char* Option;
+        std::string Zelvan::Options::*Field;
+    } cases[] = {{"--console-file", &Zelvan::Options::ConsoleFile},
+                 {"--account-override", &Zelvan::Options::AccountOverrideFile}};
+    for (const auto& option : cases)
+    {
+        const auto parsed = Zelvan::ParseOptions({option.Option, "lines.txt"});
+        ASSERT_TRUE(parsed.Parsed) << option.Option << ": " << parsed.Error;
+        EXPECT_EQ((*parsed.Parsed).*option.Field, "lines.txt") << option.Option;
+        for (const auto& bad : std::vector<std::vector<std::string>>{{option.Option}, {option.Option, "--headless"}})
+            EXPECT_FALSE(Zelvan::ParseOptions(bad).Parsed) << option.Option << " " << bad.size();
+        EXPECT_NE(Zelvan::UsageText().find(std::string(option.Option) + " FILE"), std::string::npos) << option.Option;
+    }
 }
 
 // With a debug menu that records, the console's "debug" opens the debug screen over the hub: one

@@ -1,3 +1,4 @@
+#include "AccountOverrideSteps.h"
 #include "DebugMenu.h"
 #include "ScreenTour.h"
 
@@ -98,8 +99,10 @@ TEST_P(LayoutCheck, EveryScreenWithATemplateIsLaidOutWithinTheCanvasWithoutOverl
     const auto Check = [&](const std::string& name, const Engine::SceneObject& screen)
     {
         checked.emplace_back(name);
-        const auto faults =
-            Engine::Testing::CheckLayout(screen, Bounds(*tour.Holder), Engine::Testing::LayoutRules::Finished);
+        // Before the game's start there is no screens' canvas: the safe area.
+        const auto faults = Engine::Testing::CheckLayout(
+            screen, tour.Holder != nullptr ? Bounds(*tour.Holder) : Engine::Screen::SafeArea(),
+            Engine::Testing::LayoutRules::Finished);
         EXPECT_TRUE(faults.empty()) << name << " at " << shape << ":\n" << Engine::Testing::Describe(faults);
 
         const std::string picture = Engine::Testing::ScreenshotPath("layout-" + name + "-" + shape + ".png");
@@ -110,6 +113,14 @@ TEST_P(LayoutCheck, EveryScreenWithATemplateIsLaidOutWithinTheCanvasWithoutOverl
         sheet.push_back({name, Engine::Render::Screenshot::LoadPng(picture)});
         EXPECT_EQ(sheet.back().Picture.Width(), size.width) << picture;
     };
+    // The debug start scene of --account-override comes before the game's start: a tap on its
+    // number field and a typed number list that account's saved keys.
+    {
+        const auto* start = ShowDebugInit(game, tour.Input, '2');
+        ASSERT_NE(start, nullptr) << "DebugInit at " << shape << ": the typed account's rows are shown";
+        tour.Settle(*start->Owner());
+        Check("DebugInit", *start->Owner());
+    }
     for (const Visit& visit : Visits())
     {
         const Engine::SceneObject* screen = visit.Reach(tour);

@@ -64,6 +64,7 @@
 #include "game/CompetitionsScreens/CompetitionsScreensContent.h"
 #include "game/ConditionDefinitions/ConditionDefinitionTypes.h"
 #include "game/Configuration/CardServiceTypes.h"
+#include "game/DebugConsole/DebugInitScene.h"
 #include "game/DebugConsole/DebugScreen.h"
 #include "game/DebugConsole/ProConsoleCommandHandler.h"
 #include "game/DebugService/DebugServiceInstaller.h"
@@ -366,6 +367,8 @@ namespace Scripts::Runtime::Boothstrap
         Allow<DebugService::DebugServiceInstaller>("DebugServiceInstaller");
         // Registers the developers' console commands in debug builds only.
         Allow<Scripts::Utils::ProConsoleCommandHandler>("ProConsoleCommandHandler");
+        // The debug start scene of --account-override.
+        Allow<Scripts::Runtime::DebugConsole::DebugInitStart>("DebugInitStart");
         // The battlefield: the grid, its generator and the unit generator with their fields.
         RegisterBattlefieldContent();
         Allow<Scripts::UI::BattleGroundService>("BattleGroundService");

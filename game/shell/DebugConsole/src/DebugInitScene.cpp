@@ -146,6 +146,16 @@ namespace Scripts::Runtime::DebugConsole
             runtime->Scenes().LoadAsync(NextScene, Engine::LoadSceneMode::Single, true, 100);
     }
 
+    std::string DebugInitStart::AccountsInput;
+
+    void DebugInitStart::Awake()
+    {
+        DebugInitScene* scene = DebugInitScene::Build();
+        scene->InputData.LoadAccountsInput(AccountsInput);
+        Korvel::Framework::Logging::LoggingConfiguration::GetLogger<DebugInitStart>().Info(
+            "The debug start scene lists {} override account(s).", scene->InputData.GetCount());
+    }
+
     DebugInitScene* DebugInitScene::Build()
     {
         Engine::SceneObject* root = Engine::SceneObject::Create("DebugInit");

@@ -86,4 +86,16 @@ namespace Scripts::Runtime::DebugConsole
 
         std::vector<Engine::ObjectRef<UserAccountDataView>> m_DataViews;
     };
+
+    // The debug start scene's object: it builds the scene's interface over the override list
+    // the game was started with.
+    class DebugInitStart : public Engine::Behaviour<DebugInitStart>
+    {
+    public:
+        // The override list's text, one record a line (--account-override).
+        static std::string AccountsInput;
+
+    protected:
+        void Awake() override;
+    };
 } // namespace Scripts::Runtime::DebugConsole
