@@ -49,6 +49,7 @@
 #include "game/Boothstrap/TimedEventActiveCondition.h"
 #include "game/Boothstrap/TimedEventsInstaller.h"
 #include "game/Boothstrap/TimersManagerInstaller.h"
+#include "game/Boothstrap/VeyraDebugMode.h"
 #include "game/Boothstrap/ZelvanGameContext.h"
 #include "game/Boothstrap/ZelvanServicesInstaller.h"
 #include "game/BoothstrapCore/ServiceComponents.h"
@@ -64,6 +65,7 @@
 #include "game/CompetitionsScreens/CompetitionsScreensContent.h"
 #include "game/ConditionDefinitions/ConditionDefinitionTypes.h"
 #include "game/Configuration/CardServiceTypes.h"
+#include "game/DebugConsole/ChestTest.h"
 #include "game/DebugConsole/DebugInitScene.h"
 #include "game/DebugConsole/DebugScreen.h"
 #include "game/DebugConsole/ProConsoleCommandHandler.h"
@@ -369,6 +371,9 @@ namespace Scripts::Runtime::Boothstrap
         Allow<Scripts::Utils::ProConsoleCommandHandler>("ProConsoleCommandHandler");
         // The debug start scene of --account-override.
         Allow<Scripts::Runtime::DebugConsole::DebugInitStart>("DebugInitStart");
+        // The developers' collection fill and a test scene's chest controls, set on scene objects.
+        Allow<VeyraDebugMode>("VeyraDebugMode");
+        Allow<Korvel::Framework::MetaRewards::ChestTest>("ChestTest");
         // The battlefield: the grid, its generator and the unit generator with their fields.
         RegisterBattlefieldContent();
         Allow<Scripts::UI::BattleGroundService>("BattleGroundService");

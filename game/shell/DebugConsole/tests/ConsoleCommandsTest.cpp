@@ -35,9 +35,8 @@
 #include "game/RecordsTesting/FakeConfiguration.h"
 #include "game/RecordsTesting/FakeUnitDatabase.h"
 #include "game/RecordsTesting/OutsideServiceFakes.h"
-#include "game/RecordsTesting/OwnedSpellCardsStub.h"
+#include "game/RecordsTesting/RecordingCardServices.h"
 #include "game/RecordsTesting/SettingsRegistryLoad.h"
-#include "game/RecordsTesting/UnitCardServiceStub.h"
 #include "game/Rewards/ZelvanCurrency.h"
 #include "game/Settings/CurrencySettings.h"
 #include "game/Timers/ServerTimeService.h"
@@ -63,25 +62,7 @@ using IntPairs = std::vector<std::pair<int32_t, int32_t>>;
 
 namespace
 {
-    // The card services and the player record with the calls the commands make written down.
-    struct RecordingUnitCards final : Scripts::Testing::UnitCardServiceStub
-    {
-        ENGINE_DECLARE_BASES(RecordingUnitCards, UnitCardServiceStub);
-        using UnitCardServiceStub::AddZelvanCard;
-        IntPairs Added;
-        std::vector<UnitCardReference> All;
-        void AddZelvanCard(int32_t card, int32_t count) override { Added.emplace_back(card, count); }
-        const std::vector<UnitCardReference>& GetAllUnitCards() const override { return All; }
-    };
-
-    struct RecordingSpellCards final : Scripts::Testing::OwnedSpellCardsStub
-    {
-        ENGINE_DECLARE_BASES(RecordingSpellCards, OwnedSpellCardsStub);
-        using OwnedSpellCardsStub::AddZelvanCard;
-        IntPairs Added;
-        void AddZelvanCard(int32_t card, int32_t count) override { Added.emplace_back(card, count); }
-    };
-
+    // The player record with the calls the commands make written down.
     struct RecordingDetails final : Scripts::Testing::PlayerDetailsStub
     {
         ENGINE_DECLARE_BASES(RecordingDetails, PlayerDetailsStub);
@@ -316,8 +297,8 @@ namespace
         Scripts::Testing::FakeGameContext m_Context;
         Scripts::Testing::FakeGameState m_State;
         Scripts::Testing::FakeWallet m_Wallet;
-        RecordingUnitCards m_UnitCards;
-        RecordingSpellCards m_SpellCards;
+        Scripts::Testing::RecordingUnitCards m_UnitCards;
+        Scripts::Testing::RecordingSpellCards m_SpellCards;
         RecordingDetails m_Details;
         RecordingHeroes m_Heroes;
         Scripts::Testing::InMemoryBattleProgress m_Progress;
@@ -657,7 +638,7 @@ namespace
         EXPECT_FLOAT_EQ(opponents.Asked[0].ArmyPower, 250);
         EXPECT_GE(opponents.Asked[0].ArmySlots, 5);
         EXPECT_LT(opponents.Asked[0].ArmySlots, 8);
-        EXPECT_EQ(opponents.Asked[0].HeroLevel, (std::pair<int32_t, int32_t>{3, 3}));
+        EXPECT_EQ(opponents.Asked[0].HeroLevel, Engine::Vector2Int(3, 3));
         EXPECT_EQ(m_Wallet.Balances, (std::map<int32_t, int32_t>{{2, 6000}, {1, 200}}));
     }
 
