@@ -1,6 +1,7 @@
 #include "engine/render/RenderPipeline.h"
 
 #include "engine/log/Log.h"
+#include "engine/render/RetainedFrameRenderer.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
@@ -16,6 +17,16 @@ namespace Engine::Render
 {
     namespace
     {
+        // The off-screen surface keeps its pixels between frames, so a frame like the last one
+        // need not be drawn again.
+        std::unique_ptr<IRenderer> RetainWhereKept(std::unique_ptr<IRenderer> renderer)
+        {
+            const auto* sdl = dynamic_cast<const SdlRenderer*>(renderer.get());
+            if (sdl != nullptr && sdl->IsHeadless())
+                return std::make_unique<RetainedFrameRenderer>(std::move(renderer));
+            return renderer;
+        }
+
         // Where a runtime keeps its pipeline (runtime extensions are made by the runtime).
         struct PipelineSlot
         {
@@ -25,7 +36,7 @@ namespace Engine::Render
     } // namespace
 
     RenderPipeline::RenderPipeline(Runtime& runtime, std::unique_ptr<IRenderer> renderer, std::shared_ptr<Font> font)
-        : m_Runtime(runtime), m_Renderer(std::move(renderer))
+        : m_Runtime(runtime), m_Renderer(RetainWhereKept(std::move(renderer)))
     {
         m_Painter = std::make_unique<Painter>(*m_Renderer, std::move(font));
         m_Hook = runtime.AddPhaseHook(FramePhase::Render, [this] { RenderFrame(); });
