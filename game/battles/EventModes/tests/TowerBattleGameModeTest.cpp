@@ -2,6 +2,7 @@
 // map tiers and the map definition.
 #include "EventModesFixture.h"
 
+#include "engine/reflect/FieldJson.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "game/EventModes/MapGameModeDefinitions.h"
 #include "game/EventModes/TowerBattleGameMode.h"
@@ -134,6 +135,29 @@ TEST_F(TowerModeTest, WithoutConstraintsTheTemplatesConstraintStaysAndTheArmyIsM
     TowerBattleGameMode& mode = Begin();
     EXPECT_EQ(mode.Environment()->UnitConstrain->Name(), "Template");
     EXPECT_FLOAT_EQ(mode.Data().GeneratedScore, 70.0f);
+}
+
+// The buffs a designer file writes for the tower become the run's environment buffs, each
+// modifier with its condition list and its buff kinds and values.
+TEST_F(TowerModeTest, TheBuffsTheDesignerFileWritesAreTheRunsEnvironmentBuffs)
+{
+    Engine::Reflect::FieldJson::Populate(
+        R"({"ModeSetup": {"UnitBuffs": [
+               {"Condition": {"ConditionType": 0, "Conditions": []},
+                "Buffs": [{"Buff": {"Name": "EmberHaste", "m_BuffTypeReference": "SpeedBuff"}, "Value": 2},
+                          {"Buff": {"Name": "EmberGuard", "m_BuffTypeReference": "DefenseBuff"}, "Value": 3}]}]}})",
+        *definition);
+    TowerBattleGameMode& mode = Begin();
+    ASSERT_TRUE(mode.Environment()->Unitbuffs.has_value());
+    ASSERT_EQ(mode.Environment()->Unitbuffs->size(), 1u);
+    const auto* modifier = dynamic_cast<External_Assets::HexCombat::Scripts::Core::UnitBuffCombatModificator*>(
+        (*mode.Environment()->Unitbuffs)[0].get());
+    ASSERT_NE(modifier, nullptr);
+    ASSERT_EQ(modifier->Buffs->size(), 2u);
+    EXPECT_EQ((*modifier->Buffs)[1].Buff->Name, "EmberGuard");
+    EXPECT_EQ((*modifier->Buffs)[1].Value, 3);
+    EXPECT_EQ(definition->BattleModifications().size(), 1u);
+    EXPECT_EQ(mode.FloorCount(), 5);
 }
 
 TEST_F(TowerModeTest, BackingOutOfTheFightFinishesTheGameWithoutAFloor)

@@ -1,6 +1,7 @@
 #include "OpponentsChooserFixture.h"
 
 #include "engine/log/Log.h"
+#include "engine/reflect/FieldJson.h"
 #include "game/AI/Brains/SimpleAiBrains.h"
 #include "game/AI/Harness/AiBattleHarness.h"
 #include "game/HeroCards/GamePlayHero.h"
@@ -414,6 +415,25 @@ TEST_F(OpponentsChooserTest, TimedEventEnvironmentConstraintDropsCards)
     // Card 4 is the only one left: one stack, the other slots find no card.
     ASSERT_EQ(snapshot.Army.size(), 1u);
     EXPECT_EQ(snapshot.Army[0] / 1000, 4);
+}
+
+// A timed event's request as a designer file writes it: the hero levels and an archetype of its
+// own, which names the opponent and leads it instead of the default.
+TEST_F(OpponentsChooserTest, ARequestFromADesignerFileLeadsWithTheArchetypeItWrites)
+{
+    factory->m_DefaultArchetype = Archetype("default");
+    OpponentGenerationSetup request;
+    Engine::Reflect::FieldJson::Populate(R"({"ArmyPower": 300, "ArmySlots": 3, "HeroLevel": {"x": 4, "y": 6},
+                                              "Archetype": {"Name": "Raiders", "Weight": 2,
+                                                            "Setup": {"Heroes": [], "Spells": [], "ArmySelectors": []}}})",
+                                         request);
+    EXPECT_EQ(request.HeroLevel, Engine::Vector2Int(4, 6));
+    ASSERT_NE(request.Archetype, nullptr);
+    EXPECT_EQ(request.Archetype->Weight, 2);
+    EXPECT_EQ(factory->GetMeOpponent(request, nullptr, nullptr).Type, "Raiders");
+
+    Engine::Reflect::FieldJson::Populate(R"({"Archetype": null})", request);
+    EXPECT_EQ(factory->GetMeOpponent(request, nullptr, nullptr).Type, "default");
 }
 
 TEST_F(OpponentsChooserTest, TheSameSeedsGiveTheSameOpponentForEveryCaller)

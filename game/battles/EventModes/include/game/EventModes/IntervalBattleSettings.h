@@ -41,8 +41,9 @@ namespace Scripts::Runtime::TimedEvents::GameModes
         IntervalBattleSetup GetSettings(float setupScore) const;
     };
 
-    // The designer settings of an interval battle event. Its buffs and constraints are set in
-    // code: a designer file cannot name them yet.
+    // The designer settings of an interval battle event. A designer file writes its buffs; its
+    // constraints are set in code, the constraint kinds holding their factions and unit types
+    // as objects rather than addresses.
     struct IntervalBattleSettings
     {
         IntervalBattleRangedSetup IntervalsSetup;
@@ -84,5 +85,6 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::TimedEven
     return Record<T>("IntervalBattleSettings")
         .Field("IntervalsSetup", &T::IntervalsSetup)
         .Field("EnvironmentTempalte", &T::EnvironmentTempalte)
+        .Field("UnitBuffs", &T::UnitBuffs)
         .Field("IntervalUnlockCost", &T::IntervalUnlockCost);
 }

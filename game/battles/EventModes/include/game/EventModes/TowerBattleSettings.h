@@ -33,8 +33,8 @@ namespace Scripts::Runtime::TimedEvents::GameModes
         TowerBattleSetup GetSettings(float setupScore) const;
     };
 
-    // The designer settings of a tower event. Its buffs and constraints are set in code: a
-    // designer file cannot name them yet.
+    // The designer settings of a tower event. A designer file writes its buffs; its constraints
+    // are set in code (see the interval battle settings).
     struct TowerBattleSettings
     {
         External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup EnvironmentTempalte;
@@ -66,5 +66,6 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::TimedEven
     using T = Scripts::Runtime::TimedEvents::GameModes::TowerBattleSettings;
     return Record<T>("TowerBattleSettings")
         .Field("EnvironmentTempalte", &T::EnvironmentTempalte)
-        .Field("BattleSetup", &T::BattleSetup);
+        .Field("BattleSetup", &T::BattleSetup)
+        .Field("UnitBuffs", &T::UnitBuffs);
 }

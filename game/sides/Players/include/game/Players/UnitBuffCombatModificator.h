@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/reflect/Describe.h"
 #include "game/Combat/ICombatModification.h"
 #include "game/Heroes/AbilityUnitBuffDefinition.h"
 #include "game/Presentation/CombatModificatorViewContext.h"
+#include "game/Units/UnitBuffTemplate.h"
 #include "game/Units/UnitConditions.h"
 
 #include <memory>
@@ -79,3 +81,18 @@ namespace External_Assets::HexCombat::Scripts::Core
         bool m_UseGraphicRepresentationOfText;
     };
 } // namespace External_Assets::HexCombat::Scripts::Core
+
+// A modifier in a designer file: its condition list and its buffs, each buff kind written in
+// place as a spell's buff is.
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Heroes::AbilityUnitBuffDefinition>()
+{
+    using T = Scripts::Runtime::Heroes::AbilityUnitBuffDefinition;
+    return Record<T>("AbilityUnitBuffDefinition").Field("Buff", &T::Buff).Field("Value", &T::Value);
+}
+
+template <>
+constexpr auto Engine::Reflect::Describe<External_Assets::HexCombat::Scripts::Core::UnitBuffCombatModificator>()
+{
+    using T = External_Assets::HexCombat::Scripts::Core::UnitBuffCombatModificator;
+    return Record<T>("UnitBuffCombatModificator").Field("Condition", &T::Condition).Field("Buffs", &T::Buffs);
+}

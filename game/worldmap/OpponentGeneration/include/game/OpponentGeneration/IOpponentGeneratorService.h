@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/TypeInfo.h"
+#include "engine/core/Vector2Int.h"
 #include "framework/Core/IInitializable.h"
 #include "framework/Core/IService.h"
 #include "framework/Core/Randomization/IRandom.h"
@@ -13,7 +14,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <utility>
 
 namespace Scripts::AI::Opponents
 {
@@ -26,7 +26,9 @@ namespace Scripts::AI::Opponents
     {
         float ArmyPower = 0.0f;
         int32_t ArmySlots = 0;
-        std::pair<int32_t, int32_t> HeroLevel{0, 0};
+        // The lowest (x) and highest (y) hero level.
+        Engine::Vector2Int HeroLevel{0, 0};
+        // None for the generator's default archetype.
         std::shared_ptr<OpponentArchetype> Archetype;
     };
 
@@ -50,11 +52,16 @@ namespace Scripts::AI::Opponents
 } // namespace Scripts::AI::Opponents
 
 #include "engine/reflect/Describe.h"
+#include "engine/reflect/VectorJson.h"
 
-// A designer file gives the power and the slots; the archetype is the generator's default unless
-// set in code.
+// A designer file writes the hero levels as {"x", "y"} and the archetype in place, as the
+// generator's own archetypes are written.
 template <> constexpr auto Engine::Reflect::Describe<Scripts::AI::Opponents::OpponentGenerationSetup>()
 {
     using T = Scripts::AI::Opponents::OpponentGenerationSetup;
-    return Record<T>("OpponentGenerationSetup").Field("ArmyPower", &T::ArmyPower).Field("ArmySlots", &T::ArmySlots);
+    return Record<T>("OpponentGenerationSetup")
+        .Field("ArmyPower", &T::ArmyPower)
+        .Field("ArmySlots", &T::ArmySlots)
+        .Field("HeroLevel", &T::HeroLevel)
+        .Field("Archetype", &T::Archetype);
 }
