@@ -240,7 +240,7 @@ namespace Scripts::UI::ShopScreen
             }
             const TimedEventShopSetting& setting = (*m_EventShops)[index];
             Runtime::Shop::IShopCardOffersService* service = nullptr;
-            if (m_Context != nullptr && setting.CardOfferManager != nullptr)
+            if (m_Context != nullptr && setting.CardOfferManager)
                 service = m_Context->ServiceLocator().Get<Runtime::Shop::IShopCardOffersService>(
                     std::optional<std::string_view>(setting.CardOfferManager->Name()));
             setup.Initialize(setting, service);

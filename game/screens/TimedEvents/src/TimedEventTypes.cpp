@@ -2,6 +2,7 @@
 
 #include "engine/assets/DataAssetTypes.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "game/Shop/ShopCardOffersDefinition.h"
 #include "game/TimedEvents/DateIntervalEventSchedule.h"
 #include "game/TimedEvents/DayOfTheWeekInYearIntervalEventSchedule.h"
 #include "game/TimedEvents/DebugEventSchedule.h"
@@ -23,5 +24,7 @@ namespace Scripts::Runtime::TimedEvents
         Engine::DataAssetTypes::Register<Shop::SpecialOffers::TimedEventSpecialOfferSettings>(
             "TimedEventSpecialOfferSettings");
         TypeRegistry::Register<Shop::SpecialOffers::TimedEventSpecialOfferPayload>("TimedEventSpecialOfferPayload");
+        // An event shop names its card offers definition by address.
+        Engine::DataAssetTypes::RegisterOnce<Settings::ShopCardOffersDefinition>("ShopCardOffersDefinition");
     }
 } // namespace Scripts::Runtime::TimedEvents

@@ -14,6 +14,7 @@
 #include "game/Utils/AssetReferenceExtension.h"
 
 #include <stdexcept>
+#include <string>
 
 using Korvel::Framework::Logging::LoggingConfiguration;
 
@@ -26,9 +27,12 @@ namespace Scripts::Runtime::Boothstrap
         *m_Context = &context;
         for (const auto& definition : m_ShopCardOffersDefinitions)
         {
-            if (definition == nullptr)
-                throw std::invalid_argument("A shop card offers definition of the installer is not set.");
-            auto service = Shop::ShopCardOffersDefinitionExtension::GetService(definition);
+            if (!definition)
+                throw std::invalid_argument(
+                    definition.Key().empty()
+                        ? std::string("A shop card offers definition of the installer is not set.")
+                        : "The shop card offers definition '" + definition.Key() + "' cannot be loaded.");
+            auto service = Shop::ShopCardOffersDefinitionExtension::GetService(definition.Shared());
             m_Services->push_back(service);
             context.DependencyManager().Register(Descriptor(service.get()), definition->GetName());
         }

@@ -68,9 +68,9 @@ namespace Scripts::Runtime::Boothstrap
 
             for (const TimedEvents::TimedEventShopSetting& shop : setting->ShopSettings)
             {
-                if (shop.CardOfferManager == nullptr)
+                if (!shop.CardOfferManager)
                     continue;
-                auto service = Shop::ShopCardOffersDefinitionExtension::GetService(shop.CardOfferManager);
+                auto service = Shop::ShopCardOffersDefinitionExtension::GetService(shop.CardOfferManager.Shared());
                 const std::string name = shop.CardOfferManager->GetName();
                 m_CardOffers->push_back(service);
                 if (name.empty())
@@ -148,7 +148,7 @@ namespace Scripts::Runtime::Boothstrap
             return;
         for (const TimedEvents::TimedEventShopSetting& shop : setting->ShopSettings)
         {
-            if (shop.CardOfferManager == nullptr)
+            if (!shop.CardOfferManager)
                 continue;
             auto* service = context->ServiceLocator().Get<Shop::IShopCardOffersService>(
                 std::optional<std::string_view>(shop.CardOfferManager->GetName()));

@@ -47,6 +47,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -399,6 +400,30 @@ TEST_F(FeatureInstallersTest, EachCardOffersDefinitionGetsItsOwnServiceUnderItsN
     EXPECT_EQ(found->Definition(), winter.get());
 }
 
+// The installer's list in a scene file names the definition assets by address; one that does
+// not load stops the registration with its address.
+TEST_F(FeatureInstallersTest, TheCardOffersDefinitionsOfASceneFileAreAddressesAndAMissingOneIsNamed)
+{
+    auto autumn = AddAsset<Settings::ShopCardOffersDefinition>("AutumnOffers");
+    auto* installer = NewComponent<ShopCardOffersServiceInstaller>();
+    Engine::Reflect::FieldJson::Populate(R"({ "m_ShopCardOffersDefinitions": [ "AutumnOffers" ] })", *installer);
+    installer->RegisterServices(m_Context);
+    ASSERT_EQ(m_Context.Registered().size(), 1u);
+    EXPECT_EQ(m_Context.Registered()[0].Name, "AutumnOffers");
+
+    auto* broken = NewComponent<ShopCardOffersServiceInstaller>();
+    Engine::Reflect::FieldJson::Populate(R"({ "m_ShopCardOffersDefinitions": [ "NoSuchOffers" ] })", *broken);
+    try
+    {
+        broken->RegisterServices(m_Context);
+        ADD_FAILURE() << "a definition that does not load is an error";
+    }
+    catch (const std::invalid_argument& error)
+    {
+        EXPECT_NE(std::string(error.what()).find("'NoSuchOffers'"), std::string::npos) << error.what();
+    }
+}
+
 // ---- the shop ----
 
 TEST_F(FeatureInstallersTest, TheShopRegistersThePurchaserAndReusesItAfterARestart)
@@ -556,7 +581,7 @@ TEST_F(TimedEventsTest, TheEventsOffersWithASettingReferenceJoinTheAggregatorAnd
     single->Id = 7;
     single->SpecialOffer = EventOffer(true);
     single->AlternateSpecialOffer = EventOffer(false);
-    single->ShopSettings = {{Definition("SpringOffers")}, {nullptr}, {Definition("")}};
+    single->ShopSettings = {{Definition("SpringOffers")}, {}, {Definition("")}};
     auto multiple = std::make_shared<TimedEvents::MultipleTimedEventSetting>();
     multiple->Id = 8;
     multiple->SpecialOffers = {
@@ -587,11 +612,21 @@ TEST_F(TimedEventsTest, ADesignerFileNamesTheEventsAndTheirOffersByAddress)
 {
     auto offer = AddAsset<Shop::SpecialOffers::TimedEventSpecialOfferScheduler>("test/SpringOffer");
     offer->m_SettingReference = Engine::AssetRef("offers/Spring");
-    Engine::Reflect::FieldJson::Populate(R"({ "Id": 7, "SpecialOffer": "test/SpringOffer" })",
+    auto cards = AddAsset<Settings::ShopCardOffersDefinition>("SpringCards");
+    Engine::Reflect::FieldJson::Populate(R"({ "Id": 7, "SpecialOffer": "test/SpringOffer",
+                                              "ShopSettings": [ { "CardOfferManager": "SpringCards" },
+                                                                { "CardOfferManager": null } ] })",
                                          *AddAsset<TimedEvents::SingleTimedEventSetting>("test/Spring"));
     Engine::Reflect::FieldJson::Populate(R"({ "Events": [ "test/Spring" ] })", *m_Collection);
 
     m_Installer->RegisterServices(m_Context);
+    // The event shop's card offers service, under the definition asset's name.
+    ASSERT_EQ(m_Context.Registered().size(), 3u);
+    EXPECT_EQ(m_Context.Registered()[2].Name, "SpringCards");
+    auto* service = dynamic_cast<Shop::ShopCardOffersManager*>(
+        m_Context.Container.Get<Shop::IShopCardOffersService>(std::optional<std::string_view>("SpringCards")));
+    ASSERT_NE(service, nullptr);
+    EXPECT_EQ(service->Definition(), cards.get());
     ASSERT_EQ(m_Aggregator.OfferSystems().size(), 1u);
     EXPECT_EQ(m_Aggregator.OfferSystems()[0].Settings, offer);
     ASSERT_NE(m_Collection->Get(7), nullptr);

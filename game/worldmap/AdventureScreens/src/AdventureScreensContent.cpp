@@ -1,5 +1,6 @@
 #include "game/AdventureScreens/AdventureScreensContent.h"
 
+#include "engine/assets/DataAssetTypes.h"
 #include "engine/assets/SceneDocument.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "game/AdventureScreens/AdventureFinishedPopup.h"
@@ -44,6 +45,7 @@ namespace Scripts::Runtime::AdventureScreens
         Engine::TemplateRegistry::Register(AdventureShopPopup::TemplateAddress, &AdventureShopPopup::BuildTemplate,
                                            true);
         Engine::TemplateRegistry::Register(PerkRewardPrefab::TemplateAddress, &PerkRewardPrefab::BuildTemplate, true);
+        Engine::DataAssetTypes::RegisterOnce<AdventureShopSetting>("AdventureShopSetting");
         Engine::SceneDocument::RegisterComponent<FinishAdventureBehaviour>("FinishAdventureBehaviour");
         // "m_Guards": the armies that must be beaten first ("#/path" of their objects).
         Engine::SceneDocument::RegisterComponent<ReceivePerkBehaviour>(

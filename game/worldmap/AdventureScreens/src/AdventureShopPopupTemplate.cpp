@@ -11,7 +11,6 @@ namespace Scripts::Runtime::AdventureScreens
     {
         namespace ShopParts = ::Scripts::UI::Shop::Templates;
         using Korvel::Framework::Shop::InGameChestProduct;
-        using Korvel::Framework::Shop::InGameExchangeProduct;
         using Korvel::Framework::Shop::Views::InGameChestProductMonoTemplate;
         using Korvel::Framework::Shop::Views::InGameChestProductPanel;
         using Korvel::Framework::Shop::Views::InGameExchangeProductMonoTemplate;
@@ -140,12 +139,7 @@ namespace Scripts::Runtime::AdventureScreens
         popup->m_PerkChestProductPanel = ChestRow(column, templates, "PerkChest", "assets/shop/AdventurePerkChest");
         popup->m_EventShopPanel = EventShop(column, templates);
 
-        auto setting = Engine::DataAsset::Create<AdventureShopSetting>();
-        setting->Setting.EventCurrency =
-            Engine::AssetLink<Korvel::Framework::Currencies::GameCurrency>("assets/currencies/Gems");
-        setting->Setting.InGameCurrencyProducts = {
-            Engine::AssetLink<InGameExchangeProduct>("assets/shop/AdventureGoldExchange")};
-        popup->m_ShopSetting = Engine::AssetLink<AdventureShopSetting>(setting);
+        popup->m_ShopSetting = Engine::AssetLink<AdventureShopSetting>(std::string(ShopSettingAddress));
         return root;
     }
 } // namespace Scripts::Runtime::AdventureScreens

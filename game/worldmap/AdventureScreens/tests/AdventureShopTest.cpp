@@ -1,5 +1,7 @@
 // The adventure shop on a real screen stack, over its own template with test heroes and chests.
+#include "engine/assets/Catalog.h"
 #include "engine/assets/DataAsset.h"
+#include "engine/assets/DataAssetTypes.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Core/Messages.h"
 #include "framework/Currencies/GameCurrency.h"
@@ -272,4 +274,24 @@ TEST_F(AdventureShopTest, AChestIsPaidOnceGrantedAndItsPriceComesBackWhenTheGran
                               {"adventure_shop_product", "HeroChest", gold->Id(), -300},
                               {"adventure_shop_product", "HeroChest", gold->Id(), 300}}));
     EXPECT_EQ(chestsBought.size(), 1u);
+}
+
+// The shop's event shop is a content file the template links: the gold exchange sold for gems,
+// with no card offers.
+TEST(AdventureShopContentTest, TheTemplateLinksTheShippedEventShopOfTheGoldExchangeForGems)
+{
+    Engine::Testing::HeadlessRuntime runtime;
+    Engine::DataAssetTypes::RegisterOnce<Scripts::Runtime::AdventureScreens::AdventureShopSetting>(
+        "AdventureShopSetting");
+    Engine::Catalog::Current().SetContentRoot(std::string(ZELVAN_SOURCE_DIR) + "/content");
+    Engine::SceneObject* root = AdventureShopPopup::BuildTemplate();
+    const auto& link = root->GetComponent<AdventureShopPopup>()->m_ShopSetting;
+    EXPECT_EQ(link.Key(), AdventureShopPopup::ShopSettingAddress);
+    const Scripts::Runtime::AdventureScreens::AdventureShopSetting* shop = link.Get();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->Setting.EventCurrency.Key(), "assets/currencies/Gems");
+    ASSERT_EQ(shop->Setting.InGameCurrencyProducts.size(), 1u);
+    EXPECT_EQ(shop->Setting.InGameCurrencyProducts[0].Key(), "assets/shop/AdventureGoldExchange");
+    EXPECT_TRUE(shop->Setting.InGameProducts.empty());
+    EXPECT_FALSE(shop->Setting.CardOfferManager.IsSet());
 }

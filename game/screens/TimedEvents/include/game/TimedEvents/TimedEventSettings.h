@@ -20,11 +20,11 @@
 
 namespace Scripts::Runtime::TimedEvents
 {
-    // A shop entry of a timed event: the card offers it brings to the shop (set in code: a
-    // designer file cannot name a card offers definition yet).
+    // A shop entry of a timed event: the card offers it brings to the shop (a definition asset,
+    // whose service is registered under the asset's name), its currency and its products.
     struct TimedEventShopSetting
     {
-        std::shared_ptr<const Settings::ShopCardOffersDefinition> CardOfferManager;
+        Engine::AssetLink<Settings::ShopCardOffersDefinition> CardOfferManager;
         // The currency the shop sells for; the first shop's is shown on the event's map.
         Engine::AssetLink<Korvel::Framework::Currencies::GameCurrency> EventCurrency = {};
         // Chests and currency exchanges sold for the event's currency, and the video reward tiles.
@@ -110,6 +110,17 @@ namespace Scripts::Runtime::TimedEvents
     };
 } // namespace Scripts::Runtime::TimedEvents
 
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::TimedEvents::TimedEventShopSetting>()
+{
+    using T = Scripts::Runtime::TimedEvents::TimedEventShopSetting;
+    return Record<T>("TimedEventShopSetting")
+        .Field("EventCurrency", &T::EventCurrency)
+        .Field("CardOfferManager", &T::CardOfferManager)
+        .Field("InGameProducts", &T::InGameProducts)
+        .Field("InGameCurrencyProducts", &T::InGameCurrencyProducts)
+        .Field("VideoRewards", &T::VideoRewards);
+}
+
 template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::TimedEvents::TimedEventSetting>()
 {
     using T = Scripts::Runtime::TimedEvents::TimedEventSetting;
@@ -122,6 +133,7 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::TimedEven
         .Field("HasChoosableDifficulty", &T::HasChoosableDifficulty)
         .Field("IsMovementRestricted", &T::IsMovementRestricted)
         .Field("EventGateCurrency", &T::EventGateCurrency)
+        .Field("ShopSettings", &T::ShopSettings)
         .Field("GameDefinition", &T::GameDefinition);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/AssetLink.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transient.h"
@@ -8,15 +9,11 @@
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/BoothstrapCore/IServiceInstaller.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
+#include "game/Shop/ShopCardOffersDefinition.h"
 
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace Scripts::Runtime::Settings
-{
-    class ShopCardOffersDefinition;
-}
 
 namespace Scripts::Runtime::Shop
 {
@@ -45,8 +42,8 @@ namespace Scripts::Runtime::Boothstrap
         void Initialize(IZelvanGameContext& context) override;
         void DeInitialize() override {}
 
-        // Designer field.
-        std::vector<std::shared_ptr<const Settings::ShopCardOffersDefinition>> m_ShopCardOffersDefinitions;
+        // Designer field: the definition assets by address.
+        std::vector<Engine::AssetLink<Settings::ShopCardOffersDefinition>> m_ShopCardOffersDefinitions;
 
     private:
         Engine::Transient<IZelvanGameContext*> m_Context;
@@ -103,4 +100,11 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Boothstra
         .Field("m_Debug", &T::m_Debug)
         .Field("m_InAppProducts", &T::m_InAppProducts)
         .Field("m_BuyActions", &T::m_BuyActions);
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Boothstrap::ShopCardOffersServiceInstaller>()
+{
+    using T = Scripts::Runtime::Boothstrap::ShopCardOffersServiceInstaller;
+    return Record<T>("ShopCardOffersServiceInstaller")
+        .Field("m_ShopCardOffersDefinitions", &T::m_ShopCardOffersDefinitions);
 }

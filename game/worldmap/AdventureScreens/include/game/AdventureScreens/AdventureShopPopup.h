@@ -67,6 +67,8 @@ namespace Scripts::Runtime::AdventureScreens
 
         static constexpr const char* TemplateAddress = "ui/screens/AdventureShopPopup";
         static constexpr const char* HeroCheckSource = "Card_Buy";
+        // The event shop the template links.
+        static constexpr const char* ShopSettingAddress = "assets/shop/AdventureShop";
 
         Engine::ObjectRef<::Scripts::UI::ShopScreen::EventShopPanel> m_EventShopPanel;
         Engine::AssetLink<AdventureShopSetting> m_ShopSetting;
@@ -126,3 +128,9 @@ namespace Scripts::Runtime::AdventureScreens
         void OnClicked();
     };
 } // namespace Scripts::Runtime::AdventureScreens
+
+template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::AdventureScreens::AdventureShopSetting>()
+{
+    using T = Scripts::Runtime::AdventureScreens::AdventureShopSetting;
+    return Record<T>("AdventureShopSetting").Field("Setting", &T::Setting);
+}
