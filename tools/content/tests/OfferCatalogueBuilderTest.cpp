@@ -22,17 +22,19 @@ TEST(OfferCatalogueBuilder, FilesEachOfferSettingsPayloadUnderItsAddressWithTheI
 {
     const ContentTools::BuiltCatalogue built = ContentTools::BuildOfferCatalogue(ShippedContent);
     ASSERT_TRUE(built.Problems.empty()) << built.Problems.front();
-    EXPECT_EQ(built.Items, (Strings{"assets/shop/offers/GemBundles", "assets/shop/offers/GemOffers",
+    EXPECT_EQ(built.Items, (Strings{"assets/shop/offers/CampaignMapBundles", "assets/shop/offers/GemBundles",
+                                    "assets/shop/offers/GemOffers", "assets/shop/offers/MapOffers",
                                     "assets/shop/offers/VideoOffers"}));
 
     const auto json = Engine::Reflect::Json::Any::parse(built.Text);
     EXPECT_EQ(json["$type"], "SpecialOffersCatalogue");
-    ASSERT_EQ(json["m_Entries"].size(), 3u);
-    const auto& offers = json["m_Entries"][1];
+    ASSERT_EQ(json["m_Entries"].size(), 5u);
+    const auto& offers = json["m_Entries"][2];
     EXPECT_EQ(offers["Key"], "assets/shop/offers/GemOffers");
     EXPECT_EQ(offers["Payload"]["Name"], "GemOffers");
     EXPECT_EQ(offers["Payload"]["OfferIds"].get<Strings>(), (Strings{"zelvan.gems.medium", "zelvan.gems.large"}));
-    EXPECT_EQ(json["m_Entries"][0]["Payload"]["OfferIds"].get<Strings>(), Strings{"gem_bundle_1"});
+    EXPECT_EQ(json["m_Entries"][1]["Payload"]["OfferIds"].get<Strings>(), Strings{"gem_bundle_1"});
+    EXPECT_EQ(json["m_Entries"][3]["Payload"]["OfferIds"].get<Strings>(), Strings{"zelvan.autoheal"});
 }
 
 TEST(OfferCatalogueBuilder, AMissingFolderStopsItAndABadCommandLineIsRefused)

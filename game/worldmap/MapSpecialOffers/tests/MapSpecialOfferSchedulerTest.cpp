@@ -1,10 +1,19 @@
 #include "game/MapSpecialOffers/MapSpecialOfferScheduler.h"
 
+#include "engine/assets/Catalog.h"
 #include "engine/core/Random.h"
+#include "engine/reflect/Json.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "framework/Core/Messages.h"
 #include "game/Events/ChannelId.h"
 #include "game/Map/MapInstance.h"
 #include "game/RecordsTesting/SpecialOfferSchedulerFixtures.h"
+#include "game/SpecialOffers/SpecialOfferAssetTypes.h"
+
+#include <fstream>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 using namespace SpecialOffersTesting;
 using Korvel::Framework::Core::Messages;
@@ -117,4 +126,83 @@ TEST_F(MapSpecialOfferSchedulerTest, TheMultiKindDrawsOneOfTheMapsBundles)
     EXPECT_EQ(multi->GetNewOffer({}), nullptr) << "a map without bundles";
     multi->DeInitialize();
     Engine::Random::Reset();
+}
+
+namespace
+{
+    // The scheduler addresses the shipped start scene gives the special offers installer.
+    Engine::Reflect::Json::Any ShippedOffersInstaller()
+    {
+        std::ifstream in(std::string(ZELVAN_SOURCE_DIR) + "/content/scenes/Startup.scene.json");
+        const auto scene = Engine::Reflect::Json::Any::parse(in);
+        std::vector<const Engine::Reflect::Json::Any*> open{&scene};
+        while (!open.empty())
+        {
+            const Engine::Reflect::Json::Any* node = open.back();
+            open.pop_back();
+            if (node->is_object() && node->value("$type", "") == "SpecialOffersInstaller")
+                return *node;
+            if (node->is_object() || node->is_array())
+                for (const auto& child : *node)
+                    open.push_back(&child);
+        }
+        return {};
+    }
+
+    class ShippedMapOffersTest : public MapSpecialOfferSchedulerTest
+    {
+    protected:
+        ShippedMapOffersTest()
+        {
+            RegisterMapSpecialOfferTypes();
+            RegisterSpecialOfferAssetTypes();
+            Engine::Catalog::Current().SetContentRoot(std::string(ZELVAN_SOURCE_DIR) + "/content");
+        }
+        ~ShippedMapOffersTest() override { Engine::Reflect::TypeRegistry::Reset(); }
+
+        template <typename T> std::shared_ptr<T> Shipped(const char* field)
+        {
+            const auto installer = ShippedOffersInstaller();
+            const auto address = installer.value(field, "");
+            EXPECT_FALSE(address.empty()) << field;
+            auto scheduler = std::dynamic_pointer_cast<T>(Engine::Catalog::Current().LoadPinned(address));
+            EXPECT_NE(scheduler, nullptr) << address;
+            return scheduler;
+        }
+    };
+} // namespace
+
+// The start scene names a scheduler of each map kind; from the shipped files, the first visit of
+// the campaign's second map gives each its deal, and a later visit gives nothing.
+TEST_F(ShippedMapOffersTest, TheStartSceneNamesBothMapSchedulersAndTheSecondMapsFirstVisitGivesTheirDeals)
+{
+    const auto single = Shipped<MapSingleSpecialOfferScheduler>("m_MapSingleSpecialOffers");
+    const auto multi = Shipped<MapMultiSpecialOfferScheduler>("m_CampaignMapMultiSpecialOffers");
+    ASSERT_NE(single, nullptr);
+    ASSERT_NE(multi, nullptr);
+    single->Initialize(Context);
+    multi->Initialize(Context);
+
+    Load(1, true);
+    using Setting = Korvel::Framework::Shop::SpecialOffers::ISpecialOffersSetting;
+    for (Setting* scheduler : std::initializer_list<Setting*>{single.get(), multi.get()})
+    {
+        ASSERT_TRUE(scheduler->ShouldAddOffer({}, Conditions(), {}));
+        EXPECT_EQ(scheduler->GetNewOffer({}), nullptr) << "the first map has no deal";
+    }
+    Load(2, true);
+    const auto deal = single->GetNewOffer({});
+    const auto bundle = multi->GetNewOffer({});
+    ASSERT_NE(deal, nullptr);
+    ASSERT_NE(bundle, nullptr);
+    // A one-product offer is known by its product, which loads only when shown.
+    const auto* offer = dynamic_cast<Korvel::Framework::Shop::SpecialOffers::SpecialOffer*>(deal.get());
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->Product.Key(), "assets/shop/AutoHeal");
+    EXPECT_EQ(bundle->Id(), "map_valley_bundle");
+    Load(2, false);
+    EXPECT_FALSE(single->ShouldAddOffer({}, Conditions(), {}));
+    EXPECT_FALSE(multi->ShouldAddOffer({}, Conditions(), {}));
+    single->DeInitialize();
+    multi->DeInitialize();
 }
