@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollView.h"
 #include "game/Combat/IUnitTemplate.h"
 #include "game/Screens/TemplateLayout.h"
 #include "game/Utils/IntExtensions.h"
@@ -77,15 +78,27 @@ namespace Scripts::Runtime::Screens
 
     ArmyPanel* BuildArmyPanel(Engine::SceneObject* object, UnitStackDisplay* prefab)
     {
-        auto* row = object->AddComponent<Engine::UI::HorizontalLayout>();
+        // A long army (more stacks than the place holds) scrolls sideways.
+        const TemplateScroll scroll = TemplateScroller(object, "Scroll", {0, 0}, {1, 1});
+        scroll.Scroll->SetHorizontal(true);
+        scroll.Scroll->SetVertical(false);
+        Engine::SceneObject* content = scroll.Content;
+        auto* contentRect = Stretch(content, {0, 0}, {0, 1});
+        contentRect->SetPivot({0, 0.5f});
+        contentRect->SetAnchoredPosition({0, 0});
+
+        auto* row = content->AddComponent<Engine::UI::HorizontalLayout>();
         row->SetSpacing(6);
         row->SetChildAlignment(Engine::UI::TextAnchor::MiddleLeft);
         row->SetChildControlWidth(true);
         row->SetChildControlHeight(false);
         row->SetChildForceExpandWidth(false);
         row->SetChildForceExpandHeight(false);
-        auto* panel = object->AddComponent<ArmyPanel>();
-        panel->PanelContent = object;
+        content->AddComponent<Engine::UI::ContentFitter>()->SetHorizontalFit(
+            Engine::UI::ContentFitter::FitMode::PreferredSize);
+        // The rows, their count and their showing are the content's.
+        auto* panel = content->AddComponent<ArmyPanel>();
+        panel->PanelContent = content;
         panel->Prefab = prefab;
         return panel;
     }

@@ -3,6 +3,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutRect.h"
+#include "engine/ui/ScrollView.h"
 #include "game/Combat/Players/HeroConstrain.h"
 #include "game/Units/UnitStack.h"
 #include "game/Units/UnitTemplate.h"
@@ -89,6 +92,51 @@ namespace
         { return static_cast<RecordingDisplay*>(panel->Instances()[row].Get())->Shown; };
         EXPECT_TRUE(shown(0).empty());
         EXPECT_EQ(shown(1), std::vector<UnitStackDisplay::Modification>{rule});
+    }
+
+    // Eight stacks of 60 do not fit a place 300 wide: the row scrolls sideways to its last stack;
+    // two stacks fit and stay where they start.
+    TEST_F(ArmyPanelTest, ALongArmyScrollsSidewaysToItsLastStack)
+    {
+        auto* prefab = Engine::SceneObject::CreateTemplate("Stack")->AddComponent<UnitStackDisplay>();
+        BuildUnitStackDisplay(prefab, 60);
+        Engine::SceneObject* canvas = Engine::SceneObject::Create("Canvas");
+        canvas->AddComponent<Engine::UI::Canvas>();
+        Engine::SceneObject* place = Engine::SceneObject::Create("Place", canvas);
+        auto* placeRect = place->AddComponent<Engine::UI::LayoutRect>();
+        placeRect->SetSizeDelta({300, 80});
+        Engine::SceneObject* armyObject = Engine::SceneObject::Create("Army", place);
+        auto* armyRect = armyObject->AddComponent<Engine::UI::LayoutRect>();
+        armyRect->SetAnchorMin({0, 0});
+        armyRect->SetAnchorMax({1, 1});
+        armyRect->SetSizeDelta({0, 0});
+        panel = BuildArmyPanel(armyObject, prefab);
+        auto* scroll = armyObject->GetComponentInChildren<Engine::UI::ScrollView>();
+        ASSERT_NE(scroll, nullptr);
+
+        const auto right = [](const Engine::SceneObject* object)
+        { return dynamic_cast<Engine::UI::LayoutRect*>(object->GetTransform())->GetWorldCorners()[2].x; };
+        const auto left = [](const Engine::SceneObject* object)
+        { return dynamic_cast<Engine::UI::LayoutRect*>(object->GetTransform())->GetWorldCorners()[0].x; };
+
+        std::vector<UnitStackPointer> army;
+        for (int i = 0; i < 8; ++i)
+            army.push_back(Stack("Unit" + std::to_string(i), i + 1));
+        panel->Create(army);
+        runtime.RunFrames(2);
+        const Engine::SceneObject* last = panel->Instances().back()->Owner();
+        EXPECT_GT(right(last), right(armyObject) + 100) << "the last stack starts out of sight";
+        EXPECT_NEAR(left(panel->Instances().front()->Owner()), left(armyObject), 1.0f);
+
+        scroll->SetHorizontalNormalizedPosition(1);
+        runtime.RunFrames(2);
+        EXPECT_NEAR(right(last), right(armyObject), 1.0f) << "scrolled to the end, the last stack is in sight";
+
+        panel->Create({Stack("Peasant", 4), Stack("Archer", 2)});
+        scroll->SetHorizontalNormalizedPosition(0);
+        runtime.RunFrames(2);
+        EXPECT_NEAR(left(panel->Instances().front()->Owner()), left(armyObject), 1.0f);
+        EXPECT_LE(right(panel->Instances().back()->Owner()), right(armyObject));
     }
 
     TEST_F(ArmyPanelTest, WithoutATemplateThePanelStillKeepsTheStacks)
