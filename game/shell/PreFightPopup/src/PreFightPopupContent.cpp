@@ -8,6 +8,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/Text.h"
+#include "game/CardWidgets/HeroHeader.h"
 #include "game/CombatModificators/CombatModificatorView.h"
 #include "game/CombatModificators/UnitTemplateStackDisplay.h"
 #include "game/PreFightPopup/ArmyHealingPanelTemplate.h"
@@ -38,6 +39,7 @@ namespace Scripts::Screens::Popups
         constexpr Color BoxColor{0.14f, 0.17f, 0.24f, 1};
         constexpr Color Gold{1, 0.85f, 0.3f, 1};
         constexpr Vector2 PickerCardSize{82, 104};
+        constexpr Vector2 HeroChoiceSize{120, 180};
 
         SceneObject* Box(SceneObject* parent, const char* name, Vector2 anchorMin, Vector2 anchorMax, Color color)
         {
@@ -219,6 +221,50 @@ namespace Scripts::Screens::Popups
             return HeroCardOn(object, caption);
         }
 
+        // One owned hero to pick: portrait, level and name, the mark of the current one.
+        HeroCardPrefab* HeroChoiceTemplate()
+        {
+            SceneObject* choice = SceneObject::CreateTemplate("HeroChoice");
+            Stretch(choice, {0.5f, 0.5f}, {0.5f, 0.5f})->SetSizeDelta(HeroChoiceSize);
+            HeroCardPrefab* card = HeroCardOn(choice, "");
+            SceneObject* portraitObject = SceneObject::Create("Portrait", choice);
+            Stretch(portraitObject, {0.1f, 0.36f}, {0.9f, 0.94f});
+            auto* portraitImage = portraitObject->AddComponent<UI::Image>();
+            portraitImage->SetPreserveAspect(true);
+            portraitImage->SetRaycastTarget(false);
+            card->Header.Icon =
+                portraitObject->AddComponent<Korvel::Framework::Visuals::DynamicMaterial::DynamicMaterial>();
+            auto* header = choice->AddComponent<Scripts::Runtime::Screens::HeroHeader>();
+            header->Icon = portraitImage;
+            header->NameText = Label(choice, "Name", "", 18, {0.02f, 0.2f}, {0.98f, 0.36f});
+            header->LevelText = Label(choice, "Level", "", 18, {0.04f, 0.82f}, {0.3f, 0.98f}, Gold);
+            card->HeroHeaderView = header;
+            return card;
+        }
+
+        // The owned heroes over the popup, a grid that scrolls when they are many.
+        ::Scripts::Screens::PreFightPopup::HeroSelector* HeroPicker(SceneObject* root)
+        {
+            SceneObject* object = Box(root, "HeroSelector", {0.08f, 0.3f}, {0.92f, 0.7f}, {0.1f, 0.12f, 0.17f, 0.97f});
+            auto* picker = object->AddComponent<::Scripts::Screens::PreFightPopup::HeroSelector>();
+            Label(object, "Title", "Choose a hero", 24, {0.04f, 0.88f}, {0.84f, 0.99f}, Gold);
+            Button(object, "Close", "X", {0.88f, 0.88f}, {0.98f, 0.99f}, {0.6f, 0.25f, 0.22f, 1})
+                ->onClick.Bind(picker, &::Scripts::Screens::PreFightPopup::HeroSelector::Hide);
+            SceneObject* content =
+                Scripts::Runtime::Screens::TemplateScroller(object, "Scroller", {0.02f, 0.02f}, {0.98f, 0.86f}).Content;
+            auto* grid = content->AddComponent<UI::GridLayout>();
+            grid->SetCellSize(HeroChoiceSize);
+            grid->SetSpacing({10, 10});
+            grid->SetConstraint(UI::GridLayout::Constraint::FixedColumnCount);
+            grid->SetConstraintCount(3);
+            grid->SetChildAlignment(UI::TextAnchor::UpperCenter);
+            content->AddComponent<UI::ContentFitter>()->SetVerticalFit(UI::ContentFitter::FitMode::PreferredSize);
+            picker->Prefab = HeroChoiceTemplate();
+            picker->PanelContent = content;
+            object->SetActive(false);
+            return picker;
+        }
+
         SceneObject* BuildPreFightPopup()
         {
             SceneObject* root = SceneObject::CreateTemplate("PreFightPopup");
@@ -258,6 +304,13 @@ namespace Scripts::Screens::Popups
             auto* portrait =
                 portraitObject->AddComponent<Korvel::Framework::Visuals::DynamicMaterial::DynamicMaterial>();
             popup->HeroHeader.Get()->Header.Icon = portrait;
+            // Which hero leads: the caption above the name, both small enough for half the card.
+            UI::Text* caption = popup->HeroHeader.Get()->Owner()->GetComponentInChildren<UI::Text>(true);
+            Stretch(caption->Owner(), {0.27f, 0.5f}, {0.97f, 0.95f});
+            caption->SetFontSize(15);
+            auto* named = popup->HeroHeader.Get()->Owner()->AddComponent<Scripts::Runtime::Screens::HeroHeader>();
+            named->NameText = Label(popup->HeroHeader.Get()->Owner(), "Name", "", 15, {0.27f, 0.05f}, {0.97f, 0.5f});
+            popup->HeroHeader.Get()->HeroHeaderView = named;
             popup->HeroIcon = portrait;
             popup->HeroCombatModifiersPanel =
                 ModifiersPanel(panel, "HeroCombatModifiers", {0.42f, 0.54f}, {0.58f, 0.61f});
@@ -284,16 +337,7 @@ namespace Scripts::Screens::Popups
             popup->m_BribeCost = Label(bribe->Owner(), "Cost", "", 18, {0, -0.5f}, {1, 0}, Gold);
 
             // The pickers open over the popup.
-            SceneObject* heroes = Box(root, "HeroSelector", {0.08f, 0.3f}, {0.92f, 0.7f}, {0.1f, 0.12f, 0.17f, 0.97f});
-            auto* heroSelector = heroes->AddComponent<::Scripts::Screens::PreFightPopup::HeroSelector>();
-            SceneObject* choice = SceneObject::CreateTemplate("HeroChoice");
-            Stretch(choice, {0, 0}, {0.3f, 1});
-            heroSelector->Prefab = HeroCardOn(choice, "Hero");
-            SceneObject* content = SceneObject::Create("Content", heroes);
-            Stretch(content, {0.02f, 0.02f}, {0.98f, 0.98f});
-            heroSelector->PanelContent = content;
-            heroes->SetActive(false);
-            popup->HeroSelector = heroSelector;
+            popup->HeroSelector = HeroPicker(root);
             popup->UnitSelector = UnitPicker(root);
             return root;
         }
