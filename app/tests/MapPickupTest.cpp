@@ -266,7 +266,7 @@ TEST(Game, ThePilesGoldFliesFromThePileOnTheScreenToTheMapsGoldCounter)
     EXPECT_NEAR(started.x, pileOnScreen.x, 40.0f) << "the icon sets off at the pile";
     EXPECT_NEAR(started.y, pileOnScreen.y, 40.0f);
 
-    game.runtime.RunFrames(12);
+    game.runtime.RunFrames(27);
     ASSERT_NE(world->FindObjectOfType<FlyObjectEffect>(), nullptr) << "still on its way";
     Picture(game, "map-pickup-flight.png");
     EXPECT_EQ(count->GetText(), std::to_string(goldBefore)) << "the counter waits for the icon";
