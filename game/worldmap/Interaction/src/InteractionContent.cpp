@@ -205,10 +205,12 @@ namespace Scripts::Runtime::Interaction
             fields.Read("TriggerCondition", step.TriggerCondition);
         }
 
+        // "OnTrigger": the listeners called as the object is used up.
         void ReadExhaust(Behaviours::ExhaustObjectAfterBehaviour& step, SceneFields& fields)
         {
             ReadCondition(step, fields);
             fields.Read("m_IsPartOfTotalProgress", step.m_IsPartOfTotalProgress);
+            fields.Read("OnTrigger", step.OnTrigger);
         }
 
         void ReadDestroy(Behaviours::DestroyObjectAfterBehaviour& step, SceneFields& fields)
@@ -219,10 +221,12 @@ namespace Scripts::Runtime::Interaction
             fields.Read("m_DontLoadFromProgress", step.m_DontLoadFromProgress);
         }
 
+        // "OnTriggerDisable": the listeners called as the object's interaction is switched off.
         void ReadDisable(Behaviours::DisableInteractionAfterBehaviour& step, SceneFields& fields)
         {
             ReadCondition(step, fields);
             fields.Read("m_IsPartOfTotalProgress", step.m_IsPartOfTotalProgress);
+            fields.Read("OnTriggerDisable", step.OnTriggerDisable);
         }
 
         // "ReplacmenetObject": the map object that takes the castle's place ("#/path:MapInteractableObject").

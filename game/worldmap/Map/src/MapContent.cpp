@@ -437,11 +437,13 @@ namespace Scripts::Runtime::Map
                 publisher.m_MessageType = static_cast<MessageType>(type);
         }
 
-        // "m_WaterSpawnPoint" and "m_GroundSpawnPoint": where the crossing puts the hero.
+        // "m_WaterSpawnPoint" and "m_GroundSpawnPoint": where the crossing puts the hero;
+        // "m_ActionBeforeDelay": the listeners called as a crossing starts.
         void ReadHarbor(Interaction::Behaviours::HarborBehaviour& harbor, SceneFields& fields)
         {
             fields.Read("m_WaterSpawnPoint", harbor.m_WaterSpawnPoint);
             fields.Read("m_GroundSpawnPoint", harbor.m_GroundSpawnPoint);
+            fields.Read("m_ActionBeforeDelay", harbor.m_ActionBeforeDelay);
         }
 
         template <typename T> void Register(const char* name, void (*read)(T&, SceneFields&))

@@ -32,6 +32,7 @@
 #include "game/Map/PinchAndZoom.h"
 #include "game/Map/PlayerWorldMapMovement.h"
 #include "game/Map/TileMap/TilemapDataTransfer.h"
+#include "game/Map/Travel/HarborBehaviour.h"
 #include "game/Map/ZelvanWorldMap.h"
 #include "game/Rewards/ZelvanRewardChest.h"
 
@@ -75,6 +76,14 @@ namespace
         }
 
         template <typename T> T* Find() { return Engine::World::Current()->FindObjectOfType<T>(); }
+
+        // The map objects' controller with its one clip, "sail".
+        static void AddSailingController()
+        {
+            Engine::Catalog::Current().Add(
+                "animators/MapObjects",
+                Engine::AnimatorController::FromJson(R"({ "clips": { "sail": { "length": 0.5 } } })", "MapObjects"));
+        }
 
         // A gold item type and a chest in the catalogue, as the pick-ups and chests name them.
         static std::pair<std::shared_ptr<Scripts::Runtime::Interaction::CurrencyPickableItemType>,
@@ -326,9 +335,7 @@ TEST_F(MapContentTest, AnItemOrChestThatIsNoneOrOfAnotherClassFailsNamingTheFile
 // controller the document names; its Play ends with the clip.
 TEST_F(MapContentTest, AMapAnimationPlaysTheClipOfTheControllerItNamesAndEndsWithIt)
 {
-    Engine::Catalog::Current().Add(
-        "animators/MapObjects",
-        Engine::AnimatorController::FromJson(R"({ "clips": { "sail": { "length": 0.5 } } })", "MapObjects"));
+    AddSailingController();
     Engine::Scene* scene = Load(R"(
         { "name": "Boat", "components": [
             { "$type": "AnimationBasic", "m_Controller": "animators/MapObjects", "Animations": [ "sail" ] },
@@ -357,6 +364,33 @@ TEST_F(MapContentTest, AMapAnimationPlaysTheClipOfTheControllerItNamesAndEndsWit
         error = e.what();
     }
     EXPECT_THAT(error, HasSubstr("Animations: 'animators/MapObjects' has no clip 'row'"));
+}
+
+// A harbor's crossing starts the boat's animation through the method the document names.
+TEST_F(MapContentTest, AHarborTakesItsSpawnPointsAndTheListenersOfItsCrossingFromTheDocument)
+{
+    AddSailingController();
+    Engine::Scene* scene = Load(R"(
+        { "name": "Boat", "components": [
+            { "$type": "AnimationBasic", "m_Controller": "animators/MapObjects", "Animations": [ "sail" ] } ] },
+        { "name": "Harbor", "components": [
+            { "$type": "HarborBehaviour", "m_WaterSpawnPoint": "#/Harbor/Water", "m_GroundSpawnPoint": "#/Harbor/Ground",
+              "m_ActionBeforeDelay": [ { "target": "#/Boat:AnimationBasic", "method": "PlayOnIndexForce" } ] } ],
+          "children": [ { "name": "Water", "position": [2, 0] }, { "name": "Ground", "position": [-1, 0] } ] })");
+    ASSERT_NE(scene, nullptr);
+    auto* harbor = Find<HarborBehaviour>();
+    auto* boat = Find<Korvel::Framework::Animation::AnimationBasic>();
+    ASSERT_NE(harbor, nullptr);
+    ASSERT_NE(boat, nullptr);
+    ASSERT_NE(harbor->m_WaterSpawnPoint.Get(), nullptr);
+    EXPECT_EQ(harbor->m_WaterSpawnPoint->Owner()->Name(), "Water");
+    EXPECT_EQ(harbor->m_GroundSpawnPoint->Owner()->Name(), "Ground");
+
+    m_Runtime.RunFrames(2);
+    ASSERT_EQ(boat->Player(), nullptr) << "the boat waits for the crossing";
+    harbor->m_ActionBeforeDelay.Invoke();
+    m_Runtime.RunFrames(2);
+    EXPECT_NE(boat->Player(), nullptr) << "the crossing set the boat sailing";
 }
 
 TEST_F(MapContentTest, TileChangesTakeTheirTilemapsPointsAndMapFromTheDocument)

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/reflect/Methods.h"
 
 #include <memory>
 #include <vector>
@@ -66,6 +67,17 @@ namespace Korvel::Framework::Animation
         // Clip events.
         void StartAnimation();
         void EndAnimation();
+
+        // What designers bind to controls and to other objects' events.
+        static constexpr auto DescribeMethods()
+        {
+            return Engine::Reflect::Methods<AnimationBasic>()
+                .Method("PlayOnIndex", static_cast<void (AnimationBasic::*)()>(&AnimationBasic::PlayOnIndex))
+                .Method("PlayOnIndexForce", &AnimationBasic::PlayOnIndexForce)
+                .Method("StopCurrentAnimation", &AnimationBasic::StopCurrentAnimation)
+                .Method("PauseCurrentAnimation", &AnimationBasic::PauseCurrentAnimation)
+                .Method("ContinueCurrentAnimation", &AnimationBasic::ContinueCurrentAnimation);
+        }
 
         // The live clip player, or null.
         Engine::ClipPlayer* Player() const;
