@@ -14,6 +14,7 @@
 #include "game/HeroCards/HeroCardTypes.h"
 #include "game/PlayerArmy/UnitHealingSettingsCollection.h"
 #include "game/Settings/ChallengesSettingsCollection.h"
+#include "game/Settings/DialogueSettings.h"
 #include "game/Settings/GeneralSettings.h"
 #include "game/Settings/MapsSettingsFolder.h"
 #include "game/Settings/TutorialSettings.h"
@@ -23,6 +24,8 @@
 #include "game/Shop/ShopCardOffersDefinition.h"
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -354,6 +357,45 @@ TEST_F(ShippedSettingsTest, TheShippedGeneralSettingsNameTheRestartScenes)
         EXPECT_TRUE(
             std::filesystem::exists(std::string(ZELVAN_SOURCE_DIR) + "/content/" + scene->Key() + ".scene.json"))
             << scene->Key();
+}
+
+// The dialogues the shipped maps play (a step's segment, a campfire's segments) are segments of
+// the shipped dialogue settings, and every line of them has its speaker.
+TEST_F(ShippedSettingsTest, EveryDialogueAShippedMapPlaysIsAShippedSegmentWhoseLinesHaveTheirSpeakers)
+{
+    auto* dialogues = dynamic_cast<Scripts::Runtime::Settings::DialogueSettings*>(SettingsManager::DialogueSettings());
+    ASSERT_NE(dialogues, nullptr);
+    std::set<std::string> played;
+    const std::function<void(const Engine::Reflect::Json::Any&)> collect = [&](const Engine::Reflect::Json::Any& json)
+    {
+        if (json.is_object())
+        {
+            if (auto key = json.find("m_DialogueSegment"); key != json.end() && key->is_string())
+                played.insert(key->get<std::string>());
+            if (auto keys = json.find("DialogueSegments"); keys != json.end() && keys->is_array())
+                for (const auto& key : *keys)
+                    if (key.is_object() && key.contains("Value"))
+                        played.insert(key["Value"].get<std::string>());
+        }
+        if (json.is_object() || json.is_array())
+            for (const auto& child : json)
+                collect(child);
+    };
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(ZELVAN_SOURCE_DIR) + "/content/maps"))
+        if (std::ifstream scene(entry.path() / "map.scene.json"); scene)
+            collect(Engine::Reflect::Json::Any::parse(scene));
+    ASSERT_TRUE(played.contains("map2_arrival")) << "map 2's campfire tells of the arrival";
+
+    for (const std::string& key : played)
+    {
+        if (key.empty())
+            continue;
+        const auto segment = dialogues->DialogueMap.find(key);
+        ASSERT_NE(segment, dialogues->DialogueMap.end()) << key;
+        ASSERT_FALSE(segment->second->DialogueData.empty()) << key;
+        for (const auto& line : segment->second->DialogueData)
+            EXPECT_NE(line.Character, nullptr) << key << ": " << line.DialogueLine.m_TermId;
+    }
 }
 
 TEST_F(ShippedSettingsTest, TheShippedMapsFolderHoldsTheTutorialMap)
