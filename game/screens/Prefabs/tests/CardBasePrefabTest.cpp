@@ -1,6 +1,8 @@
 #include "PrefabsTestSupport.h"
 
 #include "game/CardWidgets/CardUpgradeDetail.h"
+#include "game/CardWidgets/GameCardHeader.h"
+#include "game/CardWidgets/RarityBasedComponents.h"
 
 namespace PrefabsTests
 {
@@ -106,6 +108,36 @@ namespace PrefabsTests
             EXPECT_TRUE(setup.Graphic->RaycastTarget());
             setup.Card->SetId(12);
             EXPECT_EQ(setup.Card->Id(), 12);
+        }
+
+        // An owned card is no definition itself: its header still shows the definition's name
+        // and the frame of its rarity, a rare card a rare one.
+        TEST(CardBasePrefab, TheHeaderShowsTheOwnedCardsNameAndRarityFrame)
+        {
+            Engine::Testing::HeadlessRuntime runtime;
+            ViewSetup setup;
+            auto* header = setup.Card->Owner()->AddComponent<Scripts::Runtime::Screens::GameCardHeader>();
+            header->NameText =
+                Engine::SceneObject::Create("Name", setup.Card->Owner())->AddComponent<Engine::UI::Text>();
+            auto* look = setup.Card->Owner()->AddComponent<Scripts::Runtime::Screens::RarityBasedComponents>();
+            look->RarityPanel =
+                Engine::SceneObject::Create("Frame", setup.Card->Owner())->AddComponent<Engine::UI::Image>();
+            Korvel::Framework::ScriptableAssets::IdBasedGraphic frames;
+            auto common = Engine::Render::Sprite::CreatePlaceholder("common", 4, 4);
+            auto rare = Engine::Render::Sprite::CreatePlaceholder("rare", 4, 4);
+            frames.m_IdGraphics = {{1, common}, {2, rare}};
+            frames.m_Default = common;
+            look->RarityPanelGraphics = &frames;
+            header->RarityComponents = look;
+            setup.Card->CardDetails = header;
+            Korvel::Framework::MetaCards::GameCardRarity rarity;
+            rarity.Value = 2;
+            auto card = std::make_shared<FakeCard>();
+            card->CardRarity = &rarity;
+
+            setup.Card->SetCard(card);
+            EXPECT_EQ(header->NameText->GetText(), "Archer");
+            EXPECT_EQ(look->RarityPanel->GetSprite(), rare);
         }
     } // namespace
 } // namespace PrefabsTests

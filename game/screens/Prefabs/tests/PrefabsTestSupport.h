@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/Text.h"
+#include "framework/MetaCards/GameCardRarity.h"
 #include "framework/MetaCards/IGameCard.h"
 #include "game/BoothstrapCore/ServiceContainerGameContext.h"
 #include "game/Prefabs/ConcreteCardPrefab.h"
@@ -28,6 +29,7 @@ namespace PrefabsTests
     public:
         bool Upgradable = false;
         bool FullyUpgraded = false;
+        const Korvel::Framework::MetaCards::GameCardRarity* CardRarity = nullptr;
 
         int32_t Id() const override { return 7; }
         void SetId(int32_t) override {}
@@ -35,7 +37,7 @@ namespace PrefabsTests
         std::shared_ptr<Engine::Render::Sprite> Icon() const override { return nullptr; }
         const Korvel::Framework::MetaCards::GameCardType* Type() const override { return nullptr; }
         std::string Description() const override { return {}; }
-        const Korvel::Framework::MetaCards::GameCardRarity* Rarity() const override { return nullptr; }
+        const Korvel::Framework::MetaCards::GameCardRarity* Rarity() const override { return CardRarity; }
         Korvel::Framework::MetaCards::IGameCardDynamicStats* CurrentState() const override { return nullptr; }
         Korvel::Framework::MetaCards::IGameCardUpgrade* UpgradeDetails() const override { return nullptr; }
         bool IsUpgradable() const override { return Upgradable; }

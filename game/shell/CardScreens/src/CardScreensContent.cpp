@@ -1,7 +1,5 @@
 #include "game/CardScreens/CardScreensContent.h"
 
-#include "engine/assets/Catalog.h"
-#include "engine/assets/SpriteAsset.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/AlphaGroup.h"
@@ -32,6 +30,7 @@
 #include "game/CardWidgets/CurrencyChangeView.h"
 #include "game/CardWidgets/GameCardHeader.h"
 #include "game/CardWidgets/RarityBasedComponents.h"
+#include "game/CardWidgets/RarityFrame.h"
 #include "game/CardWidgets/UnitCardHealthPanel.h"
 #include "game/CardWidgets/UnitLevelPanel.h"
 #include "game/Screens/TemplateLayout.h"
@@ -109,52 +108,6 @@ namespace Scripts::Runtime::CardScreens
             return object;
         }
 
-        constexpr const char* RarityFramesAddress = "sprites/cards/RarityFrames";
-
-        // The baked frame of each shipped rarity (common 1, rare 2, epic 3), by rarity value, a
-        // card of another rarity framed as a common one; kept in the catalogue beside the pictures.
-        const Korvel::Framework::ScriptableAssets::IdBasedGraphic* RarityFrames()
-        {
-            using Korvel::Framework::ScriptableAssets::IdBasedGraphic;
-            Engine::Catalog& catalog = Engine::Catalog::Current();
-            if (!catalog.Contains(RarityFramesAddress))
-            {
-                auto frames = std::make_shared<IdBasedGraphic>();
-                for (int32_t value = 1; value <= 3; ++value)
-                {
-                    const std::string address = "sprites/cards/frame" + std::to_string(value);
-                    const auto asset = catalog.Contains(address)
-                                           ? std::dynamic_pointer_cast<Engine::SpriteAsset>(catalog.LoadPinned(address))
-                                           : nullptr;
-                    if (asset != nullptr && asset->Sprite() != nullptr)
-                        frames->m_IdGraphics.push_back({value, asset->Sprite()});
-                }
-                if (!frames->m_IdGraphics.empty())
-                    frames->m_Default = frames->m_IdGraphics.front().Graphic;
-                catalog.Add(RarityFramesAddress, frames);
-            }
-            return dynamic_cast<const IdBasedGraphic*>(catalog.LoadPinned(RarityFramesAddress).get());
-        }
-
-        // The card's rarity as its frame: the rarity's frame under a plate of the card's colour
-        // that leaves its rim showing; the rest of the card is drawn on the plate.
-        Scripts::Runtime::Screens::RarityBasedComponents* RarityFrame(SceneObject* card, Color plate)
-        {
-            SceneObject* frame = BoxObject(card, "RarityFrame", {0, 0}, {1, 1}, Color::White());
-            frame->GetComponent<UI::Image>()->SetRaycastTarget(false);
-            frame->GetTransform()->SetSiblingIndex(0);
-            SceneObject* inner = BoxObject(card, "Plate", {0.07f, 0.055f}, {0.93f, 0.945f}, plate);
-            inner->GetComponent<UI::Image>()->SetRaycastTarget(false);
-            inner->GetTransform()->SetSiblingIndex(1);
-            auto* look = card->AddComponent<Scripts::Runtime::Screens::RarityBasedComponents>();
-            look->RarityPanel = frame->GetComponent<UI::Image>();
-            look->RarityPanelGraphics = RarityFrames();
-            // A card of no rarity keeps the common frame rather than a blank one.
-            if (look->RarityPanelGraphics != nullptr)
-                look->RarityPanel->SetSprite(look->RarityPanelGraphics->m_Default);
-            return look;
-        }
-
         // A stripe along the top in the unit's faction colour.
         Scripts::Runtime::Screens::ColorizeComponent* FactionStripe(SceneObject* parent)
         {
@@ -195,7 +148,7 @@ namespace Scripts::Runtime::CardScreens
             Box(root, {0, 0, 0, 0.01f});
             auto* card = root->AddComponent<Prefabs::UnitStackCardPrefab>();
             auto* header = root->AddComponent<Scripts::Runtime::Screens::GameCardHeader>();
-            header->RarityComponents = RarityFrame(root, CardColor);
+            header->RarityComponents = Scripts::Runtime::Screens::AddRarityFrame(root, CardColor);
             card->CardDetails = header;
             auto* button = root->AddComponent<UI::Button>();
             button->onClick.Bind(static_cast<Prefabs::ConcreteCardPrefab*>(card), &Prefabs::ConcreteCardPrefab::Click);
@@ -282,10 +235,21 @@ namespace Scripts::Runtime::CardScreens
             SceneObject* face = BoxObject(root, "Face", {0.03f, 0.03f}, {0.97f, 0.97f}, CardColor);
             face->GetComponent<UI::Image>()->SetRaycastTarget(false);
             card->moveOnSelect.emplace_back(face->GetComponent<UI::LayoutRect>());
-            card->NameText = Label(face, "Name", "", 18, {0, 0.78f}, {1, 0.98f});
-            card->CardHealthPanel = HealthBar(face, {0.06f, 0.4f}, {0.94f, 0.58f}, 18);
+            // Raised, the face slides down by the shelf's height and the shelf covers its middle,
+            // so the name, picture and creatures keep to its top and the power to its foot.
+            auto* header = face->AddComponent<Scripts::Runtime::Screens::GameCardHeader>();
+            header->RarityComponents = Scripts::Runtime::Screens::AddRarityFrame(face, CardColor);
+            card->CardDetails = header;
+            card->NameText = Label(face, "Name", "", 18, {0, 0.83f}, {1, 0.96f});
+            SceneObject* icon = BoxObject(face, "Icon", {0.3f, 0.6f}, {0.7f, 0.83f}, Color::White());
+            auto* iconImage = icon->GetComponent<UI::Image>();
+            iconImage->SetPreserveAspect(true);
+            iconImage->SetRaycastTarget(false);
+            icon->SetActive(false);
+            header->Icon = iconImage;
+            card->CardHealthPanel = HealthBar(face, {0.08f, 0.46f}, {0.92f, 0.58f}, 16);
             card->UnitFractionColors = FactionStripe(face);
-            card->Power = Label(face, "Power", "", 16, {0, 0.2f}, {1, 0.4f}, {0.75f, 0.85f, 1, 1});
+            card->Power = Label(face, "Power", "", 16, {0, 0.05f}, {1, 0.19f}, {0.75f, 0.85f, 1, 1});
             // The shelf along the card's foot, over the face, which slides down under it: a slot's
             // card sits right under the tab bar, so nothing of the shelf may rise above the card.
             SceneObject* shelf = SceneObject::Create("Shelf", root);
@@ -323,6 +287,7 @@ namespace Scripts::Runtime::CardScreens
             auto* card = root->AddComponent<TLocked>();
             root->AddComponent<UI::Button>()->onClick.Bind(static_cast<LockedCardPrefab*>(card),
                                                            &LockedCardPrefab::Click);
+            card->RarityComponents = Scripts::Runtime::Screens::AddRarityFrame(root, {0.22f, 0.24f, 0.3f, 1});
             card->Caption = Label(root, "Name", "", 18, {0, 0.8f}, {1, 0.98f});
             SceneObject* icon = BoxObject(root, "Icon", {0.2f, 0.42f}, {0.8f, 0.8f}, Color::White());
             auto* iconImage = icon->GetComponent<UI::Image>();
@@ -600,7 +565,7 @@ namespace Scripts::Runtime::CardScreens
             face->GetComponent<UI::Image>()->SetRaycastTarget(false);
             card->moveOnSelect.emplace_back(face->GetComponent<UI::LayoutRect>());
             auto* header = face->AddComponent<Screens::GameCardHeader>();
-            header->RarityComponents = RarityFrame(face, {0.36f, 0.3f, 0.55f, 1});
+            header->RarityComponents = Scripts::Runtime::Screens::AddRarityFrame(face, {0.36f, 0.3f, 0.55f, 1});
             header->NameText = Label(face, "Name", "", 18, {0, 0.8f}, {1, 0.97f});
             SceneObject* icon = BoxObject(face, "Icon", {0.2f, 0.42f}, {0.8f, 0.8f}, Color::White());
             auto* iconImage = icon->GetComponent<UI::Image>();

@@ -43,6 +43,10 @@ namespace Scripts::Runtime::CardScreens
         m_CardReference = unit != nullptr ? unit->CardReference : std::nullopt;
         ShowFace(m_CardReference ? m_CardReference->Label() : std::string(),
                  m_CardReference ? m_CardReference->Icon() : nullptr);
+        // The reference's payload names the rarity without loading the card.
+        if (auto* rarity = RarityComponents.Get(); rarity != nullptr && m_CardReference)
+            rarity->SetCardRarity(m_CardReference->RarityName(), m_CardReference->RarityLabel(),
+                                  m_CardReference->RarityColor(), m_CardReference->Rarity());
     }
 
     void LockedSpellCardPrefab::SetCard(const Scripts::Cards::UnOwnedZelvanCard& card)
@@ -50,5 +54,7 @@ namespace Scripts::Runtime::CardScreens
         m_SpellCard = std::dynamic_pointer_cast<Scripts::Cards::Spells::SpellCard>(card.Card);
         ShowFace(m_SpellCard != nullptr ? m_SpellCard->DisplayName() : std::string(),
                  m_SpellCard != nullptr ? m_SpellCard->Icon() : nullptr);
+        if (auto* rarity = RarityComponents.Get(); rarity != nullptr && m_SpellCard != nullptr)
+            rarity->SetCardRarity(m_SpellCard->Rarity());
     }
 } // namespace Scripts::Runtime::CardScreens

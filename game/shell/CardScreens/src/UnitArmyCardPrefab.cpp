@@ -18,6 +18,13 @@ namespace Scripts::Runtime::CardScreens
         if (auto* name = NameText.Get())
             name->SetText(m_Card.Card != nullptr && m_Card.Card->Card() != nullptr ? m_Card.Card->Card()->DisplayName()
                                                                                    : std::string());
+        if (auto* header = CardDetails.Get(); header != nullptr && m_Card.Card != nullptr)
+        {
+            header->Show(*m_Card.Card, m_Card.Card->CurrentState());
+            // No picture rather than a blank box.
+            if (auto* icon = header->Icon.Get())
+                icon->Owner()->SetActive(icon->GetSprite() != nullptr);
+        }
         ShowHealth();
         Scripts::UI::Prefabs::ShowStackFaction(UnitFractionColors.Get(), m_Card);
         DropTimer();

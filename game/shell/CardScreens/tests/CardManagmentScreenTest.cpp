@@ -1,5 +1,7 @@
 #include "CardScreensFixture.h"
 
+#include "engine/assets/Catalog.h"
+#include "engine/assets/SpriteAsset.h"
 #include "game/BattleHub/Navigation/NavigationPanel.h"
 #include "game/CardScreens/CardScreenNavigation.h"
 #include "game/Prefabs/UnitStackCardPrefabCompare.h"
@@ -210,6 +212,37 @@ namespace CardScreensTesting
             EXPECT_EQ(screen->ArmyPanel->UnitCards->Cards().front(), highView);
             EXPECT_EQ(highView->OrderIndex, 0);
             EXPECT_EQ(lowView->OrderIndex, 1);
+        }
+
+        // A rare unit wears the rare frame wherever the army tab shows it: its list card, its
+        // slot card and the card raised over it.
+        TEST_F(CardManagmentScreenTest, ARareUnitIsFramedRareInTheListInItsSlotAndRaised)
+        {
+            std::vector<std::shared_ptr<Engine::Render::Sprite>> frames;
+            for (int32_t value = 1; value <= 3; ++value)
+            {
+                frames.push_back(Engine::Render::Sprite::CreatePlaceholder("frame" + std::to_string(value), 4, 4));
+                Engine::Catalog::Current().Add("sprites/cards/frame" + std::to_string(value),
+                                               std::make_shared<Engine::SpriteAsset>(frames.back()));
+            }
+            ArmyStackCard knight = Unit("Knight", 30);
+            auto owned = std::make_shared<Scripts::Runtime::Cards::Units::ZelvanUnitCard>();
+            owned->Setup(std::make_shared<RatedCard>(2),
+                         std::make_shared<Scripts::Runtime::Cards::Units::UnitDynamicStats>(), nullptr);
+            army.Cards.back().Card = owned;
+            Lead(knight, 0);
+            CardManagmentScreen* screen = Show();
+            ASSERT_NE(screen, nullptr);
+
+            const auto frame = [](const Scripts::Runtime::Screens::GameCardHeader* header)
+            { return header->RarityComponents->RarityPanel->GetSprite(); };
+            EXPECT_EQ(frame(screen->ArmyPanel->UnitCards->Find(knight.Id)->CardDetails.Get()), frames[1]);
+            auto* slotCard = screen->ArmyPanel->HeroArmy->GetSlot(0)->CardFill.Get();
+            EXPECT_EQ(frame(slotCard->CardDetails.Get()), frames[1]);
+            slotCard->Click();
+            auto* raised = screen->ArmyPanel->SelectDetailObject.Get();
+            ASSERT_TRUE(raised->IsSelected());
+            EXPECT_EQ(frame(raised->CardDetails.Get()), frames[1]);
         }
     } // namespace
 } // namespace CardScreensTesting

@@ -8,7 +8,9 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/Text.h"
+#include "game/CardWidgets/GameCardHeader.h"
 #include "game/CardWidgets/HeroHeader.h"
+#include "game/CardWidgets/RarityFrame.h"
 #include "game/CombatModificators/CombatModificatorView.h"
 #include "game/CombatModificators/UnitTemplateStackDisplay.h"
 #include "game/PreFightPopup/ArmyHealingPanelTemplate.h"
@@ -78,8 +80,12 @@ namespace Scripts::Screens::Popups
             SceneObject* root = SceneObject::CreateTemplate("UnitStackCard");
             // A slot's size, so that the parts keep their places when the slot stretches the copy.
             Stretch(root, {0.5f, 0.5f}, {0.5f, 0.5f})->SetSizeDelta({82, 104});
-            root->AddComponent<UI::Image>()->SetColor({0.32f, 0.4f, 0.55f, 1});
+            constexpr Color Face{0.32f, 0.4f, 0.55f, 1};
+            root->AddComponent<UI::Image>()->SetColor(Face);
             auto* card = root->AddComponent<Prefabs::UnitStackCardPrefab>();
+            auto* header = root->AddComponent<Scripts::Runtime::Screens::GameCardHeader>();
+            header->RarityComponents = Scripts::Runtime::Screens::AddRarityFrame(root, Face);
+            card->CardDetails = header;
             auto* button = root->AddComponent<UI::Button>();
             button->onClick.Bind(static_cast<Prefabs::ConcreteCardPrefab*>(card), &Prefabs::ConcreteCardPrefab::Click);
             card->CardButton = button;

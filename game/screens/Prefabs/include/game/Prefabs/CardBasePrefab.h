@@ -45,8 +45,9 @@ namespace Scripts::UI::Prefabs
             card = std::move(shown);
             if (card != nullptr)
             {
+                // The owned card answers for its definition: name, picture and rarity.
                 if (auto* header = CardDetails.Get())
-                    header->Show(dynamic_cast<const Scripts::Cards::GameCard*>(&*card));
+                    header->Show(*card, card->CurrentState());
                 if (auto* level = LevelPanel.Get())
                     level->Show(*card);
                 if (auto* upgrade = CardUpgradeDetail.Get())

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "framework/Interfaces/IIdentificable.h"
 #include "framework/Localization/LocalizedTermId.h"
+#include "game/CardWidgets/RarityBasedComponents.h"
 #include "game/Spells/SpellCard.h"
 #include "game/UnitCards/UnOwnedZelvanCard.h"
 
@@ -62,6 +63,8 @@ namespace Scripts::Runtime::CardScreens
     public:
         Engine::ObjectRef<Engine::UI::Text> Caption;
         Engine::ObjectRef<Engine::UI::Image> Icon;
+        // Optional: the card's rarity, as its frame.
+        Engine::ObjectRef<Scripts::Runtime::Screens::RarityBasedComponents> RarityComponents;
 
     protected:
         LockedPictureCardPrefab() = default;

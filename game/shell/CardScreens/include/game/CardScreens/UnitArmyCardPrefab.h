@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/CardWidgets/ColorizeComponent.h"
+#include "game/CardWidgets/GameCardHeader.h"
 #include "game/CardWidgets/SelectableCardPrefab.h"
 #include "game/CardWidgets/UnitCardHealthPanel.h"
 #include "game/PlayerArmy/IPlayerArmy.h"
@@ -31,6 +32,8 @@ namespace Scripts::Runtime::CardScreens
         using ArmyStackCard = Scripts::Runtime::Player::ArmyStackCard;
 
         // Each optional.
+        // The unit card's name, picture and rarity.
+        Engine::ObjectRef<Scripts::Runtime::Screens::GameCardHeader> CardDetails;
         Engine::ObjectRef<Engine::UI::Text> NameText;
         Engine::ObjectRef<Engine::UI::Text> CountText;
         Engine::ObjectRef<Engine::UI::Text> Power;
