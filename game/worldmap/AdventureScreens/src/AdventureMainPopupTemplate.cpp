@@ -138,6 +138,7 @@ namespace Scripts::Runtime::AdventureScreens
                                                               {left + 0.15f, 0.95f}, Engine::Color::White());
             faction->SetPreserveAspect(true);
             faction->SetRaycastTarget(false);
+            faction->Owner()->SetActive(false);
             details->m_FractionImages.emplace_back(faction);
         }
         details->m_FactionRestrictions = restrictions;

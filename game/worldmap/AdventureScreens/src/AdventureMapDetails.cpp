@@ -45,7 +45,13 @@ namespace Scripts::Runtime::AdventureScreens
     {
         for (size_t i = 0; i < std::min(restrictedFractions.size(), m_FractionImages.size()); ++i)
             if (Engine::UI::Image* image = m_FractionImages[i].Get())
-                image->SetSprite(restrictedFractions[i] != nullptr ? restrictedFractions[i]->Icon() : nullptr);
+            {
+                std::shared_ptr<Engine::Render::Sprite> icon =
+                    restrictedFractions[i] != nullptr ? restrictedFractions[i]->Icon() : nullptr;
+                // A slot is hidden until it holds an icon: an image without one would draw a plain box.
+                image->Owner()->SetActive(icon != nullptr);
+                image->SetSprite(std::move(icon));
+            }
     }
 
     std::string AdventureMapDetails::ShownThumbnail() const

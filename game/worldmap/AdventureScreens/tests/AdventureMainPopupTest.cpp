@@ -63,6 +63,20 @@ TEST_F(AdventureMainPopupTest, SavedPerksShowUncoveredAtOnceWithTheArmyPowerAndT
     EXPECT_TRUE(popup->m_AdventureMapDetails->Owner()->ActiveSelf()) << "a run exists: its details show";
 }
 
+// Only the slots that hold a restricted faction's icon show; the others are not left as plain boxes.
+TEST_F(AdventureMainPopupTest, TheDetailsShowOneSlotPerRestrictedFactionAndHideTheRest)
+{
+    adventure.Inner.Initialized = true;
+    AdventureMainPopup* popup = ShowPopup();
+    ASSERT_NE(popup, nullptr);
+    const auto& slots = popup->m_AdventureMapDetails->m_FractionImages;
+    ASSERT_EQ(slots.size(), 3u);
+    EXPECT_TRUE(slots[0]->Owner()->ActiveSelf());
+    EXPECT_EQ(slots[0]->GetSprite(), wildwood->Icon());
+    EXPECT_FALSE(slots[1]->Owner()->ActiveSelf());
+    EXPECT_FALSE(slots[2]->Owner()->ActiveSelf());
+}
+
 TEST_F(AdventureMainPopupTest, WithoutARunThePopupOffersTheRollAndHidesTheDetailsAndThePower)
 {
     AdventureMainPopup* popup = ShowPopup();
