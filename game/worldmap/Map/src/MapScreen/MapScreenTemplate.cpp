@@ -174,6 +174,17 @@ namespace Scripts::Runtime::Screens
             detector->TimeToStay = 5;
             detector->BorderWidth = 0.08f;
             detector->BorderHeight = 0.08f;
+            // Each found object is marked with the picture of its kind.
+            for (const auto& [type, address] : {std::pair{Interactables::Other, "sprites/map/marker"},
+                                                {Interactables::Battle, "sprites/markers/enemy"},
+                                                {Interactables::Resource, "sprites/map/gold-pile"},
+                                                {Interactables::Chest, "sprites/chests/wooden"},
+                                                {Interactables::Portal, "sprites/map/teleport"}})
+                detector->Icons.push_back({type, Engine::CatalogSprite(address)});
+            // Indexed by building type: castle, mine, shrine, gate, other.
+            for (const char* address : {"sprites/map/castle", "sprites/map/mine", "sprites/map/shrine",
+                                        "sprites/map/quest-gate", "sprites/map/marker"})
+                detector->BuildingIcons.push_back(Engine::CatalogSprite(address));
             Engine::SceneObject* detect = Empty(object, "DetectButton", {0.84f, 0.55f}, {0.97f, 0.62f});
             MapButton(detect, "Detect", "Detect", {0, 0}, {1, 1});
             detector->DetectButton = detect;
