@@ -185,6 +185,15 @@ namespace Engine::Testing
             bool Label = false;
             bool Picture = false;
             bool TapCatcher = false;
+            bool Text = false;
+            float Alpha = 0;
+        };
+
+        // A text a player reads, where its letters are drawn.
+        struct Written
+        {
+            Placed Where;
+            std::string Shown;
         };
 
         class Walk
@@ -199,9 +208,11 @@ namespace Engine::Testing
                 const size_t order = m_Order++;
                 const auto* rect = dynamic_cast<const UI::LayoutRect*>(object.GetTransform());
                 std::optional<Rect> screen;
+                Rect full;
                 if (rect != nullptr)
                 {
                     screen = OnScreen(*rect);
+                    full = *screen;
                     if (clip)
                     {
                         // Clipped away entirely by a mask above: not shown.
@@ -229,7 +240,12 @@ namespace Engine::Testing
                     const Rect own = rect->GetRect();
                     if (m_Finished && own.width > 0 && own.height > 0 && screen->width > Slack &&
                         screen->height > Slack)
+                    {
                         NoteDrawn(object, path, *screen, order);
+                        for (UI::Text* text : object.GetComponents<UI::Text>())
+                            if (text->Enabled())
+                                NoteWritten(*text, path, full, *screen, order);
+                    }
                     if (HasEnabled<UI::Mask>(object) || HasEnabled<UI::RectMask>(object))
                         clip = clip ? Intersection(*clip, *screen).value_or(Rect{}) : *screen;
                 }
@@ -246,6 +262,9 @@ namespace Engine::Testing
                 for (size_t i = 0; i < m_Controls.size(); ++i)
                     for (size_t j = i + 1; j < m_Controls.size(); ++j)
                         CheckOverlap(m_Controls[i], m_Controls[j]);
+                for (size_t i = 0; i < m_Written.size(); ++i)
+                    for (size_t j = i + 1; j < m_Written.size(); ++j)
+                        CheckWrittenOver(m_Written[j], m_Written[i]);
                 for (const Placed& control : m_Controls)
                 {
                     if (!m_Finished || !IsSeen(control))
@@ -354,9 +373,13 @@ namespace Engine::Testing
                         continue;
                     Drawn drawn{{&object, path, screen, order}};
                     drawn.TapCatcher = graphic->RaycastTarget() && UI::AlphaGroup::BlocksRaycastsAt(&object);
+                    drawn.Alpha = alpha;
                     bool missing = false;
                     if (const auto* text = dynamic_cast<const UI::Text*>(graphic))
+                    {
                         drawn.Label = !Shown(*text).empty();
+                        drawn.Text = true;
+                    }
                     else if (const auto* image = dynamic_cast<const UI::Image*>(graphic))
                     {
                         const auto& sprite = image->ActiveSprite();
@@ -375,6 +398,63 @@ namespace Engine::Testing
                         Fault(path, "draws no picture, a blank white box of " + Size(screen.width, screen.height));
                     m_Drawn.push_back(std::move(drawn));
                 }
+            }
+
+            // Where the letters of a shown text lie on the screen: the laid-out lines placed in the
+            // text's box as its alignment places them, within the part of it that is shown.
+            void NoteWritten(const UI::Text& text, const std::string& path, const Rect& full, const Rect& shown,
+                             size_t order)
+            {
+                std::string value = Shown(text);
+                const Color color = text.GetColor() * text.TintColor();
+                if (value.empty() || color.a * UI::AlphaGroup::EffectiveAlphaAt(text.Owner()) < Faint)
+                    return;
+                const Rect box = text.GetRect();
+                if (box.width <= 0 || box.height <= 0)
+                    return;
+                UI::TextSettings settings;
+                settings.font = text.GetFont();
+                settings.fontSize = text.Layout().fontSize;
+                settings.fontStyle = text.GetFontStyle();
+                settings.lineSpacing = text.LineSpacing();
+                settings.richText = text.SupportRichText();
+                settings.alignment = text.Alignment();
+                settings.horizontalOverflow = text.HorizontalOverflow();
+                settings.verticalOverflow = UI::VerticalWrapMode::Overflow;
+                const UI::TextLayoutResult laid = UI::LayoutText(text.GetText(), settings, box.width, box.height);
+                // What does not fit is a fault of its own; here the letters stay in the box.
+                const float wide = std::min(laid.width / box.width, 1.0f);
+                const float high = std::min(laid.height / box.height, 1.0f);
+                const int anchor = static_cast<int>(settings.alignment);
+                const float column = static_cast<float>(anchor % 3) * 0.5f;
+                const float row = 1 - static_cast<float>(anchor / 3) * 0.5f;
+                const float left = column * (1 - wide);
+                const float bottom = row * (1 - high);
+                const Rect ink = Rect::MinMaxRect(full.XMin() + left * full.width, full.YMin() + bottom * full.height,
+                                                  full.XMin() + (left + wide) * full.width,
+                                                  full.YMin() + (bottom + high) * full.height);
+                const auto seen = Intersection(ink, shown);
+                if (!seen || seen->width <= Slack || seen->height <= Slack)
+                    return;
+                m_Written.push_back({{text.Owner(), path, *seen, order}, std::move(value)});
+            }
+
+            // Two texts a player reads do not share letters' room, unless a picture or plate drawn
+            // between them hides the one under.
+            void CheckWrittenOver(const Written& top, const Written& under)
+            {
+                const auto shared = Intersection(top.Where.Screen, under.Where.Screen);
+                if (!shared || shared->width <= Slack || shared->height <= Slack)
+                    return;
+                // A shade over the one under still lets it be read.
+                constexpr float Hiding = 0.9f;
+                for (const Drawn& drawn : m_Drawn)
+                    if (!drawn.Text && drawn.Alpha >= Hiding && drawn.Where.Order > under.Where.Order &&
+                        drawn.Where.Order <= top.Where.Order && Covers(drawn.Where.Screen, *shared))
+                        return;
+                Fault(top.Where.Path, "the text " + Quoted(top.Shown) + " is drawn over the text " +
+                                          Quoted(under.Shown) + " of " + under.Where.Path + ": " +
+                                          Box(top.Where.Screen) + " and " + Box(under.Where.Screen));
             }
 
             // Words a player would not call words: an untranslated text, a term's id, a code name.
@@ -468,6 +548,7 @@ namespace Engine::Testing
             std::vector<Placed> m_Controls;
             std::vector<Placed> m_TapCatchers;
             std::vector<Drawn> m_Drawn;
+            std::vector<Written> m_Written;
             std::set<std::pair<const SceneObject*, const SceneObject*>> m_Over;
             std::vector<LayoutFault> m_Faults;
         };

@@ -163,6 +163,23 @@ TEST_F(LayoutCheckTest, EachPlantedFaultIsRefusedWithItsPathAndWhatIsWrong)
          "is cut inside the word \"Detect\""},
         {"a button with neither label nor icon", [](SceneObject* s) { AddBareButton(s, "Plain", 10, 10, 80, 40); },
          "Screen/Plain: is a button with neither a label nor an icon\n"},
+        {"a day's caption written over the reward's name",
+         [](SceneObject* s)
+         {
+             SceneObject* tile = MakeRect(s, "Tile", 100, 100, 140, 160);
+             AddCaption(tile, "Name", 140, 40, "Gold")->SetAlignment(UI::TextAnchor::MiddleCenter);
+             AddCaption(tile, "Day", 140, 50, "Day 1")->SetAlignment(UI::TextAnchor::MiddleCenter);
+         },
+         "Screen/Tile/Day: the text \"Day 1\" is drawn over the text \"Gold\" of Screen/Tile/Name"},
+        {"a day's caption over the name of a reward shaded as locked",
+         [](SceneObject* s)
+         {
+             SceneObject* tile = MakeRect(s, "Tile", 100, 100, 140, 160);
+             AddCaption(tile, "Name", 140, 40, "Gold")->SetAlignment(UI::TextAnchor::MiddleCenter);
+             MakeRect(tile, "Locked", 0, 0, 140, 160)->AddComponent<UI::Image>()->SetColor({0, 0, 0, 0.55f});
+             AddCaption(tile, "Day", 140, 50, "Day 1")->SetAlignment(UI::TextAnchor::MiddleCenter);
+         },
+         "Screen/Tile/Day: the text \"Day 1\" is drawn over the text \"Gold\""},
         {"a caption laid over a button it is not part of",
          [](SceneObject* s)
          {
@@ -223,8 +240,8 @@ TEST_F(LayoutCheckTest, ABackdropExcusesAnOverlapOnlyWhereItCoversIt)
 
 // What players read as finished passes: a button showing only its icon, a white icon, a tinted
 // picture, a tap area nothing of which is seen, a faint white highlight, a name with a capital
-// inside a sentence, a fraction and a price; and a label and badge drawn over a button while
-// they belong to it.
+// inside a sentence, a fraction and a price; a label and badge drawn over a button while
+// they belong to it; two texts whose boxes overlap but not their letters, and one under a plate.
 TEST_F(LayoutCheckTest, PicturesNamesIconButtonsAndTapAreasThatPlayersReadAsFinishedPass)
 {
     SceneObject* icon = AddBareButton(screen, "Settings", 20, 800, 80, 80);
@@ -243,6 +260,15 @@ TEST_F(LayoutCheckTest, PicturesNamesIconButtonsAndTapAreasThatPlayersReadAsFini
 
     SceneObject* fight = AddButton(screen, "Fight", 100, 300, 200, 80);
     MakeRect(fight, "Badge", 180, 60, 30, 30)->AddComponent<UI::Image>()->SetColor({0.8f, 0.1f, 0.1f, 1});
+
+    // Boxes that overlap while their letters keep apart, and a caption a plate hides.
+    SceneObject* tile = MakeRect(screen, "Tile", 300, 400, 200, 160);
+    AddCaption(tile, "Day", 200, 150, "Day 1")->SetAlignment(UI::TextAnchor::UpperCenter);
+    AddCaption(tile, "Amount", 200, 150, "+50")->SetAlignment(UI::TextAnchor::LowerCenter);
+    SceneObject* names = MakeRect(screen, "Names", 20, 200, 300, 80);
+    AddCaption(names, "Behind", 200, 40, "Hidden name");
+    MakeRect(names, "Plate", 0, 0, 260, 80)->AddComponent<UI::Image>()->SetColor({0.2f, 0.2f, 0.25f, 1});
+    AddCaption(names, "Over", 200, 40, "Shown name");
 
     EXPECT_EQ(Faults(), "");
 }

@@ -39,6 +39,8 @@ namespace Engine::Testing
     //   - no text reads as a code's word: untranslated ("[Not Localized] ..."), a term id
     //     ("Label/Level") or a code name ("MagicArrow", "magic_arrow", "Combat::Unit");
     //   - every button a player can see has a label or an icon;
+    //   - no text's letters are drawn over another's, unless a plate or picture drawn between
+    //     them hides the one under;
     //   - no graphic is drawn over a control it does not belong to, unless a backdrop drawn
     //     first takes the taps there, or it takes them over the whole control itself.
     // Inactive objects, disabled components, faded-out groups and elements clipped away by a

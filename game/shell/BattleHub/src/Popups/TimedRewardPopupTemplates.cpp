@@ -32,8 +32,12 @@ namespace Scripts::Runtime::Screens::Popups
         const Engine::Vector2 DayCell{140, 168};
         const Engine::Vector2 PlayTimeCell{180, 180};
 
+        // Where a slot's label band begins, from its foot.
+        constexpr float LabelBand = 0.79f;
+
         const Engine::Color PanelColor{0.2f, 0.24f, 0.32f, 1};
         const Engine::Color SlotColor{0.27f, 0.31f, 0.4f, 1};
+        const Engine::Color BandColor{0.16f, 0.19f, 0.26f, 1};
         const Engine::Color ReadyColor{0.3f, 0.7f, 0.35f, 0.35f};
         const Engine::Color Gold{1, 0.85f, 0.3f, 1};
 
@@ -43,8 +47,10 @@ namespace Scripts::Runtime::Screens::Popups
             return Screens::TemplateButton(parent, name, text, anchorMin, anchorMax, TemplateButtonColor, 22);
         }
 
-        // One reward: the view goes in front of the backing (at Target), the overlays and the
-        // label over it; the whole slot is its claim button.
+        // One reward: the view goes in front of the backing (at Target), the overlays over it,
+        // then the label (its day or time) on a band along the top: the view covers the whole
+        // slot, so the band hides the reward's name rather than the label being written over it.
+        // The whole slot is its claim button.
         RewardSlot* SlotTemplate(Engine::SceneObject* parent, Engine::Vector2 cell)
         {
             Engine::UI::Image* back = TemplateBox(parent, "RewardSlot", {0.5f, 0.5f}, {0.5f, 0.5f}, SlotColor);
@@ -70,7 +76,8 @@ namespace Scripts::Runtime::Screens::Popups
             claimed->SetRaycastTarget(false);
             TemplateLabel(claimed->Owner(), "Tick", "Claimed", 18, {0, 0.3f}, {1, 0.7f})->SetColor(Gold);
             slot->ClaimedPanel = claimed->Owner();
-            slot->TimePanel = TemplateLabel(back->Owner(), "TimePanel", "", 18, {0, 0.78f}, {1, 1});
+            TemplateBox(back->Owner(), "LabelBand", {0, LabelBand}, {1, 1}, BandColor)->SetRaycastTarget(false);
+            slot->TimePanel = TemplateLabel(back->Owner(), "TimePanel", "", 18, {0, LabelBand}, {1, 1});
             back->Owner()->SetActive(false);
             return slot;
         }
