@@ -1,5 +1,6 @@
 #include "game/Merchant/MerchantPopup.h"
 
+#include "engine/assets/CatalogSprite.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "game/BoothstrapCore/IZelvanGameContext.h"
@@ -218,7 +219,12 @@ namespace Scripts::Runtime::Merchant
         {
             Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("MerchantAvatar");
             Stretch(root);
-            TemplateBox(root, "Portrait", {0.3f, 0.05f}, {0.7f, 0.95f}, {0.62f, 0.45f, 0.25f, 1});
+            // The merchant's caravan, as it stands on the map.
+            Engine::UI::Image* portrait =
+                TemplateBox(root, "Portrait", {0.3f, 0.25f}, {0.7f, 0.95f}, Engine::Color::White());
+            portrait->SetSprite(Engine::CatalogSprite("sprites/map/merchant"));
+            portrait->SetPreserveAspect(true);
+            portrait->SetRaycastTarget(false);
             Label(root, "Name", "Wandering merchant", 30, {0, 0}, {1, 0.25f})->SetColor({1, 0.85f, 0.3f, 1});
             return root;
         }
