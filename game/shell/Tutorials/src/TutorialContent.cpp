@@ -42,14 +42,15 @@ namespace Scripts::Runtime::Tutorials
             return text;
         }
 
-        // A placeholder portrait: a coloured frame with the speaker's initial.
-        Engine::SceneObject* Portrait(Engine::SceneObject* panel, const char* name, Engine::Color colour,
-                                      const char* initial)
+        // A speaker's portrait, baked from the icon set (content/art.json).
+        Engine::SceneObject* Portrait(Engine::SceneObject* panel, const char* name, const char* address)
         {
             Engine::SceneObject* portrait = Engine::SceneObject::Create(name, panel);
             Place(portrait, {0, 0.5f}, {0, 0.5f}, {120, 120}, {72, 0});
-            portrait->AddComponent<Engine::UI::Image>()->SetColor(colour);
-            Label(portrait, "Initial", 56, {0, 0}, {1, 1})->SetText(initial);
+            auto* image = portrait->AddComponent<Engine::UI::Image>();
+            image->SetSprite(Engine::CatalogSprite(address));
+            image->SetPreserveAspect(true);
+            image->SetRaycastTarget(false);
             return portrait;
         }
 
@@ -64,8 +65,8 @@ namespace Scripts::Runtime::Tutorials
             Engine::SceneObject* panel = Engine::SceneObject::Create("AvatarsHolder", hintObject.Parent());
             Place(panel, {0.5f, 0}, {0.5f, 0}, {500, 160}, {0, 200});
             panel->AddComponent<Engine::UI::Image>()->SetColor({0.08f, 0.09f, 0.12f, 0.9f});
-            hint->CastleObjects.push_back(Portrait(panel, "CastlePortrait", {0.25f, 0.45f, 0.85f, 1}, "C"));
-            hint->StrongholdObjects.push_back(Portrait(panel, "StrongholdPortrait", {0.75f, 0.25f, 0.2f, 1}, "S"));
+            hint->CastleObjects.push_back(Portrait(panel, "CastlePortrait", "sprites/tutorial/castle"));
+            hint->StrongholdObjects.push_back(Portrait(panel, "StrongholdPortrait", "sprites/tutorial/stronghold"));
             Engine::SceneObject* textArea = Engine::SceneObject::Create("AvatarText", panel);
             Place(textArea, {0, 0}, {1, 1}, {-150, 0}, {70, 0});
             hint->m_AvatarHint = Label(textArea, "Text", 24, {0, 0}, {1, 1});
