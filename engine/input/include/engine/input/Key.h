@@ -74,7 +74,7 @@ namespace Engine::Input
         F10,
         F11,
         F12,
-        // Typed in codes and names (promo codes carry dashes).
+        // Typed in codes and names that carry dashes.
         Minus,
         Count,
     };
