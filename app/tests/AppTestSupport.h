@@ -232,7 +232,7 @@ namespace AppTests
                                    {"grass uncovered beside the hero", 360, 570, 85, 148, 54},
                                    {"grass uncovered below the hero", 240, 380, 91, 154, 58},
                                    {"the hero's badge", 245, 500, 221, 66, 49},
-                                   {"the welcome's speaker", 100, 200, 64, 115, 217}});
+                                   {"the welcome's speaker's red plate", 50, 240, 232, 69, 52}});
     }
 
     inline int ExitStatus(Child& child)
