@@ -272,13 +272,14 @@ namespace
         return rows;
     }
 
-    // Saving the profile as the game does, against the same rows written by hand.
-    void BM_SaveAgainstRawSqlite(benchmark::State& state)
+    // Saving the profile as the game does, against the same rows written by hand: on SQLite's
+    // default page size, or on the store's own when onStorePages.
+    void SaveAgainstRawSqlite(benchmark::State& state, bool onStorePages)
     {
         Profile profile;
         profile.Manager.SaveAll();
         Engine::Storage::Prefs::Commit();
-        RawStore raw(StoredRows());
+        RawStore raw(StoredRows(), onStorePages ? StorePageSize(profile) : 0);
         Bench::CompareSideBySide(
             state,
             [&]
@@ -287,25 +288,19 @@ namespace
                 benchmark::DoNotOptimize(Engine::Storage::Prefs::Commit());
             },
             [&] { raw.Save(); }, "sqlite_us");
+        if (onStorePages)
+            state.counters["page_size"] = StorePageSize(profile);
     }
 
-    // The same, against rows written by hand on the store's own page size: what the store
-    // costs over SQLite when both lay the rows out alike.
+    void BM_SaveAgainstRawSqlite(benchmark::State& state)
+    {
+        SaveAgainstRawSqlite(state, false);
+    }
+
+    // What the store costs over SQLite when both lay the rows out alike.
     void BM_SaveAgainstRawSqliteOnTheStoresPages(benchmark::State& state)
     {
-        Profile profile;
-        profile.Manager.SaveAll();
-        Engine::Storage::Prefs::Commit();
-        RawStore raw(StoredRows(), StorePageSize(profile));
-        Bench::CompareSideBySide(
-            state,
-            [&]
-            {
-                profile.Manager.SaveAll();
-                benchmark::DoNotOptimize(Engine::Storage::Prefs::Commit());
-            },
-            [&] { raw.Save(); }, "sqlite_us");
-        state.counters["page_size"] = StorePageSize(profile);
+        SaveAgainstRawSqlite(state, true);
     }
 
     // Loading the profile from the open store, against a SELECT of the same rows and a parse

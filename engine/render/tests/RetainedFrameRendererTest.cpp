@@ -81,6 +81,13 @@ TEST(RetainedFrameRenderer, EveryFrameShowsWhatDrawingItInFullShows)
     const Rgba32 red{200, 40, 40, 255};
     const Rgba32 green{40, 200, 40, 180};
     const std::vector<uint8_t> otherPixels = Checker(120);
+    const FrameSteps showTarget = [&](Canvas& c)
+    {
+        DrawTarget(c, {0, 0, 255, 255});
+        Scene(c, red, 20);
+        c.painter.DrawTexture(c.target, {44, 4, 16, 16}, {0, 0, 1, 1}, White);
+        c.painter.Flush();
+    };
     struct Step
     {
         std::string name;
@@ -111,24 +118,8 @@ TEST(RetainedFrameRenderer, EveryFrameShowsWhatDrawingItInFullShows)
              c.painter.Flush();
          },
          false},
-        {"a render target drawn and shown",
-         [&](Canvas& c)
-         {
-             DrawTarget(c, {0, 0, 255, 255});
-             Scene(c, red, 20);
-             c.painter.DrawTexture(c.target, {44, 4, 16, 16}, {0, 0, 1, 1}, White);
-             c.painter.Flush();
-         },
-         false},
-        {"the target drawn again the same",
-         [&](Canvas& c)
-         {
-             DrawTarget(c, {0, 0, 255, 255});
-             Scene(c, red, 20);
-             c.painter.DrawTexture(c.target, {44, 4, 16, 16}, {0, 0, 1, 1}, White);
-             c.painter.Flush();
-         },
-         false},
+        {"a render target drawn and shown", showTarget, false},
+        {"the target drawn again the same", showTarget, false},
         {"the target redrawn after it was shown",
          [&](Canvas& c)
          {

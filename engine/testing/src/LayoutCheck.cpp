@@ -312,13 +312,9 @@ namespace Engine::Testing
                     Fault(path, "has content but its size is " + Size(own.width, own.height));
             }
 
-            void CheckText(const UI::Text& text, const std::string& path)
+            // The text's own layout, let run past the bottom of its box.
+            static UI::TextSettings UnboundedSettings(const UI::Text& text)
             {
-                if (m_Finished)
-                    CheckWording(text, path);
-                const Rect box = text.GetRect();
-                if (box.width <= 0 || box.height <= 0)
-                    return; // a fault of its size
                 UI::TextSettings settings;
                 settings.font = text.GetFont();
                 settings.fontSize = text.Layout().fontSize;
@@ -328,6 +324,17 @@ namespace Engine::Testing
                 settings.alignment = text.Alignment();
                 settings.horizontalOverflow = text.HorizontalOverflow();
                 settings.verticalOverflow = UI::VerticalWrapMode::Overflow;
+                return settings;
+            }
+
+            void CheckText(const UI::Text& text, const std::string& path)
+            {
+                if (m_Finished)
+                    CheckWording(text, path);
+                const Rect box = text.GetRect();
+                if (box.width <= 0 || box.height <= 0)
+                    return; // a fault of its size
+                const UI::TextSettings settings = UnboundedSettings(text);
                 const std::string& value = text.GetText();
                 const UI::TextLayoutResult whole = UI::LayoutText(value, settings, box.width, box.height);
                 const std::string at =
@@ -412,15 +419,7 @@ namespace Engine::Testing
                 const Rect box = text.GetRect();
                 if (box.width <= 0 || box.height <= 0)
                     return;
-                UI::TextSettings settings;
-                settings.font = text.GetFont();
-                settings.fontSize = text.Layout().fontSize;
-                settings.fontStyle = text.GetFontStyle();
-                settings.lineSpacing = text.LineSpacing();
-                settings.richText = text.SupportRichText();
-                settings.alignment = text.Alignment();
-                settings.horizontalOverflow = text.HorizontalOverflow();
-                settings.verticalOverflow = UI::VerticalWrapMode::Overflow;
+                const UI::TextSettings settings = UnboundedSettings(text);
                 const UI::TextLayoutResult laid = UI::LayoutText(text.GetText(), settings, box.width, box.height);
                 // What does not fit is a fault of its own; here the letters stay in the box.
                 const float wide = std::min(laid.width / box.width, 1.0f);
