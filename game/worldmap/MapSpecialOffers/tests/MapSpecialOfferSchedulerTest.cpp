@@ -130,7 +130,7 @@ TEST_F(MapSpecialOfferSchedulerTest, TheMultiKindDrawsOneOfTheMapsBundles)
 
 namespace
 {
-    // The scheduler addresses the shipped start scene gives the special offers installer.
+    // The offers installer as the game's start scene sets it up, with its schedulers' addresses.
     Engine::Reflect::Json::Any ShippedOffersInstaller()
     {
         std::ifstream in(std::string(ZELVAN_SOURCE_DIR) + "/content/scenes/Startup.scene.json");
@@ -172,8 +172,8 @@ namespace
     };
 } // namespace
 
-// The start scene names a scheduler of each map kind; from the shipped files, the first visit of
-// the campaign's second map gives each its deal, and a later visit gives nothing.
+// The game starts with a scheduler of each map kind: the first visit of the campaign's second
+// map gives each its deal, and a later visit gives nothing.
 TEST_F(ShippedMapOffersTest, TheStartSceneNamesBothMapSchedulersAndTheSecondMapsFirstVisitGivesTheirDeals)
 {
     const auto single = Shipped<MapSingleSpecialOfferScheduler>("m_MapSingleSpecialOffers");
