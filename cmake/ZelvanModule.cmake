@@ -7,7 +7,7 @@
 #
 # A module folder holds include/ (public headers), src/ (sources) and tests/
 # (GoogleTest sources). Sources are globbed so adding a file needs no edit here.
-# The module's tests become <target>_tests, registered with gtest_discover_tests.
+# The module's tests become <target>_tests, one CTest entry that runs the whole program.
 # Modules are static libraries, or shared ones with ZELVAN_SHARED_MODULES: the test preset
 # uses those so that its 120 test programs do not each carry a sanitized copy of the game.
 if(ZELVAN_SHARED_MODULES)
@@ -42,10 +42,11 @@ function(zelvan_module target)
             target_compile_definitions(${target}_tests PRIVATE
                 ZELVAN_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                 ZELVAN_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests")
-            gtest_discover_tests(${target}_tests
-                DISCOVERY_MODE PRE_TEST
-                WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
-                PROPERTIES ENVIRONMENT "${ARG_TEST_ENV}" TIMEOUT 300)
+            # One CTest entry runs the whole program: started once per test, the sanitized
+            # program's load of every shared module cost more than the module's tests themselves.
+            add_test(NAME ${target}_tests COMMAND ${target}_tests --gtest_brief=1
+                     WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}")
+            set_tests_properties(${target}_tests PROPERTIES ENVIRONMENT "${ARG_TEST_ENV}" TIMEOUT 300)
         endif()
     endif()
 
