@@ -405,7 +405,8 @@ namespace Scripts::Runtime::Adventure
     std::shared_ptr<Units::UnitTemplateConstrain> AdventureService::GetUnitConstraints()
     {
         auto constraint = std::make_shared<Units::FractionUnitTemplateConstrain>();
-        constraint->Fractions = GetRestrictedFractions();
+        const auto fractions = GetRestrictedFractions();
+        constraint->Fractions.assign(fractions.begin(), fractions.end());
         constraint->SetCaption(m_Settings->NotPlayableConstraintCaption);
         return constraint;
     }

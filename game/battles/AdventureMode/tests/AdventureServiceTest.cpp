@@ -334,7 +334,10 @@ TEST_F(AdventureServiceTest, UpToThreeOfThePlayersPerkFactionsAreRestricted)
         auto constraint = std::dynamic_pointer_cast<Scripts::Runtime::Units::FractionUnitTemplateConstrain>(
             service.GetUnitConstraints());
         ASSERT_NE(constraint, nullptr);
-        EXPECT_EQ(constraint->Fractions, fractions);
+        std::vector<std::shared_ptr<Scripts::Runtime::Heroes::Fraction>> constrained;
+        for (const auto& fraction : constraint->Fractions)
+            constrained.push_back(fraction.Shared());
+        EXPECT_EQ(constrained, fractions);
     }
 }
 

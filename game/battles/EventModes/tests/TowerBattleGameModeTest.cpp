@@ -2,12 +2,16 @@
 // map tiers and the map definition.
 #include "EventModesFixture.h"
 
+#include "engine/assets/Catalog.h"
 #include "engine/reflect/FieldJson.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "game/EventModes/EventModeTypes.h"
+#include "game/EventModes/IntervalBattleGameModeDefinition.h"
 #include "game/EventModes/MapGameModeDefinitions.h"
 #include "game/EventModes/TowerBattleGameMode.h"
 #include "game/EventModes/TowerBattleGameModeDefinition.h"
 #include "game/TimedEvents/DateIntervalEventSchedule.h"
+#include "game/Units/UnitTemplateConstrains.h"
 
 #include <gtest/gtest.h>
 
@@ -158,6 +162,61 @@ TEST_F(TowerModeTest, TheBuffsTheDesignerFileWritesAreTheRunsEnvironmentBuffs)
     EXPECT_EQ((*modifier->Buffs)[1].Value, 3);
     EXPECT_EQ(definition->BattleModifications().size(), 1u);
     EXPECT_EQ(mode.FloorCount(), 5);
+}
+
+// A designer file writes the constraints in place and names their factions and unit types by
+// address; the run takes one of them, its links loaded from the catalogue.
+TEST_F(TowerModeTest, TheConstraintsTheDesignerFileWritesNameTheirFactionsAndTypesByAddress)
+{
+    RegisterEventModeTypes();
+    auto ember = std::make_shared<Scripts::Runtime::Heroes::Fraction>();
+    auto fliers = std::make_shared<Scripts::Runtime::Units::UnitType>();
+    Engine::Catalog::Current().Add("factions/ember", ember);
+    Engine::Catalog::Current().Add("types/fliers", fliers);
+    Engine::Reflect::FieldJson::Populate(
+        R"({"ModeSetup": {"UnitConstrains": [
+               {"$type": "FractionUnitTemplateConstrain", "Name": "EmberOnly", "Fractions": ["factions/ember"]},
+               {"$type": "UnitTypeUnitTemplateConstrain", "Name": "FliersOnly", "m_Types": ["types/fliers"]}]}})",
+        *definition);
+    const auto& constraints = definition->ModeSetup.UnitConstrains;
+    ASSERT_EQ(constraints.size(), 2u);
+    const auto* byFaction =
+        dynamic_cast<const Scripts::Runtime::Units::FractionUnitTemplateConstrain*>(constraints[0].get());
+    const auto* byType =
+        dynamic_cast<const Scripts::Runtime::Units::UnitTypeUnitTemplateConstrain*>(constraints[1].get());
+    ASSERT_NE(byFaction, nullptr);
+    ASSERT_NE(byType, nullptr);
+    EXPECT_EQ(byFaction->Name(), "EmberOnly");
+    ASSERT_EQ(byFaction->Fractions.size(), 1u);
+    EXPECT_EQ(byFaction->Fractions[0].Get(), ember.get()) << "the faction loaded from its address";
+    ASSERT_EQ(byType->m_Types.size(), 1u);
+    EXPECT_EQ(byType->m_Types[0].Get(), fliers.get()) << "the type loaded from its address";
+    EXPECT_EQ(Scripts::Runtime::Units::GetRestrictedFractions(&constraints),
+              std::vector<std::shared_ptr<Scripts::Runtime::Heroes::Fraction>>{ember});
+
+    TowerBattleGameMode& mode = Begin();
+    ASSERT_NE(mode.Environment()->UnitConstrain, nullptr);
+    const std::string picked = mode.Environment()->UnitConstrain->Name();
+    EXPECT_TRUE(picked == "EmberOnly" || picked == "FliersOnly") << picked;
+    EXPECT_EQ(definition->BattleModifications().size(), 2u);
+}
+
+// The shipped battle modes set no constraint, so their runs keep the template's (none).
+TEST(ShippedBattleModesTest, TheShippedModesLoadWithoutConstraints)
+{
+    Engine::Testing::HeadlessRuntime runtime;
+    RegisterEventModeTypes();
+    Engine::Catalog::Current().SetContentRoot(std::string(ZELVAN_SOURCE_DIR) + "/content");
+    auto tower = std::dynamic_pointer_cast<TowerBattleGameModeDefinition>(
+        Engine::Catalog::Current().LoadPinned("assets/timedevents/TowerBattles"));
+    auto intervals = std::dynamic_pointer_cast<IntervalBattleGameModeDefinition>(
+        Engine::Catalog::Current().LoadPinned("assets/timedevents/IntervalBattles"));
+    ASSERT_NE(tower, nullptr);
+    ASSERT_NE(intervals, nullptr);
+    EXPECT_TRUE(tower->ModeSetup.UnitConstrains.empty());
+    EXPECT_TRUE(intervals->ModeSetup.UnitConstrains.empty());
+    EXPECT_EQ(tower->ModeSetup.EnvironmentTempalte.UnitConstrain, nullptr);
+    EXPECT_EQ(intervals->ModeSetup.EnvironmentTempalte.UnitConstrain, nullptr);
 }
 
 TEST_F(TowerModeTest, BackingOutOfTheFightFinishesTheGameWithoutAFloor)

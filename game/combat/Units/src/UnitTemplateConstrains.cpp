@@ -13,7 +13,7 @@ namespace Scripts::Runtime::Units
         if (unitTemplate == nullptr)
             return false;
         for (const auto& fraction : Fractions)
-            if (fraction != nullptr && Heroes::SameFraction(fraction.get(), unitTemplate->UnitFraction()))
+            if (fraction && Heroes::SameFraction(fraction.Get(), unitTemplate->UnitFraction()))
                 return true;
         return false;
     }
@@ -21,7 +21,7 @@ namespace Scripts::Runtime::Units
     void FractionUnitTemplateConstrain::FillViewContext(Presentation::CombatModificatorViewContext& context)
     {
         for (const auto& fraction : Fractions)
-            if (fraction != nullptr)
+            if (fraction)
                 context.WithSprite(fraction->Icon(), Presentation::PanelPlacement::Begin);
         context.WithText(m_Caption.Value());
     }
@@ -31,7 +31,7 @@ namespace Scripts::Runtime::Units
         if (unitTemplate == nullptr)
             return false;
         for (const auto& type : m_Types)
-            if (type != nullptr && Equals(type.get(), unitTemplate->UnitType()))
+            if (type && Equals(type.Get(), unitTemplate->UnitType()))
                 return true;
         return false;
     }
@@ -44,7 +44,7 @@ namespace Scripts::Runtime::Units
             m_Icons.assign(m_Types.size(), nullptr);
             for (size_t i = 0; i < m_Types.size(); ++i)
             {
-                if (m_Types[i] == nullptr)
+                if (!m_Types[i])
                     continue;
                 std::shared_ptr<Engine::SpriteAsset> loaded;
                 if (auto asset = Utils::AssetReferenceExtension::GetOrLoadAsset<Engine::SpriteAsset>(
@@ -66,7 +66,8 @@ namespace Scripts::Runtime::Units
             return fractions;
         for (const auto& constraint : *constraints)
             if (const auto* byFraction = dynamic_cast<const FractionUnitTemplateConstrain*>(constraint.get()))
-                fractions.insert(fractions.end(), byFraction->Fractions.begin(), byFraction->Fractions.end());
+                for (const auto& fraction : byFraction->Fractions)
+                    fractions.push_back(fraction.Shared());
         return fractions;
     }
 } // namespace Scripts::Runtime::Units

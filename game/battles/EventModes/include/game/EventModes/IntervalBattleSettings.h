@@ -41,9 +41,8 @@ namespace Scripts::Runtime::TimedEvents::GameModes
         IntervalBattleSetup GetSettings(float setupScore) const;
     };
 
-    // The designer settings of an interval battle event. A designer file writes its buffs; its
-    // constraints are set in code, the constraint kinds holding their factions and unit types
-    // as objects rather than addresses.
+    // The designer settings of an interval battle event. A designer file writes its buffs and
+    // its constraints in place, each constraint naming its class in "$type".
     struct IntervalBattleSettings
     {
         IntervalBattleRangedSetup IntervalsSetup;
@@ -86,5 +85,6 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::TimedEven
         .Field("IntervalsSetup", &T::IntervalsSetup)
         .Field("EnvironmentTempalte", &T::EnvironmentTempalte)
         .Field("UnitBuffs", &T::UnitBuffs)
+        .Field("UnitConstrains", &T::UnitConstrains)
         .Field("IntervalUnlockCost", &T::IntervalUnlockCost);
 }

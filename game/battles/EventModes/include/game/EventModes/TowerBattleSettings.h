@@ -8,6 +8,7 @@
 #include "game/TimedEvents/GameModes/RangeBasedSettings.h"
 #include "game/TimedEvents/GameModes/RankReachedRewards.h"
 #include "game/Units/UnitConditions.h"
+#include "game/Units/UnitTemplateConstrains.h"
 
 #include <memory>
 #include <vector>
@@ -33,8 +34,8 @@ namespace Scripts::Runtime::TimedEvents::GameModes
         TowerBattleSetup GetSettings(float setupScore) const;
     };
 
-    // The designer settings of a tower event. A designer file writes its buffs; its constraints
-    // are set in code (see the interval battle settings).
+    // The designer settings of a tower event. A designer file writes its buffs and its
+    // constraints in place, each constraint naming its class in "$type".
     struct TowerBattleSettings
     {
         External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup EnvironmentTempalte;
@@ -67,5 +68,6 @@ template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::TimedEven
     return Record<T>("TowerBattleSettings")
         .Field("EnvironmentTempalte", &T::EnvironmentTempalte)
         .Field("BattleSetup", &T::BattleSetup)
-        .Field("UnitBuffs", &T::UnitBuffs);
+        .Field("UnitBuffs", &T::UnitBuffs)
+        .Field("UnitConstrains", &T::UnitConstrains);
 }

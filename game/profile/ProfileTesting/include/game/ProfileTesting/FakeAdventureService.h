@@ -45,7 +45,7 @@ namespace Scripts::Testing
         std::shared_ptr<Scripts::Runtime::Units::UnitTemplateConstrain> GetUnitConstraints() override
         {
             auto constraint = std::make_shared<Scripts::Runtime::Units::FractionUnitTemplateConstrain>();
-            constraint->Fractions = Restricted;
+            constraint->Fractions.assign(Restricted.begin(), Restricted.end());
             return constraint;
         }
         std::shared_ptr<Scripts::Runtime::Timers::ITimer> GetAdventureTimer() override { return Timer; }
