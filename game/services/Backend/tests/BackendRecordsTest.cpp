@@ -205,6 +205,48 @@ TEST(BackendRecords, ANotificationWithoutPayloadReadsAndAGiftWithoutAmountFails)
         NamedJson::FromJson<Backend::PostNotificationsResponseData>(R"({"notifications":[]})").Notifications.empty());
 }
 
+// A gift's two keys are marked required in its description: present, even at a default value,
+// they read; the error names the first one missing. Records without marks read from anything.
+TEST(BackendRecords, AGiftPayloadReadsOnlyWithBothOfItsRequiredKeys)
+{
+    struct Case
+    {
+        const char* Payload;
+        const char* MissingKey; // null: reads
+        int32_t Amount = 0;
+    };
+    const Case cases[] = {
+        {R"({"type":"gems","amount":5})", nullptr, 5},
+        {R"({"amount":0,"type":"","note":"x"})", nullptr},
+        {R"({"amount":5})", "type"},
+        {R"({"type":"gems"})", "amount"},
+        {R"({"Type":"gems","Amount":5})", "type"},
+        {R"({})", "type"},
+        {R"([{"type":"gems","amount":5}])", ""},
+        {R"("gems")", ""},
+    };
+    for (const Case& c : cases)
+    {
+        Backend::NotificationItem item;
+        item.Payload = Json::parse(c.Payload);
+        try
+        {
+            const auto gift = item.PayloadAs<Backend::NotificationPayloadResourceReceived>();
+            EXPECT_EQ(c.MissingKey, nullptr) << c.Payload << " was read";
+            EXPECT_EQ(gift.Amount, c.Amount) << c.Payload;
+        }
+        catch (const Engine::Reflect::FormatError& error)
+        {
+            ASSERT_NE(c.MissingKey, nullptr) << c.Payload << ": " << error.what();
+            EXPECT_EQ(error.Path(), c.MissingKey) << c.Payload;
+        }
+    }
+
+    Backend::NotificationItem rename;
+    rename.Payload = Json::parse("{}");
+    EXPECT_EQ(rename.PayloadAs<Backend::NotificationPayloadPlayerDetailsUpdated>().Name, "");
+}
+
 TEST(BackendRecords, AMissingMetricReadsZeroAndSetupNeedsTheArrays)
 {
     auto player = NamedJson::FromJson<Backend::PostCompetitionsStatusPlayer>(

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/reflect/Describe.h"
+#include "engine/reflect/Required.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,12 +20,9 @@ namespace Scripts::Runtime::Backend
         inline constexpr const char* FeatureFlagsUpdated = "Feature Flags Updated";
     } // namespace NotificationTypes
 
-    // "Resource Received".
+    // "Resource Received"; a payload without either key is no gift.
     struct NotificationPayloadResourceReceived
     {
-        // A payload without either is no gift.
-        static constexpr std::array<const char*, 2> RequiredKeys{"type", "amount"};
-
         // A currency name.
         std::string Type;
         int32_t Amount = 0;
@@ -74,9 +71,9 @@ namespace Scripts::Runtime::Backend
 template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Backend::NotificationPayloadResourceReceived>()
 {
     using T = Scripts::Runtime::Backend::NotificationPayloadResourceReceived;
-    return Record<T>("NotificationPayloadResourceReceived")
-        .Field("Type", &T::Type, "type")
-        .Field("Amount", &T::Amount, "amount");
+    return RecordWithRequired<T>("NotificationPayloadResourceReceived")
+        .Required("Type", &T::Type, "type")
+        .Required("Amount", &T::Amount, "amount");
 }
 
 template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Backend::NotificationPayloadCompetitionReward>()

@@ -4,6 +4,7 @@
 #include "engine/reflect/FormatError.h"
 #include "engine/reflect/Json.h"
 #include "engine/reflect/NamedJson.h"
+#include "engine/reflect/Required.h"
 
 #include <string>
 #include <vector>
@@ -20,13 +21,10 @@ namespace Scripts::Runtime::Backend
         Engine::Reflect::Json::Any Payload;
 
         // The payload as the record of its type; FormatError when it is not one, or when it
-        // lacks a key the record lists in its RequiredKeys.
+        // lacks a key the record's description marks required.
         template <typename T> T PayloadAs() const
         {
-            if constexpr (requires { T::RequiredKeys; })
-                for (const char* key : T::RequiredKeys)
-                    if (!Payload.is_object() || !Payload.contains(key))
-                        throw Engine::Reflect::FormatError(key, "the required key is missing");
+            Engine::Reflect::CheckRequiredKeys<T>(Payload, true);
             T record{};
             Engine::Reflect::NamedJson::FromValue(Payload, record);
             return record;
