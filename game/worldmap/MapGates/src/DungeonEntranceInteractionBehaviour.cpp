@@ -64,14 +64,13 @@ namespace Scripts::Runtime::Interaction::Behaviours
 
     void DungeonEntranceInteractionBehaviour::OnTriggerEnter2D(Engine::World2D::Collider2D& other)
     {
+        LoggingConfiguration::GetLogger<DungeonEntranceInteractionBehaviour>().Info("{} trigger entered", Name());
         const int player = Engine::World2D::Layers::NameToLayer("Player");
         if (player < 0 || other.Layer() != player || Dungeon == nullptr || m_DungeonService == nullptr)
             return;
         const Dungeons::DungeonData* data = m_DungeonService->GetDungeon(Dungeon->Id);
         if (data == nullptr || data->State != Map::DungeonState::Inaccessible)
             return;
-        LoggingConfiguration::GetLogger<DungeonEntranceInteractionBehaviour>().Info("Dungeon {} discovered",
-                                                                                    Dungeon->Id);
         m_DungeonService->SetDungeonAccessible(Dungeon->Id);
     }
 } // namespace Scripts::Runtime::Interaction::Behaviours
