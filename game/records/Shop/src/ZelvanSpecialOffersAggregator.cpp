@@ -26,6 +26,27 @@ namespace Scripts::Runtime::Shop
             return text;
         }
 
+        // The keys of an order, one a line (keys are addresses and slot names).
+        std::string JoinKeys(const std::vector<std::string>& keys)
+        {
+            std::string text;
+            for (const auto& key : keys)
+                text += key + "\n";
+            return text;
+        }
+
+        std::vector<std::string> SplitKeys(const std::string& text)
+        {
+            std::vector<std::string> keys;
+            size_t start = 0;
+            for (size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start))
+            {
+                keys.push_back(text.substr(start, end - start));
+                start = end + 1;
+            }
+            return keys;
+        }
+
         bool NamesAny(const std::vector<std::string>& offerIds, const std::vector<std::string>& ids)
         {
             return std::any_of(ids.begin(), ids.end(),
@@ -62,6 +83,56 @@ namespace Scripts::Runtime::Shop
             if (auto* scheduler = dynamic_cast<Korvel::Framework::Core::IStarteable*>(system.Settings.get()))
                 scheduler->OnStart();
         SpecialOffersAggregator::OnStart();
+        MatchSavedTimesToSystems();
+    }
+
+    void ZelvanSpecialOffersAggregator::SetSystemKeys(std::vector<std::string> keys,
+                                                      std::vector<std::string> unkeptOrder)
+    {
+        m_SystemKeys = std::move(keys);
+        m_UnkeptOrder = std::move(unkeptOrder);
+    }
+
+    void ZelvanSpecialOffersAggregator::MatchSavedTimesToSystems()
+    {
+        if (m_SystemKeys.size() != m_OfferSystems.size() || m_GameStateData == nullptr)
+            return;
+        const std::string order = JoinKeys(m_SystemKeys);
+        std::string savedOrder;
+        const bool kept = m_GameStateData->TryGetValue(SystemOrderKey, savedOrder);
+        if (kept && savedOrder == order)
+            return;
+        // Without a saved record the times are each system's first-offer time, already its own.
+        const bool saved = m_PersistenceManager->IsLoaded<Record>(*this);
+        if (saved)
+        {
+            const std::vector<std::string> savedKeys = kept ? SplitKeys(savedOrder) : m_UnkeptOrder;
+            // The load handed out the times by position.
+            std::vector<Engine::DateTime> byPosition;
+            for (const auto& system : m_OfferSystems)
+                byPosition.push_back(system.LastOfferAdded());
+            std::vector<bool> taken(savedKeys.size(), false);
+            for (size_t index = 0; index < m_OfferSystems.size(); ++index)
+            {
+                // A system the save did not have starts from the last offer, as one beyond a
+                // saved list does.
+                Engine::DateTime time = m_LastOfferAdded.DateTime();
+                for (size_t position = 0; position < savedKeys.size(); ++position)
+                {
+                    if (taken[position] || savedKeys[position] != m_SystemKeys[index])
+                        continue;
+                    taken[position] = true;
+                    if (position < byPosition.size())
+                        time = byPosition[position];
+                    break;
+                }
+                m_OfferSystems[index].SetLastOfferAdded(time);
+            }
+        }
+        // Written with the record saved in that order, in the same frame.
+        m_GameStateData->SetValue(SystemOrderKey, order);
+        if (saved)
+            Save();
     }
 
     void ZelvanSpecialOffersAggregator::OnUpdate()

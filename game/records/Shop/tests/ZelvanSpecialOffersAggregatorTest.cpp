@@ -26,19 +26,25 @@ namespace
     using Strings = std::vector<std::string>;
     using SpecialOfferSystems = std::vector<std::shared_ptr<ISpecialOffersSetting>>;
 
-    // Only the integer values the aggregator writes.
+    // Only the integer and text values the aggregator writes.
     class GameState final : public Scripts::Runtime::Data::IGameStateDataService
     {
     public:
         ENGINE_DECLARE_BASES(GameState, IGameStateDataService);
         std::map<std::string, int32_t> Ints;
+        std::map<std::string, std::string> Texts;
         void SetValue(const std::string&, bool) override {}
         void SetValue(const std::string& key, int32_t value) override { Ints[key] = value; }
-        void SetValue(const std::string&, const std::string&) override {}
+        void SetValue(const std::string& key, const std::string& value) override { Texts[key] = value; }
         void SetValue(const std::string&, float) override {}
         bool TryGetValue(const std::string&, bool&) const override { return false; }
         bool TryGetValue(const std::string&, int32_t&) const override { return false; }
-        bool TryGetValue(const std::string&, std::string&) const override { return false; }
+        bool TryGetValue(const std::string& key, std::string& value) const override
+        {
+            const auto found = Texts.find(key);
+            value = found != Texts.end() ? found->second : std::string();
+            return found != Texts.end();
+        }
         bool TryGetValue(const std::string&, float&) const override { return false; }
     };
 
@@ -329,6 +335,63 @@ TEST_F(ZelvanSpecialOffersAggregatorTest, ABundleNotSoldProductByProductLeavesAf
     EXPECT_TRUE(aggregator->GetActive().empty());
     EXPECT_TRUE(bundle->BoughtProducts().empty()) << "only a bundle sold product by product keeps what was bought";
     EXPECT_EQ(m_GameState.Ints, (std::map<std::string, int32_t>{{"offer_purchased_bundle", 1}}));
+}
+
+// Times saved by position before the order was kept land on the systems with the same keys in a
+// new order; a system the save did not have starts from the last offer. The new order is kept
+// and the record saved in it, so the next start changes nothing.
+TEST_F(ZelvanSpecialOffersAggregatorTest, SavedTimesFollowTheirSystemsIntoANewOrder)
+{
+    const DateTime lastOffer = m_Clock.Now() - TimeSpan::FromDays(1);
+    SpecialOffersAggregateData saved;
+    saved.LastOfferShow = lastOffer;
+    std::vector<Korvel::Framework::Core::Serialization::SerializableDateTime> oldTimes;
+    for (int day : {10, 20, 30})
+        oldTimes.emplace_back(m_Clock.Now() - TimeSpan::FromDays(day));
+    saved.LastOfferAddedBySystem = oldTimes;
+    Engine::Storage::Prefs::SetString(ZelvanSpecialOffersAggregator::PersistenceKey,
+                                      Engine::Reflect::FieldJson::ToJson(saved));
+
+    const Strings unkeptOrder{"arena", "single", "map"};
+    const Strings newOrder{"arena", "dungeon", "single", "map"};
+    const auto start = [&](Scripts::Runtime::Firebase::Testing::TestPersistenceContext& context)
+    {
+        ZelvanSpecialOffersAggregator aggregator(SpecialOfferSystems(newOrder.size(), nullptr));
+        aggregator.SetSystemKeys(newOrder, unkeptOrder);
+        aggregator.Initialize(context);
+        aggregator.OnStart();
+        std::vector<DateTime> times;
+        for (const auto& system : aggregator.OfferSystems())
+            times.push_back(system.LastOfferAdded());
+        return times;
+    };
+    const std::vector<DateTime> expected{oldTimes[0].DateTime(), lastOffer, oldTimes[1].DateTime(),
+                                         oldTimes[2].DateTime()};
+    EXPECT_EQ(start(m_Context), expected);
+    EXPECT_EQ(m_GameState.Texts[ZelvanSpecialOffersAggregator::SystemOrderKey], "arena\ndungeon\nsingle\nmap\n");
+    const std::string resaved = Engine::Storage::Prefs::GetString(ZelvanSpecialOffersAggregator::PersistenceKey);
+    const auto stored = Engine::Reflect::FieldJson::FromJson<SpecialOffersAggregateData>(resaved);
+    ASSERT_TRUE(stored.LastOfferAddedBySystem.has_value());
+    EXPECT_EQ(stored.LastOfferAddedBySystem->size(), newOrder.size());
+
+    // The next run: its own store holding the record saved in the new order.
+    Scripts::Runtime::Firebase::Testing::TestPersistenceContext nextRun;
+    nextRun.Start({Descriptor(&m_Clock), Descriptor(&m_GameState)});
+    Engine::Storage::Prefs::SetString(ZelvanSpecialOffersAggregator::PersistenceKey, resaved);
+    EXPECT_EQ(start(nextRun), expected) << "the kept order is the saved one";
+}
+
+// A first start has no saved times to move: each system keeps its own first-offer time.
+TEST_F(ZelvanSpecialOffersAggregatorTest, AFirstStartKeepsEachSystemsFirstOfferTime)
+{
+    auto scheduler = std::make_shared<Scheduler>(SpecialOfferList{});
+    auto aggregator = std::make_unique<ZelvanSpecialOffersAggregator>(SpecialOfferSystems{nullptr, scheduler});
+    aggregator->SetSystemKeys({"arena", "single"}, {"single", "arena"});
+    aggregator->Initialize(m_Context);
+    aggregator->OnStart();
+    EXPECT_EQ(aggregator->OfferSystems()[1].LastOfferAdded(), m_Clock.Now());
+    EXPECT_EQ(m_GameState.Texts[ZelvanSpecialOffersAggregator::SystemOrderKey], "arena\nsingle\n");
+    EXPECT_FALSE(Engine::Storage::Prefs::HasKey(ZelvanSpecialOffersAggregator::PersistenceKey));
 }
 
 TEST(MultipleProductsSpecialOfferWithPrefab, BoughtProductsAreKeptOnceAndOnlyARecordWithSomeReplacesThem)

@@ -26,7 +26,9 @@ namespace Scripts::Runtime::Shop
     // Holds the offer systems in the installer's order (the saved per-system times are matched
     // by position), ages the active offers every frame and asks the systems for new ones every
     // 5 s of game time, from 1 s on. Saved under "Special_Offers"; a bought offer is marked in
-    // the game state under "offer_purchased_" + its id.
+    // the game state under "offer_purchased_" + its id. With keys for its systems, the order the
+    // times were saved in is kept in the game state under "special_offer_systems", so a new
+    // order moves each saved time to the system it belongs to.
     class ZelvanSpecialOffersAggregator final : public Offers::SpecialOffersAggregator<Boothstrap::IZelvanGameContext>,
                                                 public IZelvanSpecialOffersAggregator
     {
@@ -37,10 +39,15 @@ namespace Scripts::Runtime::Shop
 
         static constexpr const char* PersistenceKey = "Special_Offers";
         static constexpr const char* PurchasedKeyPrefix = "offer_purchased_";
+        static constexpr const char* SystemOrderKey = "special_offer_systems";
 
         using SpecialOffersAggregator::SpecialOffersAggregator;
 
         std::string Key() const override { return PersistenceKey; }
+
+        // One key per system, in the systems' order, and the order of a save made before the
+        // order was kept (a key there that no system has any more is skipped).
+        void SetSystemKeys(std::vector<std::string> keys, std::vector<std::string> unkeptOrder);
 
         void Initialize(Boothstrap::IZelvanGameContext& context) override;
         void DeInitialize() override;
@@ -70,8 +77,12 @@ namespace Scripts::Runtime::Shop
     private:
         using SpecialOffersAggregator::AddOffer;
         void AddThrough(size_t systemIndex, std::shared_ptr<Offers::ISpecialOffer> offer);
+        // After the load: gives each system the time saved for its key and keeps the order.
+        void MatchSavedTimesToSystems();
 
         int32_t m_NextUpdate = 1;
         Data::IGameStateDataService* m_GameStateData = nullptr;
+        std::vector<std::string> m_SystemKeys;
+        std::vector<std::string> m_UnkeptOrder;
     };
 } // namespace Scripts::Runtime::Shop

@@ -10,6 +10,7 @@
 #include "game/SpecialOffers/SpecialOfferScheduler.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Scripts::Runtime::Shop
@@ -37,6 +38,11 @@ namespace Scripts::Runtime::Boothstrap
         // The offer settings in the aggregator's order: a single one as it is (also unset), a
         // list element by element.
         OfferSettingsList OfferSettings() const;
+        // The key of each of those settings, in the same order: a scheduler's address, or its
+        // slot's field name (with the place in a list) when the slot is empty.
+        std::vector<std::string> OfferSettingKeys() const;
+        // The order the settings' times were saved in before that order was kept.
+        static const std::vector<std::string>& UnkeptOrder();
 
         // Designer fields: links to offer scheduler assets (the kinds of schedule come with the
         // special offers).
