@@ -1,9 +1,12 @@
 // A scene document, loaded as the game loads a scene: parsed, then built into a new scene by
 // the scene manager, over components with every kind of designer field (object and component
-// references, asset addresses, records, lists, designer events bound by method name) and a
-// template. A bad document is a
+// references, asset addresses, records, lists, designer events bound by method name), an
+// animator naming its controller by address, and a template. A bad document is a
 // SceneDocumentError; anything else the build lets out is a finding.
+#include "engine/anim/AnimatorController.h"
+#include "engine/assets/AnimatorDocument.h"
 #include "engine/assets/AssetRef.h"
+#include "engine/assets/Catalog.h"
 #include "engine/assets/SceneDocument.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/Component.h"
@@ -116,6 +119,13 @@ namespace
                                           Engine::SceneObject::Create("Laid", layout.Parent.Get());
                                   });
                           }));
+        Engine::RegisterAnimatorComponent();
+        Engine::Catalog::Current().Add(
+            "animators/Fuzz",
+            Engine::AnimatorController::FromJson(
+                R"({ "parameters": { "Moving": "bool" }, "clips": { "walk": { "length": 0.5, "loop": true } },
+                     "states": [ { "name": "Walk", "clip": "walk" } ] })",
+                "Fuzz"));
         Engine::TemplateRegistry::Register("ui/Widget",
                                            []
                                            {

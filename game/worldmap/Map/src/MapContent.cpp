@@ -1,5 +1,7 @@
 #include "game/Map/MapContent.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/assets/AnimatorDocument.h"
 #include "engine/assets/Catalog.h"
 #include "engine/assets/SceneDocument.h"
 #include "engine/assets/SpriteAsset.h"
@@ -27,8 +29,11 @@
 #include "game/Map/MapTutorialMessagePublisher.h"
 #include "game/Map/NavigationGraphGenerator.h"
 #include "game/Map/PinchAndZoom.h"
+#include "game/Map/PlayerAnimatorAnimation.h"
 #include "game/Map/PlayerMapNavigation.h"
+#include "game/Map/PlayerShipVisualSwapper.h"
 #include "game/Map/PlayerSounds.h"
+#include "game/Map/PlayerVisualController.h"
 #include "game/Map/PlayerWorldMapMovement.h"
 #include "game/Map/Setup/WeightedPoolTypes.h"
 #include "game/Map/TileMap/TilemapDataTransfer.h"
@@ -269,6 +274,35 @@ namespace Scripts::Runtime::Map
             read("m_SoundGroupShip", sounds.m_SoundGroupShip);
         }
 
+        void ReadAnimatorAnimation(PlayerAnimatorAnimation& animation, SceneFields& fields)
+        {
+            fields.Read("m_Animator", animation.m_Animator);
+        }
+
+        // "m_DefaultAnimatorController": the land controller's address, loaded with the map;
+        // "m_ShipAnimatorControllerOverrideReference": the ship override's, loaded on the first
+        // swap to water.
+        void ReadShipVisualSwapper(PlayerShipVisualSwapper& swapper, SceneFields& fields)
+        {
+            fields.Read("m_Animator", swapper.m_Animator);
+            fields.Read("m_ShipAnimatorControllerOverrideReference", swapper.m_ShipAnimatorControllerOverrideReference);
+            fields.Read("m_ShipFxGO", swapper.m_ShipFxGO);
+            fields.Read("m_Sounds", swapper.m_Sounds);
+            std::string land;
+            if (fields.Read("m_DefaultAnimatorController", land) && !land.empty())
+                fields.AfterReferences(
+                    [&swapper, land] {
+                        swapper.m_DefaultAnimatorController =
+                            Engine::LoadAnimatorController(land, "m_DefaultAnimatorController");
+                    });
+        }
+
+        void ReadVisualController(PlayerVisualController& visuals, SceneFields& fields)
+        {
+            fields.Read("DangerEntered", visuals.DangerEntered);
+            fields.Read("DangerExited", visuals.DangerExited);
+        }
+
         void ReadSeeking(InteractablesSeeking& seeking, SceneFields& fields)
         {
             fields.Read("Radius", seeking.Radius);
@@ -483,6 +517,11 @@ namespace Scripts::Runtime::Map
         Register<PlayerWorldMapMovement>("PlayerWorldMapMovement");
         Register<PlayerMapNavigation>("PlayerMapNavigation", &ReadNavigation);
         Register<PlayerSounds>("PlayerSounds", &ReadPlayerSounds);
+        // His figure: its animator, fed with his walk, swapped to a ship on water.
+        Engine::RegisterAnimatorComponent();
+        Register<PlayerAnimatorAnimation>("PlayerAnimatorAnimation", &ReadAnimatorAnimation);
+        Register<PlayerShipVisualSwapper>("PlayerShipVisualSwapper", &ReadShipVisualSwapper);
+        Register<PlayerVisualController>("PlayerVisualController", &ReadVisualController);
         Register<Engine::Render::LineRenderer>("LineRenderer", &ReadLineRenderer);
         Register<Engine::Render::SpriteRenderer>("SpriteRenderer", &ReadSpriteRenderer);
         Register<Engine::World2D::BoxCollider2D>("BoxCollider2D", &ReadBoxCollider);

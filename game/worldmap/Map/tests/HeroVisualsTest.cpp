@@ -263,8 +263,8 @@ TEST_F(HeroVisualsTest, TheDangerZoneRaisesItsEventsWhileInitialised)
 {
     auto* visuals = Hero->AddComponent<Scripts::Runtime::Map::PlayerVisualController>();
     std::vector<std::string> seen;
-    visuals->DangerEntered.Add([&seen] { seen.push_back("entered"); });
-    visuals->DangerExited.Add([&seen] { seen.push_back("exited"); });
+    visuals->DangerEntered.AddListener([&seen] { seen.push_back("entered"); });
+    visuals->DangerExited.AddListener([&seen] { seen.push_back("exited"); });
     Scripts::Runtime::Boothstrap::ServiceContainerGameContext context;
     visuals->Initialize(context);
     visuals->Initialize(context);

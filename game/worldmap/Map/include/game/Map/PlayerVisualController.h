@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
+#include "engine/ui/UiEvent.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
 
 namespace Scripts::Runtime::Map
@@ -16,8 +16,9 @@ namespace Scripts::Runtime::Map
         void Initialize(Boothstrap::IZelvanGameContext& context) override;
         void DeInitialize() override;
 
-        Engine::Event<> DangerEntered;
-        Engine::Event<> DangerExited;
+        // Designer-wired in the map scenes.
+        Engine::UI::UiEvent<> DangerEntered;
+        Engine::UI::UiEvent<> DangerExited;
 
     protected:
         void OnDestroy() override;
