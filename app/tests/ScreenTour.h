@@ -306,7 +306,8 @@ namespace AppTests
                  tour.Game.runtime.RunFrames(20);
                  return OwnerOf(screen);
              }},
-            {"CardInfoPopup",
+            // The army tab with the first slot's unit raised over its slot.
+            {"CardManagmentScreen",
              [](Tour& tour)
              {
                  auto* screen = SettledTop<CardManagmentScreen>(tour.Holder);
@@ -321,6 +322,16 @@ namespace AppTests
                      return static_cast<const Engine::SceneObject*>(nullptr);
                  tour.Tap(slot->CardFill->Owner());
                  tour.Game.runtime.RunFrames(20);
+                 return army->SelectDetailObject->IsSelected() ? OwnerOf(screen) : nullptr;
+             },
+             "CardArmyRaised"},
+            {"CardInfoPopup",
+             [](Tour& tour)
+             {
+                 auto* screen = SettledTop<CardManagmentScreen>(tour.Holder);
+                 auto* army = screen != nullptr ? screen->ArmyPanel.Get() : nullptr;
+                 if (army == nullptr || !army->SelectDetailObject->IsSelected())
+                     return static_cast<const Engine::SceneObject*>(nullptr);
                  // An upgradable unit offers its upgrade in the information's place; both open its card.
                  auto* raised = army->SelectDetailObject.Get();
                  tour.Tap(raised->UpgradeButton->ActiveInHierarchy() ? raised->UpgradeButton.Get()

@@ -313,7 +313,7 @@ namespace Scripts::Runtime::CardScreens
         selection->Owner()->SetActive(true);
         selection->SetUnitCard(card);
         selection->SetCardPower(instance->Power());
-        selection->Owner()->GetTransform()->SetPosition(instance->Owner()->GetTransform()->Position());
+        PlaceOver(*selection, *instance, true);
         // Before it rises, so that it offers "drop" for a slotted unit.
         selection->SlotIndex = slotIndex >= 0 ? slotIndex : -1;
         selection->Select();
@@ -332,9 +332,32 @@ namespace Scripts::Runtime::CardScreens
         if (selection != nullptr && view != nullptr)
         {
             selection->Owner()->SetActive(true);
-            selection->Owner()->GetTransform()->SetPosition(view->Owner()->GetTransform()->Position());
+            PlaceOver(*selection, *view, false);
         }
         return selection;
+    }
+
+    void CardArmyPanel::PlaceOver(UnitArmyCardPrefab& selection, const UnitStackCardPrefab& view, bool lifted)
+    {
+        const Engine::Vector3 centre = view.Owner()->GetTransform()->Position();
+        const auto* from = dynamic_cast<const Engine::UI::LayoutRect*>(view.Owner()->GetTransform());
+        // A slot's card is smaller than a list card: the raised one takes the size of the one it
+        // covers, so that it rises over its own place and no further than its scale.
+        if (auto* to = dynamic_cast<Engine::UI::LayoutRect*>(selection.Owner()->GetTransform()); to && from)
+            to->SetSizeDelta(from->GetRect().Size());
+        selection.Owner()->GetTransform()->SetPosition(centre);
+        if (Engine::UI::LayoutRect* place = LiftedPlace.Get(); place != nullptr && from != nullptr)
+        {
+            place->SetSizeDelta(from->GetRect().Size());
+            place->SetPosition(centre);
+        }
+        ShowLiftedPlace(lifted);
+    }
+
+    void CardArmyPanel::ShowLiftedPlace(bool shown)
+    {
+        if (Engine::UI::LayoutRect* place = LiftedPlace.Get())
+            place->Owner()->SetActive(shown);
     }
 
     void CardArmyPanel::Deselect()
@@ -346,6 +369,7 @@ namespace Scripts::Runtime::CardScreens
             selection->Deselect();
         selection->SlotIndex = -1;
         selection->Owner()->GetTransform()->SetLocalPosition({OutOfViewX, 0, 0});
+        ShowLiftedPlace(false);
         // Hidden as well, so that nothing out there takes touches or counts in layouts.
         selection->Owner()->SetActive(false);
     }
@@ -475,6 +499,8 @@ namespace Scripts::Runtime::CardScreens
         if (card == nullptr)
             return;
         card->Deselect();
+        // The card leaves its place.
+        ShowLiftedPlace(false);
         if (card->SlotIndex < 0)
         {
             SetInArmy(card->Card(), true);

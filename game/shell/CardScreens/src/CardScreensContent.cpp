@@ -1,6 +1,7 @@
 #include "game/CardScreens/CardScreensContent.h"
 
 #include "engine/assets/TemplateRegistry.h"
+#include "engine/core/MathCs.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Button.h"
@@ -171,7 +172,8 @@ namespace Scripts::Runtime::CardScreens
             card->HealingText = Label(root, "Healing", "", text(14), {0.55f, 0.42f}, {1, 0.6f}, {0.6f, 1, 0.6f, 1});
             SceneObject* inArmy = BoxObject(root, "InArmy", {0, 0}, {1, 1}, {0, 0, 0, 0.55f});
             inArmy->GetComponent<UI::Image>()->SetRaycastTarget(false);
-            Label(inArmy, "Label", "In army", text(18), {0, 0.4f}, {1, 0.6f}, Gold);
+            // Between the name and the level and healing time, which the shade leaves readable.
+            Label(inArmy, "Label", "In army", text(18), {0, 0.61f}, {1, 0.79f}, Gold);
             inArmy->SetActive(false);
             card->InArmyOverlay = inArmy;
             SceneObject* disabled = BoxObject(root, "Disabled", {0, 0}, {1, 1}, {0, 0, 0, 0.6f});
@@ -191,8 +193,10 @@ namespace Scripts::Runtime::CardScreens
             for (int i = 0; i < SlotCount; ++i)
             {
                 const float left = static_cast<float>(i) * width;
-                SceneObject* object = BoxObject(row, ("Slot" + std::to_string(i)).c_str(), {left + 0.01f, 0.04f},
-                                                {left + width - 0.01f, 0.96f}, BoxColor);
+                // Margins wide enough for a raised card's scale: it stays clear of its neighbours,
+                // the row's ends and the sort row.
+                SceneObject* object = BoxObject(row, ("Slot" + std::to_string(i)).c_str(), {left + 0.02f, 0.07f},
+                                                {left + width - 0.02f, 0.93f}, BoxColor);
                 auto* slot = object->AddComponent<Prefabs::HeroArmyCardSlot>();
                 object->AddComponent<UI::Button>()->onClick.Bind(static_cast<SlotBase*>(slot), &SlotBase::OnEmptyClick);
                 Label(object, "Empty", "+", 40, {0, 0}, {1, 1}, {0.5f, 0.55f, 0.65f, 1});
@@ -217,14 +221,22 @@ namespace Scripts::Runtime::CardScreens
             return dropdown;
         }
 
-        // The raised card with its shelf of use, drop, information and upgrade buttons under it;
-        // it is also what a drag carries.
-        UnitArmyCardPrefab* SelectionCard(SceneObject* parent)
+        // The raised card with its shelf of use, drop, information and upgrade buttons along its
+        // top, which the face slides down to uncover; it is also what a drag carries. It stands on
+        // a plate over the place it rose from.
+        UnitArmyCardPrefab* SelectionCard(SceneObject* parent, CardArmyPanel& army)
         {
-            SceneObject* root = SceneObject::Create("SelectDetailObject", parent);
+            SceneObject* layer = SceneObject::Create("Raised", parent);
+            Stretch(layer);
+            layer->AddComponent<UI::LayoutElement>()->SetIgnoreLayout(true);
+            SceneObject* place = BoxObject(layer, "LiftedPlace", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0, 0, 0});
+            place->SetActive(false);
+            army.LiftedPlace = place->GetComponent<UI::LayoutRect>();
+            SceneObject* root = SceneObject::Create("SelectDetailObject", layer);
             Stretch(root, {0.5f, 0.5f}, {0.5f, 0.5f})->SetSizeDelta(CardSize);
-            root->AddComponent<UI::LayoutElement>()->SetIgnoreLayout(true);
             auto* frame = Box(root, Gold);
+            // What of the face slides below the card is not drawn.
+            root->AddComponent<UI::RectMask>();
             auto* card = root->AddComponent<UnitArmyCardPrefab>();
             card->raycaster = frame;
             card->Usable = true;
@@ -235,25 +247,25 @@ namespace Scripts::Runtime::CardScreens
             SceneObject* face = BoxObject(root, "Face", {0.03f, 0.03f}, {0.97f, 0.97f}, CardColor);
             face->GetComponent<UI::Image>()->SetRaycastTarget(false);
             card->moveOnSelect.emplace_back(face->GetComponent<UI::LayoutRect>());
-            // Raised, the face slides down by the shelf's height and the shelf covers its middle,
-            // so the name, picture and creatures keep to its top and the power to its foot.
+            // Raised, the face slides down by the shelf's height and its foot goes under the
+            // card's edge, so everything it shows keeps above its foot.
             auto* header = face->AddComponent<Scripts::Runtime::Screens::GameCardHeader>();
             header->RarityComponents = Scripts::Runtime::Screens::AddRarityFrame(face, CardColor);
             card->CardDetails = header;
             card->NameText = Label(face, "Name", "", 18, {0, 0.83f}, {1, 0.96f});
-            SceneObject* icon = BoxObject(face, "Icon", {0.3f, 0.6f}, {0.7f, 0.83f}, Color::White());
+            SceneObject* icon = BoxObject(face, "Icon", {0.3f, 0.59f}, {0.7f, 0.82f}, Color::White());
             auto* iconImage = icon->GetComponent<UI::Image>();
             iconImage->SetPreserveAspect(true);
             iconImage->SetRaycastTarget(false);
             icon->SetActive(false);
             header->Icon = iconImage;
-            card->CardHealthPanel = HealthBar(face, {0.08f, 0.46f}, {0.92f, 0.58f}, 16);
+            card->CardHealthPanel = HealthBar(face, {0.08f, 0.44f}, {0.92f, 0.56f}, 16);
             card->UnitFractionColors = FactionStripe(face);
-            card->Power = Label(face, "Power", "", 16, {0, 0.05f}, {1, 0.19f}, {0.75f, 0.85f, 1, 1});
-            // The shelf along the card's foot, over the face, which slides down under it: a slot's
-            // card sits right under the tab bar, so nothing of the shelf may rise above the card.
+            card->Power = Label(face, "Power", "", 16, {0, 0.28f}, {1, 0.42f}, {0.75f, 0.85f, 1, 1});
+            // The shelf along the card's top, inside the card: a slot's card sits right under the
+            // tab bar, so nothing of the shelf may rise above it.
             SceneObject* shelf = SceneObject::Create("Shelf", root);
-            card->Shelf = Stretch(shelf, {0, 0}, {1, ShelfShare});
+            card->Shelf = Stretch(shelf, {0, 1 - ShelfShare}, {1, 1});
             const auto shelfButton = [&](const char* name, const char* text, float left, float right,
                                          void (Scripts::Runtime::Screens::SelectableCardPrefab::*onClick)())
             {
@@ -263,14 +275,15 @@ namespace Scripts::Runtime::CardScreens
                 button->SetActive(false);
                 return button;
             };
+            // The right button's word is the longer one: on a slot's small card "Upgrade" still fits.
             card->UseButton =
-                shelfButton("Use", "Use", 0.02f, 0.49f, &Scripts::Runtime::Screens::SelectableCardPrefab::UseClick);
+                shelfButton("Use", "Use", 0.02f, 0.4f, &Scripts::Runtime::Screens::SelectableCardPrefab::UseClick);
             card->DropButton =
-                shelfButton("Drop", "Drop", 0.02f, 0.49f, &Scripts::Runtime::Screens::SelectableCardPrefab::UseClick);
+                shelfButton("Drop", "Drop", 0.02f, 0.4f, &Scripts::Runtime::Screens::SelectableCardPrefab::UseClick);
             card->InfoButton =
-                shelfButton("Info", "Info", 0.51f, 0.98f, &Scripts::Runtime::Screens::SelectableCardPrefab::InfoClick);
+                shelfButton("Info", "Info", 0.42f, 0.98f, &Scripts::Runtime::Screens::SelectableCardPrefab::InfoClick);
             // In the information's place: it opens the same card popup, where the upgrade is bought.
-            card->UpgradeButton = shelfButton("Upgrade", "Upgrade", 0.51f, 0.98f,
+            card->UpgradeButton = shelfButton("Upgrade", "Upgrade", 0.42f, 0.98f,
                                               &Scripts::Runtime::Screens::SelectableCardPrefab::InfoClick);
             shelf->SetActive(false);
             root->SetActive(false);
@@ -328,6 +341,10 @@ namespace Scripts::Runtime::CardScreens
             auto* grid = list->AddComponent<UI::GridLayout>();
             grid->SetCellSize(CardSize);
             grid->SetSpacing({ColumnSpacing, rowSpacing});
+            // Half a row's spacing above and below, as between its rows: a raised card keeps
+            // clear of what lies above or below the grid.
+            const int half = Engine::MathCs::RoundToInt(rowSpacing / 2);
+            grid->SetPadding({0, 0, half, half});
             grid->SetConstraint(UI::GridLayout::Constraint::FixedColumnCount);
             grid->SetConstraintCount(3);
             grid->SetChildAlignment(UI::TextAnchor::UpperCenter);
@@ -709,7 +726,7 @@ namespace Scripts::Runtime::CardScreens
             auto* lockedUnits = locked->AddComponent<LockedCardsPanel>();
             lockedUnits->Prefab = LockedCardTemplate<LockedUnitCardPrefab>("LockedUnitCard");
             army->LockedUnits = lockedUnits;
-            army->SelectDetailObject = SelectionCard(content);
+            army->SelectDetailObject = SelectionCard(content, *army);
             army->UnitDrag = army->SelectDetailObject->Owner()->GetComponent<UnitArmyDragPanel>();
             army->UnitDrag->BlockingScroller = scroll;
             navigation->ArmyPanel = {armyObject, army->HeroArmy->Owner(), sort->Owner(), list, locked};

@@ -141,6 +141,37 @@ namespace CardScreensTesting
             EXPECT_THAT(SlotIds(), ElementsAre(fifth.Id, first.Id, third.Id, 0, 0));
         }
 
+        // A card rises over its own place at the size of the card it rises from, a slot's or the
+        // list's, on a plate over that place that goes with it.
+        TEST_F(CardArmyPanelTest, ARaisedCardTakesTheSizeAndPlaceOfTheCardItRisesFrom)
+        {
+            FiveUnitsTwoSlotted();
+            Show();
+            auto* selection = Panel()->SelectDetailObject.Get();
+            Engine::UI::LayoutRect* place = Panel()->LiftedPlace.Get();
+            ASSERT_NE(place, nullptr);
+            const std::pair<const char*, UnitStackCardPrefab*> sources[] = {{"slot 0", Slot(0)->CardFill.Get()},
+                                                                            {"the list", ListCard(first)}};
+            for (const auto& [name, source] : sources)
+            {
+                source->Click();
+                runtime.RunFrames(14); // past the 0.2 s rise
+                ASSERT_TRUE(selection->IsSelected()) << name;
+                const auto* from = dynamic_cast<const Engine::UI::LayoutRect*>(source->Owner()->GetTransform());
+                const auto* raised = dynamic_cast<const Engine::UI::LayoutRect*>(selection->Owner()->GetTransform());
+                for (const Engine::UI::LayoutRect* over : {raised, static_cast<const Engine::UI::LayoutRect*>(place)})
+                {
+                    EXPECT_FLOAT_EQ(over->GetRect().width, from->GetRect().width) << name;
+                    EXPECT_FLOAT_EQ(over->GetRect().height, from->GetRect().height) << name;
+                    EXPECT_FLOAT_EQ(over->Position().x, from->Position().x) << name;
+                    EXPECT_FLOAT_EQ(over->Position().y, from->Position().y) << name;
+                }
+                EXPECT_TRUE(place->Owner()->ActiveSelf()) << name;
+                selection->Click();
+                EXPECT_FALSE(place->Owner()->ActiveSelf()) << name << ": the plate goes with the card";
+            }
+        }
+
         TEST_F(CardArmyPanelTest, UseWithEveryOpenSlotFilledShowsTheTooltipAndChangesNothing)
         {
             FiveUnitsTwoSlotted();

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/ui/LayoutRect.h"
 #include "framework/Core/IStarteable.h"
 #include "game/BoothstrapCore/IInitializableContext.h"
 #include "game/CardScreens/CardInfoScreenData.h"
@@ -66,6 +67,9 @@ namespace Scripts::Runtime::CardScreens
         Engine::ObjectRef<HeroArmyCardsPanel> HeroArmy;
         // Optional: the units not owned yet, after the owned ones.
         Engine::ObjectRef<LockedCardsPanel> LockedUnits;
+        // Optional: a plate under the raised card over the place it rose from, so that the card
+        // left there takes no tap while its raised copy stands over it.
+        Engine::ObjectRef<Engine::UI::LayoutRect> LiftedPlace;
 
         // (the touched card view, the same view).
         Engine::Event<ConcreteCardPrefab*, ConcreteCardPrefab*> OnSelectedCard;
@@ -117,6 +121,10 @@ namespace Scripts::Runtime::CardScreens
         void SortChanged(int value) { SortCards(value); }
 
         void SetInArmy(const ArmyStackCard& card, bool inArmy);
+        // Lays the raised card over a view at the view's size; with the plate under it when the
+        // card rises from there.
+        void PlaceOver(UnitArmyCardPrefab& selection, const UnitStackCardPrefab& view, bool lifted);
+        void ShowLiftedPlace(bool shown);
         void ShowHealing(UnitStackCardPrefab* view, const ArmyStackCard& card);
         // The filled slot holding the unit; null for none.
         Slot* SlotOf(int32_t unitId) const;
