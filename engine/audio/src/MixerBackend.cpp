@@ -4,6 +4,7 @@
 #include "engine/audio/SilentBackend.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/MathCs.h"
+#include "engine/core/SharedLibrary.h"
 #include "engine/log/Log.h"
 
 #include <SDL.h>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <stdexcept>
 #include <system_error>
 
 namespace Engine::Audio
@@ -28,6 +30,58 @@ namespace Engine::Audio
         {
             return MathCs::SaturatingCast<int>(std::round(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
         }
+
+        // SDL_mixer's functions, from the library opened with the first audio device: a run that
+        // never opens one (every headless run) does not load it and its codecs.
+        struct MixerLibrary
+        {
+            decltype(&::Mix_OpenAudio) OpenAudio = nullptr;
+            decltype(&::Mix_CloseAudio) CloseAudio = nullptr;
+            decltype(&::Mix_AllocateChannels) AllocateChannels = nullptr;
+            decltype(&::Mix_ChannelFinished) ChannelFinished = nullptr;
+            decltype(&::Mix_HaltChannel) HaltChannel = nullptr;
+            decltype(&::Mix_HaltMusic) HaltMusic = nullptr;
+            decltype(&::Mix_FreeChunk) FreeChunk = nullptr;
+            decltype(&::Mix_FreeMusic) FreeMusic = nullptr;
+            decltype(&::Mix_LoadWAV) LoadWAV = nullptr;
+            decltype(&::Mix_PlayChannel) PlayChannel = nullptr;
+            decltype(&::Mix_Volume) Volume = nullptr;
+            decltype(&::Mix_PlayingMusic) PlayingMusic = nullptr;
+            decltype(&::Mix_LoadMUS) LoadMUS = nullptr;
+            decltype(&::Mix_PlayMusic) PlayMusic = nullptr;
+            decltype(&::Mix_PauseMusic) PauseMusic = nullptr;
+            decltype(&::Mix_ResumeMusic) ResumeMusic = nullptr;
+        };
+
+        MixerLibrary OpenMixer()
+        {
+            static const SharedLibrary library("libSDL2_mixer-2.0.so.0");
+            MixerLibrary mixer;
+            library.Bind(mixer.OpenAudio, "Mix_OpenAudio");
+            library.Bind(mixer.CloseAudio, "Mix_CloseAudio");
+            library.Bind(mixer.AllocateChannels, "Mix_AllocateChannels");
+            library.Bind(mixer.ChannelFinished, "Mix_ChannelFinished");
+            library.Bind(mixer.HaltChannel, "Mix_HaltChannel");
+            library.Bind(mixer.HaltMusic, "Mix_HaltMusic");
+            library.Bind(mixer.FreeChunk, "Mix_FreeChunk");
+            library.Bind(mixer.FreeMusic, "Mix_FreeMusic");
+            library.Bind(mixer.LoadWAV, "Mix_LoadWAV");
+            library.Bind(mixer.PlayChannel, "Mix_PlayChannel");
+            library.Bind(mixer.Volume, "Mix_Volume");
+            library.Bind(mixer.PlayingMusic, "Mix_PlayingMusic");
+            library.Bind(mixer.LoadMUS, "Mix_LoadMUS");
+            library.Bind(mixer.PlayMusic, "Mix_PlayMusic");
+            library.Bind(mixer.PauseMusic, "Mix_PauseMusic");
+            library.Bind(mixer.ResumeMusic, "Mix_ResumeMusic");
+            return mixer;
+        }
+
+        // Throws std::runtime_error when SDL_mixer cannot be loaded; tried again on the next call.
+        const MixerLibrary& Mixer()
+        {
+            static const MixerLibrary mixer = OpenMixer();
+            return mixer;
+        }
     } // namespace
 
     // The loaded sounds, by file; a file that did not load is kept as null so it is reported
@@ -41,9 +95,9 @@ namespace Engine::Audio
         {
             for (auto& [file, chunk] : Effects)
                 if (chunk != nullptr)
-                    Mix_FreeChunk(chunk);
+                    Mixer().FreeChunk(chunk);
             if (Music != nullptr)
-                Mix_FreeMusic(Music);
+                Mixer().FreeMusic(Music);
         }
     };
 
@@ -79,25 +133,34 @@ namespace Engine::Audio
                 return nullptr;
             }
         }
+        try
+        {
+            Mixer();
+        }
+        catch (const std::runtime_error& failure)
+        {
+            error = failure.what();
+            return nullptr;
+        }
         if (SDL_InitSubSystem(SDL_INIT_AUDIO | SDL_INIT_TIMER) != 0)
         {
             error = SDL_GetError();
             return nullptr;
         }
-        if (Mix_OpenAudio(Frequency, AUDIO_S16SYS, 2, BufferFrames) != 0)
+        if (Mixer().OpenAudio(Frequency, AUDIO_S16SYS, 2, BufferFrames) != 0)
         {
-            error = Mix_GetError();
+            error = SDL_GetError();
             SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_TIMER);
             return nullptr;
         }
-        Mix_AllocateChannels(MixChannels);
+        Mixer().AllocateChannels(MixChannels);
         std::shared_ptr<MixerBackend> backend(new MixerBackend(std::move(clipFolders)));
         {
             std::lock_guard lock(s_OpenLock);
             s_Open = true;
             s_OpenChannels = backend->m_Channels;
         }
-        Mix_ChannelFinished(&MixerBackend::ChannelFinished);
+        Mixer().ChannelFinished(&MixerBackend::ChannelFinished);
         Log::Get("Engine.Audio.MixerBackend")
             .Info("Sound plays on the audio device ({}).", SDL_GetCurrentAudioDriver());
         return backend;
@@ -120,11 +183,11 @@ namespace Engine::Audio
 
     MixerBackend::~MixerBackend()
     {
-        Mix_ChannelFinished(nullptr);
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
+        Mixer().ChannelFinished(nullptr);
+        Mixer().HaltChannel(-1);
+        Mixer().HaltMusic();
         m_Chunks.reset();
-        Mix_CloseAudio();
+        Mixer().CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_TIMER);
         std::lock_guard lock(s_OpenLock);
         s_Open = false;
@@ -212,24 +275,24 @@ namespace Engine::Audio
         if (found == m_Chunks->Effects.end())
         {
             const std::filesystem::path path = Locate(file);
-            Mix_Chunk* chunk = path.empty() ? nullptr : Mix_LoadWAV(path.string().c_str());
+            Mix_Chunk* chunk = path.empty() ? nullptr : Mixer().LoadWAV(path.string().c_str());
             if (chunk == nullptr)
                 Log::Get("Engine.Audio.MixerBackend")
                     .Warning("The clip \"{}\" has no sound: {}", request.Clip->Name,
                              path.empty() ? "its file '" + file + "' is in no clip folder"
-                                          : "'" + path.string() + "' does not load (" + Mix_GetError() + ")");
+                                          : "'" + path.string() + "' does not load (" + SDL_GetError() + ")");
             found = m_Chunks->Effects.emplace(file, chunk).first;
         }
         if (found->second == nullptr)
             return;
-        const int channel = Mix_PlayChannel(-1, found->second, request.Loop ? -1 : 0);
+        const int channel = Mixer().PlayChannel(-1, found->second, request.Loop ? -1 : 0);
         if (channel < 0)
         {
             Log::Get("Engine.Audio.MixerBackend")
                 .Debug("The clip \"{}\" is dropped: every channel is busy.", request.Clip->Name);
             return;
         }
-        Mix_Volume(channel, MixVolume(request.Volume));
+        Mixer().Volume(channel, MixVolume(request.Volume));
         std::lock_guard lock(m_Channels->Lock);
         m_Channels->OnEnd[static_cast<size_t>(channel)] = request.OnEnd;
     }
@@ -252,24 +315,24 @@ namespace Engine::Audio
                 .Debug("The music set \"{}\" has no clip file; the music stays as it is.", m_Connection);
             return;
         }
-        if (path.string() == m_PlayingFile && Mix_PlayingMusic() != 0)
+        if (path.string() == m_PlayingFile && Mixer().PlayingMusic() != 0)
             return;
-        Mix_HaltMusic();
+        Mixer().HaltMusic();
         if (m_Chunks->Music != nullptr)
-            Mix_FreeMusic(m_Chunks->Music);
+            Mixer().FreeMusic(m_Chunks->Music);
         m_PlayingFile.clear();
-        m_Chunks->Music = Mix_LoadMUS(path.string().c_str());
+        m_Chunks->Music = Mixer().LoadMUS(path.string().c_str());
         if (m_Chunks->Music == nullptr)
         {
             Log::Get("Engine.Audio.MixerBackend")
-                .Warning("The music '{}' does not load ({}).", path.string(), Mix_GetError());
+                .Warning("The music '{}' does not load ({}).", path.string(), SDL_GetError());
             return;
         }
-        if (Mix_PlayMusic(m_Chunks->Music, -1) == 0)
+        if (Mixer().PlayMusic(m_Chunks->Music, -1) == 0)
         {
             m_PlayingFile = path.string();
             if (m_MusicPaused)
-                Mix_PauseMusic();
+                Mixer().PauseMusic();
         }
     }
 
@@ -277,15 +340,15 @@ namespace Engine::Audio
     {
         m_MusicPaused = pause;
         if (pause)
-            Mix_PauseMusic();
+            Mixer().PauseMusic();
         else
-            Mix_ResumeMusic();
+            Mixer().ResumeMusic();
     }
 
     void MixerBackend::MuteSounds(bool mute)
     {
         if (mute)
-            Mix_HaltChannel(-1);
+            Mixer().HaltChannel(-1);
     }
 
     void MixerBackend::MuteMusic(bool mute)
@@ -293,7 +356,7 @@ namespace Engine::Audio
         m_MusicMuted = mute;
         if (mute)
         {
-            Mix_HaltMusic();
+            Mixer().HaltMusic();
             m_PlayingFile.clear();
             return;
         }

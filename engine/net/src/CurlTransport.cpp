@@ -1,17 +1,17 @@
 #include "engine/net/CurlTransport.h"
 
+#include "CurlLibrary.h"
+
 #include "engine/async/MainThread.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/core/MathCs.h"
+#include "engine/core/SharedLibrary.h"
 #include "engine/runtime/Runtime.h"
-
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <map>
-#include <mutex>
 #include <stdexcept>
 #include <vector>
 
@@ -19,15 +19,39 @@ namespace Engine::Net
 {
     namespace
     {
-        void GlobalInit()
+        CurlLibrary Open()
         {
-            static std::once_flag once;
-            std::call_once(once,
-                           []
-                           {
-                               if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
-                                   throw std::runtime_error("libcurl could not be initialised");
-                           });
+            static const SharedLibrary library("libcurl.so.4");
+            CurlLibrary curl;
+            library.Bind(curl.GlobalInit, "curl_global_init");
+            library.Bind(curl.EasyInit, "curl_easy_init");
+            library.Bind(curl.EasyCleanup, "curl_easy_cleanup");
+            library.Bind(curl.EasySetopt, "curl_easy_setopt");
+            library.Bind(curl.EasyGetinfo, "curl_easy_getinfo");
+            library.Bind(curl.EasyPerform, "curl_easy_perform");
+            library.Bind(curl.EasyStrerror, "curl_easy_strerror");
+            library.Bind(curl.SlistAppend, "curl_slist_append");
+            library.Bind(curl.SlistFreeAll, "curl_slist_free_all");
+            library.Bind(curl.MultiInit, "curl_multi_init");
+            library.Bind(curl.MultiCleanup, "curl_multi_cleanup");
+            library.Bind(curl.MultiAddHandle, "curl_multi_add_handle");
+            library.Bind(curl.MultiRemoveHandle, "curl_multi_remove_handle");
+            library.Bind(curl.MultiPerform, "curl_multi_perform");
+            library.Bind(curl.MultiInfoRead, "curl_multi_info_read");
+            library.Bind(curl.MultiStrerror, "curl_multi_strerror");
+            library.Bind(curl.Url, "curl_url");
+            library.Bind(curl.UrlCleanup, "curl_url_cleanup");
+            library.Bind(curl.UrlSet, "curl_url_set");
+            library.Bind(curl.UrlGet, "curl_url_get");
+            library.Bind(curl.Free, "curl_free");
+            if (curl.GlobalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+                throw std::runtime_error("libcurl could not be initialised");
+            return curl;
+        }
+
+        const CurlLibrary& Curl()
+        {
+            return CurlLibrary::Get();
         }
 
         std::string Lower(std::string_view text)
@@ -54,6 +78,13 @@ namespace Engine::Net
         }
     } // namespace
 
+    const CurlLibrary& CurlLibrary::Get()
+    {
+        // A failed open throws here and is tried again on the next call.
+        static const CurlLibrary curl = Open();
+        return curl;
+    }
+
     class CurlTransfer
     {
     public:
@@ -77,12 +108,12 @@ namespace Engine::Net
         {
             if (Easy != nullptr)
             {
-                curl_easy_cleanup(Easy);
+                Curl().EasyCleanup(Easy);
                 Easy = nullptr;
             }
             if (HeaderList != nullptr)
             {
-                curl_slist_free_all(HeaderList);
+                Curl().SlistFreeAll(HeaderList);
                 HeaderList = nullptr;
             }
         }
@@ -183,7 +214,7 @@ namespace Engine::Net
                                std::to_string(transfer.MaxBodyBytes) + " bytes.";
                 return result;
             }
-            result.Error = curl_easy_strerror(code);
+            result.Error = Curl().EasyStrerror(code);
             if (transfer.ErrorBuffer[0] != '\0')
                 result.Error += std::string(": ") + transfer.ErrorBuffer;
             return result;
@@ -192,63 +223,64 @@ namespace Engine::Net
         void Configure(CurlTransfer& transfer, const HttpRequest& request, const std::string& url,
                        double timeoutSeconds, size_t maxBodyBytes)
         {
+            const CurlLibrary& curl = Curl();
             CURL* easy = transfer.Easy;
             transfer.CompleteAtHeaders = request.CompleteAtHeaders;
             transfer.MaxBodyBytes = maxBodyBytes;
 
-            curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-            curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
-            curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.ErrorBuffer);
-            curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-            curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-            curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-            curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-            curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 50L);
-            curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &CurlTransfer::HeaderCallback);
-            curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
-            curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlTransfer::WriteCallback);
-            curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+            curl.EasySetopt(easy, CURLOPT_URL, url.c_str());
+            curl.EasySetopt(easy, CURLOPT_PRIVATE, &transfer);
+            curl.EasySetopt(easy, CURLOPT_ERRORBUFFER, transfer.ErrorBuffer);
+            curl.EasySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+            curl.EasySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+            curl.EasySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+            curl.EasySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+            curl.EasySetopt(easy, CURLOPT_MAXREDIRS, 50L);
+            curl.EasySetopt(easy, CURLOPT_HEADERFUNCTION, &CurlTransfer::HeaderCallback);
+            curl.EasySetopt(easy, CURLOPT_HEADERDATA, &transfer);
+            curl.EasySetopt(easy, CURLOPT_WRITEFUNCTION, &CurlTransfer::WriteCallback);
+            curl.EasySetopt(easy, CURLOPT_WRITEDATA, &transfer);
 
             // A non-positive, NaN or huge time-out means "wait as long as it takes".
             if (std::isfinite(timeoutSeconds) && timeoutSeconds > 0.0)
             {
                 const int64_t ms =
                     std::max<int64_t>(1, MathCs::SaturatingCast<int64_t>(std::ceil(timeoutSeconds * 1000.0)));
-                curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(ms));
+                curl.EasySetopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(ms));
             }
 
             if (request.Method == "HEAD")
             {
-                curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+                curl.EasySetopt(easy, CURLOPT_NOBODY, 1L);
             }
             else if (request.Method == "GET" && request.Body.empty())
             {
-                curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+                curl.EasySetopt(easy, CURLOPT_HTTPGET, 1L);
             }
             else
             {
                 if (request.Method != "POST")
-                    curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.Method.c_str());
+                    curl.EasySetopt(easy, CURLOPT_CUSTOMREQUEST, request.Method.c_str());
                 if (!request.Body.empty() || request.Method == "POST" || request.Method == "PUT" ||
                     request.Method == "PATCH")
                 {
-                    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.Body.size()));
-                    curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.Body.c_str());
+                    curl.EasySetopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.Body.size()));
+                    curl.EasySetopt(easy, CURLOPT_COPYPOSTFIELDS, request.Body.c_str());
                 }
             }
 
             curl_slist* headers = nullptr;
             for (const auto& header : request.Headers)
-                headers = curl_slist_append(headers, (header.Name + ": " + header.Value).c_str());
+                headers = curl.SlistAppend(headers, (header.Name + ": " + header.Value).c_str());
             if (!request.ContentType.empty())
-                headers = curl_slist_append(headers, ("Content-Type: " + request.ContentType).c_str());
+                headers = curl.SlistAppend(headers, ("Content-Type: " + request.ContentType).c_str());
             else if (request.Method != "GET" && request.Method != "HEAD")
                 // libcurl would name a form type for a body it sends; a request without one has none.
-                headers = curl_slist_append(headers, "Content-Type:");
+                headers = curl.SlistAppend(headers, "Content-Type:");
             // No "Expect: 100-continue" round trip for larger bodies.
-            headers = curl_slist_append(headers, "Expect:");
+            headers = curl.SlistAppend(headers, "Expect:");
             transfer.HeaderList = headers;
-            curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+            curl.EasySetopt(easy, CURLOPT_HTTPHEADER, headers);
         }
     } // namespace
 
@@ -271,7 +303,7 @@ namespace Engine::Net
                 }
             }
             if (transfer.Easy != nullptr && Multi != nullptr)
-                curl_multi_remove_handle(Multi, transfer.Easy);
+                Curl().MultiRemoveHandle(Multi, transfer.Easy);
             transfer.Release();
         }
 
@@ -302,17 +334,17 @@ namespace Engine::Net
             if (Active.empty())
                 return;
             int running = 0;
-            curl_multi_perform(Multi, &running);
+            Curl().MultiPerform(Multi, &running);
 
             // Gather first, complete afterwards: a completion may start or stop transfers.
             std::vector<std::pair<std::shared_ptr<CurlTransfer>, CURLcode>> done;
             int queued = 0;
-            while (CURLMsg* message = curl_multi_info_read(Multi, &queued))
+            while (CURLMsg* message = Curl().MultiInfoRead(Multi, &queued))
             {
                 if (message->msg != CURLMSG_DONE)
                     continue;
                 CurlTransfer* raw = nullptr;
-                curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &raw);
+                Curl().EasyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &raw);
                 for (auto& [id, transfer] : Active)
                     if (transfer.get() == raw)
                         done.emplace_back(transfer, message->data.result);
@@ -337,8 +369,7 @@ namespace Engine::Net
 
     CurlTransport::CurlTransport(Runtime& runtime) : m_Impl(std::make_shared<Impl>())
     {
-        GlobalInit();
-        m_Impl->Multi = curl_multi_init();
+        m_Impl->Multi = Curl().MultiInit();
         if (m_Impl->Multi == nullptr)
             throw std::runtime_error("libcurl could not create a multi handle");
         m_Impl->Owner = &runtime;
@@ -358,7 +389,7 @@ namespace Engine::Net
             pending.push_back(transfer);
         for (auto& transfer : pending)
             m_Impl->Abandon(transfer);
-        curl_multi_cleanup(m_Impl->Multi);
+        Curl().MultiCleanup(m_Impl->Multi);
         m_Impl->Multi = nullptr;
     }
 
@@ -378,7 +409,7 @@ namespace Engine::Net
         transfer->Completion.emplace();
         Task<TransferResult> completion = transfer->Completion->GetTask();
 
-        CURL* easy = curl_easy_init();
+        CURL* easy = Curl().EasyInit();
         if (easy == nullptr)
         {
             TransferResult failed;
@@ -393,11 +424,11 @@ namespace Engine::Net
 
         const uint64_t id = m_Impl->NextId++;
         m_Impl->Active.emplace(id, transfer);
-        const CURLMcode added = curl_multi_add_handle(m_Impl->Multi, easy);
+        const CURLMcode added = Curl().MultiAddHandle(m_Impl->Multi, easy);
         if (added != CURLM_OK)
         {
             TransferResult failed;
-            failed.Error = curl_multi_strerror(added);
+            failed.Error = Curl().MultiStrerror(added);
             m_Impl->Finish(transfer, std::move(failed));
         }
         return Started{transfer, completion};
@@ -431,9 +462,8 @@ namespace Engine::Net
     TransferResult CurlTransport::Perform(const HttpRequest& request, const std::string& url, double timeoutSeconds,
                                           size_t maxBodyBytes)
     {
-        GlobalInit();
         CurlTransfer transfer;
-        transfer.Easy = curl_easy_init();
+        transfer.Easy = Curl().EasyInit();
         if (transfer.Easy == nullptr)
         {
             TransferResult failed;
@@ -441,7 +471,7 @@ namespace Engine::Net
             return failed;
         }
         Configure(transfer, request, url, timeoutSeconds, maxBodyBytes);
-        return Outcome(transfer, curl_easy_perform(transfer.Easy));
+        return Outcome(transfer, Curl().EasyPerform(transfer.Easy));
     }
 
     void CurlTransport::Pump()

@@ -2,7 +2,7 @@
 
 #include "engine/net/CurlTransport.h"
 
-#include <curl/curl.h>
+#include "CurlLibrary.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -28,14 +28,16 @@ namespace Engine::Net
     {
         struct UrlHandle
         {
-            CURLU* Handle = curl_url();
-            ~UrlHandle() { curl_url_cleanup(Handle); }
+            const CurlLibrary& Curl = CurlLibrary::Get();
+            CURLU* Handle = Curl.Url();
+            ~UrlHandle() { Curl.UrlCleanup(Handle); }
         };
 
         bool IsAbsolute(const std::string& url)
         {
             UrlHandle probe;
-            return probe.Handle != nullptr && curl_url_set(probe.Handle, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK;
+            return probe.Handle != nullptr &&
+                   probe.Curl.UrlSet(probe.Handle, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK;
         }
 
         Task<HttpResponse> Run(std::shared_ptr<HttpClient::Pending> pending, HttpRequest request, std::string url,
@@ -68,17 +70,17 @@ namespace Engine::Net
             return url;
         UrlHandle resolved;
         if (resolved.Handle == nullptr || m_BaseAddress.empty() ||
-            curl_url_set(resolved.Handle, CURLUPART_URL, m_BaseAddress.c_str(), 0) != CURLUE_OK ||
-            curl_url_set(resolved.Handle, CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
+            resolved.Curl.UrlSet(resolved.Handle, CURLUPART_URL, m_BaseAddress.c_str(), 0) != CURLUE_OK ||
+            resolved.Curl.UrlSet(resolved.Handle, CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
         {
             throw std::invalid_argument("An invalid request URI was provided. Either the request URI must be an "
                                         "absolute URI or BaseAddress must be set.");
         }
         char* text = nullptr;
-        if (curl_url_get(resolved.Handle, CURLUPART_URL, &text, 0) != CURLUE_OK || text == nullptr)
+        if (resolved.Curl.UrlGet(resolved.Handle, CURLUPART_URL, &text, 0) != CURLUE_OK || text == nullptr)
             throw std::invalid_argument("An invalid request URI was provided.");
         std::string absolute(text);
-        curl_free(text);
+        resolved.Curl.Free(text);
         return absolute;
     }
 

@@ -1,8 +1,7 @@
 #include "engine/render/ImageConversion.h"
 
+#include "ImageLibrary.h"
 #include "SurfacePixels.h"
-
-#include <SDL_image.h>
 
 #include <cstring>
 #include <limits>
@@ -38,10 +37,12 @@ namespace Engine::Render
         std::optional<PixelImage> image;
         if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max()))
             reason = "no image data";
+        else if (ImageLibrary::Get() == nullptr)
+            reason = SDL_GetError();
         else if (SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())))
         {
             // The reader closes the memory stream.
-            if (SDL_Surface* loaded = IMG_Load_RW(memory, 1))
+            if (SDL_Surface* loaded = ImageLibrary::Get()->LoadRw(memory, 1))
                 image = detail::TakeSurfacePixels(loaded, reason);
             else
                 reason = IMG_GetError();

@@ -3,8 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/Texture2D.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include "ImageLibrary.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -28,7 +27,8 @@ namespace Engine::Render::Screenshot
             return false;
         }
         const std::string temporary = path + ".tmp";
-        const int result = IMG_SavePNG(surface, temporary.c_str());
+        const ImageLibrary* library = ImageLibrary::Get();
+        const int result = library != nullptr ? library->SavePng(surface, temporary.c_str()) : -1;
         SDL_FreeSurface(surface);
         if (result != 0)
         {

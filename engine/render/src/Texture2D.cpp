@@ -2,10 +2,8 @@
 
 #include "engine/log/Log.h"
 
+#include "ImageLibrary.h"
 #include "SurfacePixels.h"
-
-#include <SDL.h>
-#include <SDL_image.h>
 
 #include <optional>
 #include <string>
@@ -21,7 +19,8 @@ namespace Engine::Render
 
     std::shared_ptr<Texture2D> Texture2D::Load(const std::string& path)
     {
-        SDL_Surface* loaded = IMG_Load(path.c_str());
+        const ImageLibrary* library = ImageLibrary::Get();
+        SDL_Surface* loaded = library != nullptr ? library->Load(path.c_str()) : nullptr;
         if (loaded == nullptr)
         {
             Log::Get("Engine.Render.Texture2D").Error("Could not load image '{}': {}", path, IMG_GetError());
