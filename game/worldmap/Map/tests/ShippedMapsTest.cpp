@@ -1,12 +1,28 @@
 // The maps the game ships, read from their files.
+#include "engine/assets/DataAssetTypes.h"
 #include "engine/reflect/Json.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/testing/HeadlessRuntime.h"
+#include "game/Combat/BattleEnvironmentSetup.h"
+#include "game/FoundationTesting/TestPersistenceContext.h"
+#include "game/Interaction/BattleSetup.h"
+#include "game/Interaction/HeroSetup.h"
+#include "game/Map/Extensions/IPreBattleMapExtension.h"
+#include "game/Map/Extensions/Kinds/GlobalBuffWithCounterMapExtentsion.h"
+#include "game/Map/Extensions/MapExtensionsRepository.h"
+#include "game/Map/MapSettings.h"
+#include "game/Players/UnitBuffCombatModificator.h"
+#include "game/Settings/MapDefinition.h"
+#include "game/Units/UnitConditions.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 
 namespace
@@ -81,4 +97,56 @@ TEST(ShippedMapsTest, EveryObjectOfAShippedMapIsOnTheListItsMapSetsUp)
         }
     }
     EXPECT_GT(checked, 10u) << "the shipped maps name their objects";
+}
+
+// Every battle in the crypt takes one from the attack of the player's units, the opponent's
+// keep theirs; nothing on the crypt's map gives a charge against it.
+TEST(ShippedMapsTest, EveryBattleInTheCryptChillsTheAttackOfThePlayersUnitsOnly)
+{
+    using namespace Scripts::Runtime::Map;
+    using namespace Scripts::Runtime::Map::MapExtensions;
+    Engine::Testing::HeadlessRuntime runtime;
+    MapSettings::RegisterTypes();
+    // The game's start files the condition kinds the modifiers name.
+    Engine::Reflect::TypeRegistry::Register<Scripts::Runtime::Units::PlayerNumberCondition>("PlayerNumberCondition");
+    std::ifstream in(std::string(ZELVAN_SOURCE_DIR) + "/content/maps/DungeonCrypt/DungeonCryptSettings.asset.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto settings =
+        std::dynamic_pointer_cast<MapSettings>(Engine::DataAssetTypes::FromJson(text.str(), "DungeonCryptSettings"));
+    ASSERT_NE(settings, nullptr);
+    ASSERT_EQ(settings->MapExtensions.size(), 1u);
+    const auto* chill =
+        dynamic_cast<const GlobalBuffWithCounterMapExtentsionSettings*>(settings->MapExtensions[0].get());
+    ASSERT_NE(chill, nullptr);
+    EXPECT_EQ(chill->CounterInteractable.Get(), nullptr);
+    ASSERT_EQ(chill->Buffs.size(), 1u);
+    const auto& modifier = chill->Buffs[0];
+    ASSERT_EQ(modifier->Buffs->size(), 1u);
+    ASSERT_NE(modifier->Buffs->at(0).Buff, nullptr);
+    EXPECT_EQ(modifier->Buffs->at(0).Buff->Name, "CryptChill");
+    EXPECT_EQ(modifier->Buffs->at(0).Value, -1);
+    EXPECT_TRUE(modifier->IsConditionMet(nullptr, 0)) << "the player's side";
+    EXPECT_FALSE(modifier->IsConditionMet(nullptr, 1)) << "the crypt's guardians";
+
+    Scripts::Runtime::Firebase::Testing::TestPersistenceContext persistence;
+    persistence.Start({});
+    MapExtensionsRepository repository{persistence.Manager};
+    repository.Load();
+    MapDefinition crypt;
+    crypt.Id = 301;
+    const std::shared_ptr<IMapExtension> extension = settings->MapExtensions[0]->Create(repository, crypt);
+    extension->Activate();
+    auto* battles = dynamic_cast<IPreBattleMapExtension*>(extension.get());
+    ASSERT_NE(battles, nullptr);
+    for (int battle = 0; battle < 2; ++battle)
+    {
+        External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup environment;
+        battles->PreBattle({}, {}, environment);
+        ASSERT_TRUE(environment.Unitbuffs.has_value());
+        ASSERT_EQ(environment.Unitbuffs->size(), 1u) << "battle " << battle;
+        EXPECT_EQ(environment.Unitbuffs->at(0), modifier);
+        battles->PostBattle({}, {}, environment, nullptr);
+    }
+    extension->Deactivate();
 }
