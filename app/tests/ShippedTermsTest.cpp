@@ -201,36 +201,56 @@ namespace
                 missing.push_back(term + " (" + file.filename().string() + ")");
         return missing;
     }
+
+    // The terms the content documents under the folder name that have no text in its default
+    // language, each with the first file that names it.
+    std::vector<std::string> ContentTermsWithoutText(const std::filesystem::path& content, TermCollector& collector,
+                                                     size_t& documents)
+    {
+        Engine::Localization l10n;
+        EXPECT_TRUE(l10n.Load(content));
+        EXPECT_EQ(l10n.CurrentLanguage(), "English");
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(content))
+        {
+            const auto relative = std::filesystem::relative(entry.path(), content);
+            if (!entry.is_regular_file() || entry.path().extension() != ".json" ||
+                *relative.begin() == Engine::Localization::Folder)
+                continue;
+            collector.Document(entry.path());
+            ++documents;
+        }
+        std::vector<std::string> missing;
+        for (const auto& [term, file] : collector.Terms())
+            if (!l10n.GetTranslation(term).has_value())
+                missing.push_back(term + " (" + std::filesystem::relative(file, content).string() + ")");
+        return missing;
+    }
 } // namespace
 
 // Every term the shipped scene documents and designer records name has its text in the
 // default language, so no screen shows a term id or the not-localised marker.
 TEST(ShippedTerms, EveryTermTheShippedContentNamesHasAnEnglishText)
 {
-    const std::filesystem::path content = ZELVAN_CONTENT_DIR;
-    Engine::Localization l10n;
-    ASSERT_TRUE(l10n.Load(content));
-    ASSERT_EQ(l10n.CurrentLanguage(), "English");
-
     TermCollector collector;
     size_t documents = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(content))
-    {
-        const auto relative = std::filesystem::relative(entry.path(), content);
-        if (!entry.is_regular_file() || entry.path().extension() != ".json" ||
-            *relative.begin() == Engine::Localization::Folder)
-            continue;
-        collector.Document(entry.path());
-        ++documents;
-    }
+    const auto missing = ContentTermsWithoutText(ZELVAN_CONTENT_DIR, collector, documents);
     EXPECT_GT(documents, 100u) << "the walk reads the scenes and the records";
     EXPECT_TRUE(collector.Terms().contains("LoadingHints/hint_army")) << "the walk finds the loading hints";
-
-    std::vector<std::string> missing;
-    for (const auto& [term, file] : collector.Terms())
-        if (!l10n.GetTranslation(term).has_value())
-            missing.push_back(term + " (" + std::filesystem::relative(file, content).string() + ")");
+    EXPECT_TRUE(collector.Terms().contains("GameCardRarity_Labels/Label_4Rare")) << "the walk finds the rarities";
     EXPECT_THAT(missing, ::testing::IsEmpty()) << "terms without an English text";
+}
+
+// The content check names a key of a named table that has no text, and only that one: a key
+// without a table and literal text are no terms.
+TEST(ShippedTerms, TheContentCheckNamesATermWithoutText)
+{
+    const std::filesystem::path fixture =
+        std::filesystem::path(ZELVAN_CONTENT_DIR).parent_path() / "app/tests/fixtures/content-terms";
+    TermCollector collector;
+    size_t documents = 0;
+    const auto missing = ContentTermsWithoutText(fixture, collector, documents);
+    EXPECT_THAT(missing, ::testing::ElementsAre("GameCardRarity_Labels/Label_8God (assets/rarities/God.asset.json)"));
+    EXPECT_EQ(collector.Terms().size(), 2u) << "Label_2Common and Label_8God";
 }
 
 // Every term a built-in screen or widget template shows through a localised text has its text in

@@ -1,5 +1,6 @@
 #include "framework/Localization/TextReference.h"
 
+#include "engine/l10n/Localization.h"
 #include "engine/reflect/FormatError.h"
 #include "engine/reflect/Json.h"
 
@@ -7,6 +8,26 @@
 
 namespace Korvel::Framework::Core::Localization
 {
+    namespace
+    {
+        // The table a designer file names before a key ("GameCardRarity_Labels$[Label_2Common]"):
+        // the key reads as the localisation's term "table/key", or as the key itself when the
+        // language has no text for it.
+        class TermTable : public TextResource
+        {
+        public:
+            explicit TermTable(std::string name) { SetName(std::move(name)); }
+
+            std::string GetByKey(std::string_view key) const override
+            {
+                if (auto text = Engine::Localization::Current().GetTranslation(Name() + "/" + std::string(key), true, 0,
+                                                                               false, false))
+                    return *text;
+                return std::string(key);
+            }
+        };
+    } // namespace
+
     TextReference::TextReference(std::shared_ptr<TextResource> resource, std::string value)
         : Type(TextReferenceType::ResourceKey), _value(std::move(value)), _resource(std::move(resource))
     {
@@ -26,6 +47,8 @@ namespace Korvel::Framework::Core::Localization
             throw std::invalid_argument("A text key needs a closing ']': '" + std::string(value) + "'");
         reference.Type = TextReferenceType::ResourceKey;
         reference._value = std::string(value.substr(open + 1, close - open - 1));
+        if (const std::string_view table = value.substr(0, value.find("$[")); !table.empty())
+            reference._resource = std::make_shared<TermTable>(std::string(table));
         return reference;
     }
 

@@ -1,5 +1,6 @@
 #include "framework/Localization/TextReference.h"
 
+#include "engine/l10n/Localization.h"
 #include "engine/reflect/FieldJson.h"
 #include "engine/reflect/FormatError.h"
 
@@ -53,7 +54,13 @@ TEST(TextReference, KeysReadThroughTheirTable)
     const TextReference copy(key);
     EXPECT_EQ(copy.Value(), "<Play>");
 
-    const TextReference orphan = TextReference::Create(key.Export());
+    // Exported and read back it keeps its table's name and term.
+    const TextReference named = TextReference::Create(key.Export());
+    EXPECT_EQ(named.Value(), "Play") << "no language text for the term";
+    EXPECT_EQ(named.Export(), "Terms$[Play]");
+    EXPECT_EQ(named.GetTerm(), "Terms/Play");
+
+    const TextReference orphan = TextReference::Create("$[Play]");
     EXPECT_EQ(orphan.Value(), "Play");
     EXPECT_THROW(orphan.Export(), std::logic_error);
     EXPECT_THROW(orphan.GetTerm(), std::logic_error);
@@ -73,7 +80,8 @@ TEST(TextReference, DesignerFilesHoldItAsItsText)
     const Case cases[] = {
         {R"("Knight")", TextReferenceType::String, "Knight", R"("Knight")"},
         {R"("GameCardRarity_Labels$[Label_2Common]")", TextReferenceType::ResourceKey, "Label_2Common",
-         R"("$[Label_2Common]")"},
+         R"("GameCardRarity_Labels$[Label_2Common]")"},
+        {R"("$[Label_2Common]")", TextReferenceType::ResourceKey, "Label_2Common", R"("$[Label_2Common]")"},
         {"null", TextReferenceType::String, "", R"("")"},
     };
     for (const Case& c : cases)
@@ -86,4 +94,23 @@ TEST(TextReference, DesignerFilesHoldItAsItsText)
     EXPECT_EQ(FieldJson::ToJson(TextReference(std::make_shared<Table>(), "Play")), R"("Terms$[Play]")");
     EXPECT_THROW(FieldJson::FromJson<TextReference>(R"("$[open")"), Engine::Reflect::FormatError);
     EXPECT_THROW(FieldJson::FromJson<TextReference>("3"), Engine::Reflect::FormatError);
+}
+
+// A designer file's key of a named table reads the language's text of the term, in the
+// language shown when it is read, and the key itself where the language has none.
+TEST(TextReference, ADesignerFilesKeyReadsItsTermInTheCurrentLanguage)
+{
+    auto& l10n = Engine::Localization::Current();
+    l10n.Clear();
+    l10n.LoadTexts(R"({ "default": "English", "languages": [{ "name": "English", "code": "en", "file": "English.json" },
+                                                          { "name": "Czech", "code": "cs", "file": "Czech.json" }] })",
+                   {{"English.json", R"({"terms":{"GameCardRarity_Labels/Label_4Rare":"Rare"}})"},
+                    {"Czech.json", R"({"terms":{"GameCardRarity_Labels/Label_4Rare":"Vzácná"}})"}});
+    const auto rare = Engine::Reflect::FieldJson::FromJson<TextReference>(R"("GameCardRarity_Labels$[Label_4Rare]")");
+    EXPECT_EQ(rare.Value(), "Rare");
+    EXPECT_EQ(rare.GetTerm(), "GameCardRarity_Labels/Label_4Rare");
+    ASSERT_TRUE(l10n.SetLanguage("Czech"));
+    EXPECT_EQ(rare.Value(), "Vzácná");
+    EXPECT_EQ(TextReference::Create("GameCardRarity_Labels$[Label_8God]").Value(), "Label_8God");
+    l10n.Clear();
 }
