@@ -13,10 +13,10 @@
 #include "game/Map/MapInstance.h"
 #include "game/Map/MouseClickMove.h"
 #include "game/WorldmapTesting/FakeMapMover.h"
+#include "game/WorldmapTesting/FakeWorldMap.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <vector>
 
 using Scripts::Runtime::Interaction::IMapInteractable;
@@ -54,66 +54,6 @@ namespace
     private:
         int32_t m_Id = 0;
         Engine::Event<IMapInteractable*> m_Destroyed;
-    };
-
-    class Types final : public Scripts::Runtime::Map::Interactables::IMapInteractables
-    {
-    public:
-        Engine::Event<IMapInteractable*>& OnDestroyed() override { return m_Destroyed; }
-        const std::vector<IMapInteractable*>& Interactables() const override { return m_None; }
-        void SetupInteractableSettings(const Scripts::Runtime::Map::Interactables::MapInteractablesSettings*) override
-        {
-        }
-        MapInetractableType GetObjectType(int32_t objectId) const override
-        {
-            const auto found = Of.find(objectId);
-            return found != Of.end() ? found->second : MapInetractableType::Other;
-        }
-        std::optional<Scripts::Runtime::Map::Interactables::InteractableBuildingType> GetBuildingType(
-            int32_t) const override
-        {
-            return std::nullopt;
-        }
-        std::map<int32_t, MapInetractableType> Of;
-
-    private:
-        Engine::Event<IMapInteractable*> m_Destroyed;
-        std::vector<IMapInteractable*> m_None;
-    };
-
-    // The scene root as the detector reads it: only its object types.
-    class Root final : public Scripts::Runtime::Map::IWorldMap
-    {
-    public:
-        Scripts::Runtime::Map::Interactables::IMapInteractables* Interactables() const override
-        {
-            return const_cast<Types*>(&Kinds);
-        }
-        Scripts::Runtime::Map::InteractablesDetector* InteractablesDetector() const override { return nullptr; }
-        bool Active() const override { return true; }
-        Engine::Render::Camera* MapCamera() const override { return nullptr; }
-        Engine::Vector3 PlayerPosition() const override { return {}; }
-        Engine::Transform* PlayerTransform() const override { return nullptr; }
-        const Scripts::Runtime::Map::FogOfWar::MiniMapData& MiniMap() const override { return m_MiniMap; }
-        Engine::BoundsInt GridBounds() const override { return {}; }
-        Scripts::Runtime::Map::FogOfWar::IFogOfWarMapService* FogOfWarMapService() const override { return nullptr; }
-        void Initialize(Scripts::Runtime::Boothstrap::IZelvanGameContext&) override {}
-        void DeInitialize() override {}
-        void SetupMap(Scripts::Runtime::Map::MonoMapSetup&) override {}
-        void MovePlayerToPosition(Engine::Vector3) override {}
-        void MovePlayerToOrigin() override {}
-        Engine::Vector3 GetGridPosition(Engine::Vector3 worldPosition) const override { return worldPosition; }
-        Engine::Vector3Int GetTilePositionNormalized(Engine::Vector3) const override { return {}; }
-        void Hide() override {}
-        void Show() override {}
-        Engine::Vector3Int GetPlayerTilePositionNormalized() const override { return {}; }
-        void OnDeFocus() override {}
-        void OnUpdate() override {}
-
-        Types Kinds;
-
-    private:
-        Scripts::Runtime::Map::FogOfWar::MiniMapData m_MiniMap;
     };
 
     struct MapScene
@@ -159,7 +99,7 @@ namespace
         Engine::Testing::HeadlessRuntime Runtime;
         Scripts::Runtime::Map::Data::MapData Data;
         Scripts::Runtime::Map::MapInstance Instance;
-        Root World;
+        Scripts::Testing::FakeWorldMap World;
         Korvel::Framework::Testing::ManualClock Time{Engine::DateTime{}};
         InteractablesDetector Detector{5.0f, -1, 2.0f, &Time};
         Scripts::Testing::FakeMapMover* Hero = nullptr;

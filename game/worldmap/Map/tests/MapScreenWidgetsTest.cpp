@@ -1,7 +1,9 @@
 #include "engine/assets/DataAsset.h"
+#include "engine/core/MathCs.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture2D.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -21,6 +23,7 @@
 #include "game/Map/SeekTarget.h"
 #include "game/Rewards/ZelvanRewardChest.h"
 #include "game/Settings/MapDefinition.h"
+#include "game/WorldmapTesting/FakeWorldMap.h"
 
 #include <gtest/gtest.h>
 
@@ -161,6 +164,33 @@ TEST_F(MapScreenWidgetsTest, TheMiniMapArrowTurnsWithTheHeadingAndTheWidgetSlide
     runtime.RunFrames(30);
     EXPECT_FLOAT_EQ(miniMap.Owner()->GetTransform()->LocalPosition().y, start.y);
     EXPECT_TRUE(miniMap.Visible());
+}
+
+// The mini map's picture is the map's terrain at its scale, and an object's marker stands on its
+// tile of it, tile (0, 0) at the picture's lower left corner.
+TEST_F(MapScreenWidgetsTest, TheMiniMapPutsEachMarkerOnItsTileOfThePicture)
+{
+    using Scripts::Runtime::Map::Interactables::MapInetractableType;
+    Scripts::Testing::FakeWorldMap map;
+    map.Mini.TerainLayer = std::make_shared<Engine::Render::Texture2D>(20, 10);
+    map.Tile = [](Engine::Vector3 at) {
+        return Engine::Vector3Int{Engine::MathCs::FloorToInt(at.x), Engine::MathCs::FloorToInt(at.y), 0};
+    };
+    Engine::SceneObject* chest = Engine::SceneObject::Create("Chest");
+    chest->GetTransform()->SetPosition({3.5f, 2.5f, 0});
+    auto* object = chest->AddComponent<Scripts::Runtime::Interaction::MapInteractableObject>();
+    object->SetId(7);
+    map.Kinds.List = {object};
+    map.Kinds.Of[7] = MapInetractableType::Chest;
+
+    MiniMapView& miniMap = *screen->miniMapView;
+    miniMap.MapLoaded(&map);
+    const Engine::SceneObject* marker = miniMap.Marker(7);
+    ASSERT_NE(marker, nullptr);
+    const Engine::Vector3 corner = miniMap.MapTransforms.front()->GetWorldCorners()[0];
+    const Engine::Vector3 at = marker->GetTransform()->Position();
+    EXPECT_NEAR(at.x - corner.x, miniMap.Scale * 3, 1e-3f);
+    EXPECT_NEAR(at.y - corner.y, miniMap.Scale * 2, 1e-3f);
 }
 
 TEST_F(MapScreenWidgetsTest, EveryKindOfMapObjectHasAMiniMapMarkerAndOnlyObjectsOfNoKindDrawNothing)

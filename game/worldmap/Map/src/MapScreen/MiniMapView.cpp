@@ -49,8 +49,9 @@ namespace Scripts::UI::MapScreen
                 rect->SetSizeDelta({Scale * width, Scale * height});
         Engine::UI::LayoutRect* terrainRect =
             Terrain.Get() != nullptr ? Terrain->Owner()->GetComponent<Engine::UI::LayoutRect>() : nullptr;
+        // The rectangle's own size: a terrain picture stretched over its parent has no size delta.
         const Engine::Vector2 size =
-            terrainRect != nullptr ? terrainRect->SizeDelta() : Engine::Vector2{Scale * width, Scale * height};
+            terrainRect != nullptr ? terrainRect->GetRect().Size() : Engine::Vector2{Scale * width, Scale * height};
         m_scale = {size.x / width, size.y / height};
         m_MapSize = {width, height};
         SetInteractables(mapObject);
@@ -70,7 +71,7 @@ namespace Scripts::UI::MapScreen
                 Engine::Destroy(object);
         m_Interactables.clear();
         Engine::UI::LayoutRect* parent = Interactales.Get();
-        const Engine::Vector2 size = parent != nullptr ? parent->SizeDelta() : Engine::Vector2{};
+        const Engine::Vector2 size = parent != nullptr ? parent->GetRect().Size() : Engine::Vector2{};
         for (Runtime::Interaction::IMapInteractable* object : interactables->Interactables())
         {
             if (object == nullptr || Engine::IsNullOrDestroyed(object->MonoObject()))
