@@ -286,10 +286,11 @@ namespace Scripts::Runtime::Screens
                                                    {0.3f, 0.455f}, {0.3f, 0.45f, 0.35f, 1}, nullptr);
             auto* entry = button->Owner()->AddComponent<AdventureScreens::AdventureButton>();
             entry->m_EnterButton = button;
+            // A tag on the button's top corner, clear of its label's letters.
             Engine::UI::Image* locked =
-                Box(button->Owner(), "Locked", {0.42f, 0.55f}, {0.98f, 0.95f}, {0.45f, 0.2f, 0.2f, 1});
+                Box(button->Owner(), "Locked", {0.55f, 0.76f}, {1.02f, 1.12f}, {0.45f, 0.2f, 0.2f, 1});
             locked->SetRaycastTarget(false);
-            Label(locked->Owner(), "Label", "Locked", 14, {0, 0}, {1, 1}, Engine::Color::White());
+            Label(locked->Owner(), "Label", "Locked", 12, {0, 0}, {1, 1}, Engine::Color::White());
             entry->m_LockedVisuals = locked->Owner();
             return button;
         }
@@ -507,11 +508,12 @@ namespace Scripts::Runtime::Screens
             Engine::SceneObject* panel = Engine::SceneObject::Create("Panel", root);
             Stretch(panel, {0.1f, 0.36f}, {0.9f, 0.64f});
             panel->AddComponent<Engine::UI::Image>()->SetColor({0.2f, 0.24f, 0.32f, 1});
-            Label(panel, "Caption", "Battle finished", 34, {0, 0.72f}, {1, 0.95f}, {1, 0.85f, 0.3f, 1});
+            // The outcome heads the panel, inside it, over the caption.
+            Label(panel, "Caption", "Battle finished", 24, {0, 0.71f}, {1, 0.84f}, {1, 0.85f, 0.3f, 1});
             popup->HeaderWin =
-                Label(panel, "HeaderWin", "Victory", 30, {0, 0.95f}, {1, 1.1f}, {1, 0.85f, 0.3f, 1})->Owner();
+                Label(panel, "HeaderWin", "Victory", 30, {0, 0.83f}, {1, 0.99f}, {1, 0.85f, 0.3f, 1})->Owner();
             popup->HeaderLose =
-                Label(panel, "HeaderLose", "Defeat", 30, {0, 0.95f}, {1, 1.1f}, {0.8f, 0.3f, 0.3f, 1})->Owner();
+                Label(panel, "HeaderLose", "Defeat", 30, {0, 0.83f}, {1, 0.99f}, {0.8f, 0.3f, 0.3f, 1})->Owner();
             // The names' row under the turns, a line of their size high.
             popup->PlayerName = Label(panel, "PlayerName", "", 22, {0, 0.22f}, {0.5f, 0.33f}, Engine::Color::White());
             popup->OpponentName =

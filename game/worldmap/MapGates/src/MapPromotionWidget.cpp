@@ -213,7 +213,7 @@ namespace Scripts::Runtime::Dungeons
         rewards->AddComponent<Engine::UI::HorizontalLayout>()->SetSpacing(4);
         tile->m_RewardItemParent = rewards;
         Engine::UI::Text* unknown =
-            TemplateLabel(tileObject, "Undiscovered", "Not found yet", 20, {0.72f, 0.55f}, {0.98f, 0.9f});
+            TemplateLabel(tileObject, "Undiscovered", "Not found yet", 16, {0.72f, 0.52f}, {0.885f, 0.95f});
         tile->m_EnterButton =
             TemplateButton(tileObject, "Enter", "Open", {0.72f, 0.1f}, {0.98f, 0.5f}, {0.3f, 0.55f, 0.3f, 1}, 22);
         tile->m_UnlockedEnterButton = TemplateButton(tileObject, "UnlockedEnter", "Go", {0.72f, 0.1f}, {0.98f, 0.5f},

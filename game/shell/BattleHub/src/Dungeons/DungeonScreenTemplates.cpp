@@ -183,8 +183,9 @@ namespace Scripts::Runtime::Screens
                 TemplateBox(tabObject, "Selected", {0.05f, 0}, {0.95f, 0.12f}, {1, 0.9f, 0.5f, 1});
             selected->SetRaycastTarget(false);
             tab->m_Label = selected->Owner();
+            // A tag on the tab's top corner, clear of its name's letters.
             Engine::UI::Image* lock =
-                TemplateBox(tabObject, "Lock", {0.6f, 0.6f}, {0.98f, 0.98f}, {0.45f, 0.2f, 0.2f, 1});
+                TemplateBox(tabObject, "Lock", {0.58f, 0.78f}, {1.02f, 1.14f}, {0.45f, 0.2f, 0.2f, 1});
             lock->SetRaycastTarget(false);
             TemplateLabel(lock->Owner(), "Label", "Locked", 11, {0, 0}, {1, 1});
             tab->m_Lock = lock->Owner();
