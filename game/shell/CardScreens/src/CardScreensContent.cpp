@@ -1,5 +1,6 @@
 #include "game/CardScreens/CardScreensContent.h"
 
+#include "engine/assets/CatalogSprite.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/MathCs.h"
 #include "engine/core/SceneObject.h"
@@ -30,6 +31,7 @@
 #include "game/CardWidgets/ColorizeComponent.h"
 #include "game/CardWidgets/CurrencyChangeView.h"
 #include "game/CardWidgets/GameCardHeader.h"
+#include "game/CardWidgets/RankStar.h"
 #include "game/CardWidgets/RarityBasedComponents.h"
 #include "game/CardWidgets/RarityFrame.h"
 #include "game/CardWidgets/UnitCardHealthPanel.h"
@@ -763,7 +765,33 @@ namespace Scripts::Runtime::CardScreens
             SceneObject* stars = SceneObject::Create("Rank", page);
             Stretch(stars, {0.02f, 0.81f}, {0.7f, 0.89f});
             auto* rankStars = stars->AddComponent<Screens::RankStars>();
-            rankStars->StarsText = Label(stars, "Stars", "", 24, {0, 0}, {1, 1}, Gold);
+            // A star a rank, dark while not reached; the hero's maximum hides those past it.
+            const auto picture = Engine::CatalogSprite("sprites/ui/star");
+            const auto starImage = [&picture](SceneObject* object, Color color)
+            {
+                UI::Image* image = Box(object, color);
+                image->SetSprite(picture);
+                image->SetPreserveAspect(true);
+                image->SetRaycastTarget(false);
+            };
+            for (int i = 0; i < 5; ++i)
+            {
+                const float left = 0.16f * static_cast<float>(i);
+                SceneObject* star = SceneObject::Create("Star", stars);
+                Stretch(star, {left, 0.05f}, {left + 0.15f, 0.95f});
+                starImage(star, {0.25f, 0.25f, 0.3f, 1});
+                auto* rankStar = star->AddComponent<Screens::RankStar>();
+                SceneObject* filled = SceneObject::Create("Filled", star);
+                Stretch(filled);
+                starImage(filled, Gold);
+                rankStar->m_Filled = filled;
+                SceneObject* preview = SceneObject::Create("Preview", star);
+                Stretch(preview);
+                starImage(preview, {Gold.r, Gold.g, Gold.b, 0.45f});
+                rankStar->m_PreviewFilled = preview;
+                rankStar->SetFilled(false);
+                rankStar->SetPreview(false);
+            }
             details->HeroStars = rankStars;
 
             SceneObject* statsObject = SceneObject::Create("Stats", page);
@@ -975,8 +1003,8 @@ namespace Scripts::Runtime::CardScreens
 
             SceneObject* promotion = SceneObject::Create("Promotion", object);
             Stretch(promotion, {0, 0}, {1, 0.055f});
-            Label(promotion, "Caption", "Promoted at", 14, {0, 0}, {0.35f, 1}, {0.7f, 0.7f, 0.75f, 1});
-            details->PromotionLocation = Label(promotion, "Location", "", 14, {0.35f, 0}, {1, 1}, Gold);
+            // The location text carries its own "Promoted at" caption.
+            details->PromotionLocation = Label(promotion, "Location", "", 14, {0, 0}, {1, 1}, Gold);
             details->PromotionLockedObject = promotion;
             object->SetActive(false);
             return details;

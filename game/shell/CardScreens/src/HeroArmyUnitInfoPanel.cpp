@@ -128,9 +128,11 @@ namespace Scripts::Runtime::CardScreens
             details->Owner()->SetActive(true);
             details->SetUnit(unit, promoted);
         }
-        SetShown(PromotionLockedObject, !promoted);
-        SetText(PromotionLocation,
-                m_MapPromotionService != nullptr ? m_MapPromotionService->GetPromotionLocation(*unit.Card()) : "");
+        const std::string location =
+            m_MapPromotionService != nullptr ? m_MapPromotionService->GetPromotionLocation(*unit.Card()) : "";
+        // A card no map or dungeon promotes has no place to name: the row would end in nothing.
+        SetShown(PromotionLockedObject, !promoted && !location.empty());
+        SetText(PromotionLocation, location);
         if (scrollAbilities && HasLevels(unit) && unit.Card()->GetLevelAttributes(level).Abilities.size() > 3)
             ScrollToAbilitiesEnd();
     }

@@ -10,6 +10,7 @@
 #include "game/ShopScreen/ShopScreen.h"
 #include "game/UnitCards/UnitCard.h"
 #include "game/Units/UnitCardAbility.h"
+#include "game/WorldmapTesting/FakeMapPromotions.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -63,7 +64,7 @@ namespace CardScreensTesting
             {
                 context.DependencyManager().Register(
                     std::vector<Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>>{
-                        {&unitCards}, {&wallet}});
+                        {&unitCards}, {&wallet}, {&promotions}});
                 RegisterShop();
                 gold->SetId(1);
                 for (const char* name : {"Charge", "Guard", "Rage", "Leap", "Dodge"})
@@ -155,6 +156,7 @@ namespace CardScreensTesting
             bool promoted = false;
             FakeUnitCards unitCards;
             Scripts::Testing::FakeWallet wallet;
+            Scripts::Testing::FakeMapPromotions promotions;
             std::shared_ptr<GameCurrency> gold = std::make_shared<GameCurrency>();
             std::vector<std::shared_ptr<UnitCardAbility>> abilities;
         };
@@ -172,6 +174,7 @@ namespace CardScreensTesting
                 {"Knight", 10, "10 - 14 <color=green>+ (2 - 0)</color>", "5 <color=green>+ 2</color> "},
                 {"Archer", 3, "10 - 14", "5"},
             };
+            promotions.Location = "Promoted at Hills";
             std::vector<ArmyStackCard> cards;
             for (const Case& c : cases)
                 cards.push_back(Own(c.Name, {Level({10, 14}, 5, 1), Level({12, 14}, 7, 2), Level({12, 16}, 7, 3)},
@@ -191,6 +194,22 @@ namespace CardScreensTesting
                 ASSERT_THAT(LockedIcons(), ElementsAre(false, true, true)) << "levels 2 and 3 open the others";
                 EXPECT_EQ(page->AbilitiesPanel->Icons()[1]->Ability().UnlockLevel, 2);
                 EXPECT_TRUE(page->PromotionLockedObject->ActiveSelf()) << "not promoted yet";
+                EXPECT_EQ(page->PromotionLocation->GetText(), "Promoted at Hills");
+                holder->GetOnStack<CardInfoPopup>(true)->CloseClick();
+                runtime.RunFrames(30);
+            }
+        }
+
+        // A unit that no map or dungeon promotes shows no promotion row rather than a caption
+        // with nothing after it.
+        TEST_F(HeroArmyUnitInfoPanelTest, ThePromotionRowShowsOnlyWithAPlaceToBePromoted)
+        {
+            for (const std::string location : {"Promoted at Hills", ""})
+            {
+                SCOPED_TRACE(location);
+                promotions.Location = location;
+                ASSERT_NE(Open(Own("Knight", {Level({10, 14}, 5, 1)}, 1, 10)), nullptr);
+                EXPECT_EQ(Page()->PromotionLockedObject->ActiveSelf(), !location.empty());
                 holder->GetOnStack<CardInfoPopup>(true)->CloseClick();
                 runtime.RunFrames(30);
             }

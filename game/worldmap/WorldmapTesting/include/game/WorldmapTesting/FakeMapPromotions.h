@@ -26,7 +26,9 @@ namespace Scripts::Testing
             return Gates.emplace_back(MapPromotionData{id, state, false, settings});
         }
 
-        std::string GetPromotionLocation(const Scripts::Cards::UnitCard&) override { return ""; }
+        // Where every unit is promoted; none by default.
+        std::string Location;
+        std::string GetPromotionLocation(const Scripts::Cards::UnitCard&) override { return Location; }
         std::string GetPromotionLocation(int32_t) override { return ""; }
         std::string GetDungeonEnterScreenCaption(int32_t id) override
         {
