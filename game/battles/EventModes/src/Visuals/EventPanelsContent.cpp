@@ -9,6 +9,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRect.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/Components/Panels/GenericImagePanel.h"
 #include "framework/Localization/LocalizedTermId.h"
@@ -326,8 +327,9 @@ namespace Scripts::Runtime::TimedEvents::GameModes
             prize->SetRaycastTarget(false);
             prize->Owner()->SetActive(false);
             panel->GrandPrize = prize;
-            panel->CalendarTab = Calendar(root, templates, {0.5f, 0.2f}, {0.98f, 0.29f});
-            panel->CombatModifiers = Modifiers(root, templates, {0.02f, 0.02f}, {0.98f, 0.19f});
+            // The calendar across the panel, so its three rows stay readable.
+            panel->CalendarTab = Calendar(root, templates, {0.02f, 0.12f}, {0.98f, 0.21f});
+            panel->CombatModifiers = Modifiers(root, templates, {0.02f, 0.02f}, {0.98f, 0.115f});
             Finished(root, panel->FinishedToggle, running);
             return root;
         }
@@ -425,6 +427,8 @@ namespace Scripts::Runtime::TimedEvents::GameModes
 
             Engine::SceneObject* list = Engine::SceneObject::Create("Floors", running);
             Stretch(list, {0.02f, 0.24f}, {0.98f, 0.91f});
+            // Floors scrolled past the list's edges stay out of the caption and the modifiers.
+            list->AddComponent<Engine::UI::RectMask>();
             auto* scroll = list->AddComponent<Engine::UI::ScrollView>();
             scroll->SetHorizontal(false);
             Engine::SceneObject* content = Engine::SceneObject::Create("Content", list);
