@@ -12,8 +12,9 @@
 #include "game/RewardScreens/BattleRewardsPanelTemplate.h"
 #include "game/RewardScreens/ChestRewardsController.h"
 #include "game/RewardScreens/Details/RewardDetailEffects.h"
+#include "game/RewardScreens/Details/ScrollingNumberValueEffect.h"
 #include "game/RewardScreens/Effects/CardNameRewardDetailEffect.h"
-#include "game/RewardScreens/Effects/CurrencyNameRewardDetailEffect.h"
+#include "game/RewardScreens/Effects/CurrencyRewardDetailEffect.h"
 #include "game/RewardScreens/Effects/UpgradeUnitRewardDetailEffect.h"
 #include "game/RewardScreens/RewardSummaryPanel.h"
 #include "game/Rewards/Views/RewardPrefab.h"
@@ -76,10 +77,21 @@ namespace Scripts::Runtime::Screens::Popups
                 cardName->NameLabel = Line(effects->Owner(), "Name", {0, 0.5f}, {1, 1});
                 effects->RewardEffects.emplace_back(cardName);
             }
+            // The reward's own view names the currency: its panel counts the balance up instead.
             RewardDetailEffects* currency = panel("CurrencyDetails");
-            auto* currencyName = currency->Owner()->AddComponent<Rewards::CurrencyNameRewardDetailEffect>();
-            currencyName->NameLabel = Line(currency->Owner(), "Name", {0, 0.5f}, {1, 1});
-            currency->RewardEffects.emplace_back(currencyName);
+            auto* balance = currency->Owner()->AddComponent<Rewards::CurrencyRewardDetailEffect>();
+            Engine::UI::Image* icon =
+                TemplateBox(currency->Owner(), "Icon", {0.3f, 0.5f}, {0.44f, 1}, Engine::Color::White());
+            icon->SetPreserveAspect(true);
+            icon->SetRaycastTarget(false);
+            balance->CurrencyIcon = icon;
+            Engine::UI::Text* count = Line(currency->Owner(), "Balance", {0.46f, 0.5f}, {0.8f, 1});
+            count->SetAlignment(Engine::UI::TextAnchor::MiddleLeft);
+            auto* counter =
+                count->Owner()->AddComponent<Scripts::Runtime::Rewards::Details::ScrollingNumberValueEffect>();
+            counter->Label = count;
+            balance->StatCount = counter;
+            currency->RewardEffects.emplace_back(balance);
             RewardDetailEffects* hero = panel("HeroDetails");
             auto* heroName = hero->Owner()->AddComponent<Rewards::CardNameRewardDetailEffect>();
             heroName->NameLabel = Line(hero->Owner(), "Name", {0, 0.5f}, {1, 1});
