@@ -8,6 +8,8 @@
 
 #include <cctype>
 #include <limits>
+#include <memory>
+#include <utility>
 
 using Korvel::Framework::Logging::LoggingConfiguration;
 
@@ -47,9 +49,15 @@ namespace Scripts::UI::SetupScreen
         unit = std::move(stack);
         const auto unitTemplate = unit != nullptr ? unit->UnitTemplate() : nullptr;
         if (Engine::UI::Image* icon = Icon.Get())
-            icon->SetSprite(unitTemplate != nullptr && unitTemplate->UnitSkin() != nullptr
-                                ? unitTemplate->UnitSkin()->UnitSprite
-                                : nullptr);
+        {
+            std::shared_ptr<Engine::Render::Sprite> picture =
+                unitTemplate != nullptr && unitTemplate->UnitSkin() != nullptr ? unitTemplate->UnitSkin()->UnitSprite
+                                                                               : nullptr;
+            // A skin drawn in parts has no one sprite: the row shows the unit's icon, as the list does.
+            if (picture == nullptr && unitTemplate != nullptr)
+                picture = unitTemplate->Icon();
+            icon->SetSprite(std::move(picture));
+        }
         if (Engine::UI::Text* label = Label.Get())
             label->SetText(unitTemplate != nullptr ? unitTemplate->Label() : std::string());
         if (Engine::UI::TextInput* input = Input.Get())

@@ -51,6 +51,9 @@ namespace SetupScreenTests
         CardUnit(int id, int level) : UnitTemplate("unit " + std::to_string(id)), m_Card(id), m_Level(level) {}
         int Id() const override { return m_Card; }
         int Level() const override { return m_Level; }
+        std::shared_ptr<Engine::Render::Sprite> Icon() const override { return Picture; }
+
+        std::shared_ptr<Engine::Render::Sprite> Picture;
 
     private:
         int m_Card;
@@ -518,5 +521,33 @@ TEST_F(SetupScreenTest, AStartWithAnEmptySideNamesThatSideOnAPopup)
         EXPECT_THAT(data->Data1.Description, ::testing::StartsWith(std::string(each.Named) + " of the battle"));
         EXPECT_THAT(data->Data1.Description, ::testing::HasSubstr("no units"));
         EXPECT_FALSE(screen->ListensForTheBattle());
+    }
+}
+
+// A row shows its unit's skin sprite, or the unit's icon where the skin has none.
+TEST(UnitStackRow, ShowsTheSkinsSpriteOrElseTheUnitsIcon)
+{
+    Engine::Testing::HeadlessRuntime runtime;
+    const auto skin = Engine::Render::Sprite::CreatePlaceholder("skin", 4, 4);
+    const auto icon = Engine::Render::Sprite::CreatePlaceholder("icon", 4, 4);
+    struct Case
+    {
+        std::shared_ptr<Engine::Render::Sprite> Skin;
+        std::shared_ptr<Engine::Render::Sprite> Icon;
+        std::shared_ptr<Engine::Render::Sprite> Shown;
+    };
+    for (const Case& c : {Case{skin, icon, skin}, Case{nullptr, icon, icon}, Case{nullptr, nullptr, nullptr}})
+    {
+        auto unit = std::make_shared<SetupScreenTests::CardUnit>(11, 1);
+        unit->Skin.UnitSprite = c.Skin;
+        unit->Picture = c.Icon;
+        auto stack = std::make_shared<Scripts::Runtime::Units::CardUnitStack>();
+        stack->SetUnitTemplate(unit);
+        Engine::SceneObject* row = Engine::SceneObject::Create("Row");
+        auto* slot = row->AddComponent<Scripts::UI::SetupScreen::UnitStackSlot>();
+        slot->Icon = Engine::SceneObject::Create("Icon", row)->AddComponent<Engine::UI::Image>();
+        slot->SetUnit(stack);
+        EXPECT_EQ(slot->Icon->GetSprite(), c.Shown);
+        Engine::Destroy(row);
     }
 }
