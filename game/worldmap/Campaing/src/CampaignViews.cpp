@@ -1,5 +1,6 @@
 #include "CampaignViews.h"
 
+#include "engine/assets/CatalogSprite.h"
 #include "engine/core/SceneObject.h"
 #include "engine/l10n/LocalizedText.h"
 #include "engine/ui/Button.h"
@@ -13,6 +14,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 namespace Scripts::Runtime::Campaing
 {
@@ -23,6 +25,7 @@ namespace Scripts::Runtime::Campaing
         using Screens::TemplateLabel;
 
         const Engine::Color Gold{1, 0.85f, 0.3f, 1};
+        constexpr const char* StarPicture = "sprites/ui/star";
 
         // Shows or hides its object for a switch of the view.
         class ShownBySwitch final : public Engine::Behaviour<ShownBySwitch>
@@ -52,9 +55,19 @@ namespace Scripts::Runtime::Campaing
             return image;
         }
 
+        // A star of the colour; a plain mark where the content has no star picture.
+        Engine::UI::Image* StarMark(Engine::SceneObject* parent, const char* name, Engine::Vector2 min,
+                                    Engine::Vector2 max, Engine::Color color)
+        {
+            Engine::UI::Image* image = Mark(parent, name, min, max, color);
+            image->SetSprite(Engine::CatalogSprite(StarPicture));
+            image->SetPreserveAspect(true);
+            return image;
+        }
+
         // A map's node at the centre point given in the view's anchors: the map's picture, its
         // name, three progress stars, and its lock, current, new and completed marks.
-        void Node(Engine::SceneObject* view, int32_t index, Engine::Vector2 at)
+        void Node(Engine::SceneObject* view, int32_t index, Engine::Vector2 at, const char* picture)
         {
             Engine::SceneObject* object = Engine::SceneObject::Create("Map" + std::to_string(index + 1), view);
             auto* rect = Stretch(object, at, at);
@@ -71,6 +84,14 @@ namespace Scripts::Runtime::Campaing
             current->SetSiblingIndex(0);
             Mark(current, "Inner", {0.07f, 0.07f}, {0.93f, 0.93f}, {0.36f, 0.5f, 0.34f, 1});
             node->CurrentToggle = SwitchShowing(object, "CurrentToggle", current);
+            // The map's picture over the current ring's inside.
+            if (auto sprite = Engine::CatalogSprite(picture))
+            {
+                Engine::UI::Image* shown = Mark(object, "Picture", {0, 0}, {1, 1}, Engine::Color::White());
+                shown->SetSprite(std::move(sprite));
+                shown->SetPreserveAspect(true);
+                node->Graphic = shown;
+            }
 
             Engine::UI::Text* name = TemplateLabel(object, "Name", "", 24, {-0.25f, -0.36f}, {1.25f, -0.06f});
             node->NameLabel = name;
@@ -80,8 +101,8 @@ namespace Scripts::Runtime::Campaing
             {
                 const float left = 0.1f + 0.28f * static_cast<float>(i);
                 Engine::SceneObject* star =
-                    Mark(object, "Star", {left, 0.06f}, {left + 0.24f, 0.3f}, {0.2f, 0.2f, 0.24f, 1})->Owner();
-                Engine::SceneObject* full = Mark(star, "Full", {0.12f, 0.12f}, {0.88f, 0.88f}, Gold)->Owner();
+                    StarMark(object, "Star", {left, 0.06f}, {left + 0.24f, 0.3f}, {0.2f, 0.2f, 0.24f, 1})->Owner();
+                Engine::SceneObject* full = StarMark(star, "Full", {0.12f, 0.12f}, {0.88f, 0.88f}, Gold)->Owner();
                 auto* point = star->AddComponent<ProgressPoint>();
                 point->ProgressValue = thresholds[i];
                 auto* target = full->AddComponent<ShownBySwitch>();
@@ -130,15 +151,15 @@ namespace Scripts::Runtime::Campaing
 
         Engine::SceneObject* counter =
             Mark(root, "StarCounter", {0.38f, 0.86f}, {0.62f, 0.98f}, {0.1f, 0.12f, 0.18f, 0.85f})->Owner();
-        Mark(counter, "Star", {0.06f, 0.2f}, {0.3f, 0.8f}, Gold);
+        StarMark(counter, "Star", {0.06f, 0.2f}, {0.3f, 0.8f}, Gold);
         auto* panel = counter->AddComponent<CampaignInfoPanel>();
         Engine::UI::Text* completion = TemplateLabel(counter, "Completion", "", 26, {0.32f, 0}, {0.98f, 1});
         panel->m_CompletionText = completion;
         detail->m_CampaignInfoPanel = panel;
 
         // Both nodes and the counter stay in sight at either end of the scroll.
-        Node(root, 0, {0.28f, 0.48f});
-        Node(root, 1, {0.74f, 0.48f});
+        Node(root, 0, {0.28f, 0.48f}, "sprites/campaign/landing");
+        Node(root, 1, {0.74f, 0.48f}, "sprites/campaign/valley");
         return root;
     }
 } // namespace Scripts::Runtime::Campaing
