@@ -1,5 +1,6 @@
 #include "game/CompetitionsScreens/CompetitionsScreensContent.h"
 
+#include "engine/assets/CatalogSprite.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -284,6 +285,8 @@ namespace Scripts::Runtime::Competitions
                 Label(nameBox->Owner(), "Text", "", 22, {0.03f, 0}, {0.97f, 1}, Engine::UI::TextAnchor::MiddleLeft));
             popup->m_ProfileName = input;
             Engine::UI::Image* pen = TemplateBox(body, "NameEditIcon", {0.83f, 0.91f}, {0.89f, 0.96f}, Gold);
+            pen->SetSprite(Engine::CatalogSprite("sprites/ui/pencil"));
+            pen->SetPreserveAspect(true);
             pen->SetRaycastTarget(false);
             popup->m_ProfileNameEditIcon = pen->Owner();
             popup->m_ArenaLevel =
