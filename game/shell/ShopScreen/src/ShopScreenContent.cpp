@@ -285,11 +285,22 @@ namespace Scripts::Runtime::Shop
             shop->SpecialOffers = offerPanel;
             CrossPromoTile(content);
 
+            // The panel is the section itself, so a row with no offer hides its caption too; its
+            // slots are laid along the section under the caption.
             SceneObject* cards = Section(content, "CardOffers", "Card offers", 190);
-            SceneObject* cardRow = Parts::Row(cards, "Slots", {0, 0.02f}, {1, 0.8f}, 6);
-            auto* cardPanel = cardRow->AddComponent<Scripts::UI::Shop::CardPurchaseSlotPanel>();
+            auto* cardRow = cards->AddComponent<Engine::UI::HorizontalLayout>();
+            cardRow->SetPadding({0, 0, 38, 4});
+            cardRow->SetSpacing(6);
+            cardRow->SetChildControlWidth(false);
+            cardRow->SetChildControlHeight(false);
+            cardRow->SetChildForceExpandWidth(false);
+            cardRow->SetChildForceExpandHeight(false);
+            cardRow->SetChildAlignment(Engine::UI::TextAnchor::MiddleCenter);
+            auto* cardPanel = cards->AddComponent<Scripts::UI::Shop::CardPurchaseSlotPanel>();
             cardPanel->Prefab = Parts::CardSlot(templates, "CardOffer", {96, 140});
             cardPanel->RefreshTimer = TemplateLabel(cards, "Renewal", "", 18, {0.6f, 0.8f}, {0.97f, 0.98f});
+            for (size_t i = 0; i < cards->ChildCount(); ++i)
+                cards->GetChild(i)->AddComponent<Engine::UI::LayoutElement>()->SetIgnoreLayout(true);
             shop->CardOffersPanel = cardPanel;
 
             SceneObject* chests = Section(content, "Chests", "Chests", 180);
