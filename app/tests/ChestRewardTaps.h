@@ -7,6 +7,20 @@
 
 namespace AppTests
 {
+    // Runs the chest reward popup until its first reward has come out and turned face up, which a
+    // reveal without a chest does by itself; false when none came out.
+    inline bool WaitForTheFirstReward(Engine::Testing::HeadlessRuntime& runtime,
+                                      Scripts::Runtime::Screens::Popups::ChestRewardPopup& popup)
+    {
+        auto* controller = popup.RewardControler.Get();
+        if (controller == nullptr ||
+            !runtime.RunUntil([controller] { return !controller->RewardViews().empty(); }, std::chrono::seconds(5)))
+            return false;
+        // Past the turn face up.
+        runtime.RunFrames(30);
+        return true;
+    }
+
     // Taps the chest reward popup's reveal on, as a player would, until the summary is up; the
     // summary's continue button then, or null when the reveal never completed.
     inline Engine::SceneObject* TapThroughTheReveal(Engine::Testing::HeadlessRuntime& runtime,

@@ -155,6 +155,7 @@ TEST(Game, AGemPackTheStoreGrantsIsClaimedThroughTheRewardPopupAndARefusedOneGiv
         }
         ChestRewardPopup* popup = WaitForTop<ChestRewardPopup>(runtime, visit.holder, std::chrono::seconds(10));
         ASSERT_NE(popup, nullptr) << "the bought gems are shown";
+        ASSERT_TRUE(WaitForTheFirstReward(runtime, *popup)) << "the gems come out without a tap";
         Picture(*visit.game, "shop-purchase.png");
         Engine::SceneObject* next = TapThroughTheReveal(runtime, *visit.input, *popup);
         ASSERT_NE(next, nullptr);
@@ -268,6 +269,9 @@ TEST(Game, TheGemsVideoTileAnnouncesItsGemsAfterTheVideo)
     EXPECT_TRUE(runtime.RunUntil([&announced] { return announced > 0; }, std::chrono::seconds(10)))
         << "the gems are announced after the video";
     Korvel::Framework::Core::Messages::Unsubscribe(Scripts::Runtime::Events::ChannelId::REWARDS_ACQUIRED, listen);
+    ChestRewardPopup* popup = WaitForTop<ChestRewardPopup>(runtime, visit.holder, std::chrono::seconds(10));
+    ASSERT_NE(popup, nullptr) << "the video's gems are shown";
+    ASSERT_TRUE(WaitForTheFirstReward(runtime, *popup)) << "the gems come out without a tap";
     Picture(*visit.game, "shop-video.png");
 }
 
