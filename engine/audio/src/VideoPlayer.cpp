@@ -5,16 +5,64 @@
 #include "engine/assets/SpriteAsset.h"
 #include "engine/core/MathCs.h"
 #include "engine/log/Log.h"
+#include "engine/render/IRenderer.h"
+#include "engine/render/Painter.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Time.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
 namespace Engine::Audio
 {
+    namespace
+    {
+        // What the clip is drawn as: its placeholder picture, or a dark card with its name.
+        std::shared_ptr<Render::Sprite> Picture(const VideoClip& clip)
+        {
+            if (!clip.Placeholder.empty() && Catalog::Current().Contains(clip.Placeholder))
+                if (auto asset =
+                        std::dynamic_pointer_cast<SpriteAsset>(Catalog::Current().LoadPinned(clip.Placeholder)))
+                    if (auto sprite = asset->Sprite())
+                        return sprite;
+            Render::PlaceholderLook look;
+            look.Fill = {24, 24, 30, 255};
+            look.Outline = {60, 60, 70, 255};
+            return Render::Sprite::CreatePlaceholder(clip.Name(), 160, 90, look);
+        }
+
+        // The picture, kept square-ish and centred, over what the target holds.
+        void DrawPicture(Render::RenderTexture& target, const Render::Sprite& picture)
+        {
+            Render::IRenderer* renderer = target.Renderer();
+            Render::RenderPipeline* pipeline = Render::RenderPipeline::Current();
+            if (renderer == nullptr || pipeline == nullptr || picture.IsPlaceholder())
+                return;
+            Render::Painter& painter = pipeline->GetPainter();
+            painter.Flush();
+            const std::optional<Render::RectI> clip = painter.Clip();
+            painter.SetClip(std::nullopt);
+            const Render::TextureHandle previous = renderer->Target();
+            renderer->SetTarget(target.Handle());
+            const auto width = static_cast<float>(target.Width());
+            const auto height = static_cast<float>(target.Height());
+            const float aspect = picture.Rect().height > 0 ? picture.Rect().width / picture.Rect().height : 1.0f;
+            const float drawnHeight = std::min(height * 0.8f, width * 0.8f / std::max(aspect, 0.01f));
+            const float drawnWidth = drawnHeight * aspect;
+            painter.DrawSprite(picture, {(width - drawnWidth) / 2, (height - drawnHeight) / 2, drawnWidth, drawnHeight},
+                               {255, 255, 255, 255});
+            painter.Flush();
+            renderer->SetTarget(previous);
+            painter.SetClip(clip);
+        }
+    } // namespace
+
     void VideoClip::CheckValues() const
     {
         if (!(Length >= 0.0))
@@ -161,10 +209,12 @@ namespace Engine::Audio
         m_ShownFrame = m_Frame;
         if (TargetTexture != nullptr)
         {
-            // A dark card whose shade steps with the frame, so a running video is seen to move.
+            // A dark card whose shade steps with the frame, so a running video is seen to move,
+            // with the clip's picture on it, so it is seen what the video shows.
             const auto step = static_cast<uint8_t>(m_Frame % 16);
             TargetTexture->Clear({static_cast<uint8_t>(24 + step), static_cast<uint8_t>(24 + step),
                                   static_cast<uint8_t>(30 + step), 255});
+            DrawPicture(*TargetTexture, *Picture(*m_Clip));
         }
         if (m_SendFrameReadyEvents)
             frameReady.Invoke(this, m_Frame);
@@ -175,17 +225,6 @@ namespace Engine::Audio
         UI::Image* image = TargetImage.Get();
         if (image == nullptr)
             return;
-        std::shared_ptr<Render::Sprite> picture;
-        if (!m_Clip->Placeholder.empty())
-            if (auto asset = std::dynamic_pointer_cast<SpriteAsset>(Catalog::Current().LoadPinned(m_Clip->Placeholder)))
-                picture = asset->Sprite();
-        if (!picture)
-        {
-            Render::PlaceholderLook look;
-            look.Fill = {24, 24, 30, 255};
-            look.Outline = {60, 60, 70, 255};
-            picture = Render::Sprite::CreatePlaceholder(m_Clip->Name(), 160, 90, look);
-        }
-        image->SetSprite(std::move(picture));
+        image->SetSprite(Picture(*m_Clip));
     }
 } // namespace Engine::Audio
