@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include "engine/render/MaterialDraw.h"
+
 #include "RectAccess.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -149,6 +151,10 @@ namespace Engine::UI
     {
         if (m_Text.empty() || color.a == 0)
             return;
+        // A material's blend and colour adjustment apply to the letters as to a picture.
+        const Render::MaterialDraw material(painter, GetMaterial().get());
+        if (material.Skips())
+            return;
         const TextLayoutResult& layout = LayoutFor(rect.width, rect.height);
         const Color base = color.ToColor();
         for (const PlacedRun& run : layout.runs)
@@ -160,6 +166,7 @@ namespace Engine::UI
                 const Color c = *run.color;
                 tint = Render::ToRgba32(c.r, c.g, c.b, c.a * base.a);
             }
+            tint = material.Adjusted(tint);
             painter.DrawText(run.text, run.size, run.style, tint, {rect.XMin() + run.x, rect.YMax() - run.top},
                              toScreen);
         }

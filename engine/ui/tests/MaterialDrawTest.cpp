@@ -5,7 +5,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleGraphic.h"
+#include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 using namespace Engine;
@@ -131,4 +133,40 @@ TEST_F(MaterialDrawTest, AParticleGraphicDrawsItsSystemsParticlesInTheCanvas)
     const Rgba32 added = Pixel(100, 100);
     EXPECT_EQ(added.b, 255);
     EXPECT_FALSE(graphic->RaycastTarget());
+}
+
+// A text drawn through a material takes its colour adjustment: the same white letters at half
+// brightness, and none at all through a shader that draws nothing.
+TEST_F(MaterialDrawTest, ATextsLettersTakeItsMaterialsBrightness)
+{
+    SceneObject* canvas = MakeCanvas();
+    MakeRect(canvas, "Back", 0, 0, 540, 960)->AddComponent<UI::Image>()->SetColor(Color::Black());
+    const auto text = [&](float x, std::shared_ptr<Material> material)
+    {
+        auto* label = MakeRect(canvas, "Text", x, 0, 80, 40)->AddComponent<UI::Text>();
+        label->SetText("MM");
+        label->SetFontSize(30);
+        label->SetColor(Color::White());
+        label->SetMaterial(std::move(material));
+        return label;
+    };
+    auto dim = Material::Create("kv/dynamic/DynamicShader");
+    dim->EnableKeyword("BRIGHTNESS_MULTUPLY");
+    dim->SetFloat("_BrightnessM", 0.5f);
+    text(0, nullptr);
+    text(100, dim);
+    text(200, Material::Create("kv/fast/NonRender"));
+    runtime.RunFrames(1);
+
+    const auto brightest = [&](int left)
+    {
+        int most = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = left; x < left + 80; ++x)
+                most = std::max(most, static_cast<int>(Pixel(x, y).r));
+        return most;
+    };
+    EXPECT_GT(brightest(0), 240);
+    EXPECT_NEAR(brightest(100), 128, 3);
+    EXPECT_EQ(brightest(200), 0);
 }
