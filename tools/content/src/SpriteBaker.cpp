@@ -124,12 +124,15 @@ namespace ContentTools
 
         Picture IconSprite(const IconSet& icons, const Json& entry, const std::map<std::string, Paint>& tints, int size)
         {
-            const std::string name = entry.at("icon").get<std::string>();
-            const Paint color = entry.contains("color") ? ColorOf(entry["color"], tints) : Paint{1, 1, 1, 1};
             Picture sprite(size, size);
             const bool badge = entry.contains("badge");
             if (badge)
                 sprite.Draw(Badge(ColorOf(entry["badge"], tints), size), 0, 0);
+            // A badge alone: a plain panel or button look.
+            if (badge && !entry.contains("icon"))
+                return sprite;
+            const std::string name = entry.at("icon").get<std::string>();
+            const Paint color = entry.contains("color") ? ColorOf(entry["color"], tints) : Paint{1, 1, 1, 1};
             // Room for the outline (and the badge's rim) around the icon.
             const int inner = badge ? size * 3 / 4 : size - size / 8;
             const Picture icon = Picture::FromSvg(icons.Svg(name, color), inner, inner);

@@ -22,8 +22,8 @@ namespace
 } // namespace
 
 // A sprite of the art file is baked at its address: its badge's tint at the rim, the icon in its
-// colour in the middle; a sprite naming an icon the set lacks is a problem that names it, and the
-// others are still baked.
+// colour in the middle, or the badge alone without an icon; a sprite naming an icon the set lacks
+// is a problem that names it, and the others are still baked.
 TEST(SpriteBaker, BakesEachSpriteAtItsAddressInItsTintsAndNamesTheOnesItCannotDraw)
 {
     Engine::Testing::TemporaryFolder folder;
@@ -31,7 +31,8 @@ TEST(SpriteBaker, BakesEachSpriteAtItsAddressInItsTintsAndNamesTheOnesItCannotDr
     Write(folder.Path() / "art.json", R"({"tints": {"rare": "#2040c0"},
         "icons": {"size": 64, "sprites": {
             "sprites/cards/knight": {"icon": "block", "badge": "rare", "color": "#ff0000"},
-            "sprites/cards/ghost": {"icon": "nowhere", "color": "#ffffff"}}}})");
+            "sprites/cards/ghost": {"icon": "nowhere", "color": "#ffffff"},
+            "sprites/panels/plain": {"badge": "rare"}}}})");
 
     const ContentTools::BakeReport report =
         ContentTools::BakeSprites(folder.Path() / "art.json", folder.Path() / "icons.json", folder.Path() / "out");
@@ -52,6 +53,11 @@ TEST(SpriteBaker, BakesEachSpriteAtItsAddressInItsTintsAndNamesTheOnesItCannotDr
     EXPECT_GT(badge.b, 120);
     EXPECT_LT(badge.r, 80);
     EXPECT_EQ(picture.Pixel(0, 0).a, 0) << "the badge's corners are rounded off";
+
+    const Engine::Render::PixelImage plain =
+        Engine::Render::Screenshot::LoadPng((folder.Path() / "out/sprites/panels/plain.png").string());
+    EXPECT_GT(plain.Pixel(32, 32).b, 120) << "no icon in the middle";
+    EXPECT_LT(plain.Pixel(32, 32).r, 80);
 }
 
 // Without the icon set the command line says to fetch it.
