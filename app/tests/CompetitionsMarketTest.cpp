@@ -44,7 +44,22 @@ TEST_F(ReturningPlayer, TheCompetitionsMarketSellsItsWeeklyOffers)
     EXPECT_EQ(screen->m_RemainingTimeText->GetText().size(), 11u) << screen->m_RemainingTimeText->GetText();
     Picture(game, "competitions-market.png");
 
+    // The month's hero and unit show their rarity: its label's English text, never the label's key.
     Engine::Input::InputInjector input;
+    Click(runtime, input, screen->m_MonthlyButton->Owner());
+    runtime.RunFrames(10);
+    ASSERT_TRUE(screen->IsMonthlyActive());
+    std::vector<std::string> rarities;
+    for (const auto& card : screen->MonthlyCards())
+        if (card->m_RarityName->Owner()->ActiveInHierarchy())
+            rarities.push_back(card->m_RarityName->GetText());
+    EXPECT_FALSE(rarities.empty()) << "a card among the month's offers";
+    EXPECT_THAT(rarities, ::testing::Each(::testing::AnyOf("Common", "Rare", "Epic")));
+    Picture(game, "competitions-market-monthly.png");
+    Click(runtime, input, screen->m_WeeklyButton->Owner());
+    runtime.RunFrames(10);
+    ASSERT_FALSE(screen->IsMonthlyActive());
+
     auto* slot = screen->WeeklyCards().front().Get();
     ASSERT_TRUE(slot->m_BuyButton->Interactable());
     const int32_t count = first.Count;
