@@ -29,6 +29,8 @@ namespace Scripts::Runtime::Map
     void MapExtensionsService::DeInitialize()
     {
         m_Messages.Stop();
+        // The extensions of a map still loaded listen to screens that outlive the game.
+        OnMapUnloaded(m_ActiveMapId);
     }
 
     void MapExtensionsService::OnStart()

@@ -147,6 +147,19 @@ TEST_F(MapExtensionsServiceTest, ExtensionsLiveInListOrderFromTheLoadToTheUnload
     EXPECT_TRUE(Service.ActiveExtensions().empty());
 }
 
+// The game's end leaves no extension of the map still loaded listening: each is deactivated.
+TEST_F(MapExtensionsServiceTest, TheGamesEndDeactivatesTheExtensionsOfTheMapStillLoaded)
+{
+    Map.Settings->MapExtensions = {std::make_shared<JournalExtensionSettings>("only", Journal)};
+    Context.Start({TestPersistenceContext::Descriptor(&Service)});
+    Messages::Publish(MapChannel::MAP_LOADED, 7, &Map);
+    Journal.clear();
+
+    Service.DeInitialize();
+    EXPECT_EQ(Journal, (std::vector<std::string>{"only deinitialize", "only deactivate"}));
+    EXPECT_TRUE(Service.ActiveExtensions().empty());
+}
+
 TEST_F(MapExtensionsServiceTest, TheSameMapLoadedAgainAfterAnUnloadGetsAFreshSet)
 {
     Map.Settings->MapExtensions = {std::make_shared<JournalExtensionSettings>("only", Journal)};
