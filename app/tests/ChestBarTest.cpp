@@ -97,6 +97,16 @@ TEST(Game, AChestUnlocksOnTheHubOpensIntoGoldAndTheNextOneStartsUnlocking)
         EXPECT_TRUE(first->Button->ActiveInHierarchy());
         EXPECT_EQ(first->ButtonText->GetText(), "Open!");
         EXPECT_FALSE(first->UnlockPriceTime->Owner()->ActiveInHierarchy());
+        // Each slot in its own look: the ready chest on green under a gold button with dark
+        // letters, the waiting one on grey with its unlock button. The picture is chest_bar_ready.png.
+        ChestSlotPrefab* waiting = hub->ChestSlots->GetSlot(1);
+        EXPECT_EQ(first->SlotBackground->GetSprite()->Name(), "slot-ready");
+        EXPECT_EQ(first->ButtonImageToChange->GetSprite()->Name(), "button-ready");
+        EXPECT_EQ(first->ButtonText->GetMaterial(), first->DarkTextMat);
+        EXPECT_TRUE(waiting->UnlockButton->ActiveInHierarchy());
+        EXPECT_EQ(waiting->SlotBackground->GetSprite()->Name(), "slot-locked");
+        EXPECT_EQ(waiting->Remainig->GetMaterial(), waiting->BrightTextMat);
+        Picture(game, "chest_bar_ready.png");
 
         const int32_t goldBefore = (*wallet)[*currencies->Gold.Get()];
         Announced announced;
@@ -137,6 +147,9 @@ TEST(Game, AChestUnlocksOnTheHubOpensIntoGoldAndTheNextOneStartsUnlocking)
         EXPECT_EQ(second->ButtonText->GetText(), "Open for");
         EXPECT_THAT(second->Remainig->GetText(), ::testing::AnyOf("3h 0m 0s", "2h 59m 59s"))
             << "a wooden chest unlocks in three hours";
+        EXPECT_EQ(second->SlotBackground->GetSprite()->Name(), "slot-unlocking");
+        EXPECT_EQ(second->ButtonImageToChange->GetSprite()->Name(), "button-unlocking");
+        EXPECT_EQ(second->ButtonText->GetMaterial(), second->BrightTextMat);
 
         // Laid out: four slots side by side inside the bar, the second one's texts inside it.
         const auto corners = [](const Engine::SceneObject* object)

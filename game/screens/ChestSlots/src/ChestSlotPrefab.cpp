@@ -45,6 +45,29 @@ namespace Scripts::Runtime::ChestSlots
         }
     }
 
+    void ChestSlotPrefab::SetGraphics(GraphicState state)
+    {
+        if (Engine::UI::Image* background = SlotBackground.Get(); background != nullptr && StateBasedSlotBackground)
+            background->SetSprite(StateBasedSlotBackground->GetGraphic(state));
+        if (Engine::UI::Image* button = ButtonImageToChange.Get(); button != nullptr && ButtonStateBased)
+            button->SetSprite(ButtonStateBased->GetGraphic(state));
+    }
+
+    void ChestSlotPrefab::SetTextMaterial(const std::shared_ptr<Engine::Render::Material>& material)
+    {
+        if (!material)
+            return;
+        for (Engine::UI::Text* text : {Remainig.Get(), UnlockPriceTime.Get(), ButtonText.Get()})
+            if (text != nullptr)
+                text->SetMaterial(material);
+    }
+
+    void ChestSlotPrefab::SetChestTarget(const Engine::ObjectRef<Engine::UI::Graphic>& target)
+    {
+        if (Engine::UI::Button* button = ChestButton.Get(); button != nullptr && target.Get() != nullptr)
+            button->SetTargetGraphic(target.Get());
+    }
+
     void ChestSlotPrefab::OnEmpty()
     {
         MonoSlotPrefabBase::OnEmpty();
@@ -55,6 +78,8 @@ namespace Scripts::Runtime::ChestSlots
         Show(Button.Get(), false);
         Show(UnlockButton.Get(), false);
         Show(SlotIcon.Get(), true);
+        SetGraphics(GraphicState::Locked);
+        SetTextMaterial(DarkTextMat);
         ShowChestEffects(false, false);
         Show(ChestArenaTextObject.Get(), false);
     }
@@ -106,7 +131,9 @@ namespace Scripts::Runtime::ChestSlots
         Show(Remainig.Get() != nullptr ? Remainig->Owner() : nullptr, true);
         Show(Button.Get(), false);
         Show(UnlockButton.Get(), false);
+        SetGraphics(GraphicState::Locked);
         ShowChestEffects(false, false);
+        SetChestTarget(TargetLockedChest);
         SetArenaText();
     }
 
@@ -116,7 +143,10 @@ namespace Scripts::Runtime::ChestSlots
         Show(Remainig.Get() != nullptr ? Remainig->Owner() : nullptr, true);
         Show(Button.Get(), false);
         Show(UnlockButton.Get(), true);
+        SetGraphics(GraphicState::Locked);
+        SetTextMaterial(BrightTextMat);
         ShowChestEffects(false, false);
+        SetChestTarget(TargetLockedChest);
         SetArenaText();
     }
 
@@ -130,7 +160,10 @@ namespace Scripts::Runtime::ChestSlots
         Show(Remainig.Get() != nullptr ? Remainig->Owner() : nullptr, true);
         Show(Button.Get(), true);
         Show(UnlockButton.Get(), false);
+        SetGraphics(GraphicState::Unlocked);
+        SetTextMaterial(BrightTextMat);
         ShowChestEffects(true, false);
+        SetChestTarget(TargetUnlockingChest);
         SetArenaText();
         SetTimes(remainingProcessingTime.TimeRemaining);
     }
@@ -145,7 +178,12 @@ namespace Scripts::Runtime::ChestSlots
         Show(Remainig.Get() != nullptr ? Remainig->Owner() : nullptr, false);
         Show(Button.Get(), true);
         Show(UnlockButton.Get(), false);
+        SetGraphics(GraphicState::Completed);
+        SetTextMaterial(DarkTextMat);
         ShowChestEffects(false, true);
+        if (ZelvanChest* chest = ChestHolder.Get())
+            chest->MarkOpen();
+        SetChestTarget(TargetUnlockedChest);
         SetArenaText();
     }
 

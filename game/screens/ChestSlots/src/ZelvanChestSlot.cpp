@@ -2,6 +2,7 @@
 
 #include "engine/core/MathCs.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Shortcuts.h"
 #include "framework/Core/Helpers/DateTimeHelper.h"
 #include "framework/Localization/Terms.h"
 #include "game/Utils/TaskHelper.h"
@@ -66,6 +67,89 @@ namespace Scripts::Runtime::ChestSlots
     {
         MonoChestSlot::OnChangeState(from, to);
         ShowStateTexts();
+        ShowStateLook();
+    }
+
+    void ZelvanChestSlot::MoveChest(Engine::Vector3 to, bool stopRunning)
+    {
+        Engine::Transform* chest = ChestPosition.Get();
+        if (chest == nullptr)
+            return;
+        if (stopRunning && m_ChestTween->IsActive())
+            m_ChestTween->Kill();
+        if (ChangeStateAnimationsDuration <= 0)
+        {
+            chest->SetLocalPosition(to);
+            return;
+        }
+        *m_ChestTween = Engine::Tweening::LocalMoveTo(chest, to, ChangeStateAnimationsDuration);
+    }
+
+    void ZelvanChestSlot::ScaleButton(float to, bool stopRunning)
+    {
+        Engine::SceneObject* button = Button.Get();
+        if (button == nullptr)
+            return;
+        if (stopRunning && m_ButtonTween->IsActive())
+            m_ButtonTween->Kill();
+        const Engine::Vector3 scale{to, to, to};
+        if (ChangeStateAnimationsDuration <= 0)
+        {
+            button->GetTransform()->SetLocalScale(scale);
+            return;
+        }
+        *m_ButtonTween = Engine::Tweening::ScaleTo(button->GetTransform(), scale, ChangeStateAnimationsDuration);
+    }
+
+    void ZelvanChestSlot::ShowStateLook()
+    {
+        using Look = StateGraphic;
+        using Korvel::Framework::ScriptableAssets::ItemProgressState;
+        const ChestSlotState state = State();
+        const ItemProgressState graphics = state == ChestSlotState::Unlocking  ? ItemProgressState::Unlocked
+                                           : state == ChestSlotState::Unlocked ? ItemProgressState::Completed
+                                                                               : ItemProgressState::Locked;
+        const auto show =
+            [graphics](const Engine::ObjectRef<Engine::UI::Image>& image, const std::shared_ptr<Look>& looks)
+        {
+            if (image.Get() != nullptr && looks)
+                image->SetSprite(looks->GetGraphic(graphics));
+        };
+        if (state != ChestSlotState::NotDefined)
+        {
+            show(SlotBackground, SlotStateBased);
+            show(ButtonImageToChange, ButtonStateBased);
+        }
+        // A waiting locked chest keeps the texts' look it had.
+        const std::shared_ptr<Engine::Render::Material>& material =
+            state == ChestSlotState::Unlocking || state == ChestSlotState::Unlocked ? BrightTextMat : DarkTextMat;
+        if (state != ChestSlotState::Locked && state != ChestSlotState::NotDefined && material)
+            for (Engine::UI::Text* text : {Remainig.Get(), UnlockPriceTime.Get(), ButtonText.Get()})
+                if (text != nullptr)
+                    text->SetMaterial(material);
+        switch (state)
+        {
+        case ChestSlotState::Empty:
+            MoveChest(Engine::Vector3::Zero(), false);
+            break;
+        case ChestSlotState::Locked:
+            MoveChest({0, LockedOffset.y, 0}, false);
+            ScaleButton(0, false);
+            break;
+        case ChestSlotState::ReadyForUnlock:
+        case ChestSlotState::Unlocking:
+            MoveChest(Engine::Vector3::Zero(), true);
+            ScaleButton(1, true);
+            break;
+        case ChestSlotState::Unlocked:
+            MoveChest(Engine::Vector3::Zero(), false);
+            ScaleButton(1, false);
+            if (ZelvanChest* chest = Chest.Get())
+                chest->MarkOpen();
+            break;
+        default:
+            break;
+        }
     }
 
     const std::vector<Engine::ObjectRef<ZelvanChestSlot::DropAnimator>>& ZelvanChestSlot::DropAnimators()
@@ -110,6 +194,7 @@ namespace Scripts::Runtime::ChestSlots
             if (slot->State() != ChestSlotState::Locked && slot->State() != ChestSlotState::Empty)
                 button->GetTransform()->SetLocalScale(Engine::Vector3::One());
         slot->ShowStateTexts();
+        slot->ShowStateLook();
     }
 
     void ZelvanChestSlot::ShowStateTexts()

@@ -3,6 +3,8 @@
 #include "game/ScreensTesting/ServiceWorld.h"
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/testing/HeadlessRuntime.h"
 
 #include <gmock/gmock.h>
@@ -52,6 +54,23 @@ namespace
             controller->AddParameter("Drop", Engine::AnimatorParameterKind::Trigger);
         }
 
+        // Both chests of the fixture's kinds arrive, 7 then 8.
+        static void FillTwo(ServiceWorld& w)
+        {
+            w.Acquire(w.chests.References.at(7)->Asset());
+            w.Acquire(w.chests.References.at(8)->Asset());
+        }
+
+        // A started world of a table's case, with the fixture's two chest kinds, arranged as the
+        // case says.
+        static void Prepare(ServiceWorld& fresh, const std::function<void(ServiceWorld&)>& arrange)
+        {
+            fresh.chests.Add(7, TimeSpan::FromHours(3));
+            fresh.chests.Add(8, TimeSpan::FromHours(1));
+            fresh.Start();
+            arrange(fresh);
+        }
+
         RecordingSlot* Recording(int32_t index)
         {
             auto* view = Engine::SceneObject::Create("Slot")->AddComponent<RecordingSlot>();
@@ -90,24 +109,19 @@ namespace
             int32_t Slot;
             std::vector<std::string> Calls;
         };
-        const auto fillTwo = [](ServiceWorld& w)
-        {
-            w.Acquire(w.chests.References.at(7)->Asset());
-            w.Acquire(w.chests.References.at(8)->Asset());
-        };
         const Case cases[] = {
             {"empty", [](ServiceWorld&) {}, 0, {"empty"}},
-            {"startable", fillTwo, 1, {"fill", "object 8", "startable"}},
+            {"startable", FillTwo, 1, {"fill", "object 8", "startable"}},
             {"processing",
-             [&](ServiceWorld& w) { fillTwo(w), w.service->OnSlotClicked(0); },
+             [&](ServiceWorld& w) { FillTwo(w), w.service->OnSlotClicked(0); },
              0,
              {"fill", "object 7", "processing"}},
             {"locked",
-             [&](ServiceWorld& w) { fillTwo(w), w.service->OnSlotClicked(0); },
+             [&](ServiceWorld& w) { FillTwo(w), w.service->OnSlotClicked(0); },
              1,
              {"fill", "object 8", "locked"}},
             {"processed",
-             [&](ServiceWorld& w) { fillTwo(w), w.service->SkipProcessing(0); },
+             [&](ServiceWorld& w) { FillTwo(w), w.service->SkipProcessing(0); },
              0,
              {"fill", "object 7", "open"}},
         };
@@ -115,10 +129,7 @@ namespace
         {
             SCOPED_TRACE(test.Name);
             ServiceWorld fresh;
-            fresh.chests.Add(7, TimeSpan::FromHours(3));
-            fresh.chests.Add(8, TimeSpan::FromHours(1));
-            fresh.Start();
-            test.Arrange(fresh);
+            Prepare(fresh, test.Arrange);
             auto* view = Engine::SceneObject::Create("Slot")->AddComponent<RecordingSlot>();
             view->Setup(test.Slot, fresh.service.get(), fresh.service.get());
             EXPECT_EQ(view->Calls, test.Calls);
@@ -199,5 +210,77 @@ namespace
         world.progress.State.ArenaProgres.MaxArenaReached = 4;
         view->RefreshSlot();
         EXPECT_EQ(view->ChestArenaText->GetText(), "4");
+    }
+    // Each situation of a slot shows its background and button picture (locked while empty or
+    // waiting, unlocked while unlocking, completed once ready), its texts' look (dark while empty
+    // and on the ready button, bright while it can start or unlocks, kept while it waits on
+    // another), and the chest's button answers on the graphic of the situation.
+    TEST_F(ChestSlotViewsTest, EachSituationShowsItsPicturesTextLookAndPressedGraphic)
+    {
+        using Graphic = Engine::UI::Graphic;
+        const auto sprite = [](const char* name)
+        { return Engine::Render::Sprite::Create(std::make_shared<Engine::Render::Texture2D>(2, 2), name); };
+        auto looks = Engine::DataAsset::Create<ChestSlotPrefab::StateGraphic>();
+        looks->m_Locked = sprite("locked");
+        looks->m_Unlocked = sprite("unlocking");
+        looks->m_Completed = sprite("ready");
+        auto dark = Engine::Render::Material::Create("kv/dynamic/DynamicShader");
+        auto bright = Engine::Render::Material::Create("kv/dynamic/DynamicShader");
+        struct Case
+        {
+            const char* Name;
+            std::function<void(ServiceWorld&)> Arrange;
+            int32_t Slot;
+            const char* Picture;
+            const std::shared_ptr<Engine::Render::Material>* Look;
+            int Target; // 0 the locked chest's, 1 the unlocking one's, 2 the unlocked one's
+            bool Open;
+        };
+        const auto unlockFirst = [&](ServiceWorld& w) { FillTwo(w), w.service->OnSlotClicked(0); };
+        const Case cases[] = {
+            {"empty", [](ServiceWorld&) {}, 0, "locked", &dark, -1, false},
+            {"startable", FillTwo, 1, "locked", &bright, 0, false},
+            {"waiting on another", unlockFirst, 1, "locked", &dark, 0, false},
+            {"unlocking", unlockFirst, 0, "unlocking", &bright, 1, false},
+            {"ready", [&](ServiceWorld& w) { FillTwo(w), w.service->SkipProcessing(0); }, 0, "ready", &dark, 2, true},
+        };
+        for (const Case& test : cases)
+        {
+            SCOPED_TRACE(test.Name);
+            ServiceWorld fresh;
+            Prepare(fresh, test.Arrange);
+            Engine::SceneObject* object = Engine::SceneObject::Create("Slot");
+            auto* view = object->AddComponent<ChestSlotPrefab>();
+            view->SlotBackground = object->AddComponent<Engine::UI::Image>();
+            view->StateBasedSlotBackground = looks;
+            view->ButtonImageToChange =
+                Engine::SceneObject::Create("Button", object)->AddComponent<Engine::UI::Image>();
+            view->ButtonStateBased = looks;
+            view->Remainig = Engine::SceneObject::Create("Remaining", object)->AddComponent<Engine::UI::Text>();
+            view->ButtonText = Engine::SceneObject::Create("ButtonText", object)->AddComponent<Engine::UI::Text>();
+            view->DarkTextMat = dark;
+            view->BrightTextMat = bright;
+            Engine::SceneObject* chestObject = Engine::SceneObject::Create("Chest", object);
+            view->ChestHolder = chestObject->AddComponent<ZelvanChest>();
+            view->ChestButton = chestObject->AddComponent<Engine::UI::Button>();
+            Graphic* targets[] = {chestObject->AddComponent<Engine::UI::Image>(),
+                                  Engine::SceneObject::Create("Glow", chestObject)->AddComponent<Engine::UI::Image>(),
+                                  Engine::SceneObject::Create("Open", chestObject)->AddComponent<Engine::UI::Image>()};
+            view->TargetLockedChest = targets[0];
+            view->TargetUnlockingChest = targets[1];
+            view->TargetUnlockedChest = targets[2];
+            view->Setup(test.Slot, fresh.service.get(), &fresh.progress);
+
+            ASSERT_NE(view->SlotBackground->GetSprite(), nullptr);
+            EXPECT_EQ(view->SlotBackground->GetSprite()->Name(), test.Picture);
+            EXPECT_EQ(view->ButtonImageToChange->GetSprite()->Name(), test.Picture);
+            EXPECT_EQ(view->Remainig->GetMaterial(), *test.Look);
+            EXPECT_EQ(view->ButtonText->GetMaterial(), *test.Look);
+            if (test.Target >= 0)
+            {
+                EXPECT_EQ(view->ChestButton->TargetGraphic(), targets[test.Target]);
+            }
+            EXPECT_EQ(view->ChestHolder->Open(), test.Open);
+        }
     }
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "game/ScreensTesting/ServiceWorld.h"
 
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Localization/Terms.h"
 #include "game/Notifications/LocalNotificationService.h"
@@ -10,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,8 +45,8 @@ namespace
                 panel->DeInitialize();
         }
 
-        // A bar of three slots over the saved data, started.
-        ZelvanChestSlotPanel& Open()
+        // A bar of three slots over the saved data, started; `dress` sets more of the slot template.
+        ZelvanChestSlotPanel& Open(const std::function<void(ZelvanChestSlot&)>& dress = {})
         {
             Engine::SceneObject* prefab = Engine::SceneObject::Create("SlotPrefab");
             auto* slot = prefab->AddComponent<ZelvanChestSlot>();
@@ -57,6 +60,8 @@ namespace
             Engine::SceneObject::Create("Animator", slot->DropAnimation.Get())
                 ->AddComponent<Korvel::Framework::Animation::TransformAnimator::TransformAnimatorUltimate>()
                 ->Scale = true;
+            if (dress)
+                dress(*slot);
             prefab->SetActive(false);
             panel = Engine::SceneObject::Create("ChestBar")->AddComponent<ZelvanChestSlotPanel>();
             panel->Slots = 3;
@@ -218,5 +223,62 @@ namespace
         EXPECT_EQ(panel->SlotViews()[0]->Chest->Chest()->Id, 7);
         EXPECT_TRUE(world.context.Backend.HasKey(Key));
         EXPECT_FALSE(world.context.Backend.HasKey(OldKey));
+    }
+    // Each state of a slot shows its pictures and texts' look, and moves the chest and the button
+    // into its place over the state animation: a chest waiting while another unlocks sits lower
+    // with its button gone; one that may start, or unlocks, stands in the middle with its button.
+    TEST_F(OlderChestBarTest, EachStateShowsItsPicturesAndMovesTheChestAndButtonIntoPlace)
+    {
+        const auto sprite = [](const char* name)
+        { return Engine::Render::Sprite::Create(std::make_shared<Engine::Render::Texture2D>(2, 2), name); };
+        auto looks = Engine::DataAsset::Create<ZelvanChestSlot::StateGraphic>();
+        looks->m_Locked = sprite("locked");
+        looks->m_Unlocked = sprite("unlocking");
+        looks->m_Completed = sprite("ready");
+        auto dark = Engine::Render::Material::Create("kv/dynamic/DynamicShader");
+        auto bright = Engine::Render::Material::Create("kv/dynamic/DynamicShader");
+        Open(
+            [&](ZelvanChestSlot& slot)
+            {
+                slot.SlotBackground = slot.Owner()->AddComponent<Engine::UI::Image>();
+                slot.SlotStateBased = looks;
+                slot.ButtonImageToChange = slot.Button->AddComponent<Engine::UI::Image>();
+                slot.ButtonStateBased = looks;
+                slot.DarkTextMat = dark;
+                slot.BrightTextMat = bright;
+                slot.ChestPosition = slot.Chest->Owner()->GetTransform();
+                slot.LockedOffset = {5, -20, 0};
+            });
+        Arrive(7);
+        Arrive(8);
+        Click(0);
+        ZelvanChestSlot* unlocking = panel->SlotViews()[0];
+        ZelvanChestSlot* waiting = panel->SlotViews()[1];
+        ASSERT_EQ(waiting->State(), ChestSlotState::Locked);
+        runtime.RunFrames(10);
+        EXPECT_GT(waiting->Button->GetTransform()->LocalScale().x, 0.01f) << "still on its way";
+        runtime.RunFrames(60);
+
+        EXPECT_EQ(waiting->ChestPosition->LocalPosition(), Engine::Vector3(0, -20, 0));
+        EXPECT_EQ(waiting->Button->GetTransform()->LocalScale(), Engine::Vector3::Zero());
+        EXPECT_EQ(waiting->SlotBackground->GetSprite()->Name(), "locked");
+        EXPECT_EQ(waiting->Remainig->GetMaterial(), dark) << "kept from when it could start";
+        EXPECT_EQ(unlocking->ChestPosition->LocalPosition(), Engine::Vector3::Zero());
+        EXPECT_EQ(unlocking->Button->GetTransform()->LocalScale(), Engine::Vector3::One());
+        EXPECT_EQ(unlocking->SlotBackground->GetSprite()->Name(), "unlocking");
+        EXPECT_EQ(unlocking->ButtonImageToChange->GetSprite()->Name(), "unlocking");
+        EXPECT_EQ(unlocking->Remainig->GetMaterial(), bright);
+        EXPECT_EQ(unlocking->ButtonText->GetMaterial(), bright);
+
+        // Done: the completed pictures, the chest shown open; the waiting chest may start and rises.
+        world.Tick(TimeSpan::FromHours(3));
+        world.Tick();
+        runtime.RunFrames(40);
+        ASSERT_EQ(unlocking->State(), ChestSlotState::Unlocked);
+        EXPECT_EQ(unlocking->SlotBackground->GetSprite()->Name(), "ready");
+        EXPECT_TRUE(unlocking->Chest->Open());
+        EXPECT_EQ(waiting->State(), ChestSlotState::ReadyForUnlock);
+        EXPECT_EQ(waiting->ChestPosition->LocalPosition(), Engine::Vector3::Zero());
+        EXPECT_EQ(waiting->Button->GetTransform()->LocalScale(), Engine::Vector3::One());
     }
 } // namespace

@@ -35,6 +35,7 @@
 #include "game/Challenges/ChallengesScreen.h"
 #include "game/ChestSlots/ChestFillBar.h"
 #include "game/ChestSlots/ChestSlotPrefabPanel.h"
+#include "game/ChestSlots/ChestSlotTemplate.h"
 #include "game/ChestSlots/ChestUnlockPopup.h"
 #include "game/CompetitionsMarket/CompetitionsMarketScreen.h"
 #include "game/Map/MapScreen.h"
@@ -156,59 +157,6 @@ namespace Scripts::Runtime::Screens
             filled->SetFillAmount(0);
             filled->SetRaycastTarget(false);
             return filled;
-        }
-
-        // One chest slot of the chest bar (kept inactive): the chest with the arena it was won in
-        // and its countdown, the open or open-for button with the price, and the unlock button; a
-        // tap anywhere on the slot goes to the bar.
-        ChestSlots::ChestSlotPrefab* ChestSlotTemplate(Engine::SceneObject* parent)
-        {
-            using Slot = ChestSlots::MonoSlotPrefabBase<Korvel::Framework::MetaRewards::RewardChest::RewardChest>;
-            Engine::UI::Image* back = Box(parent, "SlotPrefab", {0, 0}, {0, 0}, {0.22f, 0.26f, 0.34f, 1});
-            auto* view = back->Owner()->AddComponent<ChestSlots::ChestSlotPrefab>();
-            back->Owner()->AddComponent<Engine::UI::Button>()->onClick.Bind<Slot>(view, &Slot::OnClick);
-            AddEventSound(back->Owner(), TemplateClips::Tap);
-            Engine::SceneObject* icon =
-                Label(back->Owner(), "SlotIcon", "Empty", 18, {0, 0}, {1, 1}, {0.6f, 0.65f, 0.75f, 1})->Owner();
-            view->SlotIcon = icon;
-
-            Engine::UI::Image* picture =
-                Box(back->Owner(), "Chest", {0.2f, 0.4f}, {0.8f, 0.84f}, Engine::Color::White());
-            picture->SetPreserveAspect(true);
-            picture->SetRaycastTarget(false);
-            auto* chest = picture->Owner()->AddComponent<ChestSlots::ZelvanChest>();
-            // Taps reach the slot itself; the chest takes a press sent to it (the chest tutorial's).
-            picture->Owner()->AddComponent<Engine::UI::Button>()->onClick.Bind<Slot>(view, &Slot::OnClick);
-            chest->ChestImage = picture;
-            view->ChestHolder = chest;
-            view->FillImage = picture;
-
-            Engine::UI::Text* arena =
-                Label(back->Owner(), "ArenaText", "", 13, {0, 0.84f}, {1, 1}, {0.85f, 0.8f, 0.55f, 1});
-            view->ChestArenaText = arena;
-            view->ChestArenaTextObject = arena->Owner();
-            view->Remainig = Label(back->Owner(), "Remaining", "", 15, {0, 0.24f}, {1, 0.4f}, Engine::Color::White());
-
-            Engine::UI::Image* open =
-                Box(back->Owner(), "Button", {0.05f, 0.03f}, {0.95f, 0.24f}, {0.2f, 0.55f, 0.3f, 1});
-            open->Owner()->AddComponent<Engine::UI::Button>()->onClick.Bind<Slot>(view, &Slot::OnClick);
-            view->Button = open->Owner();
-            view->ButtonText = Label(open->Owner(), "Text", "", 14, {0, 0}, {0.62f, 1}, Engine::Color::White());
-            view->UnlockPriceTime =
-                Label(open->Owner(), "Price", "", 14, {0.6f, 0}, {0.86f, 1}, Engine::Color::White());
-            Engine::UI::Image* gem =
-                Box(open->Owner(), "Currency", {0.84f, 0.15f}, {0.98f, 0.85f}, Engine::Color::White());
-            gem->SetPreserveAspect(true);
-            gem->SetRaycastTarget(false);
-            view->SpeedUpCurrency = gem;
-
-            Engine::UI::Image* unlock =
-                Box(back->Owner(), "UnlockButton", {0.05f, 0.03f}, {0.95f, 0.24f}, {0.25f, 0.4f, 0.65f, 1});
-            unlock->Owner()->AddComponent<Engine::UI::Button>()->onClick.Bind<Slot>(view, &Slot::OnClick);
-            Label(unlock->Owner(), "Text", "Unlock", 14, {0, 0}, {1, 1}, Engine::Color::White());
-            view->UnlockButton = unlock->Owner();
-            back->Owner()->SetActive(false);
-            return view;
         }
 
         // The content summary a kill chest shows when tapped before it is full: the currency
@@ -463,7 +411,7 @@ namespace Scripts::Runtime::Screens
             layout->SetChildControlHeight(true);
             layout->SetChildForceExpandWidth(true);
             layout->SetChildForceExpandHeight(true);
-            slots->Prefab = ChestSlotTemplate(slotsBack->Owner());
+            slots->Prefab = ChestSlots::BuildChestSlotTemplate(slotsBack->Owner());
             slots->PanelContent = row;
             hub->ChestSlots = slots;
 

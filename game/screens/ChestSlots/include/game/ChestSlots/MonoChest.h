@@ -36,6 +36,8 @@ namespace Scripts::Runtime::ChestSlots
             if (*m_Chest != nullptr)
                 m_OnChestOpened->Invoke(*this, **m_Chest);
         }
+        // Shown as open (ready to be claimed) without announcing a claim.
+        void MarkOpen() { *m_Open = true; }
 
     private:
         Engine::Transient<Engine::Event<MonoChest&>> m_OnChestClick;
