@@ -26,8 +26,13 @@ namespace Scripts::Runtime::Quests
         m_RewardService = locator.Get<Rewards::IZelvanRewardService>();
         m_PersistenceManager = locator.Get<Korvel::Framework::Persistence::IPersistenceManager>();
         m_ZelvanRemoteConfigService = locator.Get<RemoteConfig::IZelvanRemoteConfigService>();
-        if (m_PersistenceManager != nullptr)
-            RegisterToManager(*m_PersistenceManager);
+        if (m_PersistenceManager == nullptr)
+            return;
+        RegisterToManager(*m_PersistenceManager);
+        // The engine starts the chain before the context brings its services up: the start
+        // found no record to read, so the saved one is read now.
+        if (Loaded())
+            Load();
     }
 
     void ZelvanGoalSystem::RegisterToManager(Korvel::Framework::Persistence::IPersistenceManager& manager)

@@ -54,6 +54,7 @@
 #include "game/Popups/OneOffPopupTemplates.h"
 #include "game/Popups/PromoCodePopup.h"
 #include "game/Popups/SpecialOfferPopup.h"
+#include "game/Quests/GoalViews.h"
 #include "game/RewardScreens/BattleRewardsPanelTemplate.h"
 #include "game/RewardScreens/RewardInfoPanel.h"
 #include "game/RewardScreens/RewardInfoTemplate.h"
@@ -63,6 +64,7 @@
 #include "game/Screens/MainScreen.h"
 #include "game/Screens/MiniNotificationsReciever.h"
 #include "game/Screens/Rewards/RewardHelper.h"
+#include "game/Screens/TemplateButton.h"
 #include "game/Screens/TemplateLayout.h"
 #include "game/Screens/TemplateSounds.h"
 #include "game/TimedEvents/Visuals/ChooseEventDifficultyPopup.h"
@@ -292,6 +294,41 @@ namespace Scripts::Runtime::Screens
         // The hub, top to bottom: the player and the settings; the arena with its trophy bar; the
         // kill chests either side of the fight button, the versus control; the entry buttons; the
         // chest slots; the download bar; the navigation bar.
+        // The goal chain's bar over the arena panel: the goal with its picture, its progress with
+        // the count, the reward it pays, and the claim button once it is done.
+        void GoalChainBar(Engine::SceneObject* parent)
+        {
+            Engine::UI::Image* back =
+                Box(parent, "GoalChain", {0.08f, 0.893f}, {0.92f, 0.918f}, {0.2f, 0.24f, 0.32f, 1});
+            back->SetRaycastTarget(false);
+            auto* bar = back->Owner()->AddComponent<Quests::ZelvanGoalFillBar>();
+            Engine::UI::Image* icon =
+                Box(back->Owner(), "Icon", {0.01f, 0.04f}, {0.07f, 0.96f}, Engine::Color::White());
+            icon->SetPreserveAspect(true);
+            icon->SetRaycastTarget(false);
+            bar->GoalGraphic = icon;
+            bar->Label = Label(back->Owner(), "Caption", "", 14, {0.08f, 0}, {0.46f, 1}, Engine::Color::White());
+            bar->Label->SetAlignment(Engine::UI::TextAnchor::MiddleLeft);
+            Engine::UI::Image* fill = FillBar(back->Owner(), "Progress", {0.47f, 0.12f}, {0.72f, 0.88f},
+                                              {0.1f, 0.1f, 0.12f, 1}, {0.3f, 0.7f, 0.35f, 1});
+            bar->FillerImage = fill;
+            auto* count = Engine::SceneObject::Create("Count", fill->Owner()->GetTransform()->Parent()->Owner())
+                              ->AddComponent<Korvel::Framework::Components::TexMeshAdditionAnimationScript>();
+            Stretch(count->Owner());
+            count->CountLabel = Label(count->Owner(), "Label", "", 13, {0, 0}, {1, 1}, Engine::Color::White());
+            bar->BarLabel = count;
+            Engine::UI::Image* reward =
+                Box(back->Owner(), "RewardIcon", {0.73f, 0.04f}, {0.79f, 0.96f}, Engine::Color::White());
+            reward->SetPreserveAspect(true);
+            reward->SetRaycastTarget(false);
+            bar->RewardIcon = reward;
+            Engine::UI::Button* claim = TemplateButton(back->Owner(), "ClaimButton", "", {0.8f, 0.04f}, {0.995f, 0.96f},
+                                                       {0.3f, 0.55f, 0.3f, 1}, 14);
+            bar->ClaimButton = claim;
+            bar->ClaimLabel = claim->Owner()->GetComponentInChildren<Engine::UI::Text>(true);
+            claim->Owner()->SetActive(false);
+        }
+
         Engine::SceneObject* BuildBattleScreen()
         {
             using UI::Navigation::NavigationPanel;
@@ -342,6 +379,7 @@ namespace Scripts::Runtime::Screens
                 FillBar(arenaObject, "TrophyBar", {0.04f, 0.08f}, {0.96f, 0.28f}, {0.1f, 0.1f, 0.12f, 1}, gold);
             hub->ArenaRemainingScore = Label(hub->NextArenaFill->Owner()->GetTransform()->Parent()->Owner(), "Trophies",
                                              "", 22, {0, 0}, {1, 1}, white);
+            GoalChainBar(root);
 
             // The fight between the kill chests, and the versus control under it.
             hub->KillerChest = KillChest(root, "KillerChest", "Killer", {0.03f, 0.47f}, {0.25f, 0.61f},

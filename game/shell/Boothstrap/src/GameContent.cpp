@@ -98,6 +98,7 @@
 #include "game/Products/RankedShopProducts.h"
 #include "game/PurchaseTier/PurchaseTierSpecialOfferWithPrefab.h"
 #include "game/Quests/QuestTypes.h"
+#include "game/Quests/ZelvanGoalSystem.h"
 #include "game/RewardScreens/RewardScreenTypes.h"
 #include "game/RewardServices/RewardServiceTypes.h"
 #include "game/Rewards/RewardAssetTypes.h"
@@ -366,6 +367,8 @@ namespace Scripts::Runtime::Boothstrap
         Allow<SpecialOffersInstaller>("SpecialOffersInstaller");
         Allow<TimedEventsInstaller>("TimedEventsInstaller");
         Allow<QuestSystemsInstaller>("QuestSystemsInstaller");
+        // The single goal chain the hub's goal bar shows.
+        Allow<Quests::ZelvanGoalSystem>("ZelvanGoalSystem");
         Allow<DebugService::DebugServiceInstaller>("DebugServiceInstaller");
         // Registers the developers' console commands in debug builds only.
         Allow<Scripts::Utils::ProConsoleCommandHandler>("ProConsoleCommandHandler");

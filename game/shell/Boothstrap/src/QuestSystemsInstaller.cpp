@@ -43,5 +43,7 @@ namespace Scripts::Runtime::Boothstrap
         *m_Owned = owned;
         context.DependencyManager().Register(Descriptor(owned->Quests.get()));
         context.DependencyManager().Register(Descriptor(owned->BattlePass.get()));
+        if (Quests::ZelvanGoalSystem* chain = m_GoalChain.Get())
+            context.DependencyManager().Register(Descriptor(chain));
     }
 } // namespace Scripts::Runtime::Boothstrap

@@ -1,0 +1,90 @@
+#include "AppTestSupport.h"
+#include "ChestRewardTaps.h"
+
+#include "game/Currencies/ICurrencyInventory.h"
+#include "game/Popups/ChestRewardPopup.h"
+#include "game/Quests/GoalViews.h"
+#include "game/Settings/CurrencySettings.h"
+#include "game/Settings/SettingsManager.h"
+
+using namespace AppTests;
+
+namespace
+{
+    // The hub's goal bar; null after a failed expectation.
+    Scripts::Runtime::Quests::ZelvanGoalFillBar* GoalBar(InProcessGame& game,
+                                                         Scripts::Runtime::Screens::ZelvanScreenHolder*& holder)
+    {
+        auto* hub = SettledHubScreen(game, holder, 30);
+        auto* bar = hub != nullptr
+                        ? hub->Owner()->GetComponentInChildren<Scripts::Runtime::Quests::ZelvanGoalFillBar>(true)
+                        : nullptr;
+        EXPECT_NE(bar, nullptr);
+        return bar;
+    }
+} // namespace
+
+// A returning player with two battles won finds the goal chain's bar over the arena panel, its
+// first goal done and its claim button up; a tap claims it, pays its wooden chest and moves the
+// bar on to the next goal from nothing, which is where the bar stands after a restart. The
+// pictures are goal-chain-done.png and goal-chain-next.png.
+TEST(Game, TheHubsGoalBarClaimsTheFirstVictoryMovesOnAndKeepsItsGoalAfterARestart)
+{
+    InProcessOutside outside;
+    SeedTutorialsDone();
+    SeedReturningPlayer();
+    {
+        InProcessGame game;
+        auto& runtime = game.runtime;
+        Scripts::Runtime::Screens::ZelvanScreenHolder* holder = nullptr;
+        auto* bar = GoalBar(game, holder);
+        ASSERT_NE(bar, nullptr);
+        ASSERT_TRUE(bar->Owner()->ActiveInHierarchy()) << "the chain runs, so its bar shows";
+        EXPECT_EQ(bar->Label->GetText(), "Win your first battle");
+        ASSERT_TRUE(bar->ClaimButton->Owner()->ActiveInHierarchy()) << "two battles won: the first goal is done";
+        EXPECT_EQ(bar->ClaimLabel->GetText(), "Claim");
+        EXPECT_TRUE(bar->RewardIcon->Owner()->ActiveInHierarchy()) << "the chest's reward shows";
+        Picture(game, "goal-chain-done.png");
+
+        auto& services = Scripts::Runtime::Boothstrap::ZelvanGameContext::Instance()->ServiceLocator();
+        auto* wallet = services.Get<Scripts::Runtime::Currencies::ICurrencyInventory>();
+        const auto* currencies = dynamic_cast<const Scripts::Runtime::Settings::CurrencySettings*>(
+            Scripts::Runtime::Settings::SettingsManager::CurrencySettings());
+        ASSERT_NE(wallet, nullptr);
+        ASSERT_NE(currencies, nullptr);
+        const int32_t goldBefore = (*wallet)[*currencies->Gold.Get()];
+        Engine::Input::InputInjector input;
+        Click(runtime, input, bar->ClaimButton->Owner());
+
+        // The goal's chest is paid and shown as an opened chest is.
+        using Scripts::Runtime::Screens::Popups::ChestRewardPopup;
+        ChestRewardPopup* popup = nullptr;
+        ASSERT_TRUE(runtime.RunUntil([&] { return (popup = SettledTop<ChestRewardPopup>(holder)) != nullptr; },
+                                     std::chrono::seconds(10)));
+        Engine::SceneObject* next = TapThroughTheReveal(runtime, input, *popup);
+        ASSERT_NE(next, nullptr);
+        Click(runtime, input, next);
+        ASSERT_TRUE(runtime.RunUntil([&] { return holder->GetOnStack<ChestRewardPopup>(true) == nullptr; },
+                                     std::chrono::seconds(10)));
+        runtime.RunFrames(30);
+        EXPECT_GE((*wallet)[*currencies->Gold.Get()] - goldBefore, 20) << "a wooden chest at the first arena";
+
+        ASSERT_TRUE(bar->Owner()->ActiveInHierarchy());
+        EXPECT_EQ(bar->Label->GetText(), "Win three more battles");
+        EXPECT_FALSE(bar->ClaimButton->Owner()->ActiveInHierarchy());
+        EXPECT_EQ(bar->BarLabel->CountLabel->GetText(), "0/3");
+        Picture(game, "goal-chain-next.png");
+    }
+
+    Scripts::Runtime::Boothstrap::ZelvanGameState::ResetStatics();
+    Korvel::Framework::Core::Messages::Reset();
+    outside.prefs.Reopen();
+    InProcessGame game;
+    Scripts::Runtime::Screens::ZelvanScreenHolder* holder = nullptr;
+    auto* bar = GoalBar(game, holder);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->Owner()->ActiveInHierarchy());
+    EXPECT_EQ(bar->Label->GetText(), "Win three more battles") << "the claimed goal stays claimed";
+    EXPECT_EQ(bar->BarLabel->CountLabel->GetText(), "0/3");
+    EXPECT_FALSE(bar->ClaimButton->Owner()->ActiveInHierarchy());
+}
