@@ -50,6 +50,8 @@ namespace Engine::Reflect
                                                                           {name, member, serializedName, {}}}))});
         }
 
+        constexpr auto ReadAlso(std::string_view alias) const { return Wrap(Plain::ReadAlso(alias)); }
+
     private:
         template <typename D> static constexpr auto Wrap(D desc) { return RecordWithRequiredDesc<D>{desc}; }
     };
