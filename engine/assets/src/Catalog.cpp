@@ -16,6 +16,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -46,6 +51,55 @@ namespace Engine
         {
             const auto slash = address.find_last_of('/');
             return slash == std::string::npos ? address : address.substr(slash + 1);
+        }
+
+        // The regular files under a folder, as '/'-separated paths relative to it: a linked file
+        // counts, a linked folder is not walked, a folder that cannot be read is left out. Plain
+        // calls on the names the directory hands back, with no path object per entry: the
+        // content folder has a thousand files and is read at every start.
+        void ListFiles(int folder, const std::string& prefix, std::vector<std::string>& files)
+        {
+            DIR* directory = fdopendir(folder);
+            if (directory == nullptr)
+            {
+                close(folder);
+                return;
+            }
+            while (const dirent* item = readdir(directory))
+            {
+                const std::string_view name = item->d_name;
+                if (name == "." || name == "..")
+                    continue;
+                unsigned char type = item->d_type;
+                struct stat status = {};
+                if (type == DT_UNKNOWN && fstatat(dirfd(directory), item->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0)
+                    type = S_ISDIR(status.st_mode)   ? DT_DIR
+                           : S_ISREG(status.st_mode) ? DT_REG
+                           : S_ISLNK(status.st_mode) ? DT_LNK
+                                                     : DT_UNKNOWN;
+                if (type == DT_LNK)
+                    type = fstatat(dirfd(directory), item->d_name, &status, 0) == 0 && S_ISREG(status.st_mode)
+                               ? DT_REG
+                               : DT_UNKNOWN;
+                if (type == DT_REG)
+                    files.push_back(prefix + item->d_name);
+                else if (type == DT_DIR)
+                {
+                    const int inner = openat(dirfd(directory), item->d_name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                    if (inner >= 0)
+                        ListFiles(inner, prefix + item->d_name + "/", files);
+                }
+            }
+            closedir(directory);
+        }
+
+        // std::filesystem::path's order, segment by segment ("a/b" before "a-b"): of two files
+        // with one address, the first in this order is kept.
+        bool InPathOrder(const std::string& left, const std::string& right)
+        {
+            const auto rank = [](char c) { return c == '/' ? -1 : static_cast<int>(static_cast<unsigned char>(c)); };
+            return std::lexicographical_compare(left.begin(), left.end(), right.begin(), right.end(),
+                                                [&rank](char a, char b) { return rank(a) < rank(b); });
         }
 
         void RunGuarded(const std::function<void()>& call)
@@ -91,19 +145,17 @@ namespace Engine
         m_ContentRoot = root;
         const auto scan = [this](const std::filesystem::path& folder, bool warnTwice)
         {
-            std::error_code failure;
-            std::vector<std::filesystem::path> files;
-            for (auto it = std::filesystem::recursive_directory_iterator(folder, failure);
-                 !failure && it != std::filesystem::recursive_directory_iterator(); it.increment(failure))
-                if (it->is_regular_file(failure))
-                    files.push_back(it->path());
-            std::sort(files.begin(), files.end());
+            std::vector<std::string> files;
+            const int top = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (top >= 0)
+                ListFiles(top, std::string(), files);
+            std::sort(files.begin(), files.end(), InPathOrder);
 
             std::map<std::string, std::string, std::less<>> resolvedFolders;
-            for (const auto& file : files)
+            for (std::string& listed : files)
             {
-                // The iterator's paths start with the folder, so no file system call is needed.
-                std::string relative = file.lexically_relative(folder).generic_string();
+                const std::filesystem::path file = folder / listed;
+                std::string relative = std::move(listed);
                 const std::string shown = relative;
                 // "packs/<pack>/<bundle>/<path>": the bundle's file has the address of <path>.
                 std::string bundle;
@@ -137,7 +189,7 @@ namespace Engine
                         relative = inner;
                     }
                 }
-                const std::string suffix = SuffixOf(file.filename().string());
+                const std::string suffix = SuffixOf(LastSegment(shown));
                 const std::string address = relative.substr(0, relative.size() - suffix.size());
                 if (address.empty() || m_Entries.contains(address))
                 {
