@@ -10,13 +10,12 @@
 #include "framework/Testing/ManualClock.h"
 #include "game/FoundationTesting/FakeGameStateData.h"
 #include "game/FoundationTesting/TestPersistenceContext.h"
+#include "game/RecordsTesting/SpecialOfferSchedulerFixtures.h"
 #include "game/Shop/ZelvanSpecialOffersAggregator.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,20 +30,13 @@ namespace
     // The shipped start scene's offer installer, its fields read as the scene reads them.
     SpecialOffersInstaller* ShippedInstaller()
     {
-        std::ifstream in(std::string(ZELVAN_SOURCE_DIR) + "/content/scenes/Startup.scene.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        const Json startup = Json::parse(text.str());
-        for (const Json& child : startup.at("objects").at(0).at("children"))
-            for (Json component : child.value("components", Json::array()))
-                if (component.value("$type", "") == "SpecialOffersInstaller")
-                {
-                    component.erase("$type");
-                    auto* installer = Engine::SceneObject::Create("Offers")->AddComponent<SpecialOffersInstaller>();
-                    Engine::Reflect::FieldJson::Populate(component.dump(), *installer);
-                    return installer;
-                }
-        return nullptr;
+        Json component = SpecialOffersTesting::ShippedOffersInstaller();
+        if (!component.is_object())
+            return nullptr;
+        component.erase("$type");
+        auto* installer = Engine::SceneObject::Create("Offers")->AddComponent<SpecialOffersInstaller>();
+        Engine::Reflect::FieldJson::Populate(component.dump(), *installer);
+        return installer;
     }
 } // namespace
 

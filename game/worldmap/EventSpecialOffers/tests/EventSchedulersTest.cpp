@@ -10,6 +10,7 @@
 #include "game/EventSpecialOffers/ArenaSpecialOfferScheduler.h"
 #include "game/EventSpecialOffers/DungeonEntryAdventureUnitSpecialOfferScheduler.h"
 #include "game/EventSpecialOffers/DungeonSpecialOfferScheduler.h"
+#include "game/EventSpecialOffers/EventSpecialOfferTypes.h"
 #include "game/EventSpecialOffers/PremiumZoneVisitedSpecialOfferScheduler.h"
 #include "game/EventSpecialOffers/PromotionGateSpecialOfferScheduler.h"
 #include "game/Events/ChannelId.h"
@@ -17,6 +18,7 @@
 #include "game/Events/ProfileEventArgs.h"
 #include "game/ProfileTesting/FakeAdventureService.h"
 #include "game/RecordsTesting/SpecialOfferSchedulerFixtures.h"
+#include "game/SpecialOffers/SpecialOfferAssetTypes.h"
 
 #include <utility>
 
@@ -561,4 +563,88 @@ TEST_F(AdventureSchedulersTest, ARestrictedAdventureOffersAnUnbarredFactionOther
         Adventure.Restricted = {a};
         EXPECT_FALSE(scheduler->ShouldAddOffer(Clock.Now(), Last, {})) << "no adventure running";
     }
+}
+
+// --- the schedulers the game starts with ---
+
+namespace
+{
+    class ShippedEventOffersTest : public EventSchedulersTest
+    {
+    protected:
+        ShippedEventOffersTest()
+        {
+            RegisterSpecialOfferAssetTypes();
+            RegisterEventSpecialOfferTypes();
+            // The deals' ids are their products'.
+            Korvel::Framework::Shop::RegisterShopAssetTypes();
+            Engine::Catalog::Current().SetContentRoot(std::string(ZELVAN_SOURCE_DIR) + "/content");
+            // The shipped payloads, filed in the fixture's catalogue.
+            std::string error;
+            const auto shipped = std::dynamic_pointer_cast<SpecialOffersCatalogue>(
+                Engine::Catalog::Current().LoadPinned("assets/shop/offers/SpecialOffersCatalogue", &error));
+            EXPECT_NE(shipped, nullptr) << error;
+            if (shipped != nullptr)
+                for (const auto& entry : shipped->Entries())
+                    Catalogue->SetPayload(entry.Key, entry.Payload);
+        }
+
+        template <typename T> std::shared_ptr<T> Shipped(const std::string& address)
+        {
+            auto scheduler = std::dynamic_pointer_cast<T>(Engine::Catalog::Current().LoadPinned(address));
+            EXPECT_NE(scheduler, nullptr) << address;
+            return scheduler != nullptr ? Init(scheduler) : nullptr;
+        }
+
+        static std::string ProductOf(const std::shared_ptr<ISpecialOffer>& offer)
+        {
+            const auto* single = dynamic_cast<const Korvel::Framework::Shop::SpecialOffers::SpecialOffer*>(offer.get());
+            return single != nullptr ? single->Product.Key() : "none";
+        }
+    };
+} // namespace
+
+// The start scene names an arena, a dungeon and a promotion-gate scheduler; each loads from its
+// address and answers its own event with the shipped deal.
+TEST_F(ShippedEventOffersTest, TheArenaDungeonAndGateSchedulersOfTheStartSceneOfferOnTheirEvents)
+{
+    const auto installer = ShippedOffersInstaller();
+    const auto dungeons = installer.value("m_DungeonSpecialOffers", Engine::Reflect::Json::Any::array());
+    ASSERT_EQ(dungeons.size(), 1u);
+    const auto arena = Shipped<ArenaSpecialOfferScheduler>(installer.value("m_ArenaSpecialOffers", ""));
+    const auto dungeon = Shipped<DungeonSpecialOfferScheduler>(dungeons[0].get<std::string>());
+    const auto gate = Shipped<PromotionGateSpecialOfferScheduler>(installer.value("m_PromotionGateSpecialOffers", ""));
+    ASSERT_NE(arena, nullptr);
+    ASSERT_NE(dungeon, nullptr);
+    ASSERT_NE(gate, nullptr);
+
+    // (new arena reached, or 0 for a first arena score of 40; the deal's product)
+    const std::vector<std::pair<int32_t, std::string>> arenaDeals{
+        {0, "assets/shop/GoldPouch"}, {2, "assets/shop/SilverChestOffer"}, {3, "assets/shop/GoldenChestOffer"}};
+    for (const auto& [reached, product] : arenaDeals)
+    {
+        ::Scripts::Events::PlayerMovedArenaArgs args;
+        args.MovedTo = args.MaxReached = reached;
+        args.IsNewArena = true;
+        if (reached == 0)
+            Messages::Publish(ChannelId::SCORE_EARNED, 40);
+        else
+            Messages::Publish(ChannelId::ARENA_MOVED, &args);
+        ASSERT_TRUE(arena->ShouldAddOffer(Clock.Now(), Last, {})) << product;
+        EXPECT_EQ(ProductOf(arena->GetNewOffer({})), product);
+    }
+
+    // Leaving a dungeon's entry gives its class's bundle; opening a promotion gate its own.
+    Messages::Publish(ChannelId::Dungeons::DUNGEON_ENTRY_LEFT, 1, DungeonClass::Bronze);
+    ASSERT_TRUE(dungeon->ShouldAddOffer(Clock.Now(), Last, {}));
+    EXPECT_EQ(IdOf(dungeon->GetNewOffer({})), "dungeon_bronze_bundle");
+    Messages::Publish(ChannelId::Dungeons::DUNGEON_ENTRY_LEFT, 2, DungeonClass::Silver);
+    ASSERT_TRUE(dungeon->ShouldAddOffer(Clock.Now(), Last, {}));
+    EXPECT_EQ(IdOf(dungeon->GetNewOffer({})), "dungeon_silver_bundle");
+    Messages::Publish(ChannelId::Dungeons::DUNGEON_ENTRY_LEFT, 3, DungeonClass::Gold);
+    EXPECT_FALSE(dungeon->ShouldAddOffer(Clock.Now(), Last, {})) << "the vault has no deal";
+
+    Messages::Publish(ChannelId::Dungeons::PROMOTION_GATE_OPENED, 1, DungeonClass::Bronze);
+    ASSERT_TRUE(gate->ShouldAddOffer(Clock.Now(), Last, {}));
+    EXPECT_EQ(IdOf(gate->GetNewOffer({})), "promotion_bronze_bundle");
 }

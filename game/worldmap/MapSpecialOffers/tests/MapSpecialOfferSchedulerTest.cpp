@@ -2,7 +2,6 @@
 
 #include "engine/assets/Catalog.h"
 #include "engine/core/Random.h"
-#include "engine/reflect/Json.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "framework/Core/Messages.h"
 #include "game/Events/ChannelId.h"
@@ -10,7 +9,6 @@
 #include "game/RecordsTesting/SpecialOfferSchedulerFixtures.h"
 #include "game/SpecialOffers/SpecialOfferAssetTypes.h"
 
-#include <fstream>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -130,25 +128,6 @@ TEST_F(MapSpecialOfferSchedulerTest, TheMultiKindDrawsOneOfTheMapsBundles)
 
 namespace
 {
-    // The offers installer as the game's start scene sets it up, with its schedulers' addresses.
-    Engine::Reflect::Json::Any ShippedOffersInstaller()
-    {
-        std::ifstream in(std::string(ZELVAN_SOURCE_DIR) + "/content/scenes/Startup.scene.json");
-        const auto scene = Engine::Reflect::Json::Any::parse(in);
-        std::vector<const Engine::Reflect::Json::Any*> open{&scene};
-        while (!open.empty())
-        {
-            const Engine::Reflect::Json::Any* node = open.back();
-            open.pop_back();
-            if (node->is_object() && node->value("$type", "") == "SpecialOffersInstaller")
-                return *node;
-            if (node->is_object() || node->is_array())
-                for (const auto& child : *node)
-                    open.push_back(&child);
-        }
-        return {};
-    }
-
     class ShippedMapOffersTest : public MapSpecialOfferSchedulerTest
     {
     protected:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Catalog.h"
+#include "engine/reflect/Json.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "framework/Core/DependencyDescriptor.h"
 #include "framework/Shop/ShopProduct.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -110,6 +112,25 @@ namespace SpecialOffersTesting
         for (const auto& offer : offers)
             ids.push_back(offer->Id());
         return ids;
+    }
+
+    // The offers installer as the game's start scene sets it up, with its schedulers' addresses.
+    inline Engine::Reflect::Json::Any ShippedOffersInstaller()
+    {
+        std::ifstream in(std::string(ZELVAN_SOURCE_DIR) + "/content/scenes/Startup.scene.json");
+        const auto scene = Engine::Reflect::Json::Any::parse(in);
+        std::vector<const Engine::Reflect::Json::Any*> open{&scene};
+        while (!open.empty())
+        {
+            const Engine::Reflect::Json::Any* node = open.back();
+            open.pop_back();
+            if (node->is_object() && node->value("$type", "") == "SpecialOffersInstaller")
+                return *node;
+            if (node->is_object() || node->is_array())
+                for (const auto& child : *node)
+                    open.push_back(&child);
+        }
+        return {};
     }
 
     // A runtime with its asset catalogue, an offers catalogue and a context with a clock and a

@@ -36,6 +36,8 @@ namespace Scripts::Runtime::Shop::SpecialOffers
     class DungeonClassOfferPayload : public SpecialOfferPayload
     {
     public:
+        ENGINE_DECLARE_BASES(DungeonClassOfferPayload, SpecialOfferPayload);
+
         std::vector<DungeonClassOfferRow> Table;
 
         // The first row's id for the class.

@@ -29,6 +29,8 @@ namespace Scripts::Runtime::Shop::SpecialOffers
 
     class DungeonEntryAdventureUnitSpecialOfferPayload final : public SpecialOfferPayload
     {
+    public:
+        ENGINE_DECLARE_BASES(DungeonEntryAdventureUnitSpecialOfferPayload, SpecialOfferPayload);
     };
 
     // Reuses a premium-zone setting's bundles for the entry of mapped dungeons.

@@ -17,6 +17,8 @@ namespace Scripts::Runtime::Shop::SpecialOffers
 
     class DungeonSpecialOfferPayload final : public DungeonClassOfferPayload
     {
+    public:
+        ENGINE_DECLARE_BASES(DungeonSpecialOfferPayload, DungeonClassOfferPayload);
     };
 
     class DungeonSpecialOfferSettings final

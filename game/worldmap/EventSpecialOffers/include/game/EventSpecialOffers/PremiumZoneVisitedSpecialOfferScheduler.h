@@ -30,6 +30,8 @@ namespace Scripts::Runtime::Shop::SpecialOffers
     class PremiumZoneVisitedSpecialOfferPayload final : public SpecialOfferPayload
     {
     public:
+        ENGINE_DECLARE_BASES(PremiumZoneVisitedSpecialOfferPayload, SpecialOfferPayload);
+
         std::vector<PremiumZoneOfferRow> Table;
 
         // From the first row of the faction, its high or low offer id.

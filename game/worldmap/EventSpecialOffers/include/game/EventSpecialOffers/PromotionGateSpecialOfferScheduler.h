@@ -17,6 +17,8 @@ namespace Scripts::Runtime::Shop::SpecialOffers
 
     class PromotionGateSpecialOfferPayload final : public DungeonClassOfferPayload
     {
+    public:
+        ENGINE_DECLARE_BASES(PromotionGateSpecialOfferPayload, DungeonClassOfferPayload);
     };
 
     class PromotionGateSpecialOfferSettings final
