@@ -22,14 +22,15 @@ using namespace AppTests;
 namespace
 {
     // A returning player with a wooden chest unlocking in slot 0, its saved timer two seconds
-    // from its end, and a silver chest waiting in slot 1.
+    // from its end, a silver chest waiting in slot 1 and another in slot 2.
     void SeedChestsInTheSlots()
     {
         const Engine::DateTime now = Engine::DateTime::UtcNow();
         const auto ticks = [](Engine::DateTime at) { return std::to_string(at.Ticks()); };
         Engine::Storage::Prefs::SetString("Chest_Slots_System",
                                           R"({"SlotData":[{"SlotIndex":0,"ChestId":1,"State":2,"SkipsUsed":0},)"
-                                          R"({"SlotIndex":1,"ChestId":2,"State":1,"SkipsUsed":0}]})");
+                                          R"({"SlotIndex":1,"ChestId":2,"State":1,"SkipsUsed":0},)"
+                                          R"({"SlotIndex":2,"ChestId":2,"State":1,"SkipsUsed":0}]})");
         Engine::Storage::Prefs::SetString(
             "Timers_Manager_Data",
             R"({"TimeComponents":[{"Id":"ChestSlot_0","UniqueId":0,"ExpireIn":{"_ticks":)" +
@@ -59,8 +60,8 @@ namespace
 } // namespace
 
 // The chest bar as a player finds it: the unlocking chest becomes ready while the hub shows,
-// a tap opens it into gold, and a tap on the waiting chest starts its unlock with its reminder.
-// The picture is chest_bar.png.
+// a tap opens it into gold, and a tap on the waiting chest starts its unlock with its reminder
+// while the last one waits on it. The picture is chest_bar.png.
 TEST(Game, AChestUnlocksOnTheHubOpensIntoGoldAndTheNextOneStartsUnlocking)
 {
     using Scripts::Runtime::ChestSlots::ChestSlotPrefab;
@@ -150,6 +151,13 @@ TEST(Game, AChestUnlocksOnTheHubOpensIntoGoldAndTheNextOneStartsUnlocking)
         EXPECT_EQ(second->SlotBackground->GetSprite()->Name(), "slot-unlocking");
         EXPECT_EQ(second->ButtonImageToChange->GetSprite()->Name(), "button-unlocking");
         EXPECT_EQ(second->ButtonText->GetMaterial(), second->BrightTextMat);
+        // The third waits while the second unlocks: no button, its countdown on the locked plate.
+        ChestSlotPrefab* third = hub->ChestSlots->GetSlot(2);
+        EXPECT_EQ(slots->GetSlotState(2), SlotState::Filled);
+        EXPECT_FALSE(third->UnlockButton->ActiveInHierarchy());
+        EXPECT_FALSE(third->Button->ActiveInHierarchy());
+        EXPECT_TRUE(third->Remainig->Owner()->ActiveInHierarchy());
+        EXPECT_EQ(third->SlotBackground->GetSprite()->Name(), "slot-locked");
 
         // Laid out: four slots side by side inside the bar, the second one's texts inside it.
         const auto corners = [](const Engine::SceneObject* object)
