@@ -265,6 +265,9 @@ namespace Engine::Testing
                 for (size_t i = 0; i < m_Written.size(); ++i)
                     for (size_t j = i + 1; j < m_Written.size(); ++j)
                         CheckWrittenOver(m_Written[j], m_Written[i]);
+                for (const Written& written : m_Written)
+                    for (const Drawn& drawn : m_Drawn)
+                        CheckPartlyHidden(written, drawn);
                 for (const Placed& control : m_Controls)
                 {
                     if (!m_Finished || !IsSeen(control))
@@ -454,6 +457,30 @@ namespace Engine::Testing
                 Fault(top.Where.Path, "the text " + Quoted(top.Shown) + " is drawn over the text " +
                                           Quoted(under.Shown) + " of " + under.Where.Path + ": " +
                                           Box(top.Where.Screen) + " and " + Box(under.Where.Screen));
+            }
+
+            // A plate drawn over a text hides all of it or none of it: a badge over half a word
+            // leaves a word a player cannot read. What a backdrop laid first takes the taps over
+            // is a screen under a popup, not a text to read.
+            void CheckPartlyHidden(const Written& written, const Drawn& drawn)
+            {
+                constexpr float Hiding = 0.9f;
+                const Placed& top = drawn.Where;
+                if (drawn.Text || drawn.Alpha < Hiding || top.Order <= written.Where.Order ||
+                    IsWithin(written.Where.Object, top.Object))
+                    return;
+                const auto shared = Intersection(top.Screen, written.Where.Screen);
+                if (!shared || shared->width <= Slack || shared->height <= Slack ||
+                    Covers(top.Screen, written.Where.Screen))
+                    return;
+                for (const Placed& catcher : m_TapCatchers)
+                    if (catcher.Order > written.Where.Order && catcher.Order <= top.Order &&
+                        catcher.Object != top.Object && Covers(catcher.Screen, *shared))
+                        return;
+                if (!m_Over.insert({top.Object, written.Where.Object}).second)
+                    return;
+                Fault(top.Path, "hides part of the text " + Quoted(written.Shown) + " of " + written.Where.Path + ": " +
+                                    Box(top.Screen) + " over " + Box(written.Where.Screen));
             }
 
             // Words a player would not call words: an untranslated text, a term's id, a code name.

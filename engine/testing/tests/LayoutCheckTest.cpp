@@ -180,6 +180,14 @@ TEST_F(LayoutCheckTest, EachPlantedFaultIsRefusedWithItsPathAndWhatIsWrong)
              AddCaption(tile, "Day", 140, 50, "Day 1")->SetAlignment(UI::TextAnchor::MiddleCenter);
          },
          "Screen/Tile/Day: the text \"Day 1\" is drawn over the text \"Gold\""},
+        {"a tag laid over half of its button's label",
+         [](SceneObject* s)
+         {
+             SceneObject* button = AddBareButton(s, "Adventure", 100, 100, 180, 80);
+             AddCaption(button, "Label", 160, 60, "Adventure")->SetAlignment(UI::TextAnchor::MiddleCenter);
+             MakeRect(button, "Locked", 100, 30, 60, 40)->AddComponent<UI::Image>()->SetColor({0.45f, 0.2f, 0.2f, 1});
+         },
+         "Screen/Adventure/Locked: hides part of the text \"Adventure\" of Screen/Adventure/Label"},
         {"a caption laid over a button it is not part of",
          [](SceneObject* s)
          {

@@ -132,7 +132,9 @@ namespace Scripts::Runtime::Screens::Popups
         // The closed chest stays in view while its rewards come out.
         controller->ChestImage = chest;
         Engine::SceneObject* rewards = Engine::SceneObject::Create("Rewards", reveal);
-        Stretch(rewards, {0.15f, 0.45f}, {0.85f, 0.95f});
+        // The reward views are drawn smaller than in the summary, so on a wide screen a view keeps
+        // clear of the message above it and the detail under it.
+        Stretch(rewards, {0.15f, 0.45f}, {0.85f, 0.95f})->SetLocalScale({0.8f, 0.8f, 1});
         controller->RewardPlaceholder = rewards;
         Engine::SceneObject* details = Engine::SceneObject::Create("Details", reveal);
         Stretch(details, {0.05f, 0.12f}, {0.95f, 0.4f});

@@ -238,7 +238,7 @@ namespace Scripts::Runtime::Screens
             entry->m_EnterButton = button;
             // A tag on the button's top corner, clear of its label's letters.
             Engine::UI::Image* locked =
-                Box(button->Owner(), "Locked", {0.55f, 0.76f}, {1.02f, 1.12f}, {0.45f, 0.2f, 0.2f, 1});
+                Box(button->Owner(), "Locked", {0.55f, 0.82f}, {1.02f, 1.18f}, {0.45f, 0.2f, 0.2f, 1});
             locked->SetRaycastTarget(false);
             Label(locked->Owner(), "Label", "Locked", 12, {0, 0}, {1, 1}, Engine::Color::White());
             entry->m_LockedVisuals = locked->Owner();

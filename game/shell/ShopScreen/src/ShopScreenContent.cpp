@@ -101,7 +101,8 @@ namespace Scripts::Runtime::Shop
             tile->Watched = watched->Owner()->GetComponent<Engine::UI::LayoutRect>();
             tile->Remainig = TemplateLabel(watched->Owner(), "Remaining", "", 16, {0, 0.3f}, {1, 0.7f});
             watched->Owner()->SetActive(false);
-            Engine::UI::Image* ad = TemplateBox(root, "Ad", {0.7f, 0.8f}, {0.98f, 0.98f}, {0.8f, 0.3f, 0.2f, 1});
+            // Beside the picture, clear of the caption's letters.
+            Engine::UI::Image* ad = TemplateBox(root, "Ad", {0.74f, 0.6f}, {0.98f, 0.76f}, {0.8f, 0.3f, 0.2f, 1});
             ad->SetRaycastTarget(false);
             TemplateLabel(ad->Owner(), "Label", "AD", 11, {0, 0}, {1, 1});
             tile->AdIndicator = ad->Owner();

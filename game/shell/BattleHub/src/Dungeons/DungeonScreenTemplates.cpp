@@ -174,7 +174,8 @@ namespace Scripts::Runtime::Screens
         DungeonMainScreenTab* Tab(Engine::SceneObject* parent, const ClassLook& look, Engine::Vector2 min,
                                   Engine::Vector2 max, Engine::SceneObject* panels)
         {
-            Engine::UI::Button* button = TemplateButton(parent, look.Name, look.Name, min, max, look.Color, 20);
+            // A size that leaves the lock's tag room above the name on every shape.
+            Engine::UI::Button* button = TemplateButton(parent, look.Name, look.Name, min, max, look.Color, 17);
             Engine::SceneObject* tabObject = button->Owner();
             auto* tab = tabObject->AddComponent<DungeonMainScreenTab>();
             tab->m_DungeonClass = look.Class;
@@ -185,9 +186,9 @@ namespace Scripts::Runtime::Screens
             tab->m_Label = selected->Owner();
             // A tag on the tab's top corner, clear of its name's letters.
             Engine::UI::Image* lock =
-                TemplateBox(tabObject, "Lock", {0.58f, 0.78f}, {1.02f, 1.14f}, {0.45f, 0.2f, 0.2f, 1});
+                TemplateBox(tabObject, "Lock", {0.6f, 0.8f}, {1.0f, 1.12f}, {0.45f, 0.2f, 0.2f, 1});
             lock->SetRaycastTarget(false);
-            TemplateLabel(lock->Owner(), "Label", "Locked", 11, {0, 0}, {1, 1});
+            TemplateLabel(lock->Owner(), "Label", "Locked", 10, {0, 0}, {1, 1});
             tab->m_Lock = lock->Owner();
 
             Engine::SceneObject* panel = Engine::SceneObject::Create(look.Name, panels);
