@@ -270,7 +270,7 @@ TEST(Game, TheGemsVideoTileAnnouncesItsGemsAfterTheVideo)
         << "the gems are announced after the video";
     Korvel::Framework::Core::Messages::Unsubscribe(Scripts::Runtime::Events::ChannelId::REWARDS_ACQUIRED, listen);
     ChestRewardPopup* popup = WaitForTop<ChestRewardPopup>(runtime, visit.holder, std::chrono::seconds(10));
-    ASSERT_NE(popup, nullptr) << "the video's gems are shown";
+    ASSERT_NE(popup, nullptr) << "the video's reward is shown";
     ASSERT_TRUE(WaitForTheFirstReward(runtime, *popup)) << "the gems come out without a tap";
     Picture(*visit.game, "shop-video.png");
 }
