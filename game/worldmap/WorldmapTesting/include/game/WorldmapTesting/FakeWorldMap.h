@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "game/Interaction/IMapInteractable.h"
 #include "game/Map/FogOfWar/MiniMapData.h"
 #include "game/Map/IWorldMap.h"
 #include "game/Map/Interactables/IMapInteractables.h"
