@@ -1,11 +1,13 @@
 #include "AppTestSupport.h"
 #include "ChestRewardTaps.h"
 
+#include "game/Arena/IBattleProgressService.h"
 #include "game/Currencies/ICurrencyInventory.h"
 #include "game/Popups/ChestRewardPopup.h"
 #include "game/Quests/GoalViews.h"
 #include "game/Settings/CurrencySettings.h"
 #include "game/Settings/SettingsManager.h"
+#include "game/ShopScreen/ShopScreen.h"
 
 using namespace AppTests;
 
@@ -26,8 +28,9 @@ namespace
 
 // A returning player with two battles won finds the goal chain's bar over the arena panel, its
 // first goal done and its claim button up; a tap claims it, pays its wooden chest and moves the
-// bar on to the next goal from nothing, which is where the bar stands after a restart. The
-// pictures are goal-chain-done.png and goal-chain-next.png.
+// bar on to the next goal from nothing, which is where the bar stands after a restart; three more
+// wins show it done when the player is back on the hub. The pictures are goal-chain-done.png and
+// goal-chain-next.png.
 TEST(Game, TheHubsGoalBarClaimsTheFirstVictoryMovesOnAndKeepsItsGoalAfterARestart)
 {
     InProcessOutside outside;
@@ -87,4 +90,19 @@ TEST(Game, TheHubsGoalBarClaimsTheFirstVictoryMovesOnAndKeepsItsGoalAfterARestar
     EXPECT_EQ(bar->Label->GetText(), "Win three more battles") << "the claimed goal stays claimed";
     EXPECT_EQ(bar->BarLabel->CountLabel->GetText(), "0/3");
     EXPECT_FALSE(bar->ClaimButton->Owner()->ActiveInHierarchy());
+
+    // Three more wins while the player is in the shop: back on the hub the bar shows the goal done.
+    auto* progress = Service<Scripts::Runtime::Arena::IBattleProgressService>();
+    ASSERT_NE(progress, nullptr);
+    progress->Progress().BattlesWon += 3;
+    auto* hub = holder->GetOnStack<Scripts::Runtime::Screens::BattleScreen>(true);
+    Engine::Input::InputInjector input;
+    ASSERT_NE(TapHubTab(game.runtime, input, *hub, "Shop"), nullptr);
+    ASSERT_NE(WaitForTop<Scripts::Runtime::Shop::ShopScreen>(game.runtime, holder, std::chrono::seconds(10)), nullptr);
+    PressBack(game.runtime, input);
+    ASSERT_NE(WaitForTop<Scripts::Runtime::Screens::BattleScreen>(game.runtime, holder, std::chrono::seconds(10)),
+              nullptr);
+    game.runtime.RunFrames(30);
+    EXPECT_EQ(bar->BarLabel->CountLabel->GetText(), "3/3");
+    EXPECT_TRUE(bar->ClaimButton->Owner()->ActiveInHierarchy());
 }
