@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,22 +23,27 @@ TEST(OfferCatalogueBuilder, FilesEachOfferSettingsPayloadUnderItsAddressWithTheI
 {
     const ContentTools::BuiltCatalogue built = ContentTools::BuildOfferCatalogue(ShippedContent);
     ASSERT_TRUE(built.Problems.empty()) << built.Problems.front();
-    EXPECT_EQ(built.Items, (Strings{"assets/shop/offers/ArenaOffers", "assets/shop/offers/CampaignMapBundles",
-                                    "assets/shop/offers/DungeonOffers", "assets/shop/offers/GemBundles",
-                                    "assets/shop/offers/GemOffers", "assets/shop/offers/MapOffers",
-                                    "assets/shop/offers/PromotionGateOffers", "assets/shop/offers/VideoOffers"}));
+    EXPECT_EQ(built.Items,
+              (Strings{"assets/shop/offers/AdventureFirstWinOffers", "assets/shop/offers/ArenaOffers",
+                       "assets/shop/offers/CampaignMapBundles", "assets/shop/offers/DungeonOffers",
+                       "assets/shop/offers/GemBundles", "assets/shop/offers/GemOffers", "assets/shop/offers/MapOffers",
+                       "assets/shop/offers/PromotionGateOffers", "assets/shop/offers/VideoOffers"}));
 
     const auto json = Engine::Reflect::Json::Any::parse(built.Text);
     EXPECT_EQ(json["$type"], "SpecialOffersCatalogue");
-    ASSERT_EQ(json["m_Entries"].size(), 8u);
-    const auto& offers = json["m_Entries"][4];
-    EXPECT_EQ(offers["Key"], "assets/shop/offers/GemOffers");
-    EXPECT_EQ(offers["Payload"]["Name"], "GemOffers");
-    EXPECT_EQ(offers["Payload"]["OfferIds"].get<Strings>(), (Strings{"zelvan.gems.medium", "zelvan.gems.large"}));
-    EXPECT_EQ(json["m_Entries"][3]["Payload"]["OfferIds"].get<Strings>(), Strings{"gem_bundle_1"});
-    EXPECT_EQ(json["m_Entries"][5]["Payload"]["OfferIds"].get<Strings>(), Strings{"zelvan.autoheal"});
+    ASSERT_EQ(json["m_Entries"].size(), built.Items.size());
+    // The entries are in the order of their addresses.
+    const auto payload = [&](const std::string& name) -> const Engine::Reflect::Json::Any&
+    {
+        const auto at = std::find(built.Items.begin(), built.Items.end(), "assets/shop/offers/" + name);
+        return json["m_Entries"][static_cast<size_t>(at - built.Items.begin())]["Payload"];
+    };
+    EXPECT_EQ(payload("GemOffers")["Name"], "GemOffers");
+    EXPECT_EQ(payload("GemOffers")["OfferIds"].get<Strings>(), (Strings{"zelvan.gems.medium", "zelvan.gems.large"}));
+    EXPECT_EQ(payload("GemBundles")["OfferIds"].get<Strings>(), Strings{"gem_bundle_1"});
+    EXPECT_EQ(payload("MapOffers")["OfferIds"].get<Strings>(), Strings{"zelvan.autoheal"});
     // A payload of its own kind names it, with its rows.
-    const auto& dungeons = json["m_Entries"][2]["Payload"];
+    const auto& dungeons = payload("DungeonOffers");
     EXPECT_EQ(dungeons["$type"], "DungeonSpecialOfferPayload");
     ASSERT_EQ(dungeons["Table"].size(), 2u);
     EXPECT_EQ(dungeons["Table"][1]["OfferId"], "dungeon_silver_bundle");

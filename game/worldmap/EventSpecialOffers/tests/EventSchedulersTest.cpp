@@ -648,3 +648,18 @@ TEST_F(ShippedEventOffersTest, TheArenaDungeonAndGateSchedulersOfTheStartSceneOf
     ASSERT_TRUE(gate->ShouldAddOffer(Clock.Now(), Last, {}));
     EXPECT_EQ(IdOf(gate->GetNewOffer({})), "promotion_bronze_bundle");
 }
+
+// The first adventure castle that falls gives the start scene's first-win deal, once.
+TEST_F(ShippedEventOffersTest, TheAdventureFirstWinSchedulerOfTheStartSceneOffersAtTheFirstCastleOnly)
+{
+    const auto firstWin = Shipped<AdventureFirstTimeCompletedSpecialOfferScheduler>(
+        ShippedOffersInstaller().value("m_AdventureFirstTimeCompletedSpecialOffers", ""));
+    ASSERT_NE(firstWin, nullptr);
+    firstWin->OnStart();
+    EXPECT_FALSE(firstWin->ShouldAddOffer(Clock.Now(), Last, {}));
+    Messages::Publish(ChannelId::Map::ADVENTURE_CASTLE_DEFEATED);
+    ASSERT_TRUE(firstWin->ShouldAddOffer(Clock.Now(), Last, {}));
+    EXPECT_EQ(ProductOf(firstWin->GetNewOffer({})), "assets/shop/GoldSack");
+    Messages::Publish(ChannelId::Map::ADVENTURE_CASTLE_DEFEATED);
+    EXPECT_FALSE(firstWin->ShouldAddOffer(Clock.Now(), Last, {})) << "once per saved game";
+}
