@@ -364,3 +364,27 @@ TEST_F(ExtensionsScene, EdgesAndPresets)
     EXPECT_EQ(loose->LocalScale(), Engine::Vector3::One());
     ExpectNear(Vector2(loose->LocalPosition().x, loose->LocalPosition().y), {0, 0}, "centred");
 }
+
+// Objects compare by name in the current culture's collation, not by their bytes: in en-US a
+// small letter does not sort after every capital, in cs-CZ "ch" comes after "h".
+TEST_F(ExtensionsScene, ObjectsCompareByNameInTheCurrentCulture)
+{
+    struct Case
+    {
+        const char* Culture;
+        const char* First;
+        const char* Second;
+    };
+    const Case cases[] = {{"en-US", "apple", "Banana"}, {"cs-CZ", "hrad", "chata"}, {"en-US", "chata", "hrad"}};
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(std::string(test.Culture) + ": " + test.First + " < " + test.Second);
+        Engine::Text::Culture::SetCurrent(test.Culture);
+        auto* first = SceneObject::Create(test.First);
+        auto* second = SceneObject::Create(test.Second);
+        EXPECT_EQ(me::CompareGameObjects(first, second), -1);
+        EXPECT_EQ(me::CompareGameObjects(second, first), 1);
+        EXPECT_EQ(me::CompareGameObjects(first, first), 0);
+    }
+    Engine::Text::Culture::SetCurrent("en-US");
+}

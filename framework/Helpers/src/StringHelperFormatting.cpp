@@ -1,15 +1,23 @@
 #include "framework/Helpers/StringHelperFormatting.h"
 
 #include "engine/core/MathCs.h"
+#include "engine/core/SharedLibrary.h"
 #include "engine/crypto/Sha256.h"
 #include "engine/text/Culture.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/text/Utf16.h"
 
 #include <unicode/uchar.h>
+#include <unicode/uvernum.h>
 
 #include <cctype>
 #include <cmath>
+#include <string>
+
+// ICU's functions carry its version in their names ("u_charType_72"); the header's renaming
+// macros give the name to look up.
+#define KORVEL_ICU_NAME(function) KORVEL_ICU_QUOTED(function)
+#define KORVEL_ICU_QUOTED(name) #name
 
 namespace Korvel::Framework::Core::Helpers::StringHelper
 {
@@ -22,7 +30,17 @@ namespace Korvel::Framework::Core::Helpers::StringHelper
         // as for the game's per-character tests.
         int8_t Category(char16_t c)
         {
-            return u_charType(static_cast<UChar32>(c));
+            // From the library opened with the first question: the game's start does not load
+            // ICU. Throws std::runtime_error when it cannot be loaded.
+            static const auto charType = []
+            {
+                static const Engine::SharedLibrary library(
+                    ("libicuuc.so." + std::to_string(U_ICU_VERSION_MAJOR_NUM)).c_str());
+                decltype(&::u_charType) function = nullptr;
+                library.Bind(function, KORVEL_ICU_NAME(u_charType));
+                return function;
+            }();
+            return charType(static_cast<UChar32>(c));
         }
 
         bool IsDecimalDigit(char16_t c)
