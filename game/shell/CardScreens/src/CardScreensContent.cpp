@@ -224,8 +224,8 @@ namespace Scripts::Runtime::CardScreens
         }
 
         // The raised card with its shelf of use, drop, information and upgrade buttons along its
-        // top, which the face slides down to uncover; it is also what a drag carries. It stands on
-        // a plate over the place it rose from.
+        // foot, which the card's foot slides down to uncover; it is also what a drag carries. It
+        // stands on a plate over the place it rose from.
         UnitArmyCardPrefab* SelectionCard(SceneObject* parent, CardArmyPanel& army)
         {
             SceneObject* layer = SceneObject::Create("Raised", parent);
@@ -237,7 +237,7 @@ namespace Scripts::Runtime::CardScreens
             SceneObject* root = SceneObject::Create("SelectDetailObject", layer);
             Stretch(root, {0.5f, 0.5f}, {0.5f, 0.5f})->SetSizeDelta(CardSize);
             auto* frame = Box(root, Gold);
-            // What of the face slides below the card is not drawn.
+            // What of the foot slides below the card is not drawn.
             root->AddComponent<UI::RectMask>();
             auto* card = root->AddComponent<UnitArmyCardPrefab>();
             card->raycaster = frame;
@@ -248,9 +248,7 @@ namespace Scripts::Runtime::CardScreens
             root->AddComponent<UnitArmyDragPanel>();
             SceneObject* face = BoxObject(root, "Face", {0.03f, 0.03f}, {0.97f, 0.97f}, CardColor);
             face->GetComponent<UI::Image>()->SetRaycastTarget(false);
-            card->moveOnSelect.emplace_back(face->GetComponent<UI::LayoutRect>());
-            // Raised, the face slides down by the shelf's height and its foot goes under the
-            // card's edge, so everything it shows keeps above its foot.
+            // Everything the face shows keeps above the shelf, which its foot covers while lowered.
             auto* header = face->AddComponent<Scripts::Runtime::Screens::GameCardHeader>();
             header->RarityComponents = Scripts::Runtime::Screens::AddRarityFrame(face, CardColor);
             card->CardDetails = header;
@@ -264,10 +262,10 @@ namespace Scripts::Runtime::CardScreens
             card->CardHealthPanel = HealthBar(face, {0.08f, 0.44f}, {0.92f, 0.56f}, 16);
             card->UnitFractionColors = FactionStripe(face);
             card->Power = Label(face, "Power", "", 16, {0, 0.28f}, {1, 0.42f}, {0.75f, 0.85f, 1, 1});
-            // The shelf along the card's top, inside the card: a slot's card sits right under the
-            // tab bar, so nothing of the shelf may rise above it.
+            // The shelf along the card's foot, inside the card: a slot's card sits right under the
+            // tab bar, where the list scrolls it partly out of view.
             SceneObject* shelf = SceneObject::Create("Shelf", root);
-            card->Shelf = Stretch(shelf, {0, 1 - ShelfShare}, {1, 1});
+            card->Shelf = Stretch(shelf, {0, 0}, {1, ShelfShare});
             const auto shelfButton = [&](const char* name, const char* text, float left, float right,
                                          void (Scripts::Runtime::Screens::SelectableCardPrefab::*onClick)())
             {
@@ -288,6 +286,10 @@ namespace Scripts::Runtime::CardScreens
             card->UpgradeButton = shelfButton("Upgrade", "Upgrade", 0.42f, 0.98f,
                                               &Scripts::Runtime::Screens::SelectableCardPrefab::InfoClick);
             shelf->SetActive(false);
+            // Raised, the foot slides down by the shelf's height, under the card's edge.
+            SceneObject* foot = BoxObject(root, "Foot", {0.03f, 0.03f}, {0.97f, ShelfShare}, CardColor);
+            foot->GetComponent<UI::Image>()->SetRaycastTarget(false);
+            card->moveOnSelect.emplace_back(foot->GetComponent<UI::LayoutRect>());
             root->SetActive(false);
             return card;
         }
