@@ -225,12 +225,12 @@ namespace AppTests
     // its hint at the bottom waiting for a tap.
     inline void ExpectTheTutorialMap(const std::string& path)
     {
-        // The ground and the hero are baked pictures: the grass tile's pixels there and the
-        // hero's red badge.
+        // The ground and the hero are baked pictures: the grass tile's pixels there (below the
+        // hero clear of the water reaching into the grass row) and the hero's red badge.
         ExpectTheScreenshot(path, {{"fog in a corner", 20, 20, 13, 13, 20},
                                    {"fog beyond the disc", 100, 880, 13, 13, 20},
                                    {"grass uncovered beside the hero", 360, 570, 85, 148, 54},
-                                   {"grass uncovered below the hero", 240, 380, 91, 154, 58},
+                                   {"grass uncovered below the hero", 240, 400, 92, 155, 59},
                                    {"the hero's badge", 245, 500, 221, 66, 49},
                                    {"the welcome's speaker's red plate", 50, 240, 232, 69, 52}});
     }

@@ -221,15 +221,17 @@ namespace ContentTools
                 const std::string folder = terrain.value("folder", std::string("sprites/terrain"));
                 const int size = terrain.value("size", 64);
                 const std::vector<TerrainKind> kinds = ReadTerrain(terrain);
-                for (size_t own = 0; own < kinds.size(); ++own)
+                for (const TerrainKind& kind : kinds)
                 {
-                    write(TerrainTile(kinds[own], size), folder + "/" + kinds[own].Name);
-                    for (size_t other = 0; other < kinds.size(); ++other)
-                        if (other != own)
-                            for (int mask = 1; mask < 16; ++mask)
-                                write(TerrainEdgeTile(kinds[own], kinds[other], mask, own < other, size),
-                                      folder + "/" + kinds[own].Name + "-" + kinds[other].Name + "-" +
-                                          std::to_string(mask));
+                    write(TerrainTile(kind, size), folder + "/" + kind.Name);
+                    // Each way the terrain reaches into a neighbouring cell: its sides, and the
+                    // corners beside none of them.
+                    for (int sides = 0; sides < 16; ++sides)
+                        for (int corners = 0; corners < 16; ++corners)
+                            if ((sides != 0 || corners != 0) && (corners & ~FreeCorners(sides)) == 0)
+                                write(TerrainOverlay(kind, sides, corners, size), folder + "/" + kind.Name + "-over-" +
+                                                                                      std::to_string(sides) + "-" +
+                                                                                      std::to_string(corners));
                 }
             }
             catch (const std::exception& error)

@@ -168,36 +168,51 @@ namespace ContentTools
         return tile;
     }
 
-    Picture TerrainEdgeTile(const TerrainKind& own, const TerrainKind& other, int mask, bool ownFirst, int size)
+    int FreeCorners(int sides)
     {
-        const Picture mine = TerrainTile(own, size);
-        const Picture theirs = TerrainTile(other, size);
-        Picture tile(size, size);
-        // Both tiles of an edge read the same noise there, so they agree where the line runs.
-        const float sign = ownFirst ? 1.0f : -1.0f;
-        const float band = 0.5f * static_cast<float>(size);
+        int corners = 0;
+        // Each corner with its two sides: north-east between north and east, and so on round.
+        const int beside[4][2] = {{North, East}, {East, South}, {South, West}, {West, North}};
+        for (int corner = 0; corner < 4; ++corner)
+            if ((sides & (beside[corner][0] | beside[corner][1])) == 0)
+                corners |= 1 << corner;
+        return corners;
+    }
+
+    Picture TerrainOverlay(const TerrainKind& kind, int sides, int corners, int size)
+    {
+        const Picture own = TerrainTile(kind, size);
+        Picture overlay(size, size);
+        const uint32_t seed = SeedOf(kind.Name) + 977u;
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x)
             {
+                // Rows run from the top of the picture, which is the cell's north side.
                 const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(size);
                 const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(size);
-                const float ragged = Fractal(u, v, 2, 977u) * 2 - 1;
-                float weight = 0;
-                // Rows run from the top of the picture, which is the cell's north side.
-                const float distances[4] = {static_cast<float>(y), static_cast<float>(size - 1 - x),
-                                            static_cast<float>(size - 1 - y), static_cast<float>(x)};
+                float distance = 2;
+                const float toSide[4] = {v, 1 - u, 1 - v, u};
                 for (int side = 0; side < 4; ++side)
-                    if ((mask & (1 << side)) != 0)
-                    {
-                        const float fade = std::max(0.0f, 1.0f - distances[side] / band);
-                        weight = std::max(weight, fade * (0.5f + sign * 0.45f * ragged));
-                    }
-                const float t = std::clamp((weight - 0.42f) / 0.16f, 0.0f, 1.0f);
-                Paint pixel = mine.At(x, y).Mixed(theirs.At(x, y), Smooth(t));
-                // A darker rim where the two meet.
-                pixel = pixel.Scaled(1.0f - 0.18f * (1.0f - std::abs(2 * t - 1)) * (t > 0 && t < 1 ? 1.0f : 0.0f));
-                tile.Set(x, y, pixel);
+                    if ((sides & (1 << side)) != 0)
+                        distance = std::min(distance, toSide[side]);
+                const float cornerU[4] = {1, 1, 0, 0};
+                const float cornerV[4] = {0, 1, 1, 0};
+                for (int corner = 0; corner < 4; ++corner)
+                    if ((corners & (1 << corner)) != 0)
+                        distance = std::min(distance, std::hypot(u - cornerU[corner], v - cornerV[corner]));
+                // The line wanders between a tenth and four tenths of the cell from the terrain,
+                // fully covering at the cell's edge and clear before its middle.
+                const float line = 0.25f + 0.15f * (Fractal(u, v, 2, seed) * 2 - 1);
+                constexpr float Soft = 0.05f;
+                const float cover = 1 - Smooth(std::clamp((distance - line + Soft) / (2 * Soft), 0.0f, 1.0f));
+                if (cover <= 0)
+                    continue;
+                // A darker rim along the line.
+                const float rim = 1 - std::abs(2 * cover - 1);
+                Paint pixel = own.At(x, y).Scaled(1 - 0.18f * rim);
+                pixel.a = cover;
+                overlay.Set(x, y, pixel);
             }
-        return tile;
+        return overlay;
     }
 } // namespace ContentTools

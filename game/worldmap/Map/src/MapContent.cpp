@@ -6,8 +6,11 @@
 #include "engine/assets/SceneDocument.h"
 #include "engine/assets/SpriteAsset.h"
 #include "engine/audio/SoundManager.h"
+#include "engine/core/MathCs.h"
 #include "engine/reflect/VectorJson.h"
 #include "engine/render/CameraRig.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/world2d/Body2D.h"
 #include "engine/world2d/Collider2D.h"
@@ -99,60 +102,121 @@ namespace Scripts::Runtime::Map
             return asset->Sprite();
         }
 
-        // A terrain cell next to cells of another terrain shows the tile that blends into it on
-        // those sides: "<sprite>-<other>-<sides>", the other terrain named by the last part of its
-        // sprite's address and the sides as bits (1 north, 2 east, 4 south, 8 west). Of several
-        // other terrains around a cell, the one on most sides wins (the earlier palette entry on a
-        // tie). Without such a sprite the cell keeps its terrain's tile.
-        void BlendTerrainEdges(Engine::World2D::Tilemap& tilemap, const std::vector<int>& cells, int32_t ox, int32_t oy,
-                               int32_t width, int32_t height, const std::vector<std::string>& sprites)
+        // A sprite's pixels as a picture of its own, bottom row first.
+        Engine::Render::PixelImage PixelsOf(const Engine::Render::Sprite& sprite)
         {
-            std::map<std::string, std::shared_ptr<Engine::World2D::Tile>> blended;
+            const Engine::Render::RectF rect = sprite.TextureRect();
+            const int width = Engine::MathCs::RoundToInt(rect.width);
+            const int height = Engine::MathCs::RoundToInt(rect.height);
+            Engine::Render::PixelImage pixels(std::max(width, 0), std::max(height, 0));
+            if (const auto& texture = sprite.Texture())
+                for (int y = 0; y < height; ++y)
+                    for (int x = 0; x < width; ++x)
+                        pixels.SetPixel(x, y,
+                                        texture->GetPixel(Engine::MathCs::RoundToInt(rect.x) + x,
+                                                          Engine::MathCs::RoundToInt(rect.y) + y));
+            return pixels;
+        }
+
+        // Draws an overlay over the picture by its alpha, stretched to the picture's size.
+        void DrawOver(Engine::Render::PixelImage& picture, const Engine::Render::PixelImage& overlay)
+        {
+            if (overlay.Empty())
+                return;
+            for (int y = 0; y < picture.Height(); ++y)
+                for (int x = 0; x < picture.Width(); ++x)
+                {
+                    const Engine::Color32 top =
+                        overlay.Pixel(x * overlay.Width() / picture.Width(), y * overlay.Height() / picture.Height());
+                    const Engine::Color32 under = picture.Pixel(x, y);
+                    const auto mix = [&](uint8_t low, uint8_t high)
+                    { return static_cast<uint8_t>((low * (255 - top.a) + high * top.a + 127) / 255); };
+                    picture.SetPixel(x, y, {mix(under.r, top.r), mix(under.g, top.g), mix(under.b, top.b), under.a});
+                }
+        }
+
+        // A terrain cell beside cells of terrains later in the palette shows each of them
+        // reaching into it, the earlier first: "<sprite>-over-<sides>-<corners>", the sides as
+        // bits (1 north, 2 east, 4 south, 8 west) and the corners whose two sides are not that
+        // terrain's (1 north-east, 2 south-east, 4 south-west, 8 north-west). Every cell draws the
+        // same reach of a terrain at a shared edge or corner, so the cells meet without a seam.
+        // A missing overlay is left out.
+        void OverlayTerrains(Engine::World2D::Tilemap& tilemap, const std::vector<int>& cells, int32_t ox, int32_t oy,
+                             int32_t width, int32_t height, const std::vector<std::string>& sprites)
+        {
+            std::map<std::string, Engine::Render::PixelImage> overlays;
+            std::map<std::string, std::shared_ptr<Engine::World2D::Tile>> composed;
             const auto at = [&](int32_t x, int32_t y)
             { return x < 0 || y < 0 || x >= width || y >= height ? -1 : cells[static_cast<size_t>(y) * width + x]; };
+            const auto overlayAt = [&](const std::string& address) -> const Engine::Render::PixelImage&
+            {
+                auto found = overlays.find(address);
+                if (found == overlays.end())
+                {
+                    Engine::Render::PixelImage pixels;
+                    if (Engine::Catalog::Current().Contains(address))
+                        if (auto sprite = LoadSprite(address))
+                            pixels = PixelsOf(*sprite);
+                    found = overlays.emplace(address, std::move(pixels)).first;
+                }
+                return found->second;
+            };
             for (int32_t y = 0; y < height; ++y)
                 for (int32_t x = 0; x < width; ++x)
                 {
                     const int own = at(x, y);
                     if (own < 0 || sprites[static_cast<size_t>(own)].empty())
                         continue;
-                    // North is up: the next row.
+                    // North is up: the next row; then round clockwise, the corners likewise.
                     const int sides[4] = {at(x, y + 1), at(x + 1, y), at(x, y - 1), at(x - 1, y)};
-                    int other = -1;
-                    int most = 0;
-                    for (int candidate : sides)
+                    const int corners[4] = {at(x + 1, y + 1), at(x + 1, y - 1), at(x - 1, y - 1), at(x - 1, y + 1)};
+                    std::string key;
+                    std::vector<std::string> reaches;
+                    for (int other = own + 1; other < static_cast<int>(sprites.size()); ++other)
                     {
-                        if (candidate < 0 || candidate == own || sprites[static_cast<size_t>(candidate)].empty())
+                        if (sprites[static_cast<size_t>(other)].empty())
                             continue;
-                        const int count = static_cast<int>(std::count(std::begin(sides), std::end(sides), candidate));
-                        if (count > most || (count == most && candidate < other))
-                        {
-                            most = count;
-                            other = candidate;
-                        }
+                        int sideMask = 0;
+                        for (int side = 0; side < 4; ++side)
+                            if (sides[side] == other)
+                                sideMask |= 1 << side;
+                        int cornerMask = 0;
+                        for (int corner = 0; corner < 4; ++corner)
+                            if (corners[corner] == other && (sideMask & (1 << corner)) == 0 &&
+                                (sideMask & (1 << ((corner + 1) % 4))) == 0)
+                                cornerMask |= 1 << corner;
+                        if (sideMask == 0 && cornerMask == 0)
+                            continue;
+                        const std::string address = sprites[static_cast<size_t>(other)] + "-over-" +
+                                                    std::to_string(sideMask) + "-" + std::to_string(cornerMask);
+                        if (overlayAt(address).Empty())
+                            continue;
+                        reaches.push_back(address);
+                        key += "|" + address;
                     }
-                    if (other < 0)
+                    if (reaches.empty())
                         continue;
-                    int mask = 0;
-                    for (int side = 0; side < 4; ++side)
-                        if (sides[side] == other)
-                            mask |= 1 << side;
-                    const std::string& otherSprite = sprites[static_cast<size_t>(other)];
-                    const std::string address = sprites[static_cast<size_t>(own)] + "-" +
-                                                otherSprite.substr(otherSprite.find_last_of('/') + 1) + "-" +
-                                                std::to_string(mask);
-                    auto found = blended.find(address);
-                    if (found == blended.end())
+                    key = sprites[static_cast<size_t>(own)] + key;
+                    auto found = composed.find(key);
+                    if (found == composed.end())
                     {
                         std::shared_ptr<Engine::World2D::Tile> tile;
-                        if (Engine::Catalog::Current().Contains(address))
-                            if (auto sprite = LoadSprite(address))
-                            {
-                                const Engine::Vector3Int cell{ox + x, oy + y, 0};
-                                tile = std::make_shared<Engine::World2D::Tile>(*tilemap.GetTile(cell));
-                                tile->TileSprite = std::move(sprite);
-                            }
-                        found = blended.emplace(address, std::move(tile)).first;
+                        const Engine::Vector3Int cell{ox + x, oy + y, 0};
+                        const auto& base = tilemap.GetTile(cell);
+                        if (base != nullptr && base->TileSprite != nullptr)
+                        {
+                            Engine::Render::PixelImage pixels = PixelsOf(*base->TileSprite);
+                            for (const std::string& reach : reaches)
+                                DrawOver(pixels, overlayAt(reach));
+                            const float w = static_cast<float>(pixels.Width());
+                            const float h = static_cast<float>(pixels.Height());
+                            auto texture = std::make_shared<Engine::Render::Texture2D>(std::move(pixels), key);
+                            tile = std::make_shared<Engine::World2D::Tile>(*base);
+                            tile->TileSprite =
+                                Engine::Render::Sprite::Create(texture, {0, 0, w, h}, base->TileSprite->Pivot(),
+                                                               base->TileSprite->PixelsPerUnit(), {}, key);
+                        }
+                        found = composed.emplace(key, std::move(tile)).first;
                     }
                     if (found->second)
                         tilemap.SetTile({ox + x, oy + y, 0}, found->second);
@@ -161,7 +225,7 @@ namespace Scripts::Runtime::Map
 
         // The cells row by row from the origin upwards, x fastest: "i*n" is n cells of palette
         // entry i, "-" an unpainted cell ("-*n" n of them). A palette tile with a "sprite" (an
-        // address) shows it over its cells, untinted, its edges blended into other terrains.
+        // address) shows it over its cells, untinted, with the later terrains beside it reaching in.
         void ReadTilemap(Engine::World2D::Tilemap& tilemap, SceneFields& fields)
         {
             const Json& entry = fields.Entry();
@@ -239,7 +303,7 @@ namespace Scripts::Runtime::Map
             if (at != total)
                 throw Engine::SceneDocumentError("the runs hold " + std::to_string(at) + " cells, the size " +
                                                  std::to_string(total));
-            BlendTerrainEdges(tilemap, cells, ox, oy, width, height, sprites);
+            OverlayTerrains(tilemap, cells, ox, oy, width, height, sprites);
         }
 
         void ReadTilemapRenderer(Engine::World2D::TilemapRenderer& renderer, SceneFields& fields)

@@ -5,10 +5,13 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/assets/Catalog.h"
 #include "engine/assets/SceneDocument.h"
+#include "engine/assets/SpriteAsset.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/Time.h"
@@ -19,6 +22,7 @@
 #include "engine/world2d/PathGraphs.h"
 #include "engine/world2d/PathRequester.h"
 #include "engine/world2d/Physics2D.h"
+#include "engine/world2d/Tilemap.h"
 #include "framework/Animation/AnimationBasic.h"
 #include "game/Interaction/Behaviours/DestroyObjectAfterBehaviour.h"
 #include "game/Interaction/Behaviours/ExhaustObjectAfterBehaviour.h"
@@ -449,4 +453,58 @@ TEST_F(MapContentTest, TileChangesTakeTheirTilemapsPointsAndMapFromTheDocument)
         error = e.what();
     }
     EXPECT_THAT(error, HasSubstr("m_WorldMap")) << "a reference to nothing names the field";
+}
+
+namespace
+{
+    // A 4 x 4 sprite of one colour at the address, of the given alpha.
+    void AddPlainSprite(const std::string& address, Engine::Color32 color)
+    {
+        auto texture = std::make_shared<Engine::Render::Texture2D>(4, 4, color, address);
+        Engine::Catalog::Current().Add(
+            address, std::make_shared<Engine::SpriteAsset>(Engine::Render::Sprite::Create(texture, address)));
+    }
+
+    Engine::Color32 CentreOf(const Engine::World2D::Tilemap& tilemap, Engine::Vector3Int cell)
+    {
+        const auto& tile = tilemap.GetTile(cell);
+        if (tile == nullptr || tile->TileSprite == nullptr || tile->TileSprite->Texture() == nullptr)
+            return {};
+        const Engine::Render::RectF rect = tile->TileSprite->TextureRect();
+        return tile->TileSprite->Texture()->GetPixel(static_cast<int>(rect.x) + 2, static_cast<int>(rect.y) + 2);
+    }
+} // namespace
+
+// A grass cell draws the later terrain beside it reaching in: from its side, or only from its
+// corner when the terrain lies diagonally to it; a reach the catalogue lacks is left out and the
+// cell keeps its own tile.
+TEST_F(MapContentTest, ATerrainCellShowsTheLaterTerrainsBesideItReachingInBySideOrCorner)
+{
+    const Engine::Color32 grass{0, 200, 0, 255};
+    const Engine::Color32 water{0, 0, 200, 255};
+    AddPlainSprite("sprites/test/grass", grass);
+    AddPlainSprite("sprites/test/water", water);
+    // North (1) of the cell, and its north-west corner (8) alone; none from the west.
+    AddPlainSprite("sprites/test/water-over-1-0", water);
+    AddPlainSprite("sprites/test/water-over-0-8", water);
+    // Row 0: grass grass; row 1: water grass.
+    Load(R"({ "name": "Ground", "components": [ { "$type": "Tilemap",
+              "palette": [ { "name": "Grass", "sprite": "sprites/test/grass" },
+                           { "name": "Water", "sprite": "sprites/test/water" } ],
+              "origin": [0, 0], "size": [2, 2], "rle": "0*2 1 0" } ] })");
+    auto* tilemap = Find<Engine::World2D::Tilemap>();
+    ASSERT_NE(tilemap, nullptr);
+
+    const std::pair<Engine::Vector3Int, Engine::Color32> cells[] = {
+        {{0, 0, 0}, water}, // water to its north
+        {{1, 0, 0}, water}, // water only at its north-west corner
+        {{1, 1, 0}, grass}, // water to its west: no such reach in the catalogue
+        {{0, 1, 0}, water}, // water itself, under no later terrain
+    };
+    for (const auto& [cell, colour] : cells)
+    {
+        const Engine::Color32 centre = CentreOf(*tilemap, cell);
+        EXPECT_EQ(centre.g, colour.g) << cell.x << "," << cell.y;
+        EXPECT_EQ(centre.b, colour.b) << cell.x << "," << cell.y;
+    }
 }

@@ -29,12 +29,26 @@ namespace ContentTools
         West = 8,
     };
 
+    // The corners of a cell, as bits of a corner mask.
+    enum TerrainCorner
+    {
+        NorthEast = 1,
+        SouthEast = 2,
+        SouthWest = 4,
+        NorthWest = 8,
+    };
+
     // A terrain's tile: repeats without a seam in both directions.
     Picture TerrainTile(const TerrainKind& kind, int size);
 
-    // The tile of `own` whose sides in `mask` blend into `other` (which is drawn from its own
-    // tile, so it meets the neighbour's tile). `ownFirst` tells the two terrains' order: the
-    // tile of the other side of the same edge is made with it flipped, and the two meet along
-    // one ragged line.
-    Picture TerrainEdgeTile(const TerrainKind& own, const TerrainKind& other, int mask, bool ownFirst, int size);
+    // The corners that still count beside the sides in `sides`: a corner whose side to either
+    // hand is set is covered by that side already.
+    int FreeCorners(int sides);
+
+    // The terrain reaching into a neighbouring cell from the sides and corners in the masks: its
+    // tile where it covers the cell, clear elsewhere, along one ragged line. The line is the same
+    // function of the place in every cell, so overlays of neighbouring cells meet without a seam,
+    // and it stays inside the cell's half towards the terrain: a cell of its own terrain beside
+    // it meets it fully covered, a cell beyond it not at all.
+    Picture TerrainOverlay(const TerrainKind& kind, int sides, int corners, int size);
 } // namespace ContentTools
