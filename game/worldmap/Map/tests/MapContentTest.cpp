@@ -457,7 +457,7 @@ TEST_F(MapContentTest, TileChangesTakeTheirTilemapsPointsAndMapFromTheDocument)
 
 namespace
 {
-    // A 4 x 4 sprite of one colour at the address, of the given alpha.
+    // A 4 x 4 sprite of one colour at the address.
     void AddPlainSprite(const std::string& address, Engine::Color32 color)
     {
         auto texture = std::make_shared<Engine::Render::Texture2D>(4, 4, color, address);
