@@ -35,6 +35,16 @@ namespace Scripts::Runtime::Quests
             Load();
     }
 
+    void ZelvanGoalSystem::DeInitialize()
+    {
+        Active = false;
+        m_Context = nullptr;
+        m_PlayerProgress = nullptr;
+        m_RewardService = nullptr;
+        m_PersistenceManager = nullptr;
+        m_ZelvanRemoteConfigService = nullptr;
+    }
+
     void ZelvanGoalSystem::RegisterToManager(Korvel::Framework::Persistence::IPersistenceManager& manager)
     {
         m_PersistenceManager = &manager;
@@ -58,7 +68,9 @@ namespace Scripts::Runtime::Quests
 
     void ZelvanGoalSystem::Update()
     {
-        if (!Active)
+        // Until the context brings its services up the goals' conditions hold nothing to read,
+        // or, after a restart, the services of the game that has ended.
+        if (!Active || m_Context == nullptr)
             return;
         const float time = Engine::Time::ScaledTime();
         if (time < static_cast<float>(nextUpdate))

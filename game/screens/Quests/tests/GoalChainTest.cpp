@@ -174,6 +174,42 @@ namespace QuestTests
         EXPECT_EQ(ZelvanGoalSystem::Chain::Instance(), second);
     }
 
+    // The engine starts a scene's chain before the context brings its services up, and a restart
+    // takes the last game's services away: in neither case do the frames read the goals'
+    // conditions, which would reach services that are not there.
+    TEST_F(GoalChainTest, TheFramesReadTheConditionsOnlyWhileTheChainHasItsContext)
+    {
+        auto* waiting = Engine::SceneObject::Create("Waiting")->AddComponent<ZelvanGoalSystem>();
+        waiting->Goals.emplace_back(Quest(1));
+        m_Counters.at(0)->Counter = 1;
+        m_Runtime.RunFrames(150);
+        ASSERT_FALSE(waiting->ActiveGoals.empty());
+        EXPECT_FALSE(Entry(*waiting, 0).IsFinished) << "not read before the context";
+        Engine::DestroyNow(waiting->Owner());
+
+        m_Counters.clear();
+        auto* started = Chain({Quest(1)});
+        m_Counters.at(0)->Counter = 1;
+        m_Runtime.RunFrames(150);
+        EXPECT_TRUE(Entry(*started, 0).IsFinished) << "read once a second with its context";
+    }
+
+    // A restart takes the context's services away before the next start's chain takes over:
+    // the chain left behind reads no condition and pays nothing.
+    TEST_F(GoalChainTest, AChainWhoseContextEndedReadsNoConditionAndPaysNothing)
+    {
+        auto* chain = Chain({Quest(1), Quest(2)});
+        chain->DeInitialize();
+        EXPECT_FALSE(ZelvanGoalSystem::IsActive());
+        m_Counters.at(0)->Counter = 1;
+        auto active = ZelvanGoalSystem::GetActiveGoal();
+        ASSERT_NE(active, nullptr);
+        EXPECT_FALSE(Entry(*chain, 0).IsFinished) << "its conditions are not read";
+        chain->ProcessNextGoal(*active);
+        EXPECT_TRUE(m_Paid.empty());
+        EXPECT_TRUE(chain->GetGoalPossibleRewards(*chain->Goals[0].Get()).empty());
+    }
+
     TEST_F(GoalChainTest, AGoalAddedAfterASaveIsReachedInChainOrder)
     {
         auto* chain = Chain({Quest(1), Quest(2)});

@@ -49,7 +49,8 @@ namespace Scripts::Runtime::Quests
 
         std::string Key() const override { return PersistentDataKey; }
         void Initialize(Boothstrap::IZelvanGameContext& context) override;
-        void DeInitialize() override {}
+        // The context's services go with it (a restart): the chain stops reading them.
+        void DeInitialize() override;
         void RegisterToManager(Korvel::Framework::Persistence::IPersistenceManager& manager) override;
         void Save() override;
         void Load() override;
