@@ -3,6 +3,7 @@
 #include "engine/testing/LayoutCheck.h"
 #include "game/CardScreens/CardInfoPopup.h"
 #include "game/CardScreens/CardManagmentScreen.h"
+#include "game/CardWidgets/RarityBasedComponents.h"
 #include "game/HeroCards/IPlayerHeroes.h"
 
 using namespace AppTests;
@@ -190,6 +191,11 @@ TEST_F(ReturningPlayer, InfoOnARaisedUnitOpensItsCardThatPagesThroughTheArmy)
     EXPECT_FALSE(page->UnitStats->PowerText->GetText().empty());
     EXPECT_EQ(page->CountText->GetText().rfind("10<size=65>/", 0), 0u) << page->CountText->GetText();
     EXPECT_FALSE(popup->CardDetailPanel->SpellDetails->Owner()->ActiveSelf());
+    // The peasant's rarity under his name: the English text of its label's term.
+    auto* rarity = popup->CardDetailPanel->CardDetails->CardHeader->RarityComponents.Get();
+    ASSERT_NE(rarity, nullptr);
+    EXPECT_EQ(rarity->RarityLabel->GetText(), "Common");
+    EXPECT_TRUE(rarity->RarityLabel->Owner()->ActiveInHierarchy());
 
     const std::string shot = Engine::Testing::ScreenshotPath("cards-info.png");
     game.pipeline->SetScreenshotPath(shot);
