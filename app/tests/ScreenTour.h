@@ -189,6 +189,17 @@ namespace AppTests
         return screen != nullptr ? screen->Owner() : nullptr;
     }
 
+    // The card screen, by a tap on the hub's Cards tab.
+    inline CardManagmentScreen* CardScreenFromTheHub(Tour& tour)
+    {
+        auto* hub = tour.WaitForTop<BattleScreen>();
+        Engine::SceneObject* tab = hub != nullptr ? ChildNamed(hub->NavigationPanel->Owner(), "Cards") : nullptr;
+        if (tab == nullptr)
+            return nullptr;
+        tour.Tap(tab);
+        return tour.WaitForTop<CardManagmentScreen>();
+    }
+
     // A seasons screen put on top of the stack.
     template <typename Screen> const Engine::SceneObject* ShowSeasonScreen(Tour& tour)
     {
@@ -292,13 +303,7 @@ namespace AppTests
              {
                  if (SettledTop<Scripts::Runtime::Shop::ShopScreen>(tour.Holder) != nullptr)
                      tour.Holder->Close(Scripts::Runtime::Shop::ShopScreen::ID);
-                 auto* hub = tour.WaitForTop<BattleScreen>();
-                 Engine::SceneObject* tab =
-                     hub != nullptr ? ChildNamed(hub->NavigationPanel->Owner(), "Cards") : nullptr;
-                 if (tab == nullptr)
-                     return static_cast<const Engine::SceneObject*>(nullptr);
-                 tour.Tap(tab);
-                 auto* screen = tour.WaitForTop<CardManagmentScreen>();
+                 auto* screen = CardScreenFromTheHub(tour);
                  if (screen == nullptr)
                      return static_cast<const Engine::SceneObject*>(nullptr);
                  // Checked on its spell tab; the army tab is checked under the unit's card next.
@@ -311,6 +316,9 @@ namespace AppTests
              [](Tour& tour)
              {
                  auto* screen = SettledTop<CardManagmentScreen>(tour.Holder);
+                 // After a back press on it the screen is opened again from the hub.
+                 if (screen == nullptr)
+                     screen = CardScreenFromTheHub(tour);
                  auto* army = screen != nullptr ? screen->ArmyPanel.Get() : nullptr;
                  if (army == nullptr)
                      return static_cast<const Engine::SceneObject*>(nullptr);
