@@ -1,6 +1,7 @@
 #include "AppTestSupport.h"
 #include "ChestRewardTaps.h"
 
+#include "engine/assets/SpriteAsset.h"
 #include "engine/platform/OfferwallSdk.h"
 #include "engine/platform/Store.h"
 #include "engine/testing/LayoutCheck.h"
@@ -293,4 +294,76 @@ TEST(Game, TheOfferwallTileIsUncoveredAndOpensTheWall)
     EXPECT_EQ(Engine::Platform::OfferwallSdk::CallsOf("ShowContent"),
               (std::vector<Engine::Platform::OfferwallSdk::Call>{{"ShowContent", "DefaultOfferWall"}}));
     Picture(*visit.game, "shop-offerwall.png");
+}
+
+// The festival's shop opens from the shop's Events button in the column's place: its gems, its
+// card offers with their copies and prices, its chest and its gold exchange, each with its
+// picture, name and price in gems; Back brings the column again. The picture is event-shop.png.
+TEST(Game, TheShopsEventsButtonOpensTheFestivalsShopWithItsEntriesForGems)
+{
+    ShopVisit visit;
+    ASSERT_NE(visit.shop, nullptr);
+    auto& runtime = visit.game->runtime;
+    ShopScreen* shop = visit.shop;
+    ASSERT_TRUE(shop->EventShopToggle->Owner()->ActiveInHierarchy()) << "the festival is among the market's events";
+    ASSERT_TRUE(shop->EventShopButton->Owner()->ActiveInHierarchy());
+    Click(runtime, *visit.input, shop->EventShopButton->Owner());
+    runtime.RunFrames(30);
+    Scripts::UI::ShopScreen::EventShopPanel* eventShop = shop->EventShop.Get();
+    ASSERT_NE(eventShop, nullptr);
+    ASSERT_TRUE(eventShop->Owner()->ActiveInHierarchy()) << "the button opens the event shop";
+    EXPECT_FALSE(shop->Scroller->Owner()->ActiveInHierarchy()) << "in the column's place";
+    ASSERT_EQ(eventShop->ActiveShops().size(), 1u) << "the festival's one shop";
+    auto& setup = eventShop->EventShopPanelsSetup[0];
+    const std::string gems = visit.Gems().Name();
+
+    ASSERT_NE(setup.CurrencyDisplay.Get(), nullptr);
+    ASSERT_NE(setup.CurrencyDisplay->_Stat, nullptr);
+    EXPECT_EQ(setup.CurrencyDisplay->_Stat->Name(), gems) << "the event's currency is shown";
+
+    Scripts::UI::Shop::CardPurchaseSlotPanel* cards = setup.CardOffersPanel.Get();
+    ASSERT_NE(cards, nullptr);
+    EXPECT_TRUE(cards->Owner()->ActiveInHierarchy());
+    ASSERT_EQ(cards->SlotsUnlocked, 2) << "the festival row's two offers";
+    for (int i = 0; i < cards->SlotsUnlocked; ++i)
+    {
+        SCOPED_TRACE(i);
+        Scripts::UI::Shop::CardPurchaseSlot* slot = (*cards->Slots)[static_cast<size_t>(i)].Get();
+        ASSERT_NE(slot, nullptr);
+        ASSERT_NE(slot->Offer, nullptr);
+        ASSERT_NE(slot->Offer->Cost.Currency.Get(), nullptr);
+        EXPECT_EQ(slot->Offer->Cost.Currency.Get()->Name(), gems) << "priced in the event's currency";
+        EXPECT_EQ(slot->CountText->GetText(), std::to_string(slot->Offer->Count) + "x");
+        EXPECT_EQ(slot->PriceText->GetText(), std::to_string(slot->Offer->Cost.Value));
+    }
+
+    // Each product shows its picture, its name and its price.
+    const auto expectShown = [&visit](auto* panel, const char* name, int price)
+    {
+        SCOPED_TRACE(name);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(panel->Owner()->ActiveInHierarchy());
+        ASSERT_EQ(panel->Instances().size(), 1u);
+        auto* view = panel->Instances()[0].Get();
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(view->Owner()->ActiveInHierarchy());
+        EXPECT_EQ(view->_ProductName->GetText(), name);
+        EXPECT_EQ(view->_ProductPrice->GetText(), std::to_string(price));
+        ASSERT_NE(view->_BuingCurrencyImage.Get(), nullptr);
+        EXPECT_EQ(view->_BuingCurrencyImage->GetSprite(), visit.Gems().Icon.Get()->Sprite()) << "in gems";
+        ASSERT_NE(view->_ProductIcon.Get(), nullptr);
+        EXPECT_NE(view->_ProductIcon->GetSprite(), nullptr) << "with its picture";
+    };
+    expectShown(setup.ChestProducts.Get(), "Festival Chest", 30);
+    expectShown(setup.InGameProducts.Get(), "Festival Gold", 10);
+
+    const auto faults = Engine::Testing::CheckLayout(*shop->Owner(), Engine::Rect{0, 0, 540, 960});
+    EXPECT_TRUE(faults.empty()) << Engine::Testing::Describe(faults);
+    Picture(*visit.game, "event-shop.png");
+
+    Click(runtime, *visit.input, shop->EventShopBackButton->Owner());
+    runtime.RunFrames(10);
+    EXPECT_FALSE(eventShop->Owner()->ActiveInHierarchy());
+    EXPECT_TRUE(shop->Scroller->Owner()->ActiveInHierarchy()) << "Back brings the column again";
+    EXPECT_TRUE(shop->EventShopButton->Owner()->ActiveInHierarchy());
 }

@@ -255,11 +255,13 @@ namespace Scripts::Runtime::Shop
 
             Engine::UI::Image* top = TemplateBox(root, "TopBar", {0, 0.92f}, {1, 1}, {0.15f, 0.18f, 0.25f, 1});
             top->SetRaycastTarget(false);
-            TemplateLabel(top->Owner(), "Caption", "Shop", 32, {0.03f, 0.1f}, {0.3f, 0.9f})->SetColor(Parts::Gold);
-            shop->currentArenaText = TemplateLabel(top->Owner(), "Arena", "", 20, {0.3f, 0.1f}, {0.62f, 0.9f});
+            TemplateLabel(top->Owner(), "Caption", "Shop", 32, {0.03f, 0.1f}, {0.22f, 0.9f})->SetColor(Parts::Gold);
+            shop->currentArenaText = TemplateLabel(top->Owner(), "Arena", "", 20, {0.22f, 0.1f}, {0.43f, 0.9f});
             Screens::BuildCurrencyBar(top->Owner(), {0.64f, 0.15f}, {0.97f, 0.85f});
             shop->arenaTerm = Korvel::Framework::Localization::LocalizedTermId("Label/Arena");
-            SceneObject* toggle = Parts::Area(top->Owner(), "EventShopToggle", {0.64f, 0.12f}, {0.98f, 0.88f});
+            // The festival's shop opens from here while the festival is among the market's events.
+            shop->MarketEvents.emplace_back(FestivalEventAddress);
+            SceneObject* toggle = Parts::Area(top->Owner(), "EventShopToggle", {0.44f, 0.14f}, {0.63f, 0.86f});
             shop->EventShopToggle = toggle->GetComponent<Engine::UI::LayoutRect>();
             shop->EventShopButton = Screens::TemplateButton(toggle, "EventShopButton", "Events", {0, 0}, {1, 1},
                                                             Screens::TemplateButtonColor, 20);
