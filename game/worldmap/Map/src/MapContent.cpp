@@ -24,6 +24,7 @@
 #include "game/Map/Culling/InteractableObjectsMapCuller.h"
 #include "game/Map/Culling/MapCulling.h"
 #include "game/Map/DelayedCallback.h"
+#include "game/Map/Extensions/Kinds/CounterTemplates.h"
 #include "game/Map/Extensions/Kinds/PreFightOverlayBuffCounterView.h"
 #include "game/Map/Extensions/Kinds/PreFightOverlaySpellCounterView.h"
 #include "game/Map/HeroPathMover.h"
@@ -571,6 +572,7 @@ namespace Scripts::Runtime::Map
         Engine::SceneDocument::RegisterComponent<MapExtensions::PreFightOverlaySpellCounterView>(
             "PreFightOverlaySpellCounterView");
         Engine::SceneDocument::RegisterComponent<Shop::CurrencyView>("CurrencyView");
+        MapExtensions::CounterTemplates::Register();
         // Tile changes around cleared places.
         Engine::SceneDocument::RegisterComponent<TileMap::TilemapDataTransfer>("TilemapDataTransfer");
         Register<Interactables::MapInteractables>("MapInteractables", &ReadMapInteractables);

@@ -1,5 +1,7 @@
 // The maps the game ships, read from their files.
 #include "engine/assets/DataAssetTypes.h"
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/core/SceneObject.h"
 #include "engine/reflect/Json.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/testing/HeadlessRuntime.h"
@@ -8,11 +10,14 @@
 #include "game/Interaction/BattleSetup.h"
 #include "game/Interaction/HeroSetup.h"
 #include "game/Map/Extensions/IPreBattleMapExtension.h"
+#include "game/Map/Extensions/Kinds/CounterTemplates.h"
 #include "game/Map/Extensions/Kinds/GlobalBuffWithCounterMapExtentsion.h"
+#include "game/Map/Extensions/Kinds/PreFightOverlayBuffCounterView.h"
 #include "game/Map/Extensions/MapExtensionsRepository.h"
 #include "game/Map/MapSettings.h"
 #include "game/Players/UnitBuffCombatModificator.h"
 #include "game/Settings/MapDefinition.h"
+#include "game/Shop/CurrencyView.h"
 #include "game/Units/UnitConditions.h"
 
 #include <gtest/gtest.h>
@@ -100,7 +105,7 @@ TEST(ShippedMapsTest, EveryObjectOfAShippedMapIsOnTheListItsMapSetsUp)
 }
 
 // Every battle in the crypt takes one from the attack of the player's units, the opponent's
-// keep theirs; nothing on the crypt's map gives a charge against it.
+// keep theirs, until a torch picked up there holds it off.
 TEST(ShippedMapsTest, EveryBattleInTheCryptChillsTheAttackOfThePlayersUnitsOnly)
 {
     using namespace Scripts::Runtime::Map;
@@ -119,7 +124,7 @@ TEST(ShippedMapsTest, EveryBattleInTheCryptChillsTheAttackOfThePlayersUnitsOnly)
     const auto* chill =
         dynamic_cast<const GlobalBuffWithCounterMapExtentsionSettings*>(settings->MapExtensions[0].get());
     ASSERT_NE(chill, nullptr);
-    EXPECT_EQ(chill->CounterInteractable.Get(), nullptr);
+    EXPECT_EQ(chill->CounterInteractable.Key(), "assets/pickups/Torch");
     ASSERT_EQ(chill->Buffs.size(), 1u);
     const auto& modifier = chill->Buffs[0];
     ASSERT_EQ(modifier->Buffs->size(), 1u);
@@ -149,4 +154,60 @@ TEST(ShippedMapsTest, EveryBattleInTheCryptChillsTheAttackOfThePlayersUnitsOnly)
         battles->PostBattle({}, {}, environment, nullptr);
     }
     extension->Deactivate();
+}
+
+// The crypt's torch: a pick-up kind of its own with a baked icon, and the looks the chill
+// shows its charges with, which the map registers in code.
+TEST(ShippedMapsTest, TheCryptsTorchIsAPickUpKindWhoseCountAndPreFightOverlayLoad)
+{
+    using namespace Scripts::Runtime::Map::MapExtensions;
+    Engine::Testing::HeadlessRuntime runtime;
+    Scripts::Runtime::Map::MapSettings::RegisterTypes();
+    Engine::Reflect::TypeRegistry::Register<Scripts::Runtime::Units::PlayerNumberCondition>("PlayerNumberCondition");
+    const auto read = [](const std::string& file)
+    {
+        std::ifstream in(std::string(ZELVAN_SOURCE_DIR) + "/content/" + file);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    Engine::DataAssetTypes::RegisterOnce<Scripts::Runtime::Interaction::PickableItemType>("PickableItemType");
+    const auto torch = std::dynamic_pointer_cast<Scripts::Runtime::Interaction::PickableItemType>(
+        Engine::DataAssetTypes::FromJson(read("assets/pickups/Torch.asset.json"), "Torch"));
+    ASSERT_NE(torch, nullptr);
+    EXPECT_EQ(torch->PickupId(), 3) << "apart from gold's";
+    EXPECT_EQ(torch->IconReference().Key(), "sprites/map/torch");
+    EXPECT_TRUE(Json::parse(read("art.json"))["icons"]["sprites"].contains("sprites/map/torch")) << "its icon is baked";
+
+    const auto settings =
+        std::dynamic_pointer_cast<Scripts::Runtime::Map::MapSettings>(Engine::DataAssetTypes::FromJson(
+            read("maps/DungeonCrypt/DungeonCryptSettings.asset.json"), "DungeonCryptSettings"));
+    ASSERT_NE(settings, nullptr);
+    const auto& chill = dynamic_cast<const GlobalBuffWithCounterMapExtentsionSettings&>(*settings->MapExtensions[0]);
+    CounterTemplates::Register();
+    const auto made = [](const Engine::AssetRef& reference) -> Engine::SceneObject*
+    {
+        const Engine::TemplateRegistry::Entry* entry = Engine::TemplateRegistry::Find(reference.Key());
+        return entry != nullptr ? Engine::Instantiate(entry->Build()) : nullptr;
+    };
+
+    Engine::SceneObject* widget = made(chill.CounterViewReference);
+    ASSERT_NE(widget, nullptr) << chill.CounterViewReference.Key();
+    const auto* count = widget->GetComponentInChildren<Scripts::Runtime::Shop::CurrencyView>(true);
+    ASSERT_NE(count, nullptr);
+    EXPECT_TRUE(count->Icon && count->Text) << "the torch's icon and the count";
+
+    Engine::SceneObject* overlay = made(chill.PreFightOverlay);
+    ASSERT_NE(overlay, nullptr) << chill.PreFightOverlay.Key();
+    auto* view = overlay->GetComponentInChildren<PreFightOverlayBuffCounterView>(true);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->CurrencyView);
+    auto* look = overlay->GetComponent<CounterRuleLook>();
+    ASSERT_NE(look, nullptr);
+    for (const bool on : {false, true})
+    {
+        view->ShowRule(on);
+        EXPECT_EQ(look->On->ActiveSelf(), on);
+        EXPECT_EQ(look->Off->ActiveSelf(), !on);
+    }
 }
