@@ -1,9 +1,15 @@
 #include "MapTwoSteps.h"
 
+#include "engine/testing/LayoutCheck.h"
 #include "game/Dungeons/IDungeonService.h"
+#include "game/Map/Extensions/Kinds/CounterTemplates.h"
+#include "game/Map/Extensions/Kinds/PreFightOverlayBuffCounterView.h"
 #include "game/MapGates/DungeonEnterScreen.h"
 #include "game/Players/UnitBuffCombatModificator.h"
 #include "game/PreFightPopup/PreFightPopup.h"
+#include "game/Shop/CurrencyView.h"
+
+#include <type_traits>
 
 using namespace AppTests;
 
@@ -22,13 +28,43 @@ namespace
     // The crypt's map and its guardian's object.
     constexpr int32_t CryptMap = 301;
     constexpr int32_t GuardianId = 1;
+    constexpr int32_t TorchId = 2;
+
+    namespace Core = External_Assets::HexCombat::Scripts::Core;
+
+    // The chill the battle carries, countered or not; null when it carries none.
+    template <typename Modificator> const Modificator* ChillOf(const Scripts::Screens::Popups::PreFightPopup& prefight)
+    {
+        for (const auto& modification : prefight.CombatModifications())
+        {
+            const auto* buff = dynamic_cast<const Modificator*>(modification.get());
+            const Core::UnitBuffCombatModificator* shown = buff;
+            if constexpr (std::is_same_v<Modificator, Core::CounterUnitBuffCombatModificator>)
+                shown = buff != nullptr ? buff->CounterBuff.get() : nullptr;
+            if (shown != nullptr && shown->Buffs->size() == 1 && shown->Buffs->at(0).Buff != nullptr &&
+                shown->Buffs->at(0).Buff->Name == "CryptChill")
+                return buff;
+        }
+        return nullptr;
+    }
+
+    // The map screen's torch count, when it shows.
+    Scripts::Runtime::Shop::CurrencyView* TorchCount(ZelvanScreenHolder* holder)
+    {
+        MapScreen* screen = SettledTop<MapScreen>(holder);
+        if (screen == nullptr || !screen->ControlPanels.RightPanel)
+            return nullptr;
+        return screen->ControlPanels.RightPanel->GetComponentInChildren<Scripts::Runtime::Shop::CurrencyView>(false);
+    }
 } // namespace
 
 // A fresh player goes through the tutorial map's portal to map 2 and taps the crypt's door
 // there: the hero walks to it, which makes the crypt known, and the crypt's entry screen shows
 // over the map offering its unlock (dungeon-door.png); the door wears the look of the crypt's
 // class. Unlocked there, the crypt's map opens, and its guardian's battle carries the crypt's
-// chill on the player's units (crypt-prefight.png).
+// chill on the player's units (crypt-prefight.png). A torch picked up in the crypt shows on
+// the map screen (crypt-counter.png) and holds the chill off the guardian's battle: the popup
+// shows it countered (crypt-torch-prefight.png).
 TEST(Game, OnMapTwoTheCryptsDoorOpensTheCryptWhoseGuardiansBattleChillsThePlayersUnits)
 {
     InProcessOutside outside;
@@ -82,15 +118,52 @@ TEST(Game, OnMapTwoTheCryptsDoorOpensTheCryptWhoseGuardiansBattleChillsThePlayer
     auto* prefight = WaitForTop<Scripts::Screens::Popups::PreFightPopup>(runtime, holder, std::chrono::seconds(30));
     ASSERT_NE(prefight, nullptr) << "the hero reaches the guardian";
     runtime.RunFrames(30);
-    const External_Assets::HexCombat::Scripts::Core::UnitBuffCombatModificator* chill = nullptr;
-    for (const auto& modification : prefight->CombatModifications())
-        if (auto* buff = dynamic_cast<const External_Assets::HexCombat::Scripts::Core::UnitBuffCombatModificator*>(
-                modification.get());
-            buff != nullptr && buff->Buffs->size() == 1 && buff->Buffs->at(0).Buff != nullptr &&
-            buff->Buffs->at(0).Buff->Name == "CryptChill")
-            chill = buff;
+    const auto* chill = ChillOf<Core::UnitBuffCombatModificator>(*prefight);
     ASSERT_NE(chill, nullptr) << "the crypt's chill is on the battle";
     EXPECT_EQ(chill->Buffs->at(0).Value, -1);
+    EXPECT_EQ(ChillOf<Core::CounterUnitBuffCombatModificator>(*prefight), nullptr);
     Picture(game, "crypt-prefight.png");
+
+    // Left, the popup takes no charge; the torch on the crypt's floor gives one, which the map
+    // screen counts (crypt-counter.png). The popup's close button sits on its panel.
+    Click(runtime, input,
+          ChildNamed(prefight->MiddlePanelOverlay->Owner()->GetTransform()->Parent()->Owner(), "Close"));
+    ASSERT_TRUE(runtime.RunUntil([&] { return SettledTop<MapScreen>(holder) != nullptr; }, std::chrono::seconds(30)));
+    EXPECT_EQ(TorchCount(holder), nullptr) << "no torch yet";
+    Engine::SceneObject* torch = MapObject(crypt, TorchId);
+    ASSERT_NE(torch, nullptr);
+    ASSERT_TRUE(WalkUntilShown(game, crypt, torch));
+    TapOnTheMap(game, crypt, torch);
+    ASSERT_TRUE(runtime.RunUntil([&] { return TorchCount(holder) != nullptr; }, std::chrono::seconds(30)))
+        << "the hero picks the torch up";
+    runtime.RunFrames(30);
+    Scripts::Runtime::Shop::CurrencyView* count = TorchCount(holder);
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->Text->GetText(), "1");
+    EXPECT_EQ(count->IconKey(), "sprites/map/torch");
+    const auto widgetFaults = Engine::Testing::CheckLayout(*count->Owner(), Engine::Rect{0, 0, 540, 960});
+    EXPECT_TRUE(widgetFaults.empty()) << Engine::Testing::Describe(widgetFaults);
+    Picture(game, "crypt-counter.png");
+
+    // With the torch the guardian's battle shows the chill countered, and the popup says so.
+    ASSERT_TRUE(WalkUntilShown(game, crypt, guardian));
+    TapOnTheMap(game, crypt, guardian);
+    prefight = WaitForTop<Scripts::Screens::Popups::PreFightPopup>(runtime, holder, std::chrono::seconds(30));
+    ASSERT_NE(prefight, nullptr) << "the hero goes back to the guardian";
+    runtime.RunFrames(60);
+    EXPECT_EQ(ChillOf<Core::UnitBuffCombatModificator>(*prefight), nullptr) << "the chill is only shown, countered";
+    EXPECT_NE(ChillOf<Core::CounterUnitBuffCombatModificator>(*prefight), nullptr);
+    auto* overlay =
+        prefight->MiddlePanelOverlay->Owner()
+            ->GetComponentInChildren<Scripts::Runtime::Map::MapExtensions::PreFightOverlayBuffCounterView>(false);
+    ASSERT_NE(overlay, nullptr) << "the torch overlay shows";
+    EXPECT_EQ(overlay->CurrencyView->Text->GetText(), "1");
+    auto* look = overlay->Owner()->GetComponent<Scripts::Runtime::Map::MapExtensions::CounterRuleLook>();
+    ASSERT_NE(look, nullptr);
+    EXPECT_TRUE(look->Off->ActiveSelf()) << "the torch holds the chill off";
+    EXPECT_FALSE(look->On->ActiveSelf());
+    const auto overlayFaults = Engine::Testing::CheckLayout(*overlay->Owner(), Engine::Rect{0, 0, 540, 960});
+    EXPECT_TRUE(overlayFaults.empty()) << Engine::Testing::Describe(overlayFaults);
+    Picture(game, "crypt-torch-prefight.png");
     EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
 }
