@@ -26,7 +26,7 @@ namespace Scripts::Runtime::Shop
             return text;
         }
 
-        // The keys of an order, one a line (keys are addresses and slot names).
+        // A list of keys as one text, a key a line (keys are addresses and slot names).
         std::string JoinKeys(const std::vector<std::string>& keys)
         {
             std::string text;
@@ -102,20 +102,20 @@ namespace Scripts::Runtime::Shop
         const bool kept = m_GameStateData->TryGetValue(SystemOrderKey, savedOrder);
         if (kept && savedOrder == order)
             return;
-        // Without a saved record the times are each system's first-offer time, already its own.
+        // A first start has no saved times: each system keeps its own first-offer time.
         const bool saved = m_PersistenceManager->IsLoaded<Record>(*this);
         if (saved)
         {
             const std::vector<std::string> savedKeys = kept ? SplitKeys(savedOrder) : m_UnkeptOrder;
-            // The load handed out the times by position.
+            // The load gave each system the time at its place in the saved list.
             std::vector<Engine::DateTime> byPosition;
             for (const auto& system : m_OfferSystems)
                 byPosition.push_back(system.LastOfferAdded());
             std::vector<bool> taken(savedKeys.size(), false);
             for (size_t index = 0; index < m_OfferSystems.size(); ++index)
             {
-                // A system the save did not have starts from the last offer, as one beyond a
-                // saved list does.
+                // A system new since the save starts from the last offer shown, like a system
+                // past the end of a shorter saved list.
                 Engine::DateTime time = m_LastOfferAdded.DateTime();
                 for (size_t position = 0; position < savedKeys.size(); ++position)
                 {
@@ -129,7 +129,7 @@ namespace Scripts::Runtime::Shop
                 m_OfferSystems[index].SetLastOfferAdded(time);
             }
         }
-        // Written with the record saved in that order, in the same frame.
+        // The keys and the record saved with them are written in the same frame.
         m_GameStateData->SetValue(SystemOrderKey, order);
         if (saved)
             Save();

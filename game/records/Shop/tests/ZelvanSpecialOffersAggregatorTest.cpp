@@ -337,9 +337,9 @@ TEST_F(ZelvanSpecialOffersAggregatorTest, ABundleNotSoldProductByProductLeavesAf
     EXPECT_EQ(m_GameState.Ints, (std::map<std::string, int32_t>{{"offer_purchased_bundle", 1}}));
 }
 
-// Times saved by position before the order was kept land on the systems with the same keys in a
-// new order; a system the save did not have starts from the last offer. The new order is kept
-// and the record saved in it, so the next start changes nothing.
+// Times saved without a kept list of keys go to the systems with the same keys in the new list;
+// a system new since the save starts from the last offer shown. The new keys are kept and the
+// record is saved with them, so the next start changes nothing.
 TEST_F(ZelvanSpecialOffersAggregatorTest, SavedTimesFollowTheirSystemsIntoANewOrder)
 {
     const DateTime lastOffer = m_Clock.Now() - TimeSpan::FromDays(1);
@@ -374,11 +374,11 @@ TEST_F(ZelvanSpecialOffersAggregatorTest, SavedTimesFollowTheirSystemsIntoANewOr
     ASSERT_TRUE(stored.LastOfferAddedBySystem.has_value());
     EXPECT_EQ(stored.LastOfferAddedBySystem->size(), newOrder.size());
 
-    // The next run: its own store holding the record saved in the new order.
+    // The next run: its own store, holding the record saved with the new keys.
     Scripts::Runtime::Firebase::Testing::TestPersistenceContext nextRun;
     nextRun.Start({Descriptor(&m_Clock), Descriptor(&m_GameState)});
     Engine::Storage::Prefs::SetString(ZelvanSpecialOffersAggregator::PersistenceKey, resaved);
-    EXPECT_EQ(start(nextRun), expected) << "the kept order is the saved one";
+    EXPECT_EQ(start(nextRun), expected) << "the kept keys are the saved ones";
 }
 
 // A first start has no saved times to move: each system keeps its own first-offer time.

@@ -114,7 +114,7 @@ namespace SpecialOffersTesting
         return ids;
     }
 
-    // The offers installer as the game's start scene sets it up, with its schedulers' addresses.
+    // The offers installer's entry in the shipped start-up scene, with its schedulers' addresses.
     inline Engine::Reflect::Json::Any ShippedOffersInstaller()
     {
         std::ifstream in(std::string(ZELVAN_SOURCE_DIR) + "/content/scenes/Startup.scene.json");

@@ -23,12 +23,12 @@ namespace Scripts::Runtime::Shop
 {
     namespace Offers = Korvel::Framework::Shop::SpecialOffers;
 
-    // Holds the offer systems in the installer's order (the saved per-system times are matched
-    // by position), ages the active offers every frame and asks the systems for new ones every
-    // 5 s of game time, from 1 s on. Saved under "Special_Offers"; a bought offer is marked in
-    // the game state under "offer_purchased_" + its id. With keys for its systems, the order the
-    // times were saved in is kept in the game state under "special_offer_systems", so a new
-    // order moves each saved time to the system it belongs to.
+    // Holds the offer systems in the installer's order, ages the active offers every frame and
+    // asks the systems for new ones every 5 s of game time, from 1 s on. Saved under
+    // "Special_Offers", each system's last-offer time by its place in the list; a bought offer is
+    // marked in the game state under "offer_purchased_" + its id. Given a key per system, it also
+    // keeps the list of keys the times were saved with (game state "special_offer_systems"), so
+    // when the installer's list changes each saved time goes back to its own system.
     class ZelvanSpecialOffersAggregator final : public Offers::SpecialOffersAggregator<Boothstrap::IZelvanGameContext>,
                                                 public IZelvanSpecialOffersAggregator
     {
@@ -45,8 +45,8 @@ namespace Scripts::Runtime::Shop
 
         std::string Key() const override { return PersistenceKey; }
 
-        // One key per system, in the systems' order, and the order of a save made before the
-        // order was kept (a key there that no system has any more is skipped).
+        // One key per system, in the systems' order, and the keys that a save without a kept
+        // list was written in (a key no system has any more is skipped).
         void SetSystemKeys(std::vector<std::string> keys, std::vector<std::string> unkeptOrder);
 
         void Initialize(Boothstrap::IZelvanGameContext& context) override;
@@ -77,7 +77,7 @@ namespace Scripts::Runtime::Shop
     private:
         using SpecialOffersAggregator::AddOffer;
         void AddThrough(size_t systemIndex, std::shared_ptr<Offers::ISpecialOffer> offer);
-        // After the load: gives each system the time saved for its key and keeps the order.
+        // After the load: gives each system the time saved under its key and keeps the keys.
         void MatchSavedTimesToSystems();
 
         int32_t m_NextUpdate = 1;
