@@ -1,5 +1,5 @@
 // The battlefield as the scene documents author it: the shipped one, and what a bad entry says.
-#include "engine/assets/Catalog.h"
+#include "ShippedContentFixture.h"
 #include "engine/assets/SceneDocument.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -30,25 +30,14 @@ namespace
     namespace Core = External_Assets::HexCombat::Scripts::Core;
     using Json = Engine::Reflect::Json::Any;
 
-    class BattlefieldContentTest : public ::testing::Test
+    class BattlefieldContentTest : public BoothstrapTesting::ShippedContentTest
     {
     protected:
-        void SetUp() override
-        {
-            Scripts::Runtime::Boothstrap::ResetGameContent();
-            Scripts::Runtime::Boothstrap::RegisterGameContent();
-            Engine::Catalog::Current().SetContentRoot(std::string(ZELVAN_SOURCE_DIR) + "/content");
-        }
-        void TearDown() override { Scripts::Runtime::Boothstrap::ResetGameContent(); }
-
         // The shipped start-up scene's GamePlay object, alone under a GameContext without the
         // game context, so that its references resolve as they do in the game.
         static std::string ShippedGamePlay()
         {
-            std::ifstream in(std::string(ZELVAN_SOURCE_DIR) + "/content/scenes/Startup.scene.json");
-            std::stringstream text;
-            text << in.rdbuf();
-            const Json startup = Json::parse(text.str());
+            const Json startup = StartupScene();
             for (const Json& child : startup.at("objects").at(0).at("children"))
                 if (child.at("name") == "GamePlay")
                     return Json{
@@ -56,13 +45,6 @@ namespace
                         {"objects", Json::array({Json{{"name", "GameContext"}, {"children", Json::array({child})}}})}}
                         .dump();
             return "{}";
-        }
-
-        Engine::Scene* Load(const std::string& text)
-        {
-            m_Runtime->Scenes().RegisterBuilder("scenes/Test", [text](Engine::Scene& scene)
-                                                { Engine::SceneDocument::Parse(text, "scenes/Test").Build(scene); });
-            return m_Runtime->Scenes().LoadNow("scenes/Test");
         }
 
         std::string BuildError(const std::string& text)
@@ -80,9 +62,6 @@ namespace
             m_Runtime->Scenes().Unload(scene);
             return error;
         }
-
-        Engine::Storage::Testing::ScopedPrefs m_Prefs;
-        Engine::Testing::HeadlessRuntime m_Runtime;
     };
 
     std::set<std::pair<int, int>> ColumnsAndRows(const std::vector<Core::Grid::Cell*>& cells)

@@ -1,5 +1,6 @@
 // The festival as it ships: its one event shop read from the event's file, with the card offers,
 // the chest and the gold exchange it links, all sold for gems.
+#include "ShippedContentFixture.h"
 #include "engine/assets/AssetLink.h"
 #include "engine/assets/Catalog.h"
 #include "engine/testing/HeadlessRuntime.h"
@@ -18,18 +19,8 @@ namespace
     using Scripts::Runtime::TimedEvents::TimedEventSetting;
     using Scripts::Runtime::TimedEvents::TimedEventShopSetting;
 
-    class FestivalShopContentTest : public ::testing::Test
+    class FestivalShopContentTest : public BoothstrapTesting::ShippedContentTest
     {
-    protected:
-        void SetUp() override
-        {
-            Scripts::Runtime::Boothstrap::ResetGameContent();
-            Scripts::Runtime::Boothstrap::RegisterGameContent();
-            Engine::Catalog::Current().SetContentRoot(std::string(ZELVAN_SOURCE_DIR) + "/content");
-        }
-        void TearDown() override { Scripts::Runtime::Boothstrap::ResetGameContent(); }
-
-        Engine::Testing::HeadlessRuntime runtime;
     };
 } // namespace
 

@@ -1,6 +1,6 @@
 // The single goal chain as the start-up scene ships it: found by its scene entry, its goals read
 // from their files, and run as a player meets them.
-#include "engine/assets/Catalog.h"
+#include "ShippedContentFixture.h"
 #include "engine/assets/SceneDocument.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -28,25 +28,14 @@ namespace
     using Json = Engine::Reflect::Json::Any;
     using Scripts::Runtime::Quests::ZelvanGoalSystem;
 
-    class GoalChainContentTest : public ::testing::Test
+    class GoalChainContentTest : public BoothstrapTesting::ShippedContentTest
     {
     protected:
-        void SetUp() override
-        {
-            Scripts::Runtime::Boothstrap::ResetGameContent();
-            Scripts::Runtime::Boothstrap::RegisterGameContent();
-            Engine::Catalog::Current().SetContentRoot(std::string(ZELVAN_SOURCE_DIR) + "/content");
-        }
-        void TearDown() override { Scripts::Runtime::Boothstrap::ResetGameContent(); }
-
         // The shipped start-up scene's quests installer, alone under a GameContext, and the chain
         // it names, a root of its own that outlives the scene.
         static std::string ShippedChainObject()
         {
-            std::ifstream in(std::string(ZELVAN_SOURCE_DIR) + "/content/scenes/Startup.scene.json");
-            std::stringstream text;
-            text << in.rdbuf();
-            const Json startup = Json::parse(text.str());
+            const Json startup = StartupScene();
             Json quests;
             for (const Json& child : startup.at("objects").at(0).at("children"))
                 if (child.at("name") == "Quests")
@@ -57,9 +46,6 @@ namespace
                     objects.push_back(root);
             return Json{{"name", "Startup"}, {"objects", objects}}.dump();
         }
-
-        Engine::Storage::Testing::ScopedPrefs m_Prefs;
-        Engine::Testing::HeadlessRuntime m_Runtime;
     };
 } // namespace
 
@@ -68,10 +54,7 @@ namespace
 // chest; the hub's bar walks it as the player wins.
 TEST_F(GoalChainContentTest, TheShippedChainRunsFromTheFirstVictoryToItsRecurringGoal)
 {
-    const std::string document = ShippedChainObject();
-    m_Runtime->Scenes().RegisterBuilder("scenes/Test", [document](Engine::Scene& scene)
-                                        { Engine::SceneDocument::Parse(document, "scenes/Test").Build(scene); });
-    Engine::Scene* scene = m_Runtime->Scenes().LoadNow("scenes/Test");
+    Engine::Scene* scene = Load(ShippedChainObject());
     ASSERT_NE(scene, nullptr);
     auto* chain = dynamic_cast<ZelvanGoalSystem*>(ZelvanGoalSystem::Chain::Instance());
     ASSERT_NE(chain, nullptr) << "the start-up scene names the chain";
