@@ -1,12 +1,10 @@
 #include "AppTestSupport.h"
 #include "ChestRewardTaps.h"
+#include "PlayerWallet.h"
 
 #include "game/Arena/IBattleProgressService.h"
-#include "game/Currencies/ICurrencyInventory.h"
 #include "game/Popups/ChestRewardPopup.h"
 #include "game/Quests/GoalViews.h"
-#include "game/Settings/CurrencySettings.h"
-#include "game/Settings/SettingsManager.h"
 #include "game/ShopScreen/ShopScreen.h"
 
 using namespace AppTests;
@@ -49,13 +47,8 @@ TEST(Game, TheHubsGoalBarClaimsTheFirstVictoryMovesOnAndKeepsItsGoalAfterARestar
         EXPECT_TRUE(bar->RewardIcon->Owner()->ActiveInHierarchy()) << "the chest's reward shows";
         Picture(game, "goal-chain-done.png");
 
-        auto& services = Scripts::Runtime::Boothstrap::ZelvanGameContext::Instance()->ServiceLocator();
-        auto* wallet = services.Get<Scripts::Runtime::Currencies::ICurrencyInventory>();
-        const auto* currencies = dynamic_cast<const Scripts::Runtime::Settings::CurrencySettings*>(
-            Scripts::Runtime::Settings::SettingsManager::CurrencySettings());
-        ASSERT_NE(wallet, nullptr);
-        ASSERT_NE(currencies, nullptr);
-        const int32_t goldBefore = (*wallet)[*currencies->Gold.Get()];
+        const std::optional<int32_t> goldBefore = PlayerGold();
+        ASSERT_TRUE(goldBefore.has_value());
         Engine::Input::InputInjector input;
         Click(runtime, input, bar->ClaimButton->Owner());
 
@@ -70,7 +63,7 @@ TEST(Game, TheHubsGoalBarClaimsTheFirstVictoryMovesOnAndKeepsItsGoalAfterARestar
         ASSERT_TRUE(runtime.RunUntil([&] { return holder->GetOnStack<ChestRewardPopup>(true) == nullptr; },
                                      std::chrono::seconds(10)));
         runtime.RunFrames(30);
-        EXPECT_GE((*wallet)[*currencies->Gold.Get()] - goldBefore, 20) << "a wooden chest at the first arena";
+        EXPECT_GE(PlayerGold().value_or(0) - *goldBefore, 20) << "a wooden chest at the first arena";
 
         ASSERT_TRUE(bar->Owner()->ActiveInHierarchy());
         EXPECT_EQ(bar->Label->GetText(), "Win three more battles");

@@ -1,14 +1,12 @@
 #include "AppTestSupport.h"
+#include "PlayerWallet.h"
 
 #include "engine/testing/LayoutCheck.h"
 #include "framework/Core/TimeService.h"
-#include "game/Currencies/ICurrencyInventory.h"
 #include "game/RewardScreens/TimedRewards/DailyRewardPopup.h"
 #include "game/RewardScreens/TimedRewards/GameplayRewardPopup.h"
 #include "game/Rewards/TimedRewards/IVideoRewardsService.h"
 #include "game/Rewards/TimedRewards/VideoRewardWithDelayPortion.h"
-#include "game/Settings/CurrencySettings.h"
-#include "game/Settings/SettingsManager.h"
 
 #include <fstream>
 #include <string>
@@ -80,17 +78,12 @@ TEST(Game, TheHubsDailyRewardsClaimTheReadyDaysAndThePlayTimeTrackCountsDownToIt
     ExpectLaidOut(*calendar->Owner(), "DailyRewardPopup");
     Picture(game, "daily_rewards.png");
 
-    auto& services = Scripts::Runtime::Boothstrap::ZelvanGameContext::Instance()->ServiceLocator();
-    auto* wallet = services.Get<Scripts::Runtime::Currencies::ICurrencyInventory>();
-    const auto* currencies = dynamic_cast<const Scripts::Runtime::Settings::CurrencySettings*>(
-        Scripts::Runtime::Settings::SettingsManager::CurrencySettings());
-    ASSERT_NE(wallet, nullptr);
-    ASSERT_NE(currencies, nullptr);
-    const int32_t goldBefore = (*wallet)[*currencies->Gold.Get()];
+    const std::optional<int32_t> goldBefore = PlayerGold();
+    ASSERT_TRUE(goldBefore.has_value());
     Click(runtime, input, calendar->ButtonClaim->Owner());
     runtime.RunFrames(60);
     EXPECT_FALSE(calendar->ButtonClaim->Owner()->ActiveInHierarchy());
-    EXPECT_EQ((*wallet)[*currencies->Gold.Get()] - goldBefore, 150) << "three days of 50 gold";
+    EXPECT_EQ(PlayerGold().value_or(0) - *goldBefore, 150) << "three days of 50 gold";
     for (int day = 0; day < 3; ++day)
         EXPECT_EQ(month.Slots[static_cast<size_t>(day)]->State, GameplayRewardState::Claimed) << day;
     EXPECT_NE(Engine::Storage::Prefs::GetString("GameplayRewardService").find("\"DayRewardsClaimed\":[0,1,2]"),
@@ -98,6 +91,7 @@ TEST(Game, TheHubsDailyRewardsClaimTheReadyDaysAndThePlayTimeTrackCountsDownToIt
         << Engine::Storage::Prefs::GetString("GameplayRewardService");
 
     // The video rewards of the screens scene: the three samples, available at a first start.
+    auto& services = Scripts::Runtime::Boothstrap::ZelvanGameContext::Instance()->ServiceLocator();
     auto* videos = services.Get<Scripts::Runtime::Rewards::TimedRewards::IVideoRewardsService>();
     ASSERT_NE(videos, nullptr);
     for (int32_t id : {1, 2, 3})
