@@ -49,8 +49,9 @@ namespace
         void MuteSounds(bool mute) override { m_Device->MuteSounds(mute); }
         void MuteMusic(bool mute) override { m_Device->MuteMusic(mute); }
 
-        // The device's output where the effect played alone: nothing else asked for sounded
-        // from just before it to the end of the window after it. Empty when none did.
+        // The device's output where the clip played with no other clip: nothing but the clip
+        // itself (a battle's hits come in quick pairs) sounded from just before it to the end of
+        // the window after it. Empty when it never did.
         std::optional<std::pair<uintmax_t, uintmax_t>> AloneWindow(const std::string& clip, uintmax_t deviceNow) const
         {
             for (size_t i = 0; i < Effects.size(); ++i)
@@ -61,7 +62,7 @@ namespace
                 const uintmax_t end = start + Bytes(Effects[i].Length + DeviceLatency);
                 bool alone = end <= deviceNow;
                 for (size_t other = 0; other < Effects.size() && alone; ++other)
-                    if (other != i)
+                    if (Effects[other].Clip != clip)
                     {
                         const uintmax_t otherStart = Effects[other].At;
                         const uintmax_t otherEnd = otherStart + Bytes(Effects[other].Length + DeviceLatency);
@@ -133,7 +134,10 @@ TEST(Game, OnAnAudioDeviceAButtonTapAndABattlesHitPlayTheirSynthesizedClips)
     ZelvanScreenHolder* holder = nullptr;
     const auto popup = PlayVersusBattleToItsResult(game, holder, false, underWay);
     ASSERT_NE(popup, nullptr);
-    ASSERT_TRUE(hitAlone) << "a hit played apart from every other sound";
+    std::string heardInOrder;
+    for (const auto& effect : overheard->Effects)
+        heardInOrder += effect.Clip + "@" + std::to_string(effect.At) + " ";
+    ASSERT_TRUE(hitAlone) << "a hit played apart from every other clip; heard: " << heardInOrder;
 
     std::map<std::string, int> heard;
     for (const auto& effect : overheard->Effects)
@@ -146,7 +150,7 @@ TEST(Game, OnAnAudioDeviceAButtonTapAndABattlesHitPlayTheirSynthesizedClips)
     {
         SCOPED_TRACE(clip);
         const auto window = overheard->AloneWindow(clip, disk.Size());
-        ASSERT_TRUE(window.has_value()) << "the clip played apart from every other sound";
+        ASSERT_TRUE(window.has_value()) << "the clip played apart from every other clip";
         EXPECT_TRUE(disk.SoundedBetween(window->first, window->second)) << "the device played it";
     }
 }
