@@ -3,6 +3,8 @@
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/FormatError.h"
 #include "engine/reflect/Json.h"
+#include "engine/reflect/NamedJson.h"
+#include "engine/reflect/detail/JsonCodec.h"
 
 #include <string>
 #include <string_view>
@@ -73,34 +75,165 @@ namespace Engine::Reflect
             { (ForEachFieldDesc<Bs>(visit), ...); }(typename decltype(desc)::BaseList{});
             std::apply([&](const auto&... field) { (visit(field), ...); }, desc.Fields);
         }
+
+        // Whether a value of type M holds, anywhere inside, a record with a required field.
+        // `Seen` are the records being looked through: a record met again inside itself (a
+        // tree) adds nothing the outer look does not find. Pointers are not followed, as a
+        // "$type" object may be of any class.
+        template <typename M, typename... Seen> constexpr bool MarksIn(TypeList<Seen...> seen);
+
+        template <typename T, typename... Seen> constexpr bool RecordMarks(TypeList<Seen...>)
+        {
+            if constexpr ((std::is_same_v<T, Seen> || ...))
+            {
+                return false;
+            }
+            else
+            {
+                using Next = TypeList<Seen..., T>;
+                constexpr auto desc = Describe<T>();
+                const bool inBases = []<typename... Bs>(TypeList<Bs...>)
+                { return (RecordMarks<Bs>(Next{}) || ...); }(typename decltype(desc)::BaseList{});
+                const bool inFields = []<typename... Fs>(const std::tuple<Fs...>*) {
+                    return ((IsRequiredField<Fs> || MarksIn<typename Fs::Type>(Next{})) || ...);
+                }(static_cast<const decltype(desc.Fields)*>(nullptr));
+                return inBases || inFields;
+            }
+        }
+
+        template <typename M, typename... Seen> constexpr bool MarksIn(TypeList<Seen...> seen)
+        {
+            if constexpr (HasConverter<M> || std::is_same_v<M, Json::Any> || std::is_arithmetic_v<M> ||
+                          std::is_enum_v<M> || std::is_same_v<M, std::string> || IsSmartPointer<M>::value)
+                return false;
+            else if constexpr (IsOptional<M>::value)
+                return MarksIn<typename M::value_type>(seen);
+            else if constexpr (MapLike<M>)
+                return MarksIn<typename M::mapped_type>(seen);
+            else if constexpr (SequenceLike<M>)
+                return MarksIn<typename M::value_type>(seen);
+            else if constexpr (Described<M>)
+                return RecordMarks<M>(seen);
+            else
+                return false;
+        }
     } // namespace detail
 
-    // Throws FormatError naming the first required key of T (its bases' first) that the JSON
-    // object lacks, or the whole value when it is no object. `serialized` picks the keys of the
-    // attribute-named flavour. A field's former name counts as its key.
+    // Whether reading a T can miss a required key: T or a record it holds (in a field, a list,
+    // a map or an optional) marks one.
+    template <typename T> inline constexpr bool HasRequiredKeys = detail::MarksIn<T>(TypeList<>{});
+
+    namespace detail
+    {
+        template <typename M> void CheckRequiredIn(const Json::Any& json, bool serialized, const JsonPath& path);
+        template <typename M> void CheckRequiredElement(const Json::Any& json, bool serialized, const JsonPath& path);
+
+        template <typename T> void CheckRequiredRecord(const Json::Any& json, bool serialized, const JsonPath& path)
+        {
+            if (!json.is_object())
+                ThrowAt(path, "a record with required keys is an object");
+            const auto check = [&json, serialized, &path](const auto& field)
+            {
+                using Field = std::remove_cvref_t<decltype(field)>;
+                using Member = typename Field::Type;
+                if constexpr (IsRequiredField<Field> || HasRequiredKeys<Member>)
+                {
+                    const std::string key(field.NameFor(serialized));
+                    std::string_view at = key;
+                    auto found = json.find(key);
+                    if (found == json.end() && !field.ReadAlias.empty())
+                    {
+                        at = field.ReadAlias;
+                        found = json.find(std::string(at));
+                    }
+                    if (found == json.end())
+                    {
+                        if constexpr (IsRequiredField<Field>)
+                            ThrowAt(path.Field(key), "the required key is missing");
+                        return;
+                    }
+                    if constexpr (HasRequiredKeys<Member>)
+                        CheckRequiredIn<Member>(*found, serialized, path.Field(at));
+                }
+            };
+            ForEachFieldDesc<T>(check);
+        }
+
+        // A null stands for no value: a record field or an optional holding it reads as absent,
+        // and a list or map holding it as empty. Only a list's or map's element that is null is
+        // a record without keys. Values of the wrong shape are left to the reader to refuse.
+        template <typename M> void CheckRequiredIn(const Json::Any& json, bool serialized, const JsonPath& path)
+        {
+            if constexpr (IsOptional<M>::value)
+            {
+                if (!json.is_null())
+                    CheckRequiredIn<typename M::value_type>(json, serialized, path);
+            }
+            else if constexpr (MapLike<M>)
+            {
+                if (!json.is_object())
+                    return;
+                for (const auto& item : json.items())
+                    CheckRequiredElement<typename M::mapped_type>(item.value(), serialized, path.Key(item.key()));
+            }
+            else if constexpr (SequenceLike<M>)
+            {
+                if (!json.is_array())
+                    return;
+                for (size_t i = 0; i < json.size(); ++i)
+                    CheckRequiredElement<typename M::value_type>(json[i], serialized, path.Index(i));
+            }
+            else
+            {
+                if (!json.is_null())
+                    CheckRequiredRecord<M>(json, serialized, path);
+            }
+        }
+
+        template <typename M> void CheckRequiredElement(const Json::Any& json, bool serialized, const JsonPath& path)
+        {
+            if constexpr (Described<M> && !IsOptional<M>::value && !MapLike<M> && !SequenceLike<M>)
+                CheckRequiredRecord<M>(json, serialized, path);
+            else
+                CheckRequiredIn<M>(json, serialized, path);
+        }
+    } // namespace detail
+
+    // Throws FormatError at the first required key that the JSON lacks, walking T's fields in
+    // order (its bases' first) and into the records it holds: the path names the key, e.g.
+    // "rewards[2].amount". The whole value must be an object when T holds any required key.
+    // `serialized` picks the keys of the attribute-named flavour. A field's former name counts
+    // as its key.
     template <typename T> void CheckRequiredKeys(const Json::Any& json, bool serialized)
     {
         static_assert(Described<T>, "this type has no description");
-        bool any = false;
-        const auto mark = [&any](const auto& field)
+        if constexpr (HasRequiredKeys<T>)
+            detail::CheckRequiredRecord<T>(json, serialized, detail::JsonPath{});
+    }
+
+    // A new T read from attribute-named JSON, refused first when it lacks a required key.
+    template <typename T> T NamedFromValueChecked(const Json::Any& json)
+    {
+        CheckRequiredKeys<T>(json, true);
+        T value{};
+        NamedJson::FromValue(json, value);
+        return value;
+    }
+
+    // The same from text; an empty text (or only white space) gives T's default, as
+    // NamedJson::FromJson does.
+    template <typename T> T NamedFromJsonChecked(std::string_view text)
+    {
+        if constexpr (!HasRequiredKeys<T>)
         {
-            if constexpr (IsRequiredField<std::remove_cvref_t<decltype(field)>>)
-                any = true;
-        };
-        detail::ForEachFieldDesc<T>(mark);
-        if (!any)
-            return;
-        if (!json.is_object())
-            throw FormatError("", "a record with required keys is an object");
-        const auto check = [&json, serialized](const auto& field)
+            return NamedJson::FromJson<T>(text);
+        }
+        else
         {
-            if constexpr (IsRequiredField<std::remove_cvref_t<decltype(field)>>)
-            {
-                const std::string key(field.NameFor(serialized));
-                if (!json.contains(key) && (field.ReadAlias.empty() || !json.contains(std::string(field.ReadAlias))))
-                    throw FormatError(key, "the required key is missing");
-            }
-        };
-        detail::ForEachFieldDesc<T>(check);
+            Json::Any json;
+            if (!detail::ParseText(text, json))
+                return T{};
+            return NamedFromValueChecked<T>(json);
+        }
     }
 } // namespace Engine::Reflect
