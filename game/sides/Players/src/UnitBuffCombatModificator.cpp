@@ -1,7 +1,10 @@
 #include "game/Players/UnitBuffCombatModificator.h"
 
 #include "game/Combat/IUnit.h"
+#include "game/Combat/IUnitBuff.h"
 #include "game/Units/UnitBuffTemplate.h"
+
+#include <stdexcept>
 
 namespace External_Assets::HexCombat::Scripts::Core
 {
@@ -33,6 +36,26 @@ namespace External_Assets::HexCombat::Scripts::Core
     std::string UnitBuffCombatModificator::Name() const
     {
         return ConditionsOf(*this).GetDescription();
+    }
+
+    bool UnitBuffCombatModificator::Bonus() const
+    {
+        for (const auto& entry : BuffsOf(*this))
+        {
+            if (entry.Buff == nullptr)
+                continue;
+            try
+            {
+                const auto buff = entry.Buff->CreateBuff(-1, entry.Value, -1.0f);
+                if (buff != nullptr && !buff->IsPositive())
+                    return false;
+            }
+            catch (const std::invalid_argument&)
+            {
+                // The battle itself reports the unknown class when it applies the buff.
+            }
+        }
+        return true;
     }
 
     bool UnitBuffCombatModificator::IsConditionMet(const IUnitTemplate* unitTemplate, int playerNumber)

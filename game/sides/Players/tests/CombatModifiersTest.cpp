@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace PlayersTests
 {
     namespace
@@ -126,6 +130,36 @@ namespace PlayersTests
             ASSERT_TRUE(static_cast<bool>(view.OnRender));
             view.OnRender(*reinterpret_cast<::Scripts::Runtime::Presentation::CombatModificatorView*>(&renders));
             EXPECT_EQ(renders, 1);
+        }
+
+        // Drawn in the penalty colour: a rule that takes from the units, not one that is countered.
+        TEST(UnitBuffCombatModificator, ARuleIsABonusUnlessOneOfItsBuffsIsADebuffAtItsValue)
+        {
+            struct Case
+            {
+                const char* What;
+                std::vector<std::pair<std::string, int32_t>> Buffs;
+                bool Bonus;
+            };
+            const std::vector<Case> cases = {
+                {"no buffs", {}, true},
+                {"attack +2", {{"AttackBuff", 2}}, true},
+                {"attack -1", {{"AttackBuff", -1}}, false},
+                {"attack +2 and defense -1", {{"AttackBuff", 2}, {"DefenseBuff", -1}}, false},
+                {"a stun", {{"StunDebuff", 0}}, false},
+                {"a class no one knows", {{"NoSuchBuff", -3}}, true},
+            };
+            for (const Case& c : cases)
+            {
+                auto rule = std::make_shared<UnitBuffCombatModificator>();
+                for (const auto& [buffClass, value] : c.Buffs)
+                    rule->Buffs->push_back({BuffKind(buffClass, buffClass), value});
+                EXPECT_EQ(rule->Bonus(), c.Bonus) << c.What;
+
+                Core::CounterUnitBuffCombatModificator countered;
+                countered.CounterBuff = rule;
+                EXPECT_TRUE(countered.Bonus()) << c.What << ", countered";
+            }
         }
 
         TEST(UnitBuffCombatModificator, ASideConditionIsTold)

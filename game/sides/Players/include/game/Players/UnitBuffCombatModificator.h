@@ -34,7 +34,9 @@ namespace External_Assets::HexCombat::Scripts::Core
 
         // The condition list's description.
         std::string Name() const override;
-        bool Bonus() const override { return true; }
+        // False when one of the buffs, at its value, is a debuff (the rule takes from the units);
+        // a buff of a class no one knows counts as a bonus.
+        bool Bonus() const override;
         bool IsConditionMet(const IUnitTemplate* unitTemplate, int playerNumber) override;
         // The condition on the unit; the battle is not consulted.
         bool ShouldApply(BattleContext& context, IUnit* unit) override;
