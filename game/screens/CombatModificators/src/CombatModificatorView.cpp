@@ -67,9 +67,12 @@ namespace Scripts::UI::CombatModificators
     {
         if (parent == nullptr)
             return;
+        // A rule without a picture for this place (a buff kind drawn without a text icon)
+        // leaves no blank icon behind.
         for (const auto& sprite : sprites)
-            if (Engine::UI::Image* icon = MakeIcon(parent))
-                icon->SetSprite(sprite);
+            if (sprite != nullptr)
+                if (Engine::UI::Image* icon = MakeIcon(parent))
+                    icon->SetSprite(sprite);
     }
 
     void CombatModificatorView::SetGraphicVisual(Engine::SceneObject* parent,

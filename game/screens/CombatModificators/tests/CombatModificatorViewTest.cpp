@@ -2,6 +2,8 @@
 
 #include "engine/assets/Catalog.h"
 #include "engine/assets/SpriteAsset.h"
+#include "game/Units/UnitBuffTemplate.h"
+#include "game/Units/UnitConditions.h"
 
 namespace ModifierViewsTests
 {
@@ -96,6 +98,41 @@ namespace ModifierViewsTests
             EXPECT_EQ(begin[0]->GetSprite(), knight);
             EXPECT_EQ(begin[1]->GetSprite(), shooters);
             EXPECT_EQ(end[0]->GetSprite(), shooters);
+        }
+
+        // A rule on the player's units that takes 1 from their attack, with no text icon for its
+        // kind: the penalty colour and its caption, no blank icon. Countered, the same caption
+        // shows in the bonus colour and hands the view to its watcher.
+        TEST(CombatModificatorView, AnAttackPenaltyRuleShowsItsCaptionInThePenaltyColourAndCounteredInTheBonusOne)
+        {
+            namespace Core = External_Assets::HexCombat::Scripts::Core;
+            Engine::Testing::HeadlessRuntime runtime;
+            auto kind = std::make_shared<Scripts::Runtime::Units::UnitBuffTemplate>();
+            kind->Name = "Chill";
+            kind->m_BuffTypeReference = "AttackBuff";
+            kind->m_Caption = "Attack {0}";
+            kind->m_ShortCaption = "Atk {0}";
+            auto chill = std::make_shared<Core::UnitBuffCombatModificator>();
+            chill->Condition->Conditions.push_back(std::make_shared<Scripts::Runtime::Units::PlayerNumberCondition>(0));
+            chill->Buffs->push_back({kind, -1});
+
+            ViewSetup setup;
+            setup.View->SetModificator(*chill, true);
+            runtime.RunFrames(1);
+            EXPECT_EQ(setup.Frame->GetColor(), ViewSetup::Negative);
+            EXPECT_EQ(setup.Description->GetText(), kind->GetShortCaption(-1));
+            EXPECT_TRUE(ViewSetup::Icons(setup.End).empty()) << "no picture, no icon";
+            setup.View->SetModificator(*chill, false);
+            EXPECT_EQ(setup.Description->GetText(), kind->GetCaption(-1));
+
+            Core::CounterUnitBuffCombatModificator countered;
+            countered.CounterBuff = chill;
+            std::vector<CombatModificatorView*> watched;
+            countered.OnRender = [&](CombatModificatorView& view) { watched.push_back(&view); };
+            setup.View->SetModificator(countered, false);
+            EXPECT_EQ(setup.Frame->GetColor(), ViewSetup::Positive);
+            EXPECT_EQ(setup.Description->GetText(), kind->GetCaption(-1));
+            EXPECT_EQ(watched, std::vector<CombatModificatorView*>{setup.View});
         }
 
         TEST(CombatModificatorView, OnlyTheLastRenderCallbackRunsAndItSeesTheDrawnView)

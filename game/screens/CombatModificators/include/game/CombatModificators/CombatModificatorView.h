@@ -44,6 +44,7 @@ namespace Scripts::UI::CombatModificators
         void SetColor(Engine::Color color);
         // The lines joined with ", ".
         void SetTextRepresentation(const std::vector<std::string>& texts);
+        // No icon for a missing sprite.
         void SetGraphicVisual(Engine::SceneObject* parent,
                               const std::vector<std::shared_ptr<Engine::Render::Sprite>>& sprites);
         // Icons whose sprites are loaded by address; each load lives as long as its icon.
