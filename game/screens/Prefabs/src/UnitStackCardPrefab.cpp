@@ -16,6 +16,8 @@ namespace Scripts::UI::Prefabs
         m_StackCard = std::move(stackCard);
         m_Power = power;
         m_Modifications->clear();
+        if (auto* modifiers = CombatModifiers.Get())
+            modifiers->Create({});
         DetachTimer();
         SetDisabled(false);
         SetId(m_StackCard.Id);
@@ -69,8 +71,11 @@ namespace Scripts::UI::Prefabs
 
     void UnitStackCardPrefab::AddCombatModificator(Modification modification)
     {
-        if (modification != nullptr)
-            m_Modifications->push_back(std::move(modification));
+        if (modification == nullptr)
+            return;
+        if (auto* modifiers = CombatModifiers.Get())
+            modifiers->Add(modification);
+        m_Modifications->push_back(std::move(modification));
     }
 
     void UnitStackCardPrefab::SetInArmy(bool isInArmy)

@@ -5,13 +5,16 @@
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRect.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 #include "game/CardWidgets/GameCardHeader.h"
 #include "game/CardWidgets/HeroHeader.h"
 #include "game/CardWidgets/RarityFrame.h"
 #include "game/CombatModificators/CombatModificatorView.h"
+#include "game/CombatModificators/CombatModifiersPanel.h"
 #include "game/CombatModificators/UnitTemplateStackDisplay.h"
 #include "game/PreFightPopup/ArmyHealingPanelTemplate.h"
 #include "game/PreFightPopup/PreFightPopup.h"
@@ -74,7 +77,59 @@ namespace Scripts::Screens::Popups
             return button;
         }
 
-        // A unit stack card: its name, creatures, power and healing time, dimmed when barred.
+        // A list of the battle's rules, one row each from the top: the rule's caption on a plate
+        // in the colour of a bonus or a penalty, its icons at the ends. Captions bring their own
+        // text colours, so the plate carries the tint. Rows past the room are cut off.
+        Scripts::UI::CombatModificators::CombatModifiersPanel* ModifiersPanel(SceneObject* parent, const char* name,
+                                                                              Vector2 anchorMin, Vector2 anchorMax)
+        {
+            namespace Views = Scripts::UI::CombatModificators;
+            constexpr float RowHeight = 14;
+            SceneObject* list = SceneObject::Create(name, parent);
+            Stretch(list, anchorMin, anchorMax);
+            list->AddComponent<UI::RectMask>();
+            auto* rows = list->AddComponent<UI::VerticalLayout>();
+            rows->SetSpacing(1);
+            rows->SetChildAlignment(UI::TextAnchor::UpperCenter);
+            rows->SetChildControlWidth(true);
+            rows->SetChildControlHeight(true);
+            rows->SetChildForceExpandWidth(true);
+            rows->SetChildForceExpandHeight(false);
+            auto* panel = list->AddComponent<Views::CombatModifiersPanel>();
+            panel->PanelContent = list;
+
+            SceneObject* row = SceneObject::CreateTemplate("Modifier");
+            Stretch(row, {0, 0}, {1, 0})->SetSizeDelta({0, RowHeight});
+            row->AddComponent<UI::LayoutElement>()->SetPreferredHeight(RowHeight);
+            auto* plate = row->AddComponent<UI::Image>();
+            plate->SetColor({0.3f, 0.3f, 0.34f, 0.9f});
+            plate->SetRaycastTarget(false);
+            auto* view = row->AddComponent<Views::CombatModificatorView>();
+            view->ColoriseObjects = {Scripts::UI::ColoredObject(row)};
+            view->PositiveColor = {0.35f, 0.7f, 0.35f, 0.95f};
+            view->NegativeColor = {0.85f, 0.35f, 0.3f, 0.95f};
+            SceneObject* icons = SceneObject::Create("Icons", row);
+            Stretch(icons, {0.01f, 0.05f}, {0.2f, 0.95f});
+            view->GraphicVisuals = icons;
+            SceneObject* textIcons = SceneObject::Create("TextIcons", row);
+            Stretch(textIcons, {0.8f, 0.05f}, {0.99f, 0.95f});
+            view->TextReplacementGraphicVisuals = textIcons;
+            SceneObject* overlays = SceneObject::Create("Overlays", row);
+            Stretch(overlays, {0, 0}, {1, 1});
+            view->Overlays = overlays;
+            view->Description = Label(row, "Description", "", 11, {0, 0}, {1, 1});
+            SceneObject* icon = SceneObject::CreateTemplate("Icon");
+            Stretch(icon, {0, 0}, {1, 1});
+            auto* iconImage = icon->AddComponent<UI::Image>();
+            iconImage->SetPreserveAspect(true);
+            iconImage->SetRaycastTarget(false);
+            view->ModificationIcon = iconImage;
+            panel->Prefab = view;
+            return panel;
+        }
+
+        // A unit stack card: its name, creatures, power and healing time, the battle's rules on
+        // its unit, dimmed when barred.
         Prefabs::UnitStackCardPrefab* StackCardTemplate()
         {
             SceneObject* root = SceneObject::CreateTemplate("UnitStackCard");
@@ -99,6 +154,8 @@ namespace Scripts::Screens::Popups
             card->CountText = Label(root, "Count", "", 16, {0, 0.21f}, {1, 0.44f}, Gold);
             card->PowerText = Label(root, "Power", "", 14, {0, 0.02f}, {1, 0.22f}, {0.75f, 0.85f, 1, 1});
             card->HealingText = Label(root, "Healing", "", 14, {0, -0.3f}, {1, 0.02f}, {0.6f, 1, 0.6f, 1});
+            // Under the name, over the upper part of the icon.
+            card->CombatModifiers = ModifiersPanel(root, "CombatModifiers", {0.04f, 0.45f}, {0.96f, 0.75f});
             // In the picker: the unit already leads the hero's army.
             SceneObject* inArmy = Box(root, "InArmy", {0, 0}, {1, 1}, {0, 0, 0, 0.55f});
             inArmy->GetComponent<UI::Image>()->SetRaycastTarget(false);
@@ -132,28 +189,6 @@ namespace Scripts::Screens::Popups
                 locked->SetActive(false);
                 panel->Slots.emplace_back(slot);
             }
-            return panel;
-        }
-
-        // The hero's faction bonuses and restriction, one icon view each.
-        Scripts::UI::CombatModificators::CombatModifiersPanel* ModifiersPanel(SceneObject* parent, const char* name,
-                                                                              Vector2 anchorMin, Vector2 anchorMax)
-        {
-            SceneObject* object = SceneObject::Create(name, parent);
-            Stretch(object, anchorMin, anchorMax);
-            auto* panel = object->AddComponent<Scripts::UI::CombatModificators::CombatModifiersPanel>();
-            panel->PanelContent = object;
-            SceneObject* view = SceneObject::CreateTemplate("Modifier");
-            Stretch(view, {0, 0}, {0.25f, 1});
-            auto* modifier = view->AddComponent<Scripts::UI::CombatModificators::CombatModificatorView>();
-            modifier->GraphicVisuals = SceneObject::Create("Icons", view);
-            modifier->TextReplacementGraphicVisuals = SceneObject::Create("TextIcons", view);
-            modifier->Overlays = SceneObject::Create("Overlays", view);
-            modifier->Description = Label(view, "Description", "", 12, {0, 0}, {1, 1});
-            SceneObject* icon = SceneObject::CreateTemplate("Icon");
-            Stretch(icon, {0, 0}, {1, 1});
-            modifier->ModificationIcon = icon->AddComponent<UI::Image>();
-            panel->Prefab = modifier;
             return panel;
         }
 

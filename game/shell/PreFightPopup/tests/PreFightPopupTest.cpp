@@ -1,8 +1,11 @@
 #include "PreFightFixture.h"
 
 #include "game/Combat/Players/HeroConstrain.h"
+#include "game/CombatModificators/UnitTemplateStackDisplay.h"
 #include "game/Heroes/Fraction.h"
+#include "game/Players/UnitBuffCombatModificator.h"
 #include "game/PreFightPopup/PreFightPopupEvents.h"
+#include "game/Units/UnitBuffTemplate.h"
 #include "game/Units/UnitTemplateConstrains.h"
 
 #include <gtest/gtest.h>
@@ -394,6 +397,112 @@ namespace PreFightTesting
             popup->ArmyHealing->OnArmyHealed.Invoke();
             EXPECT_EQ(army.Heal.Asked, (std::vector<std::shared_ptr<CardUnitStack>>{archers.Stack, wolves.Stack}));
             Close();
+        }
+
+        // A rule of the battle: one buff of the class at the value for the units of one side.
+        std::shared_ptr<Core::UnitBuffCombatModificator> SideRule(int side, const std::string& buffClass, int32_t value)
+        {
+            auto kind = std::make_shared<Scripts::Runtime::Units::UnitBuffTemplate>();
+            kind->Name = buffClass;
+            kind->m_BuffTypeReference = buffClass;
+            kind->m_Caption = buffClass + " {0}";
+            kind->m_ShortCaption = "{0}";
+            auto rule = std::make_shared<Core::UnitBuffCombatModificator>();
+            rule->Condition->Conditions.push_back(
+                std::make_shared<Scripts::Runtime::Units::PlayerNumberCondition>(side));
+            rule->Buffs->push_back({kind, value});
+            return rule;
+        }
+
+        // The captions a card's or an enemy stack's rule views show, with the tint of each plate.
+        struct ShownRule
+        {
+            std::string Caption;
+            Engine::Color Tint;
+            bool operator==(const ShownRule&) const = default;
+        };
+        std::vector<ShownRule> RulesOn(const Scripts::UI::CombatModificators::CombatModifiersPanel* panel)
+        {
+            std::vector<ShownRule> shown;
+            if (panel == nullptr)
+                return shown;
+            for (const auto& view : panel->Instances())
+            {
+                const auto* plate = view->GetComponent<Engine::UI::Image>();
+                shown.push_back({view->Description->GetText(), plate != nullptr ? plate->GetColor() : Engine::Color{}});
+            }
+            return shown;
+        }
+
+        TEST_F(PreFightPopupTest, EachCardShowsTheRulesOnItsSideTintedAsABonusOrAPenaltyAndFilledSlotsKeepOneViewEach)
+        {
+            const ArmyStackCard archers = Card("Archers", 2), knights = Card("Knights", 5), wolves = Card("Wolves", 8);
+            Lead(archers, 0);
+            Lead(knights, 1);
+            auto chill = SideRule(0, "AttackBuff", -1);
+            auto counter = std::make_shared<Core::CounterUnitBuffCombatModificator>();
+            counter->CounterBuff = SideRule(0, "AttackBuff", -1);
+            std::vector<Scripts::UI::CombatModificators::CombatModificatorView*> rendered;
+            counter->OnRender = [&rendered](Scripts::UI::CombatModificators::CombatModificatorView& view)
+            { rendered.push_back(&view); };
+            auto guard = SideRule(1, "DefenseBuff", 2);
+            const std::string chillShown = chill->GetCaptions(true).front();
+            auto ghouls = std::make_shared<CardUnitStack>();
+            ghouls->SetUnitTemplate(std::make_shared<Scripts::Runtime::Units::UnitTemplate>("Ghouls"));
+            ghouls->SetMaxCount(5);
+            ghouls->SetCount(5);
+
+            struct Case
+            {
+                const char* Name;
+                std::shared_ptr<Core::UnitBuffCombatModificator> OnPlayer;
+                bool Penalty;
+            };
+            for (const Case& c : {Case{"the chill", chill, true}, Case{"the chill countered", counter, false}})
+            {
+                SCOPED_TRACE(c.Name);
+                rendered.clear();
+                auto environment = std::make_shared<Core::BattleEnvironmentSetup>();
+                environment->Unitbuffs = std::vector<std::shared_ptr<Core::IUnitCombatEffect>>{c.OnPlayer, guard};
+                PreFightScreenData data = Data(environment);
+                data.Opponent->Units =
+                    std::make_shared<CardZelvanPlayerSetup::StackList>(CardZelvanPlayerSetup::StackList{ghouls});
+                PreFightPopup* popup = Show(data);
+                ASSERT_NE(popup, nullptr);
+                auto* first = popup->HeroArmy->GetSlot(0)->CardFill.Get();
+                ASSERT_NE(first, nullptr);
+                const Engine::Color tint = c.Penalty ? first->CombatModifiers->Prefab->NegativeColor
+                                                     : first->CombatModifiers->Prefab->PositiveColor;
+                EXPECT_NE(first->CombatModifiers->Prefab->NegativeColor, first->CombatModifiers->Prefab->PositiveColor);
+                const std::vector<ShownRule> expected{{chillShown, tint}};
+                for (int slot : {0, 1})
+                    EXPECT_EQ(RulesOn(popup->HeroArmy->GetSlot(slot)->CardFill->CombatModifiers.Get()), expected)
+                        << "slot " << slot << ": the player's rule only";
+                EXPECT_EQ(rendered.empty(), c.Penalty) << "the countered rule hands its views to its watcher";
+
+                // The enemy's stack shows the enemy's rule, not the player's.
+                const auto& enemies = popup->OpponentArmy->Instances();
+                ASSERT_EQ(enemies.size(), 1u);
+                const auto* enemy =
+                    dynamic_cast<const Scripts::UI::CombatModificators::UnitTemplateStackDisplay*>(enemies[0].Get());
+                ASSERT_NE(enemy, nullptr);
+                const auto enemyRules = RulesOn(enemy->CombatModifiers.Get());
+                ASSERT_EQ(enemyRules.size(), 1u);
+                EXPECT_EQ(enemyRules[0].Caption, guard->GetCaptions(true).front());
+
+                // Filled by the picker and again by auto-fill, each card still shows the rule once.
+                popup->HeroArmy->GetSlot(2)->OnEmptyClick();
+                ASSERT_TRUE(popup->UnitSelector->Pick(wolves.Id));
+                popup->UnitSelector->Hide();
+                popup->AutofillArmy();
+                for (int slot : {0, 1, 2})
+                {
+                    ASSERT_TRUE(popup->HeroArmy->GetSlot(slot)->Filled) << slot;
+                    EXPECT_EQ(RulesOn(popup->HeroArmy->GetSlot(slot)->CardFill->CombatModifiers.Get()), expected)
+                        << "slot " << slot;
+                }
+                Close();
+            }
         }
 
         TEST_F(PreFightPopupTest, TheShowAndHideEventsCarryThePopupAndItsRecord)

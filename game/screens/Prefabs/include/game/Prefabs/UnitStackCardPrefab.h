@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/CardWidgets/ColorizeComponent.h"
 #include "game/CardWidgets/UnitCardHealthPanel.h"
+#include "game/CombatModificators/CombatModifiersPanel.h"
 #include "game/PlayerArmy/IPlayerArmy.h"
 #include "game/Prefabs/ConcreteCardPrefab.h"
 #include "game/Prefabs/HealingTimerWatch.h"
@@ -49,6 +50,8 @@ namespace Scripts::UI::Prefabs
         Engine::ObjectRef<Scripts::Runtime::Screens::UnitCardHealthPanel> CardHealthPanel;
         // Optional: the parts in the colour of the unit's faction.
         Engine::ObjectRef<Scripts::Runtime::Screens::ColorizeComponent> UnitFractionColors;
+        // Optional: one view per battle rule that applies to the stack's unit.
+        Engine::ObjectRef<Scripts::UI::CombatModificators::CombatModifiersPanel> CombatModifiers;
 
         // The card's place in the card-info paging order; -1 when not placed.
         int OrderIndex = -1;
