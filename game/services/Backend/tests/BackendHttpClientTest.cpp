@@ -8,6 +8,7 @@
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Device.h"
+#include "engine/reflect/Required.h"
 #include "engine/runtime/Application.h"
 #include "engine/testing/HeadlessRuntime.h"
 #include "engine/testing/RawHttpServer.h"
@@ -45,6 +46,17 @@ namespace
         std::optional<int32_t> Count;
     };
 
+    struct Prize
+    {
+        std::string Resource;
+        int32_t Amount = 0;
+    };
+
+    struct PrizeList
+    {
+        std::vector<Prize> Prizes;
+    };
+
     // Answers from a script and keeps the errors it was shown.
     class ScriptedResolver final : public IBackendHttpErrorResolver
     {
@@ -75,6 +87,18 @@ namespace
 template <> constexpr auto Engine::Reflect::Describe<Payload>()
 {
     return Record<Payload>("Payload").Field("Name", &Payload::Name, "name").Field("Count", &Payload::Count, "count");
+}
+
+template <> constexpr auto Engine::Reflect::Describe<Prize>()
+{
+    return RecordWithRequired<Prize>("Prize")
+        .Required("Resource", &Prize::Resource, "resource")
+        .Required("Amount", &Prize::Amount, "amount");
+}
+
+template <> constexpr auto Engine::Reflect::Describe<PrizeList>()
+{
+    return Record<PrizeList>("PrizeList").Field("Prizes", &PrizeList::Prizes, "prizes");
 }
 
 TEST_F(BackendHttpClientTest, EveryRequestCarriesTheFiveClientHeadersInOrderAndABearerOnlyForAToken)
@@ -143,6 +167,43 @@ TEST_F(BackendHttpClientTest, AnEmptySuccessGivesAnAbsentRecord)
             m_Runtime.Await(client.PostAsync<PlayerProfile>("/p", PlayerIdentity{}, BackendHttpErrorPolicy::Throw, {}));
         EXPECT_FALSE(record.has_value()) << answer;
         EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u) << answer;
+    }
+}
+
+// An answer read as a record that holds records with required keys is refused, with the path of
+// the first key missing, like any unreadable answer: logged once, then the policy decides.
+TEST_F(BackendHttpClientTest, AnAnswerLackingANestedRequiredKeyFailsToReadNamingItsPath)
+{
+    struct Case
+    {
+        const char* Body;
+        const char* Missing; // null: read
+    };
+    const Case cases[] = {
+        {R"({"prizes":[{"resource":"gems","amount":5}]})", nullptr},
+        {R"({"prizes":[]})", nullptr},
+        {R"({"prizes":[{"resource":"gems","amount":5},{"resource":"gold"}]})", "prizes[1].amount"},
+        {R"({"prizes":[{"amount":5}]})", "prizes[0].resource"},
+        {R"({"prizes":[null]})", "prizes[0]"},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string body = c.Body;
+        RawHttpServer server("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                             std::to_string(body.size()) + "\r\n\r\n" + body);
+        BackendHttpClient client(server.Url(""), ProjectId, 5, &m_Policies);
+        Engine::Log::ScopedCapture log;
+        const auto record =
+            m_Runtime.Await(client.GetAsync<PrizeList>("/p", PlayerIdentity{}, BackendHttpErrorPolicy::Silent, {}));
+        if (c.Missing == nullptr)
+        {
+            EXPECT_TRUE(record.has_value()) << body;
+            EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u) << body;
+            continue;
+        }
+        EXPECT_FALSE(record.has_value()) << body;
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u) << body;
+        EXPECT_TRUE(log.Contains(std::string("route=/p, message=") + c.Missing)) << body;
     }
 }
 

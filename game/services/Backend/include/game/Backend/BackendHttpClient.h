@@ -5,6 +5,7 @@
 #include "engine/net/HttpRequest.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/NamedJson.h"
+#include "engine/reflect/Required.h"
 #include "game/Backend/BackendHttpErrorPolicy.h"
 #include "game/Backend/IBackendHttpErrorResolver.h"
 #include "game/Backend/PlayerIdentity.h"
@@ -26,6 +27,9 @@ namespace Scripts::Runtime::Backend
     // Calls keep no state in the client: any number may run at once, and one still running
     // when the client is disposed never completes. After Dispose a call fails at its first
     // step, which, the resolver being gone, gives the default.
+    //
+    // An answer that lacks a key its record marks required, at any depth, fails to read as any
+    // other unreadable answer does.
     class BackendHttpClient
     {
     public:
@@ -138,7 +142,7 @@ namespace Scripts::Runtime::Backend
                       {
                           parsed->reset();
                           if (!text.empty())
-                              *parsed = Engine::Reflect::NamedJson::FromJson<T>(text);
+                              *parsed = Engine::Reflect::NamedFromJsonChecked<T>(text);
                       },
                       std::string("BackendHttpClient.") + operation + "<" +
                           std::string(Engine::Reflect::RecordName<T>()) + ">"};

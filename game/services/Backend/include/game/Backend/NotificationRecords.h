@@ -22,13 +22,7 @@ namespace Scripts::Runtime::Backend
 
         // The payload as the record of its type; FormatError when it is not one, or when it
         // lacks a key the record's description marks required.
-        template <typename T> T PayloadAs() const
-        {
-            Engine::Reflect::CheckRequiredKeys<T>(Payload, true);
-            T record{};
-            Engine::Reflect::NamedJson::FromValue(Payload, record);
-            return record;
-        }
+        template <typename T> T PayloadAs() const { return Engine::Reflect::NamedFromValueChecked<T>(Payload); }
     };
 
     struct PostNotificationsResponseData
