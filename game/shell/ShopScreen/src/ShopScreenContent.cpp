@@ -21,6 +21,7 @@
 #include "game/ShopScreen/ShopScreen.h"
 #include "game/ShopScreen/ShopScreenNavigation.h"
 #include "game/ShopUI/CrossPromoOfferPanel.h"
+#include "game/ShopUI/EventShopTemplate.h"
 #include "game/ShopUI/ShopTemplates.h"
 
 #include <string>
@@ -315,10 +316,7 @@ namespace Scripts::Runtime::Shop
             shop->ChestProductSetups.push_back({chestPanel, false, {}});
 
             SceneObject* gold = Section(content, "Gold", "Gold", 180);
-            auto* exchangeView =
-                Parts::ProductView<Scripts::UI::Shop::ZelvanExchangeProductTemplate>(templates, "Exchange", TileSize);
-            exchangeView->CountText =
-                TemplateLabel(exchangeView->Owner(), "Count", "", 13, {0.5f, 0.3f}, {0.98f, 0.45f});
+            auto* exchangeView = Parts::ExchangeView(templates, "Exchange", TileSize);
             auto* exchangePanel =
                 ProductRow<InGameExchangeProductPanel, InGameExchangeProduct>(gold, exchangeView, Exchanges);
             shop->InGameProductSetups.push_back({exchangePanel, true, Video(FreeGoldVideo)});
@@ -338,24 +336,14 @@ namespace Scripts::Runtime::Shop
             shop->CurrnecyPositions.push_back({Currency(GemsKey), 0, gems->GetComponent<Engine::UI::LayoutRect>()});
             shop->CurrnecyPositions.push_back({Currency(GoldKey), 0.4f, gold->GetComponent<Engine::UI::LayoutRect>()});
 
-            // The event shop, in the column's place while it is open.
+            // The event shop, in the column's place while it is open, with the column's tiles.
             SceneObject* eventArea = Parts::Area(root, "EventShop", {0, 0.085f}, {1, 0.915f});
-            auto* eventShop = eventArea->AddComponent<Scripts::UI::ShopScreen::EventShopPanel>();
-            Scripts::UI::ShopScreen::EventShopPanelsSetup setup;
-            setup.CurrencyDisplay = Parts::CurrencyBar(eventArea, "EventCurrency", {0.3f, 0.9f}, {0.7f, 0.99f});
-            SceneObject* eventCards = Parts::Row(eventArea, "CardOffers", {0, 0.55f}, {1, 0.88f});
-            setup.CardOffersPanel = eventCards->AddComponent<Scripts::UI::Shop::CardPurchaseSlotPanel>();
-            setup.CardOffersPanel->Prefab = cardPanel->Prefab;
-            SceneObject* eventChests = Parts::Row(eventArea, "Chests", {0, 0.28f}, {1, 0.53f});
-            setup.ChestProducts = eventChests->AddComponent<InGameChestProductPanel>();
-            setup.ChestProducts->Prefab = chestPanel->Prefab;
-            setup.ChestProducts->PanelContent = eventChests;
-            SceneObject* eventExchanges = Parts::Row(eventArea, "Exchanges", {0, 0.02f}, {1, 0.26f});
-            setup.InGameProducts = eventExchanges->AddComponent<InGameExchangeProductPanel>();
-            setup.InGameProducts->Prefab = exchangeView;
-            setup.InGameProducts->PanelContent = eventExchanges;
-            eventShop->EventShopPanelsSetup.push_back(setup);
-            eventShop->VideoRewardPrefab = shop->VideoRewardPrefab;
+            Parts::EventShopViews eventViews;
+            eventViews.CardSlot = cardPanel->Prefab.Get();
+            eventViews.Chest = chestPanel->Prefab.Get();
+            eventViews.Exchange = exchangeView;
+            eventViews.VideoReward = shop->VideoRewardPrefab.Get();
+            auto* eventShop = Parts::EventShop(eventArea, eventViews);
             eventArea->SetActive(false);
             shop->EventShop = eventShop;
 
