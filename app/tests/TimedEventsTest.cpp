@@ -1,16 +1,23 @@
 #include "AppTestSupport.h"
+#include "PlayerWallet.h"
 
+#include "engine/testing/LayoutCheck.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/LayoutRect.h"
 #include "framework/Core/Helpers/DateTimeHelper.h"
 #include "game/BattleHub/BattleScreen.h"
 #include "game/Boothstrap/ZelvanGameContext.h"
 #include "game/PreFightPopup/PreFightPopup.h"
+#include "game/Shop/ShopCardOffer.h"
+#include "game/ShopUI/EventShopPanel.h"
+#include "game/ShopUI/OfferDetails.h"
+#include "game/ShopUI/SchopItemDetailPopup.h"
 #include "game/TimedEvents/ITimedEventsSystem.h"
 #include "game/TimedEvents/Visuals/EventVisualPrefab.h"
 #include "game/TimedEvents/Visuals/TimedEventCalendarView.h"
 #include "game/TimedEvents/Visuals/TimedEventEventButton.h"
 #include "game/TimedEvents/Visuals/TimedEventPopup.h"
+#include "game/UnitCards/IZelvanUnitCardService.h"
 
 #include <algorithm>
 #include <string>
@@ -58,6 +65,48 @@ namespace
         TimedEventPopup* popup = WaitForTop<TimedEventPopup>(game.runtime, holder, std::chrono::seconds(10));
         game.runtime.RunFrames(20);
         return popup != nullptr && popup->Data() != nullptr && popup->Data()->EventName() == name ? popup : nullptr;
+    }
+
+    constexpr const char* Festival = "The Ember Festival";
+
+    // A festival begun an hour before the battles: it is the first running event, the one the
+    // hub's event button opens.
+    void SeedFestivalBegunFirst()
+    {
+        const auto begun = Engine::DateTime::UtcNow() - Engine::TimeSpan::FromHours(1);
+        Engine::Storage::Prefs::SetString("TimedEvents_Data", R"({"Events":[{"Id":4,"ScheduledIn":{"_ticks":)" +
+                                                                  std::to_string(begun.Ticks()) +
+                                                                  R"(},"Progress":0,"EventData":"",)"
+                                                                  R"("ChoosableDifficulty":-1}]})");
+        Engine::Storage::Prefs::Save();
+    }
+
+    // The festival's shop, by taps: the hub's event button, then the popup's Shop tab; null when a
+    // step is missing.
+    Scripts::UI::ShopScreen::EventShopPanel* FestivalShopByTaps(InProcessGame& game,
+                                                                Engine::Input::InputInjector& input,
+                                                                Scripts::Runtime::Screens::ZelvanScreenHolder*& holder)
+    {
+        TimedEventEventButton* button = nullptr;
+        const bool shown = game.runtime.RunUntil(
+            [&] { return (button = EventButton(holder)) != nullptr && button->Event() != nullptr; },
+            std::chrono::seconds(30));
+        EXPECT_TRUE(shown) << "the hub shows the event button";
+        if (!shown)
+            return nullptr;
+        EXPECT_EQ(button->Event()->EventName(), Festival) << "the festival runs first";
+        Click(game.runtime, input, button->Owner());
+        TimedEventPopup* popup = WaitForTop<TimedEventPopup>(game.runtime, holder, std::chrono::seconds(10));
+        if (popup == nullptr || popup->VisualPrefab() == nullptr)
+            return nullptr;
+        game.runtime.RunFrames(20);
+        Engine::SceneObject* panel = popup->VisualPrefab()->Owner();
+        Engine::SceneObject* tab = panel->Find("ShopTabButton");
+        if (tab == nullptr || !tab->ActiveInHierarchy())
+            return nullptr;
+        Click(game.runtime, input, tab);
+        game.runtime.RunFrames(30);
+        return panel->GetComponentInChildren<Scripts::UI::ShopScreen::EventShopPanel>(false);
     }
 
     // The panel's part of that path, shown.
@@ -144,9 +193,9 @@ TEST_F(ReturningPlayer, TheHubsEventButtonOpensTheIntervalBattlesAndTheFestivals
 
     popup = Enter(game, input, holder, "The Ember Festival");
     ASSERT_NE(popup, nullptr) << "the festival's button opens its popup";
-    Engine::SceneObject* tower = Part(*popup, "Running/TowerTile");
+    Engine::SceneObject* tower = Part(*popup, "Main/Running/TowerTile");
     ASSERT_NE(tower, nullptr);
-    EXPECT_NE(Part(*popup, "Running/TowerTile/Running"), nullptr) << "the tower runs inside the festival";
+    EXPECT_NE(Part(*popup, "Main/Running/TowerTile/Running"), nullptr) << "the tower runs inside the festival";
     EXPECT_EQ(Part(*popup, "TowerDetail"), nullptr);
     Click(game.runtime, input, tower);
     game.runtime.RunFrames(60);
@@ -155,4 +204,104 @@ TEST_F(ReturningPlayer, TheHubsEventButtonOpensTheIntervalBattlesAndTheFestivals
     ASSERT_NE(floors, nullptr);
     EXPECT_GT(floors->GetTransform()->ChildCount(), 0u);
     Picture(game, "event-tower.png");
+}
+
+// The festival's popup keeps its shop on a tab: from the hub's event button (the festival begun
+// first), the Shop tab shows the festival's gems, its two card offers and its chest and gold
+// exchange in place of the sub-events, laid out within the popup (festival-shop.png). A card offer
+// tapped and bought there takes its gems and gives its cards; after a restart the offer is still
+// bought, the gems still spent and the cards still owned.
+TEST(Game, TheFestivalsPopupSellsTheFestivalsShopOnItsShopTabAndKeepsAPurchaseAfterARestart)
+{
+    using Scripts::Runtime::Cards::Units::IZelvanUnitCardService;
+    using Scripts::Runtime::Screens::ZelvanScreenHolder;
+    using Scripts::UI::Shop::CardPurchaseSlot;
+    using Scripts::UI::Shop::SchopItemDetailPopup;
+    InProcessOutside outside;
+    SeedTutorialsDone();
+    SeedReturningPlayer();
+    Engine::Storage::Prefs::SetString("Currency_Gems", "200");
+    SeedFestivalBegunFirst();
+    const auto cardsOwned = [](int32_t card)
+    { return Service<IZelvanUnitCardService>()->GetCardCurrentState(card)->Count(); };
+
+    int32_t card = 0;
+    int32_t cardsAfter = 0;
+    int32_t gemsAfter = 0;
+    {
+        InProcessGame game;
+        ZelvanScreenHolder* holder = nullptr;
+        ASSERT_TRUE(game.ReachTheSettledHub(holder));
+        Engine::Input::InputInjector input;
+        Scripts::UI::ShopScreen::EventShopPanel* shop = FestivalShopByTaps(game, input, holder);
+        ASSERT_NE(shop, nullptr) << "the festival's popup has a Shop tab";
+        ASSERT_TRUE(shop->Owner()->ActiveInHierarchy()) << "the tab shows the shop";
+        auto* popup = SettledTop<TimedEventPopup>(holder);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(Part(*popup, "Main"), nullptr) << "in the sub-events' place";
+        ASSERT_EQ(shop->ActiveShops().size(), 1u) << "the festival's one shop";
+        auto& setup = shop->EventShopPanelsSetup[0];
+        ASSERT_NE(setup.CurrencyDisplay.Get(), nullptr);
+        ASSERT_NE(setup.CurrencyDisplay->_Stat, nullptr);
+        EXPECT_EQ(setup.CurrencyDisplay->_Stat->Name(), "Gems");
+        Scripts::UI::Shop::CardPurchaseSlotPanel* cards = setup.CardOffersPanel.Get();
+        ASSERT_NE(cards, nullptr);
+        EXPECT_TRUE(cards->Owner()->ActiveInHierarchy());
+        ASSERT_EQ(cards->SlotsUnlocked, 2) << "the festival's two card offers";
+        ASSERT_NE(setup.ChestProducts.Get(), nullptr);
+        ASSERT_EQ(setup.ChestProducts->Instances().size(), 1u);
+        EXPECT_EQ(setup.ChestProducts->Instances()[0]->_ProductName->GetText(), "Festival Chest");
+        ASSERT_NE(setup.InGameProducts.Get(), nullptr);
+        ASSERT_EQ(setup.InGameProducts->Instances().size(), 1u);
+        EXPECT_EQ(setup.InGameProducts->Instances()[0]->_ProductName->GetText(), "Festival Gold");
+        const auto faults = Engine::Testing::CheckLayout(*popup->Owner(), Engine::Rect{0, 0, 540, 960});
+        EXPECT_TRUE(faults.empty()) << Engine::Testing::Describe(faults);
+        Picture(game, "festival-shop.png");
+
+        CardPurchaseSlot* slot = (*cards->Slots)[0].Get();
+        ASSERT_NE(slot, nullptr);
+        const std::shared_ptr<Scripts::Runtime::Shop::ShopCardOffer> offer = slot->Offer;
+        ASSERT_NE(offer, nullptr);
+        ASSERT_NE(offer->Card, nullptr);
+        ASSERT_LE(offer->Cost.Value, 200) << "the seeded gems pay for it";
+        card = offer->Card->Id();
+        const int32_t cardsBefore = cardsOwned(card);
+        Click(game.runtime, input, slot->Owner());
+        SchopItemDetailPopup* item = WaitForTop<SchopItemDetailPopup>(game.runtime, holder, std::chrono::seconds(20));
+        ASSERT_NE(item, nullptr) << "the offer is shown before it is bought";
+        ASSERT_TRUE(item->CardOfferDetail->Owner()->ActiveInHierarchy());
+        Click(game.runtime, input, item->CardOfferDetail->BuyButton->Owner());
+        ASSERT_NE(WaitForTop<TimedEventPopup>(game.runtime, holder, std::chrono::seconds(20)), nullptr);
+        game.runtime.RunFrames(10);
+        EXPECT_TRUE(offer->Purchased);
+        EXPECT_TRUE(slot->PurchasedPanel->Owner()->ActiveSelf()) << "the slot shows it bought";
+        gemsAfter = PlayerGems().value_or(-1);
+        EXPECT_EQ(gemsAfter, 200 - offer->Cost.Value);
+        cardsAfter = cardsOwned(card);
+        EXPECT_EQ(cardsAfter, cardsBefore + offer->Count);
+        EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
+    }
+
+    Scripts::Runtime::Boothstrap::ZelvanGameState::ResetStatics();
+    Korvel::Framework::Core::Messages::Reset();
+    outside.prefs.Reopen();
+    InProcessGame game;
+    ZelvanScreenHolder* holder = nullptr;
+    ASSERT_TRUE(game.ReachTheSettledHub(holder));
+    Engine::Input::InputInjector input;
+    Scripts::UI::ShopScreen::EventShopPanel* shop = FestivalShopByTaps(game, input, holder);
+    ASSERT_NE(shop, nullptr);
+    bool kept = false;
+    for (const auto& reference : *shop->EventShopPanelsSetup[0].CardOffersPanel->Slots)
+    {
+        const CardPurchaseSlot* slot = reference.Get();
+        if (slot == nullptr || slot->Offer == nullptr || slot->Offer->Card == nullptr ||
+            slot->Offer->Card->Id() != card)
+            continue;
+        kept = slot->Offer->Purchased && slot->PurchasedPanel->Owner()->ActiveSelf();
+    }
+    EXPECT_TRUE(kept) << "the bought offer is still bought";
+    EXPECT_EQ(PlayerGems(), gemsAfter) << "the gems stay spent";
+    EXPECT_EQ(cardsOwned(card), cardsAfter) << "the cards stay owned";
+    EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
 }

@@ -3,6 +3,7 @@
 // festival's tiles and the finished event.
 #include "EventModesFixture.h"
 #include "game/RecordsTesting/GateCondition.h"
+#include "game/RecordsTesting/OfferFakes.h"
 
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/Transform.h"
@@ -21,6 +22,7 @@
 #include "game/EventModes/Visuals/MultipleEventPanels.h"
 #include "game/EventModes/Visuals/OpponentViews.h"
 #include "game/EventModes/Visuals/TowerPanels.h"
+#include "game/Shop/ShopCardOffersDefinition.h"
 #include "game/ShopUI/EventShopPanel.h"
 #include "game/TimedEvents/DateIntervalEventSchedule.h"
 #include "game/TimedEvents/GameModes/EventGameBase.h"
@@ -465,4 +467,51 @@ TEST_F(FestivalPanelTest, TheFestivalsShopShowsTheFestivalsShops)
     festival->ShopPopup = ShopUnder(festival->Owner());
     festival->Initialize(context, *mode);
     EXPECT_EQ(festival->ShopPopup.Get()->ActiveShops(), (std::vector<size_t>{0, 1, 2}));
+}
+
+// The festival's template keeps its shop on a tab of its own: the shop follows the festival's card
+// offers while that tab is open, and no longer once the event's tab is back.
+TEST_F(FestivalPanelTest, TheFestivalTemplatesShopFollowsItsCardOffersOnlyWhileItsTabIsOpen)
+{
+    struct Templates
+    {
+        Templates() { RegisterEventPanelsContent(); }
+        ~Templates() { Engine::TemplateRegistry::Reset(); }
+    } templates;
+    ShopUiTesting::LinedUpCardOffers offers;
+    offers.Slots = 2;
+    offers.Unlocked = 2;
+    context.DependencyManager().Register(
+        Korvel::Framework::Core::DependencyDescriptor<Korvel::Framework::Core::IService>(&offers), "FestivalCards");
+    auto cards = std::make_shared<Scripts::Runtime::Settings::ShopCardOffersDefinition>();
+    cards->SetName("FestivalCards");
+    TimedEventShopSetting shop;
+    shop.CardOfferManager = cards;
+    parent->ShopSettings = {shop};
+    definition->EventPrefab = Engine::AssetRef(FestivalPanelAddress);
+    Engine::Transform* popup = Engine::SceneObject::Create("Popup")->GetTransform();
+    MultipleTimedEventGameModeVisual visual(*mode, context);
+    auto* festival = dynamic_cast<MultipleTimedEventsPrefab*>(visual.UpdateEventVisual(popup, *timedEvent, nullptr));
+    ASSERT_NE(festival, nullptr);
+    Scripts::UI::ShopScreen::EventShopPanel* shopPanel = festival->ShopPopup.Get();
+    ASSERT_NE(shopPanel, nullptr);
+    EXPECT_FALSE(shopPanel->Owner()->ActiveInHierarchy()) << "the event's tab comes first";
+    const auto tap = [&](const char* button)
+    { festival->Owner()->Find(button)->GetComponent<Engine::UI::Button>()->onClick.Invoke(); };
+    const auto slotsShown = [&] { return shopPanel->EventShopPanelsSetup[0].CardOffersPanel.Get()->Slots->size(); };
+
+    tap("ShopTabButton");
+    ASSERT_TRUE(shopPanel->Owner()->ActiveInHierarchy());
+    EXPECT_FALSE(festival->Owner()->Find("Main")->ActiveSelf()) << "in the sub-events' place";
+    EXPECT_EQ(slotsShown(), 2u);
+    offers.Slots = 3;
+    offers.OnOffersRefreshed.Invoke(&offers, 3);
+    EXPECT_EQ(slotsShown(), 3u) << "a renewal shows while the tab is open";
+
+    tap("MainTabButton");
+    EXPECT_FALSE(shopPanel->Owner()->ActiveInHierarchy());
+    EXPECT_TRUE(festival->Owner()->Find("Main")->ActiveSelf());
+    offers.Slots = 1;
+    offers.OnOffersRefreshed.Invoke(&offers, 1);
+    EXPECT_EQ(slotsShown(), 3u) << "the closed tab follows no renewal";
 }

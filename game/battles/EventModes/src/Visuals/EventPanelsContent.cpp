@@ -27,6 +27,8 @@
 #include "game/Screens/TemplateButton.h"
 #include "game/Screens/TemplateLayout.h"
 #include "game/Screens/VeyraEventToggle.h"
+#include "game/ShopUI/EventShopTemplate.h"
+#include "game/ShopUI/ShowCondition.h"
 #include "game/TimedEvents/Visuals/CalendarItemView.h"
 #include "game/TimedEvents/Visuals/IconLink.h"
 #include "game/TimedEvents/Visuals/TimedEventCalendarView.h"
@@ -507,14 +509,32 @@ namespace Scripts::Runtime::TimedEvents::GameModes
         }
 
         // The festival: the tower and the marsh map side by side, the tower's floors opening
-        // over the panel.
+        // over the panel, and the festival's shop on a tab of its own, shown while it is open.
         Engine::SceneObject* BuildFestivalPanel()
         {
             Engine::SceneObject* root = Engine::SceneObject::CreateTemplate("FestivalPanel");
             Stretch(root);
             auto* panel = root->AddComponent<MultipleTimedEventsPrefab>();
             Engine::SceneObject* templates = Templates(root);
-            Engine::SceneObject* running = Engine::SceneObject::Create("Running", root);
+            Engine::SceneObject* main = Engine::SceneObject::Create("Main", root);
+            Stretch(main, {0, 0}, {1, 0.9f});
+            Engine::SceneObject* shopTab = Engine::SceneObject::Create("ShopTab", root);
+            Stretch(shopTab, {0, 0}, {1, 0.9f});
+            shopTab->SetActive(false);
+            Engine::UI::Button* mainTab = TemplateButton(root, "MainTabButton", "Event", {0.02f, 0.91f}, {0.3f, 0.99f},
+                                                         {0.35f, 0.45f, 0.7f, 1}, 20);
+            Engine::UI::Button* shopButton = TemplateButton(root, "ShopTabButton", "Shop", {0.32f, 0.91f},
+                                                            {0.6f, 0.99f}, {0.35f, 0.45f, 0.7f, 1}, 20);
+            mainTab->onClick.Bind(Switch(main), &ShowWhen::Show);
+            mainTab->onClick.Bind(Switch(shopTab), &ShowWhen::Hide);
+            shopButton->onClick.Bind(shopTab->GetComponent<ShowWhen>(), &ShowWhen::Show);
+            shopButton->onClick.Bind(main->GetComponent<ShowWhen>(), &ShowWhen::Hide);
+            auto* shop = Scripts::UI::Shop::Templates::EventShop(
+                shopTab, Scripts::UI::Shop::Templates::EventShopTiles(templates));
+            shopTab->AddComponent<Scripts::UI::ShopScreen::EventShopShowHideDelegate>()->ShopPanel = shop;
+            panel->ShopPopup = shop;
+
+            Engine::SceneObject* running = Engine::SceneObject::Create("Running", main);
             Stretch(running);
             auto* tower = EventTile<TowerEventView>(running, "TowerTile", "Tower", {0.04f, 0.62f}, {0.48f, 0.92f});
             auto* marsh = EventTile<MapEventView>(running, "MarshTile", "Marsh", {0.52f, 0.62f}, {0.96f, 0.92f});
@@ -522,7 +542,7 @@ namespace Scripts::Runtime::TimedEvents::GameModes
             Engine::SceneObject* groups = Column(running, "Modifiers", {0.04f, 0.05f}, {0.96f, 0.58f});
             auto* modifiers = groups->AddComponent<UI::CombatModificators::MultiEventModificatorsGroupPanel>();
             panel->ModifcatorsPanel = modifiers;
-            Finished(root, panel->FinishedToggle, running);
+            Finished(main, panel->FinishedToggle, running);
 
             // The tower's floors, over the rest until closed.
             Engine::UI::Image* detailBack = TemplateBox(root, "TowerDetail", {0, 0}, {1, 1}, {0.16f, 0.19f, 0.26f, 1});
