@@ -749,6 +749,42 @@ namespace AppTests
                  events->EnterEvent(events->ActiveEvents().front()->Id());
                  return OwnerOf(tour.WaitForTop<TimedEventPopup>());
              }},
+            // The festival's popup, entered through the events system, with its Shop tab tapped open.
+            {"TimedEventPopup",
+             [](Tour& tour)
+             {
+                 using Scripts::Runtime::TimedEvents::ITimedEventsSystem;
+                 using Scripts::Runtime::TimedEvents::TimedEventPopup;
+                 if (SettledTop<TimedEventPopup>(tour.Holder) != nullptr)
+                     tour.Holder->Close(TimedEventPopup::ID);
+                 tour.Game.runtime.RunUntil(
+                     [&]
+                     { return !tour.Holder->IsProcessing() && SettledTop<TimedEventPopup>(tour.Holder) == nullptr; },
+                     std::chrono::seconds(10));
+                 auto* events = Scripts::Runtime::Boothstrap::ZelvanGameContext::Instance()
+                                    ->ServiceLocator()
+                                    .Get<ITimedEventsSystem>();
+                 const auto festival = [events]() -> Scripts::Runtime::TimedEvents::ITimedEvent*
+                 {
+                     for (auto* running : events->ActiveEvents())
+                         if (running->EventName() == "The Ember Festival")
+                             return running;
+                     return nullptr;
+                 };
+                 if (events == nullptr ||
+                     !tour.Game.runtime.RunUntil([&] { return festival() != nullptr; }, std::chrono::seconds(30)))
+                     return static_cast<const Engine::SceneObject*>(nullptr);
+                 events->EnterEvent(festival()->Id());
+                 auto* popup = tour.WaitForTop<TimedEventPopup>();
+                 Engine::SceneObject* tab = popup != nullptr && popup->VisualPrefab() != nullptr
+                                                ? popup->VisualPrefab()->Owner()->Find("ShopTabButton")
+                                                : nullptr;
+                 if (tab == nullptr)
+                     return static_cast<const Engine::SceneObject*>(nullptr);
+                 tour.Tap(tab);
+                 return OwnerOf(popup);
+             },
+             "FestivalShop"},
             {"ChooseEventDifficultyPopup",
              [](Tour& tour)
              {
