@@ -111,6 +111,12 @@ TEST_F(ShippedHeroFigureTest, EveryShippedMapsHeroPlaysTheLandControllerAndCarri
         EXPECT_EQ(swapper->m_ShipAnimatorControllerOverrideReference.Key(), "animators/HeroShip") << map;
         EXPECT_EQ(swapper->m_Sounds.Get(), hero->GetComponent<PlayerSounds>()) << map;
         EXPECT_NE(hero->GetComponent<PlayerVisualController>(), nullptr) << map;
+        // The ship's figure waits beside the knight's, hidden until the ship's clips show it.
+        Engine::Transform* hull = hero->GetTransform()->Find("Ship");
+        ASSERT_NE(hull, nullptr) << map;
+        auto* hullSprite = hull->Owner()->GetComponent<Engine::Render::SpriteRenderer>();
+        ASSERT_NE(hullSprite, nullptr) << map;
+        EXPECT_FLOAT_EQ(hullSprite->GetColor().a, 0.0f) << map;
 
         m_Runtime->Scenes().Unload(scene);
         m_Runtime.RunFrames(1);
@@ -120,7 +126,8 @@ TEST_F(ShippedHeroFigureTest, EveryShippedMapsHeroPlaysTheLandControllerAndCarri
 
 // On the tutorial map the hero walks to a place on his left: he walks facing
 // left, stays facing left when he stops, vanishes while hidden and puts to sea
-// with the ship's figure.
+// with the ship's figure: the knight gives way to the ship, facing the same way,
+// and comes back when he lands.
 TEST_F(ShippedHeroFigureTest, TheHeroFacesWhereHeWalksHidesAndTakesTheShipsFigureOnWater)
 {
     ASSERT_NE(Load("TutorialMap"), nullptr);
@@ -172,6 +179,12 @@ TEST_F(ShippedHeroFigureTest, TheHeroFacesWhereHeWalksHidesAndTakesTheShipsFigur
     EXPECT_FLOAT_EQ(sprite->GetColor().a, 1.0f) << "shown again";
     EXPECT_EQ(animator->CurrentStateName(), "IdleLeft");
 
+    Engine::Transform* hull = hero->GetTransform()->Find("Ship");
+    ASSERT_NE(hull, nullptr);
+    auto* hullSprite = hull->Owner()->GetComponent<Engine::Render::SpriteRenderer>();
+    ASSERT_NE(hullSprite, nullptr);
+    EXPECT_FLOAT_EQ(hullSprite->GetColor().a, 0.0f) << "no ship on land";
+
     const auto land = animator->Controller();
     swapper->SwapVisuals(true);
     ASSERT_TRUE(m_Runtime.RunUntil([&] { return animator->Controller() != land; }, std::chrono::seconds(5)));
@@ -179,6 +192,23 @@ TEST_F(ShippedHeroFigureTest, TheHeroFacesWhereHeWalksHidesAndTakesTheShipsFigur
     ASSERT_NE(ship, nullptr);
     EXPECT_EQ(ship->BaseController(), land);
     EXPECT_TRUE(hero->GetComponent<PlayerSounds>()->IsShip);
+    m_Runtime.RunFrames(2);
+    EXPECT_EQ(animator->CurrentStateName(), "IdleLeft");
+    EXPECT_FLOAT_EQ(hullSprite->GetColor().a, 1.0f) << "the ship shows on water";
+    EXPECT_FLOAT_EQ(sprite->GetColor().a, 0.0f) << "the knight does not";
+    // The ship's picture has its bow on the left, so it is turned only to sail right.
+    EXPECT_FLOAT_EQ(hull->LocalScale().x, 1.0f) << "the ship faces left as the hero did";
+    animator->SetFloat("VelocityX", 0.1f);
+    m_Runtime.RunFrames(2);
+    EXPECT_EQ(animator->CurrentStateName(), "Idle");
+    EXPECT_FLOAT_EQ(hull->LocalScale().x, -1.0f) << "and right when he turns";
+    animator->SetFloat("VelocityX", -0.1f);
+    m_Runtime.RunFrames(2);
+
     swapper->SwapVisuals(false);
     EXPECT_EQ(animator->Controller(), land);
+    m_Runtime.RunFrames(2);
+    EXPECT_FLOAT_EQ(hullSprite->GetColor().a, 0.0f) << "landed, the ship is gone";
+    EXPECT_FLOAT_EQ(sprite->GetColor().a, 1.0f);
+    EXPECT_FLOAT_EQ(figure->LocalScale().x, -1.0f);
 }
