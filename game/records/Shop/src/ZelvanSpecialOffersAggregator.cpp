@@ -93,6 +93,15 @@ namespace Scripts::Runtime::Shop
         m_UnkeptOrder = std::move(unkeptOrder);
     }
 
+    void ZelvanSpecialOffersAggregator::AddOfferSystem(std::shared_ptr<Offers::ISpecialOffersSetting> settingsToAdd,
+                                                       Engine::DateTime lastOfferAdded, std::string key)
+    {
+        // Without keys for the systems before it, its own would not line up with them.
+        if (!m_SystemKeys.empty() && m_SystemKeys.size() == m_OfferSystems.size())
+            m_SystemKeys.push_back(std::move(key));
+        SpecialOffersAggregator::AddOfferSystem(std::move(settingsToAdd), lastOfferAdded);
+    }
+
     void ZelvanSpecialOffersAggregator::MatchSavedTimesToSystems()
     {
         if (m_SystemKeys.size() != m_OfferSystems.size() || m_GameStateData == nullptr)

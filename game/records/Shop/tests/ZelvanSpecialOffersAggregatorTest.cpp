@@ -381,6 +381,33 @@ TEST_F(ZelvanSpecialOffersAggregatorTest, SavedTimesFollowTheirSystemsIntoANewOr
     EXPECT_EQ(start(nextRun), expected) << "the kept keys are the saved ones";
 }
 
+// A timed event's system comes after the installer's list with a key of its own: when that list
+// grows, its saved time stays with it and the keys are kept with it at the end.
+TEST_F(ZelvanSpecialOffersAggregatorTest, ASystemAddedWithItsKeyKeepsItsTimeWhenTheListBeforeItGrows)
+{
+    SpecialOffersAggregateData saved;
+    saved.LastOfferShow = m_Clock.Now() - TimeSpan::FromDays(1);
+    std::vector<Korvel::Framework::Core::Serialization::SerializableDateTime> oldTimes;
+    for (int day : {10, 20})
+        oldTimes.emplace_back(m_Clock.Now() - TimeSpan::FromDays(day));
+    saved.LastOfferAddedBySystem = oldTimes;
+    Engine::Storage::Prefs::SetString(ZelvanSpecialOffersAggregator::PersistenceKey,
+                                      Engine::Reflect::FieldJson::ToJson(saved));
+    m_GameState.Texts[ZelvanSpecialOffersAggregator::SystemOrderKey] = "arena\nfestival\n";
+
+    ZelvanSpecialOffersAggregator aggregator(SpecialOfferSystems(2, nullptr));
+    aggregator.SetSystemKeys({"arena", "dungeon"}, {});
+    aggregator.AddOfferSystem(nullptr, DateTime(), "festival");
+    aggregator.Initialize(m_Context);
+    aggregator.OnStart();
+
+    ASSERT_EQ(aggregator.OfferSystems().size(), 3u);
+    EXPECT_EQ(aggregator.OfferSystems()[0].LastOfferAdded(), oldTimes[0].DateTime());
+    EXPECT_EQ(aggregator.OfferSystems()[1].LastOfferAdded(), saved.LastOfferShow.DateTime()) << "new to the save";
+    EXPECT_EQ(aggregator.OfferSystems()[2].LastOfferAdded(), oldTimes[1].DateTime()) << "the festival's own";
+    EXPECT_EQ(m_GameState.Texts[ZelvanSpecialOffersAggregator::SystemOrderKey], "arena\ndungeon\nfestival\n");
+}
+
 // A first start has no saved times to move: each system keeps its own first-offer time.
 TEST_F(ZelvanSpecialOffersAggregatorTest, AFirstStartKeepsEachSystemsFirstOfferTime)
 {

@@ -51,13 +51,14 @@ namespace Scripts::Runtime::Boothstrap
             const std::shared_ptr<TimedEventSetting>& setting = link.Shared();
             if (auto* single = dynamic_cast<TimedEvents::SingleTimedEventSetting*>(setting.get()))
             {
-                AttachSpecialOffer(single->SpecialOffer.Shared(), *single);
-                AttachSpecialOffer(single->AlternateSpecialOffer.Shared(), *single);
+                AttachSpecialOffer(single->SpecialOffer, *single, "SpecialOffer");
+                AttachSpecialOffer(single->AlternateSpecialOffer, *single, "AlternateSpecialOffer");
             }
             else if (auto* multiple = dynamic_cast<TimedEvents::MultipleTimedEventSetting*>(setting.get()))
             {
-                for (const auto& scheduler : multiple->SpecialOffers)
-                    AttachSpecialOffer(scheduler.Shared(), *multiple);
+                for (size_t index = 0; index < multiple->SpecialOffers.size(); ++index)
+                    AttachSpecialOffer(multiple->SpecialOffers[index], *multiple,
+                                       "SpecialOffers/" + std::to_string(index));
             }
             else
             {
@@ -82,9 +83,10 @@ namespace Scripts::Runtime::Boothstrap
     }
 
     void TimedEventsInstaller::AttachSpecialOffer(
-        const std::shared_ptr<Shop::SpecialOffers::TimedEventSpecialOfferScheduler>& scheduler,
-        const TimedEventSetting& setting)
+        const Engine::AssetLink<Shop::SpecialOffers::TimedEventSpecialOfferScheduler>& link,
+        const TimedEventSetting& setting, const std::string& place)
     {
+        const std::shared_ptr<Shop::SpecialOffers::TimedEventSpecialOfferScheduler>& scheduler = link.Shared();
         if (scheduler == nullptr || !scheduler->HasSettingReference())
             return;
         IZelvanGameContext* context = *m_Context;
@@ -92,7 +94,14 @@ namespace Scripts::Runtime::Boothstrap
             context->ServiceLocator().Get<Korvel::Framework::Shop::SpecialOffers::ISpecialOffersAggregator>();
         Korvel::Framework::Core::Guard::ThrowIfNull(aggregator);
         scheduler->m_EventSetting = &setting;
-        aggregator->AddOfferSystem(scheduler, Engine::DateTime());
+        if (auto* keyed = dynamic_cast<Shop::ZelvanSpecialOffersAggregator*>(aggregator))
+        {
+            const std::string key =
+                !link.Key().empty() ? link.Key() : "TimedEvent/" + std::to_string(setting.Id) + "/" + place;
+            keyed->AddOfferSystem(scheduler, Engine::DateTime(), key);
+        }
+        else
+            aggregator->AddOfferSystem(scheduler, Engine::DateTime());
     }
 
     void TimedEventsInstaller::Initialize(IZelvanGameContext& context)

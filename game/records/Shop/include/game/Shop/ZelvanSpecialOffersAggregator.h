@@ -48,6 +48,11 @@ namespace Scripts::Runtime::Shop
         // One key per system, in the systems' order, and the keys that a save without a kept
         // list was written in (a key no system has any more is skipped).
         void SetSystemKeys(std::vector<std::string> keys, std::vector<std::string> unkeptOrder);
+        using SpecialOffersAggregator::AddOfferSystem;
+        // A system added after the installer's list (a timed event's) with the key its time is
+        // kept by, so that it does not leave the others' times without keys.
+        void AddOfferSystem(std::shared_ptr<Offers::ISpecialOffersSetting> settingsToAdd,
+                            Engine::DateTime lastOfferAdded, std::string key);
 
         void Initialize(Boothstrap::IZelvanGameContext& context) override;
         void DeInitialize() override;

@@ -32,6 +32,8 @@ namespace Scripts::Runtime::Shop::SpecialOffers
     class TimedEventSpecialOfferPayload final : public SpecialOfferPayload
     {
     public:
+        ENGINE_DECLARE_BASES(TimedEventSpecialOfferPayload, SpecialOfferPayload);
+
         bool UsesDifficultyTiers = false;
         // The longest offer, in days.
         double MaxOfferInterval = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/AssetLink.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transient.h"
@@ -9,6 +10,7 @@
 #include "game/BoothstrapCore/IZelvanGameContext.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Scripts::Events
@@ -65,8 +67,9 @@ namespace Scripts::Runtime::Boothstrap
         TimedEvents::TimedEventsSystem* EventSystem() const { return m_EventSystem->get(); }
 
     private:
-        void AttachSpecialOffer(const std::shared_ptr<Shop::SpecialOffers::TimedEventSpecialOfferScheduler>& scheduler,
-                                const TimedEvents::TimedEventSetting& setting);
+        // The scheduler's time is kept by its address, or by its place in the event when it has none.
+        void AttachSpecialOffer(const Engine::AssetLink<Shop::SpecialOffers::TimedEventSpecialOfferScheduler>& link,
+                                const TimedEvents::TimedEventSetting& setting, const std::string& place);
         void CheckCardOffers(const TimedEvents::TimedEventSetting* setting);
         void OnEventStart(TimedEvents::ITimedEvent* timedEvent);
         void OnEventFinished(TimedEvents::ITimedEvent* timedEvent);
