@@ -75,6 +75,10 @@ namespace Scripts::Runtime::Adventure
         m_ScreenHolderLocator = locator.Get<Screens::IScreenHolderLocator>();
         m_MapChoosing = locator.Get<IAdventureMapChoosingService>();
         m_UnitCards = locator.Get<Cards::Units::IZelvanUnitCardService>();
+        m_Fractions = locator.Get<Heroes::IFractionService>();
+        if (m_Fractions == nullptr)
+            LoggingConfiguration::GetLogger<AdventureService>().Warning(
+                "No faction service is registered: the run's restricted factions are kept but name no faction.");
         m_MapService = locator.Get<Map::IMapService>();
         m_Perks = locator.Get<IPerksService>();
         m_PlayerArmy = locator.Get<Player::IPlayerArmy>();
@@ -338,19 +342,10 @@ namespace Scripts::Runtime::Adventure
 
     std::vector<std::shared_ptr<Heroes::Fraction>> AdventureService::GetRestrictedFractions()
     {
+        // An id no faction has keeps its place as an empty entry.
         std::vector<std::shared_ptr<Heroes::Fraction>> fractions;
         for (int32_t id : Data().Info.RestrictedFractions)
-        {
-            std::shared_ptr<Heroes::Fraction> found;
-            if (m_PerksSettings != nullptr)
-                for (const auto& fraction : m_PerksSettings->PerkFractions)
-                    if (fraction && fraction->Id() == id)
-                    {
-                        found = fraction.Shared();
-                        break;
-                    }
-            fractions.push_back(std::move(found));
-        }
+            fractions.push_back(m_Fractions != nullptr ? m_Fractions->GetFraction(id) : nullptr);
         return fractions;
     }
 

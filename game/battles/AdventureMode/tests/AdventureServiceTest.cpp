@@ -20,6 +20,7 @@
 #include "game/ConditionDefinitions/RemoteConfigConditionDefinitions.h"
 #include "game/Configuration/ArenaConfiguration.h"
 #include "game/FoundationTesting/FakeGameContext.h"
+#include "game/Heroes/Fraction.h"
 #include "game/Interaction/PickableItemType.h"
 #include "game/Map/Interactables/MapInteractablesSettings.h"
 #include "game/ProfileTesting/FakePerksService.h"
@@ -129,11 +130,14 @@ namespace
             Configuration.Arena = m_Arena.get();
             Progress.State.ArenaProgres.ArenaRank = 1;
             Progress.State.ArenaProgres.MaxArenaReached = 1;
-            for (int32_t id : {1, 2, 3, 4})
+            // Faction 5 has no perks; the second faction 2 is never found.
+            for (int32_t id : {1, 2, 3, 4, 5, 2})
             {
                 auto fraction = Engine::DataAsset::Create<Scripts::Runtime::Heroes::Fraction>();
                 fraction->m_Id = id;
-                Perks.PerkFractions.emplace_back(fraction);
+                Factions.m_Fractions.emplace_back(fraction);
+                if (id != 5 && Perks.PerkFractions.size() < 4)
+                    Perks.PerkFractions.emplace_back(fraction);
             }
             Remote.Record.AdventureEnabled = true;
             m_General.Register(&Progress);
@@ -159,7 +163,7 @@ namespace
             m_Context->DependencyManager().Register(
                 {Descriptor(m_Manager.get()), Descriptor(m_Timers.get()), Descriptor(&Choice), Descriptor(&Maps),
                  Descriptor(&PerkList), Descriptor(&Army), Descriptor(&Progress), Descriptor(&Configuration),
-                 Descriptor(&Details), Descriptor(&Remote), Descriptor(&Cards)});
+                 Descriptor(&Details), Descriptor(&Remote), Descriptor(&Cards), Descriptor(&Factions)});
             LocatingContext context(*m_Context, m_General);
             m_Service->Initialize(context);
             m_Service->OnStart();
@@ -200,6 +204,7 @@ namespace
         Engine::Testing::HeadlessRuntime m_Runtime;
         Scripts::Runtime::Settings::AdventureSettings Settings;
         Scripts::Runtime::Settings::PerksSettings Perks;
+        Scripts::Runtime::Heroes::FractionService Factions;
         Korvel::Framework::Testing::ManualClock Clock;
         FixedMapChoice Choice;
         ClearingMaps Maps;
@@ -339,6 +344,27 @@ TEST_F(AdventureServiceTest, UpToThreeOfThePlayersPerkFactionsAreRestricted)
             constrained.push_back(fraction.Shared());
         EXPECT_EQ(constrained, fractions);
     }
+}
+
+TEST_F(AdventureServiceTest, TheRestrictedFactionsAreTheFactionServicesInStoredOrder)
+{
+    AdventureData data;
+    data.Info.RestrictedFractions = {3, 7, 5, 2};
+    data.State = AdventureState::Started;
+    Save(data);
+    AdventureService& service = Start();
+
+    const auto& all = Factions.GetAllFractions();
+    const std::vector<std::shared_ptr<Scripts::Runtime::Heroes::Fraction>> expected{all[2], nullptr, all[4], all[1]};
+    EXPECT_EQ(service.GetRestrictedFractions(), expected) << "7 is no faction's id; 2 is the first faction 2";
+    auto constraint =
+        std::dynamic_pointer_cast<Scripts::Runtime::Units::FractionUnitTemplateConstrain>(service.GetUnitConstraints());
+    ASSERT_NE(constraint, nullptr);
+    std::vector<std::shared_ptr<Scripts::Runtime::Heroes::Fraction>> constrained;
+    for (const auto& fraction : constraint->Fractions)
+        constrained.push_back(fraction.Shared());
+    EXPECT_EQ(constrained, expected);
+    EXPECT_EQ(service.GetAdventureInfo().RestrictedFractions, data.Info.RestrictedFractions) << "the ids stay";
 }
 
 TEST_F(AdventureServiceTest, TheMapsBattlesScaleByTheRunsPowerAndItsResourcesByTheArenasModifier)

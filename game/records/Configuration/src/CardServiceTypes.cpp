@@ -72,5 +72,6 @@ namespace Scripts::Runtime::Configuration
         ServiceComponents::Register<Spells::SpellCardsPlayerDatabaseService>();
         ServiceComponents::Register<Spells::ZelvanSpellCardService>();
         ServiceComponents::Register<ScriptableConfiguration>();
+        ServiceComponents::Register<Scripts::Runtime::Heroes::FractionService>();
     }
 } // namespace Scripts::Runtime::Configuration

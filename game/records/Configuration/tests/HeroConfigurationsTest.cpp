@@ -4,6 +4,8 @@
 #include "engine/assets/Catalog.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "game/BoothstrapCore/ServiceComponents.h"
+#include "game/BoothstrapCore/ServiceContainerGameContext.h"
 #include "game/Cards/CardTypes.h"
 #include "game/Configuration/CardServiceTypes.h"
 #include "game/Heroes/Fraction.h"
@@ -190,6 +192,13 @@ namespace
         ASSERT_NE(factions->GetFraction(3), nullptr);
         EXPECT_EQ(factions->GetFraction(3)->DisplayName(), "Emberpeak");
         EXPECT_EQ(factions->GetAllFractions().size(), 3u);
+        // The startup scene lists the asset among the services; it is fetched as the faction service.
+        const auto service = Scripts::Runtime::Boothstrap::ServiceComponents::DescriptorOf(*factions);
+        ASSERT_TRUE(service.has_value());
+        Scripts::Runtime::Boothstrap::ServiceContainerGameContext context;
+        context.DependencyManager().Register(*service);
+        EXPECT_EQ(context.ServiceLocator().Get<Scripts::Runtime::Heroes::IFractionService>(), factions.get());
+        Scripts::Runtime::Boothstrap::ServiceComponents::Reset();
         Engine::Reflect::TypeRegistry::Reset();
     }
 } // namespace

@@ -141,6 +141,7 @@ namespace Scripts::Runtime::Adventure
         Screens::IScreenHolderLocator* m_ScreenHolderLocator = nullptr;
         IAdventureMapChoosingService* m_MapChoosing = nullptr;
         Cards::Units::IZelvanUnitCardService* m_UnitCards = nullptr;
+        Heroes::IFractionService* m_Fractions = nullptr;
         Map::IMapService* m_MapService = nullptr;
         IPerksService* m_Perks = nullptr;
         Player::IPlayerArmy* m_PlayerArmy = nullptr;

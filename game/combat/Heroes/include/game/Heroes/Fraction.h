@@ -6,6 +6,7 @@
 #include "engine/core/Color.h"
 #include "engine/reflect/ColorJson.h"
 #include "engine/reflect/Describe.h"
+#include "framework/Core/IService.h"
 #include "framework/Interfaces/IIdentificable.h"
 #include "framework/Localization/TextReference.h"
 
@@ -57,20 +58,23 @@ namespace Scripts::Runtime::Heroes
         return a != nullptr && b != nullptr && *a == *b;
     }
 
-    // Looks factions up by id.
-    class IFractionService
+    // Looks factions up by id; a game service.
+    class IFractionService : public Korvel::Framework::Core::IService
     {
     public:
-        virtual ~IFractionService() = default;
+        ENGINE_DECLARE_BASES(IFractionService, Korvel::Framework::Core::IService);
+
         // None when no faction has the id.
         virtual std::shared_ptr<Fraction> GetFraction(int32_t id) const = 0;
         virtual const std::vector<std::shared_ptr<Fraction>>& GetAllFractions() const = 0;
     };
 
-    // The designer list of all factions.
+    // The designer list of all factions, a designer asset that is a service.
     class FractionService : public Engine::DataAssetOf<FractionService>, public IFractionService
     {
     public:
+        ENGINE_DECLARE_BASES(FractionService, IFractionService);
+
         // The first listed faction with the id.
         std::shared_ptr<Fraction> GetFraction(int32_t id) const override;
         // The list itself.
