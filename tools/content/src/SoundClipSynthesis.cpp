@@ -264,9 +264,12 @@ namespace ContentTools
                 bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
         }
 
+        // Byte by byte: GCC 12 at -O2 takes a four-byte range insert into a fresh vector for an
+        // overflow.
         void PutTag(std::vector<uint8_t>& bytes, const char* tag)
         {
-            bytes.insert(bytes.end(), tag, tag + 4);
+            for (int i = 0; i < 4; ++i)
+                bytes.push_back(static_cast<uint8_t>(tag[i]));
         }
 
         // Written beside the target and renamed over it, so a broken build never leaves half
