@@ -1,6 +1,6 @@
 #include "engine/crypto/Aes128Ecb.h"
 
-#include <openssl/evp.h>
+#include "CryptoLibrary.h"
 
 #include <climits>
 #include <memory>
@@ -13,7 +13,7 @@ namespace Engine::Crypto
 
         struct ContextDeleter
         {
-            void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
+            void operator()(EVP_CIPHER_CTX* context) const { detail::CryptoLibrary::Get().CipherContextFree(context); }
         };
         using Context = std::unique_ptr<EVP_CIPHER_CTX, ContextDeleter>;
 
@@ -22,11 +22,11 @@ namespace Engine::Crypto
             switch (keySize)
             {
             case 16:
-                return EVP_aes_128_ecb();
+                return detail::CryptoLibrary::Get().Aes128Ecb();
             case 24:
-                return EVP_aes_192_ecb();
+                return detail::CryptoLibrary::Get().Aes192Ecb();
             case 32:
-                return EVP_aes_256_ecb();
+                return detail::CryptoLibrary::Get().Aes256Ecb();
             default:
                 throw CryptoError("Specified key is not a valid size for this algorithm.");
             }
@@ -40,18 +40,19 @@ namespace Engine::Crypto
             if (input.size() > static_cast<size_t>(INT_MAX) - BlockSize)
                 throw CryptoError("The input data is too large.");
 
-            Context context(EVP_CIPHER_CTX_new());
+            const detail::CryptoLibrary& crypto = detail::CryptoLibrary::Get();
+            Context context(crypto.CipherContextNew());
             if (!context ||
-                EVP_CipherInit_ex(context.get(), cipher, nullptr, key.data(), nullptr, encrypt ? 1 : 0) != 1)
+                crypto.CipherInit(context.get(), cipher, nullptr, key.data(), nullptr, encrypt ? 1 : 0) != 1)
                 throw CryptoError("The cipher could not be set up.");
 
             Bytes output(input.size() + BlockSize);
             int written = 0;
-            if (EVP_CipherUpdate(context.get(), output.data(), &written, input.data(),
-                                 static_cast<int>(input.size())) != 1)
+            if (crypto.CipherUpdate(context.get(), output.data(), &written, input.data(),
+                                    static_cast<int>(input.size())) != 1)
                 throw CryptoError("The cipher failed.");
             int tail = 0;
-            if (EVP_CipherFinal_ex(context.get(), output.data() + written, &tail) != 1)
+            if (crypto.CipherFinal(context.get(), output.data() + written, &tail) != 1)
                 throw CryptoError(encrypt ? "The cipher failed." : "Padding is invalid and cannot be removed.");
             output.resize(static_cast<size_t>(written) + static_cast<size_t>(tail));
             return output;

@@ -6,7 +6,7 @@ namespace Engine::Crypto
 {
     Md5::Digest Md5::Hash(ByteView data)
     {
-        return detail::OneShotDigest<16>(data, EVP_md5(), "MD5");
+        return detail::OneShotDigest<16>(data, detail::CryptoLibrary::Get().Md5(), "MD5");
     }
 
     std::string Md5::Hex(const Digest& digest)

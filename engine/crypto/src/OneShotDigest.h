@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/crypto/Bytes.h"
+#include "CryptoLibrary.h"
 
-#include <openssl/evp.h>
+#include "engine/crypto/Bytes.h"
 
 #include <array>
 #include <cstdint>
@@ -17,7 +17,7 @@ namespace Engine::Crypto::detail
     {
         std::array<uint8_t, Size> digest{};
         unsigned int length = 0;
-        if (EVP_Digest(data.data(), data.size(), digest.data(), &length, algorithm, nullptr) != 1 ||
+        if (CryptoLibrary::Get().Digest(data.data(), data.size(), digest.data(), &length, algorithm, nullptr) != 1 ||
             length != digest.size())
             throw CryptoError(std::string(name) + " failed");
         return digest;

@@ -1,6 +1,6 @@
 #include "engine/crypto/SecureRandom.h"
 
-#include <openssl/rand.h>
+#include "CryptoLibrary.h"
 
 #include <climits>
 #include <cstddef>
@@ -12,7 +12,7 @@ namespace Engine::Crypto
         while (!out.empty())
         {
             const size_t chunk = out.size() < static_cast<size_t>(INT_MAX) ? out.size() : static_cast<size_t>(INT_MAX);
-            if (RAND_bytes(out.data(), static_cast<int>(chunk)) != 1)
+            if (detail::CryptoLibrary::Get().RandomBytes(out.data(), static_cast<int>(chunk)) != 1)
                 throw CryptoError("The system random generator failed");
             out = out.subspan(chunk);
         }

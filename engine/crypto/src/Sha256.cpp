@@ -8,7 +8,7 @@ namespace Engine::Crypto
 {
     Sha256::Digest Sha256::Hash(ByteView data)
     {
-        return detail::OneShotDigest<32>(data, EVP_sha256(), "SHA-256");
+        return detail::OneShotDigest<32>(data, detail::CryptoLibrary::Get().Sha256(), "SHA-256");
     }
 
     std::string Sha256::Hex(const Digest& digest)
