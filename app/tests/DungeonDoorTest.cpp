@@ -1,9 +1,13 @@
 #include "MapTwoSteps.h"
 
+#include "engine/reflect/FieldJson.h"
 #include "engine/testing/LayoutCheck.h"
+#include "game/BattleHub/Dungeons/DungeonFinishClaimScreen.h"
 #include "game/Dungeons/IDungeonService.h"
+#include "game/Map/Extensions/Kinds/CounterData.h"
 #include "game/Map/Extensions/Kinds/CounterTemplates.h"
 #include "game/Map/Extensions/Kinds/PreFightOverlayBuffCounterView.h"
+#include "game/Map/Extensions/MapExtensionsDataModule.h"
 #include "game/MapGates/DungeonEnterScreen.h"
 #include "game/Players/UnitBuffCombatModificator.h"
 #include "game/PreFightPopup/PreFightPopup.h"
@@ -48,6 +52,22 @@ namespace
         return nullptr;
     }
 
+    // The torches the saved record of the crypt's chill holds; -1 without one.
+    int32_t SavedTorches()
+    {
+        const std::string text = Engine::Storage::Prefs::GetString("MapExtensionsData");
+        if (text.empty())
+            return -1;
+        const auto saved = Engine::Reflect::FieldJson::FromJson<Map::MapExtensionsDataModule>(text);
+        for (const auto& map : saved.MapsData)
+            for (const auto& extension : map.Extensions)
+                if (map.MapId == CryptMap && extension.ExtensionId == "crypt_chill")
+                    return Engine::Reflect::FieldJson::FromJson<Map::MapExtensions::GlobalBuffWithCounterData>(
+                               extension.SerialisedData)
+                        .CounterCount;
+        return -1;
+    }
+
     // The map screen's torch count, when it shows.
     Scripts::Runtime::Shop::CurrencyView* TorchCount(ZelvanScreenHolder* holder)
     {
@@ -64,7 +84,9 @@ namespace
 // class. Unlocked there, the crypt's map opens, and its guardian's battle carries the crypt's
 // chill on the player's units (crypt-prefight.png). A torch picked up in the crypt shows on
 // the map screen (crypt-counter.png) and holds the chill off the guardian's battle: the popup
-// shows it countered (crypt-torch-prefight.png).
+// shows it countered (crypt-torch-prefight.png). The guardian is the crypt's last battle: won
+// on auto-fight, it ends on the crypt's claim screen (crypt-claim.png), and the battle has
+// burnt the torch.
 TEST(Game, OnMapTwoTheCryptsDoorOpensTheCryptWhoseGuardiansBattleChillsThePlayersUnits)
 {
     InProcessOutside outside;
@@ -165,5 +187,33 @@ TEST(Game, OnMapTwoTheCryptsDoorOpensTheCryptWhoseGuardiansBattleChillsThePlayer
     const auto overlayFaults = Engine::Testing::CheckLayout(*overlay->Owner(), Engine::Rect{0, 0, 540, 960});
     EXPECT_TRUE(overlayFaults.empty()) << Engine::Testing::Describe(overlayFaults);
     Picture(game, "crypt-torch-prefight.png");
+    EXPECT_EQ(SavedTorches(), 1) << "the popup takes no charge either";
+
+    auto* fight =
+        prefight->FightButton()->Owner()->ActiveInHierarchy() ? prefight->FightButton() : prefight->FightAnywayButton();
+    Click(runtime, input, fight->Owner());
+    Scripts::UI::CombatScreen::CombatScreen* combat = nullptr;
+    ASSERT_TRUE(runtime.RunUntil(
+        [&]
+        {
+            combat = SettledTop<Scripts::UI::CombatScreen::CombatScreen>(holder);
+            return combat != nullptr && combat->CombatRunning();
+        },
+        std::chrono::seconds(60)))
+        << "the guardian's battle runs";
+    runtime.RunFrames(30);
+    // A new player's combat screen does not offer auto-fight yet; it is switched on for him.
+    combat->GameSettings->AutoFightTogle->SetIsOn(true);
+    using Scripts::Runtime::Screens::DungeonFinishClaimScreen;
+    DungeonFinishClaimScreen* claim = WaitForTop<DungeonFinishClaimScreen>(runtime, holder, std::chrono::minutes(5));
+    ASSERT_NE(claim, nullptr) << "the won guardian finishes the crypt";
+    runtime.RunFrames(60);
+    EXPECT_EQ(holder->GetOnStack<Scripts::Runtime::Screens::CombatFinishedPopup>(true), nullptr)
+        << "the claim screen stands in for the battle's result";
+    EXPECT_EQ(SavedTorches(), 0) << "the fought battle burnt the torch";
+    ASSERT_TRUE(claim->m_ClaimDungeon.Get() != nullptr && claim->m_ClaimDungeon->Owner()->ActiveInHierarchy());
+    const auto claimFaults = Engine::Testing::CheckLayout(*claim->Owner(), Engine::Rect{0, 0, 540, 960});
+    EXPECT_TRUE(claimFaults.empty()) << Engine::Testing::Describe(claimFaults);
+    Picture(game, "crypt-claim.png");
     EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
 }
