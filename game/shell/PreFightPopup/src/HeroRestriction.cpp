@@ -14,11 +14,11 @@ namespace Scripts::Screens::PreFightPopup
     {
         using Hero = External_Assets::HexCombat::Scripts::Core::Players::Hero;
 
-        bool Lists(const std::vector<std::shared_ptr<Hero>>& heroes, const Hero& hero)
+        bool Lists(const std::vector<Engine::AssetLink<Hero>>& heroes, const Hero& hero)
         {
             return std::any_of(heroes.begin(), heroes.end(),
-                               [&hero](const std::shared_ptr<Hero>& listed)
-                               { return listed != nullptr && listed->Id() == hero.Id(); });
+                               [&hero](const Engine::AssetLink<Hero>& listed)
+                               { return listed && listed->Id() == hero.Id(); });
         }
     } // namespace
 

@@ -7,7 +7,11 @@ namespace External_Assets::HexCombat::Scripts::Core::Players
     void HeroConstrain::FillViewContext(::Scripts::Runtime::Presentation::CombatModificatorViewContext& context)
     {
         context.WithText(Caption.Value());
-        if (Icon != nullptr)
-            context.WithSprite(Icon, ::Scripts::Runtime::Presentation::PanelPlacement::Begin);
+        std::shared_ptr<Engine::Render::Sprite> icon = Icon;
+        if (icon == nullptr)
+            if (const Engine::SpriteAsset* named = IconReference.Get())
+                icon = named->Sprite();
+        if (icon != nullptr)
+            context.WithSprite(icon, ::Scripts::Runtime::Presentation::PanelPlacement::Begin);
     }
 } // namespace External_Assets::HexCombat::Scripts::Core::Players

@@ -4,6 +4,7 @@
 #include "framework/ScriptableAssets/IdBasedScriptableRepository.h"
 #include "framework/ScriptableAssets/ObjectForId.h"
 #include "game/Combat/BattleEnvironmentSetup.h"
+#include "game/Combat/Players/HeroConstrain.h"
 #include "game/Configuration/ArenaObject.h"
 
 namespace Scripts::Runtime::Configuration
@@ -26,13 +27,23 @@ namespace Scripts::Runtime::Configuration
     };
 } // namespace Scripts::Runtime::Configuration
 
+// Of the faction rules a designer file gives the rule on heroes; the faction buffs and
+// constraints are built with the battle environments.
+template <> constexpr auto Engine::Reflect::Describe<External_Assets::HexCombat::Scripts::Core::HeroFactionModifiers>()
+{
+    using T = External_Assets::HexCombat::Scripts::Core::HeroFactionModifiers;
+    return Record<T>("HeroFactionModifiers").Field("HeroConstrain", &T::HeroConstrain);
+}
+
 // An environment's obstacles, buffs and spells are not read from designer files yet: they come
-// with the battle environments. Its arena's looks are.
+// with the battle environments. Its arena's looks and its hero rule are.
 template <>
 constexpr auto Engine::Reflect::Describe<External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup>()
 {
     using T = External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup;
-    return Record<T>("BattleEnvironmentSetup").Field("Arena", &T::Arena);
+    return Record<T>("BattleEnvironmentSetup")
+        .Field("Arena", &T::Arena)
+        .Field("HeroFactionModifiers", &T::HeroFactionModifiers);
 }
 
 template <> constexpr auto Engine::Reflect::Describe<Scripts::Runtime::Configuration::ArenaDrawer>()

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetLink.h"
 #include "engine/assets/SpriteAsset.h"
+#include "engine/reflect/Describe.h"
 #include "framework/Localization/TextReference.h"
 #include "game/Combat/ICombatModification.h"
 #include "game/Combat/Players/Hero.h"
@@ -23,9 +24,23 @@ namespace External_Assets::HexCombat::Scripts::Core::Players
         // The caption, then the icon (when set) at the beginning.
         void FillViewContext(::Scripts::Runtime::Presentation::CombatModificatorViewContext& context) override;
 
-        std::vector<std::shared_ptr<Hero>> RestrictedHeroes;
-        std::vector<std::shared_ptr<Hero>> AllowedHeroes;
+        // Designer files name the heroes by address.
+        std::vector<Engine::AssetLink<Hero>> RestrictedHeroes;
+        std::vector<Engine::AssetLink<Hero>> AllowedHeroes;
         Korvel::Framework::Core::Localization::TextReference Caption;
+        // Set in code; a designer file names the picture instead (IconReference).
         std::shared_ptr<Engine::Render::Sprite> Icon;
+        Engine::AssetLink<Engine::SpriteAsset> IconReference;
     };
 } // namespace External_Assets::HexCombat::Scripts::Core::Players
+
+template <>
+constexpr auto Engine::Reflect::Describe<External_Assets::HexCombat::Scripts::Core::Players::HeroConstrain>()
+{
+    using T = External_Assets::HexCombat::Scripts::Core::Players::HeroConstrain;
+    return Record<T>("HeroConstrain")
+        .Field("RestrictedHeroes", &T::RestrictedHeroes)
+        .Field("AllowedHeroes", &T::AllowedHeroes)
+        .Field("Caption", &T::Caption)
+        .Field("Icon", &T::IconReference);
+}
