@@ -222,14 +222,23 @@ TEST(Game, TheFestivalsPopupSellsTheFestivalsShopOnItsShopTabAndKeepsAPurchaseAf
     SeedReturningPlayer();
     Engine::Storage::Prefs::SetString("Currency_Gems", "200");
     SeedFestivalBegunFirst();
+    // A card not owned yet has none, whatever its default record says.
     const auto cardsOwned = [](int32_t card)
-    { return Service<IZelvanUnitCardService>()->GetCardCurrentState(card)->Count(); };
+    {
+        auto* cards = Service<IZelvanUnitCardService>();
+        for (const auto& unowned : cards->GetUnOwnedCards())
+            if (unowned != nullptr && unowned->Id() == card)
+                return 0;
+        return cards->GetCardCurrentState(card)->Count();
+    };
 
     int32_t card = 0;
     int32_t cardsAfter = 0;
     int32_t gemsAfter = 0;
     {
         InProcessGame game;
+        // The festival's first rotation, drawn at the start, fills both its slots.
+        Engine::Random::InitState(20270102);
         ZelvanScreenHolder* holder = nullptr;
         ASSERT_TRUE(game.ReachTheSettledHub(holder));
         Engine::Input::InputInjector input;
