@@ -12,7 +12,10 @@
 #include "game/Map/IMapService.h"
 #include "game/Map/MapScreen.h"
 #include "game/MapGates/DungeonEnterScreen.h"
+#include "game/Popups/SpecialOfferPopup.h"
 #include "game/Screens/DungeonMainScreen.h"
+#include "game/Shop/IZelvanSpecialOffersAggregator.h"
+#include "game/Shop/ZelvanSpecialOfferMonoTemplate.h"
 
 using namespace AppTests;
 
@@ -33,7 +36,8 @@ namespace
 // A returning player whose Bronze dungeon was found taps the hub's dungeon button: the dungeon hub
 // shows its classes and the Bronze list (dungeons.png). The crypt's unlock button opens its entry
 // screen (dungeon-enter.png), and its unlock there pays 20 of the player's gems and puts the
-// player on the crypt's map, with no word of having left a locked dungeon's entry.
+// player on the crypt's map, with no word of having left a locked dungeon's entry; the entry puts
+// the crypt's zone bundle on sale, met back on the hub.
 TEST(Game, TheHubsDungeonButtonLeadsToALockedDungeonThatGemsUnlockAndEnter)
 {
     InProcessOutside outside;
@@ -103,4 +107,38 @@ TEST(Game, TheHubsDungeonButtonLeadsToALockedDungeonThatGemsUnlockAndEnter)
     EXPECT_EQ(left, 0) << "a bought dungeon's entry is no leaving";
     EXPECT_EQ(holder->GetOnStack<DungeonEnterScreen>(false), nullptr);
     messages.Stop();
+
+    // Entering the crypt puts its zone bundle on sale; back on the hub it is put in front of the
+    // player (crypt-entry-offer.png).
+    using Scripts::Runtime::Screens::Popups::SpecialOfferPopup;
+    auto* offers = context->ServiceLocator().Get<Scripts::Runtime::Shop::IZelvanSpecialOffersAggregator>();
+    ASSERT_NE(offers, nullptr);
+    const auto onSale = [&]
+    {
+        for (const auto& offer : offers->GetActive())
+            if (offer->Id() == "premium_zone_emberpeak_low")
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(game.runtime.RunUntil(onSale, std::chrono::seconds(10))) << "the offers are asked every 5 s";
+    SpecialOfferPopup* popup = nullptr;
+    for (int presses = 0; presses < 4 && popup == nullptr; ++presses)
+    {
+        PressBack(game.runtime, input);
+        game.runtime.RunUntil(
+            [&]
+            {
+                popup = SettledTop<SpecialOfferPopup>(holder);
+                return popup != nullptr && popup->ShownOffer() != nullptr;
+            },
+            std::chrono::seconds(5));
+    }
+    ASSERT_NE(popup, nullptr) << "back on the hub the new offer comes up";
+    EXPECT_EQ(popup->ShownOffer()->Id(), "premium_zone_emberpeak_low");
+    game.runtime.RunFrames(30);
+    auto* view = popup->Offer.Get() != nullptr ? popup->Offer->OfferView() : nullptr;
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->NameLabel.Get(), nullptr);
+    EXPECT_EQ(view->NameLabel->GetText(), "Emberpeak Zone Bundle");
+    Picture(game, "crypt-entry-offer.png");
 }

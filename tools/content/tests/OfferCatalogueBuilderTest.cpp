@@ -24,10 +24,13 @@ TEST(OfferCatalogueBuilder, FilesEachOfferSettingsPayloadUnderItsAddressWithTheI
     const ContentTools::BuiltCatalogue built = ContentTools::BuildOfferCatalogue(ShippedContent);
     ASSERT_TRUE(built.Problems.empty()) << built.Problems.front();
     EXPECT_EQ(built.Items,
-              (Strings{"assets/shop/offers/AdventureFirstWinOffers", "assets/shop/offers/ArenaOffers",
-                       "assets/shop/offers/CampaignMapBundles", "assets/shop/offers/DungeonOffers",
+              (Strings{"assets/shop/offers/AdventureFactionOffers", "assets/shop/offers/AdventureFirstWinOffers",
+                       "assets/shop/offers/AdventureStreakOffers", "assets/shop/offers/ArenaOffers",
+                       "assets/shop/offers/CampaignMapBundles", "assets/shop/offers/DungeonEntryOffers",
+                       "assets/shop/offers/DungeonOffers", "assets/shop/offers/FestivalOffers",
                        "assets/shop/offers/GemBundles", "assets/shop/offers/GemOffers", "assets/shop/offers/MapOffers",
-                       "assets/shop/offers/PromotionGateOffers", "assets/shop/offers/VideoOffers"}));
+                       "assets/shop/offers/PremiumZoneOffers", "assets/shop/offers/PromotionGateOffers",
+                       "assets/shop/offers/VideoOffers"}));
 
     const auto json = Engine::Reflect::Json::Any::parse(built.Text);
     EXPECT_EQ(json["$type"], "SpecialOffersCatalogue");
@@ -47,6 +50,16 @@ TEST(OfferCatalogueBuilder, FilesEachOfferSettingsPayloadUnderItsAddressWithTheI
     EXPECT_EQ(dungeons["$type"], "DungeonSpecialOfferPayload");
     ASSERT_EQ(dungeons["Table"].size(), 2u);
     EXPECT_EQ(dungeons["Table"][1]["OfferId"], "dungeon_silver_bundle");
+    const auto& zones = payload("PremiumZoneOffers");
+    EXPECT_EQ(zones["$type"], "PremiumZoneVisitedSpecialOfferPayload");
+    ASSERT_EQ(zones["Table"].size(), 3u);
+    EXPECT_EQ(zones["Table"][2]["FractionId"], 3);
+    EXPECT_EQ(zones["Table"][2]["HighOfferId"], "premium_zone_emberpeak_high");
+    EXPECT_EQ(payload("DungeonEntryOffers")["OfferIds"].get<Strings>(),
+              (Strings{"premium_zone_emberpeak_low", "premium_zone_wildwood_high"}));
+    const auto& festival = payload("FestivalOffers");
+    EXPECT_EQ(festival["$type"], "TimedEventSpecialOfferPayload");
+    EXPECT_EQ(festival["MaxOfferInterval"], 1.0);
 }
 
 TEST(OfferCatalogueBuilder, AMissingFolderStopsItAndABadCommandLineIsRefused)

@@ -1,3 +1,4 @@
+#include "engine/assets/DataAssetTypes.h"
 #include "engine/reflect/FieldJson.h"
 #include "engine/storage/Prefs.h"
 #include "framework/Core/Messages.h"
@@ -16,9 +17,11 @@
 #include "game/Events/ChannelId.h"
 #include "game/Events/PremiumGateUnlockEventArgs.h"
 #include "game/Events/ProfileEventArgs.h"
+#include "game/Heroes/Fraction.h"
 #include "game/ProfileTesting/FakeAdventureService.h"
 #include "game/RecordsTesting/SpecialOfferSchedulerFixtures.h"
 #include "game/SpecialOffers/SpecialOfferAssetTypes.h"
+#include "game/TimedEvents/TimedEventTypes.h"
 
 #include <utility>
 
@@ -578,6 +581,10 @@ namespace
             RegisterEventSpecialOfferTypes();
             // The deals' ids are their products'.
             Korvel::Framework::Shop::RegisterShopAssetTypes();
+            // The zone and adventure deals are filed by faction.
+            Engine::DataAssetTypes::RegisterOnce<Scripts::Runtime::Heroes::Fraction>("Fraction");
+            // The shipped catalogue files the festival's payload beside theirs.
+            Scripts::Runtime::TimedEvents::RegisterTimedEventTypes();
             Engine::Catalog::Current().SetContentRoot(std::string(ZELVAN_SOURCE_DIR) + "/content");
             // The shipped payloads, filed in the fixture's catalogue.
             std::string error;
@@ -594,6 +601,14 @@ namespace
             auto scheduler = std::dynamic_pointer_cast<T>(Engine::Catalog::Current().LoadPinned(address));
             EXPECT_NE(scheduler, nullptr) << address;
             return scheduler != nullptr ? Init(scheduler) : nullptr;
+        }
+
+        static std::shared_ptr<Scripts::Runtime::Heroes::Fraction> ShippedFaction(const std::string& name)
+        {
+            auto faction = std::dynamic_pointer_cast<Scripts::Runtime::Heroes::Fraction>(
+                Engine::Catalog::Current().LoadPinned("assets/heroes/factions/" + name));
+            EXPECT_NE(faction, nullptr) << name;
+            return faction;
         }
 
         static std::string ProductOf(const std::shared_ptr<ISpecialOffer>& offer)
@@ -662,4 +677,98 @@ TEST_F(ShippedEventOffersTest, TheAdventureFirstWinSchedulerOfTheStartSceneOffer
     EXPECT_EQ(ProductOf(firstWin->GetNewOffer({})), "assets/shop/GoldSack");
     Messages::Publish(ChannelId::Map::ADVENTURE_CASTLE_DEFEATED);
     EXPECT_FALSE(firstWin->ShouldAddOffer(Clock.Now(), Last, {})) << "once per saved game";
+}
+
+// Opening a premium zone gives its faction's low or high bundle; entering the crypt or the mine
+// gives the zone bundle mapped to it, within the same limit of two zone bundles at a time.
+TEST_F(ShippedEventOffersTest, ThePremiumZoneAndDungeonEntrySchedulersOfTheStartSceneOfferTheFactionsBundles)
+{
+    const auto installer = ShippedOffersInstaller();
+    const auto zones = installer.value("m_PremiumZoneVisitedSpecialOffers", Engine::Reflect::Json::Any::array());
+    ASSERT_EQ(zones.size(), 1u);
+    const auto zone = Shipped<PremiumZoneVisitedSpecialOfferScheduler>(zones[0].get<std::string>());
+    const auto entry = Shipped<DungeonEntryAdventureUnitSpecialOfferScheduler>(
+        installer.value("m_DungeonEntryAdventureUnitSpecialOffers", ""));
+    ASSERT_NE(zone, nullptr);
+    ASSERT_NE(entry, nullptr);
+
+    struct Case
+    {
+        std::string Faction;
+        bool High;
+        std::string Offer;
+    };
+    for (const Case& c :
+         {Case{"Kingdom", false, "premium_zone_kingdom_low"}, Case{"Kingdom", true, "premium_zone_kingdom_high"},
+          Case{"Wildwood", true, "premium_zone_wildwood_high"}, Case{"Emberpeak", false, "premium_zone_emberpeak_low"}})
+    {
+        const auto faction = ShippedFaction(c.Faction);
+        Scripts::Runtime::Events::PremiumGateUnlockEventArgs args;
+        args.Faction = faction.get();
+        args.IsHighVariant = c.High;
+        Messages::Publish(ChannelId::Map::PREMIUM_ZONE_OPENED, &args);
+        ASSERT_TRUE(zone->ShouldAddOffer(Clock.Now(), Last, {})) << c.Offer;
+        EXPECT_EQ(IdOf(zone->GetNewOffer({})), c.Offer);
+    }
+    const SpecialOfferList twoZones{Offer("premium_zone_kingdom_low"), Offer("premium_zone_wildwood_high")};
+    Scripts::Runtime::Events::PremiumGateUnlockEventArgs another;
+    const auto emberpeak = ShippedFaction("Emberpeak");
+    another.Faction = emberpeak.get();
+    Messages::Publish(ChannelId::Map::PREMIUM_ZONE_OPENED, &another);
+    EXPECT_FALSE(zone->ShouldAddOffer(Clock.Now(), Last, twoZones)) << "two zone bundles at a time";
+
+    // (dungeon entered, the bundle it gives or "none")
+    for (const auto& [dungeonId, offer] : std::vector<std::pair<int32_t, std::string>>{
+             {1, "premium_zone_emberpeak_low"}, {2, "premium_zone_wildwood_high"}, {3, "none"}})
+    {
+        Scripts::Runtime::Dungeons::DungeonData data;
+        data.ID = dungeonId;
+        Dungeons.Enter.Invoke(&data);
+        const bool due = entry->ShouldAddOffer(Clock.Now(), Last, {});
+        EXPECT_EQ(due, offer != "none") << "dungeon " << dungeonId;
+        if (!due)
+            continue;
+        EXPECT_FALSE(entry->ShouldAddOffer(Clock.Now(), Last, twoZones)) << "the zones' limit holds here too";
+        const auto given = entry->GetNewOffer({});
+        EXPECT_EQ(IdOf(given), offer);
+        entry->StartOffer(given.get(), Clock.Now());
+    }
+}
+
+// Three castles within a day give the streak bundle; an adventure that bars factions offers the
+// bundle of a faction it does not bar, and keeps which one.
+TEST_F(ShippedEventOffersTest, TheAdventureStreakAndFactionSchedulersOfTheStartSceneOfferOnTheirEvents)
+{
+    const auto installer = ShippedOffersInstaller();
+    const auto streaks =
+        installer.value("m_AdventureCompletionBasedSpecialOffers", Engine::Reflect::Json::Any::array());
+    ASSERT_EQ(streaks.size(), 1u);
+    const auto streak = Shipped<AdventureCompletionBasedSpecialOfferScheduler>(streaks[0].get<std::string>());
+    const auto factions = Shipped<AdventureFactionRestrictionBasedSpecialOfferScheduler>(
+        installer.value("m_AdventureFactionRestrictionBasedSpecialOffers", ""));
+    ASSERT_NE(streak, nullptr);
+    ASSERT_NE(factions, nullptr);
+    streak->OnStart();
+    factions->OnStart();
+
+    Adventure.Unlocked = true;
+    Last.At = Clock.Now().AddDays(-1);
+    for (int castle = 1; castle <= 3; ++castle)
+    {
+        EXPECT_FALSE(streak->ShouldAddOffer(Clock.Now(), Last, {})) << castle - 1 << " castles";
+        Clock.Utc = Clock.Utc.AddHours(2);
+        Messages::Publish(ChannelId::Map::ADVENTURE_CASTLE_DEFEATED);
+    }
+    ASSERT_TRUE(streak->ShouldAddOffer(Clock.Now(), Last, {}));
+    EXPECT_EQ(IdOf(streak->GetNewOffer({})), "adventure_streak_bundle");
+    EXPECT_TRUE(Prefs::HasKey("AdventureStreakOffers")) << "the castles' times are kept";
+
+    Adventure.InProgress = true;
+    Adventure.Restricted = {ShippedFaction("Kingdom"), ShippedFaction("Wildwood")};
+    Last.At = Clock.Now().AddHours(-25);
+    ASSERT_TRUE(factions->ShouldAddOffer(Clock.Now(), Last, {}));
+    EXPECT_EQ(IdOf(factions->GetNewOffer({})), "adventure_faction_emberpeak");
+    EXPECT_EQ(factions->PersistentData()->FactionId, 3);
+    ASSERT_TRUE(factions->ShouldAddOffer(Clock.Now(), Last, {}));
+    EXPECT_EQ(factions->GetNewOffer({}), nullptr) << "never the faction offered last time";
 }
