@@ -1,5 +1,6 @@
 #include "game/SidesTesting/PlayersFakes.h"
 
+#include "engine/assets/SpriteAsset.h"
 #include "engine/l10n/Localization.h"
 #include "engine/render/Sprite.h"
 #include "game/Combat/BattleEnvironmentSetup.h"
@@ -432,10 +433,16 @@ namespace PlayersTests
         EXPECT_EQ(plain.Texts, (std::vector<std::string>{"No generals"}));
         EXPECT_TRUE(plain.SpritesAt(PanelPlacement::Begin).empty());
 
-        rule.Icon = icon;
+        // A designer file names the picture; one set in code comes first.
+        rule.IconReference = std::make_shared<Engine::SpriteAsset>(icon);
+        CombatModificatorViewContext named(false);
+        rule.FillViewContext(named);
+        EXPECT_EQ(named.SpritesAt(PanelPlacement::Begin), (std::vector<std::shared_ptr<Engine::Render::Sprite>>{icon}));
+        const auto other = Engine::Render::Sprite::CreatePlaceholder("other", 8, 8);
+        rule.Icon = other;
         CombatModificatorViewContext withIcon(false);
         rule.FillViewContext(withIcon);
         EXPECT_EQ(withIcon.SpritesAt(PanelPlacement::Begin),
-                  (std::vector<std::shared_ptr<Engine::Render::Sprite>>{icon}));
+                  (std::vector<std::shared_ptr<Engine::Render::Sprite>>{other}));
     }
 } // namespace PlayersTests
