@@ -4,9 +4,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace Engine
 {
+    namespace
+    {
+        // A curve without a path moves the animator's own object.
+        SceneObject* Target(SceneObject& owner, const std::string& path)
+        {
+            return path.empty() ? &owner : owner.Find(path);
+        }
+    } // namespace
+
     void Animator::DriveProperties()
     {
         SceneObject* owner = Owner();
@@ -24,7 +34,7 @@ namespace Engine
             const float at = length <= 0.0f ? 0.0f : clip->Loop ? std::fmod(time, length) : std::min(time, length);
             for (const AnimationPropertyCurve& curve : clip->Curves)
             {
-                SceneObject* target = owner->Find(curve.Path);
+                SceneObject* target = Target(*owner, curve.Path);
                 if (target == nullptr)
                     continue;
                 auto found = std::find_if(driven.begin(), driven.end(),
@@ -50,7 +60,7 @@ namespace Engine
         for (DrivenProperty& property : driven)
             if (property.Driven && !property.DrivenThisEvaluation)
             {
-                if (SceneObject* target = owner->Find(property.Path))
+                if (SceneObject* target = Target(*owner, property.Path))
                     AnimatedProperties::Write(*target, property.Property, property.Rest);
                 property.Driven = false;
             }
@@ -61,7 +71,7 @@ namespace Engine
         SceneObject* owner = Owner();
         for (const DrivenProperty& property : *m_DrivenProperties)
             if (property.Driven && owner != nullptr)
-                if (SceneObject* target = owner->Find(property.Path))
+                if (SceneObject* target = Target(*owner, property.Path))
                     AnimatedProperties::Write(*target, property.Property, property.Rest);
         m_DrivenProperties->clear();
     }

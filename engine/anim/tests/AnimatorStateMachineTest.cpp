@@ -270,7 +270,8 @@ TEST_F(AnimatorStateMachineTest, CurvesDriveTheFigureWhileTheirStatePlaysAndGive
                 { "path": "Body", "property": "position.y", "keys": [ { "time": 0, "value": 0 }, { "time": 1, "value": 2 } ] },
                 { "path": "Body", "property": "scale.x", "keys": [ { "time": 0, "value": 1 }, { "time": 1, "value": 3 } ] },
                 { "path": "Body", "property": "color.g", "keys": [ { "time": 0, "value": 1 }, { "time": 1, "value": 0 } ] },
-                { "path": "Nowhere", "property": "scale.y", "keys": [ { "time": 0, "value": 5 } ] } ] }
+                { "path": "Nowhere", "property": "scale.y", "keys": [ { "time": 0, "value": 5 } ] },
+                { "property": "position.x", "keys": [ { "time": 0, "value": 0 }, { "time": 1, "value": 4 } ] } ] }
         },
         "states": [ { "name": "Idle", "clip": "idle", "transitions": [ { "to": "Hit", "conditions": [ { "parameter": "Hit" } ] } ] },
                     { "name": "Hit", "clip": "hit", "transitions": [ { "to": "Idle", "exitTime": 2 } ] } ]
@@ -289,6 +290,7 @@ TEST_F(AnimatorStateMachineTest, CurvesDriveTheFigureWhileTheirStatePlaysAndGive
     EXPECT_FLOAT_EQ(body->GetTransform()->LocalPosition().x, 0.5f) << "only the driven part moves";
     EXPECT_FLOAT_EQ(body->GetTransform()->LocalScale().x, 3.0f);
     EXPECT_FLOAT_EQ(sprite->GetColor().g, 0.0f);
+    EXPECT_FLOAT_EQ(animator->Owner()->GetTransform()->LocalPosition().x, 4.0f) << "no path: the animator's own";
     animator->Evaluate(1.0f);
     EXPECT_FLOAT_EQ(body->GetTransform()->LocalPosition().y, 2.0f) << "a clip that does not loop holds its end";
 
@@ -297,6 +299,7 @@ TEST_F(AnimatorStateMachineTest, CurvesDriveTheFigureWhileTheirStatePlaysAndGive
     EXPECT_FLOAT_EQ(body->GetTransform()->LocalPosition().y, 0.25f);
     EXPECT_FLOAT_EQ(body->GetTransform()->LocalScale().x, 1.0f);
     EXPECT_FLOAT_EQ(sprite->GetColor().g, 0.5f);
+    EXPECT_FLOAT_EQ(animator->Owner()->GetTransform()->LocalPosition().x, 0.0f);
 
     // Setting another controller gives the figure back at once.
     animator->SetTrigger("Hit");
