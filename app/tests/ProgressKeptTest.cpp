@@ -4,6 +4,9 @@
 #include "game/BattleHub/BattleScreen.h"
 #include "game/BattleHub/Navigation/NavigationPanel.h"
 #include "game/CardWidgets/CurrencyDisplay.h"
+#include "game/ChestSlots/ChestSlotPrefab.h"
+#include "game/ChestSlots/ChestSlotPrefabPanel.h"
+#include "game/ChestSlots/IZelvanChestSlotsService.h"
 #include "game/Combat/GameResult.h"
 #include "game/Competitions/ICompetitionsService.h"
 #include "game/CompetitionsScreens/CompetitionsScreen.h"
@@ -15,6 +18,8 @@
 #include "game/PlayerArmy/IPlayerArmy.h"
 #include "game/PlayerArmy/IUnitsHealthManager.h"
 
+#include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -82,11 +87,35 @@ namespace
         outside.prefs.Reopen();
     }
 
+    // A returning player in the middle of the fourth arena, where competitions count, with an
+    // army strong enough to win there.
+    void SeedAStrongArmyInTheFourthArena()
+    {
+        Engine::Storage::Prefs::SetString(
+            "Battle_Progress",
+            R"({"BattlesWon":12,"ArenaProgres":{"Unlocked":true,"ArenaRank":4,"MaxArenaReached":4}})");
+        Engine::Storage::Prefs::SetString("Player_Account_Details", R"({"Username":"Wanderer","Score":1000})");
+        Engine::Storage::Prefs::SetString("Player_Unit_Cards",
+                                          R"({"CardStats":[{"CardVariant":0,"id":103,"count":40,"level":3},)"
+                                          R"({"CardVariant":0,"id":105,"count":40,"level":3},)"
+                                          R"({"CardVariant":0,"id":102,"count":40,"level":3}]})");
+        Engine::Storage::Prefs::SetString("Player_Army", R"({"PlayerArmy":[{"CardId":103,"Count":60},)"
+                                                         R"({"CardId":105,"Count":30},)"
+                                                         R"({"CardId":102,"Count":60}]})");
+        Engine::Storage::Prefs::SetString("Player_Hero_Cards",
+                                          R"({"SelectedHero":301,"Heroes":[{"Id":301,"Count":1,"Rank":2,"Level":5,)"
+                                          R"("Units":[{"CardId":103,"Index":0},{"CardId":105,"Index":1},)"
+                                          R"({"CardId":102,"Index":2}]}]})");
+        Engine::Storage::Prefs::Save();
+    }
+
     // From the settled hub, an arena battle by taps: the fight, auto-fight, and the result popup's
-    // close back to the hub. Whether the player won; none after a failed expectation.
+    // close back to the hub. Whether the player won; none after a failed expectation. With
+    // `backWhen` the return ends the frame it holds, for what shows only while the hub comes back.
     std::optional<bool> ArenaBattleBackToTheHub(InProcessGame& game,
                                                 Scripts::Runtime::Screens::ZelvanScreenHolder*& holder,
-                                                Engine::Input::InputInjector& input)
+                                                Engine::Input::InputInjector& input,
+                                                const std::function<bool()>& backWhen = {})
     {
         using Scripts::Runtime::Screens::BattleScreen;
         using Scripts::Runtime::Screens::CombatFinishedPopup;
@@ -111,12 +140,14 @@ namespace
         if (close == nullptr)
             return std::nullopt;
         Click(runtime, input, close);
-        if (!runtime.RunUntil([&] { return SettledTop<BattleScreen>(holder) != nullptr; }, std::chrono::seconds(30)))
+        const auto back = [&] { return backWhen ? backWhen() : SettledTop<BattleScreen>(holder) != nullptr; };
+        if (!runtime.RunUntil(back, std::chrono::seconds(30)))
         {
             ADD_FAILURE() << "back on the hub";
             return std::nullopt;
         }
-        runtime.RunFrames(20);
+        if (!backWhen)
+            runtime.RunFrames(20);
         return won;
     }
 } // namespace
@@ -469,21 +500,7 @@ TEST(Game, AnArenaWinShowsItsCompetitionPointsOnTheHubsCompetitionsTab)
     using Scripts::Runtime::UI::Navigation::CompetitionsScreenNavigation;
     InProcessOutside outside;
     SeedTutorialsDone();
-    Engine::Storage::Prefs::SetString(
-        "Battle_Progress", R"({"BattlesWon":12,"ArenaProgres":{"Unlocked":true,"ArenaRank":4,"MaxArenaReached":4}})");
-    Engine::Storage::Prefs::SetString("Player_Account_Details", R"({"Username":"Wanderer","Score":1000})");
-    Engine::Storage::Prefs::SetString("Player_Unit_Cards",
-                                      R"({"CardStats":[{"CardVariant":0,"id":103,"count":40,"level":3},)"
-                                      R"({"CardVariant":0,"id":105,"count":40,"level":3},)"
-                                      R"({"CardVariant":0,"id":102,"count":40,"level":3}]})");
-    Engine::Storage::Prefs::SetString("Player_Army", R"({"PlayerArmy":[{"CardId":103,"Count":60},)"
-                                                     R"({"CardId":105,"Count":30},)"
-                                                     R"({"CardId":102,"Count":60}]})");
-    Engine::Storage::Prefs::SetString("Player_Hero_Cards",
-                                      R"({"SelectedHero":301,"Heroes":[{"Id":301,"Count":1,"Rank":2,"Level":5,)"
-                                      R"("Units":[{"CardId":103,"Index":0},{"CardId":105,"Index":1},)"
-                                      R"({"CardId":102,"Index":2}]}]})");
-    Engine::Storage::Prefs::Save();
+    SeedAStrongArmyInTheFourthArena();
     InProcessGame game;
     auto& runtime = game.runtime;
     Engine::Random::InitState(20270101);
@@ -518,5 +535,81 @@ TEST(Game, AnArenaWinShowsItsCompetitionPointsOnTheHubsCompetitionsTab)
     EXPECT_TRUE(tab->m_ScoreText->Owner()->ActiveInHierarchy());
     EXPECT_FALSE(tab->IsWaitingForScoreAnimation()) << "played once the hub is on top";
     Picture(game, "competition-points.png");
+    EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
+}
+
+// The same strong army wins an arena battle from the hub with every chest slot empty: the won
+// chest lands in the first slot and, back on the hub, drops into it (chest-drop.png) before it
+// waits there to be unlocked. After a restart the chest is still in its slot.
+TEST(Game, AnArenaWinsChestDropsIntoTheFirstSlotOnTheHubAndIsKeptThereAfterARestart)
+{
+    using Scripts::Runtime::ChestSlots::ChestSlotPrefab;
+    using Scripts::Runtime::ChestSlots::IZelvanChestSlotsService;
+    using Scripts::Runtime::ChestSlots::SlotState;
+    using Scripts::Runtime::Screens::BattleScreen;
+    using Scripts::Runtime::Screens::ZelvanScreenHolder;
+    InProcessOutside outside;
+    SeedTutorialsDone();
+    SeedAStrongArmyInTheFourthArena();
+    int32_t won = -1;
+    {
+        InProcessGame game;
+        auto& runtime = game.runtime;
+        Engine::Random::InitState(20270103);
+        ZelvanScreenHolder* holder = nullptr;
+        ASSERT_TRUE(game.ReachTheSettledHub(holder));
+        runtime.RunFrames(10);
+        auto* slots = Service<IZelvanChestSlotsService>();
+        ASSERT_NE(slots, nullptr);
+        for (int32_t slot = 0; slot < slots->SlotsCount(); ++slot)
+            ASSERT_EQ(slots->GetSlotState(slot), SlotState::Empty) << "slot " << slot;
+        auto* hub = holder->GetOnStack<BattleScreen>(true);
+        ASSERT_NE(hub, nullptr);
+        ChestSlotPrefab* first = hub->ChestSlots->GetSlot(0);
+        ASSERT_NE(first, nullptr);
+        Engine::Animator* animator = first->SlotAnimator.Get();
+        ASSERT_NE(animator, nullptr);
+
+        Engine::Input::InputInjector input;
+        bool hubOnTopAtTheDrop = false;
+        const auto dropping = [&]
+        {
+            if (animator->CurrentStateName() != "Drop")
+                return false;
+            hubOnTopAtTheDrop = holder->GetOnStack<BattleScreen>(true) != nullptr;
+            return true;
+        };
+        const std::optional<bool> result = ArenaBattleBackToTheHub(game, holder, input, dropping);
+        ASSERT_TRUE(result.has_value());
+        ASSERT_TRUE(*result) << "the strong army wins";
+        EXPECT_TRUE(hubOnTopAtTheDrop) << "the chest drops in with the hub on top";
+        won = slots->GetFilledObjectId(0);
+        EXPECT_GE(won, 0) << "the won chest is in the first slot";
+        EXPECT_EQ(slots->GetSlotState(0), SlotState::Filled);
+        for (int32_t slot = 1; slot < slots->SlotsCount(); ++slot)
+            EXPECT_EQ(slots->GetSlotState(slot), SlotState::Empty) << "slot " << slot;
+        // A tenth of a second in, the chest is still growing into its place.
+        runtime.RunFrames(6);
+        EXPECT_EQ(animator->CurrentStateName(), "Drop");
+        EXPECT_GT(std::abs(animator->Owner()->GetTransform()->LocalScale().x - 1.0f), 0.05f);
+        Picture(game, "chest-drop.png");
+
+        ASSERT_TRUE(runtime.RunUntil([&] { return animator->CurrentStateName() != "Drop"; }, std::chrono::seconds(5)));
+        runtime.RunFrames(90);
+        EXPECT_EQ(animator->CurrentStateName(), "Wait") << "the chest waits to be unlocked";
+        EXPECT_FLOAT_EQ(animator->Owner()->GetTransform()->LocalScale().x, 1.0f);
+        EXPECT_TRUE(first->UnlockButton->ActiveInHierarchy()) << "nothing else unlocks, so it can start";
+        EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
+    }
+
+    StartAgain(outside);
+    InProcessGame game;
+    ZelvanScreenHolder* holder = nullptr;
+    ASSERT_TRUE(game.ReachTheSettledHub(holder));
+    game.runtime.RunFrames(10);
+    auto* slots = Service<IZelvanChestSlotsService>();
+    ASSERT_NE(slots, nullptr);
+    EXPECT_EQ(slots->GetFilledObjectId(0), won) << "the chest is kept in its slot";
+    EXPECT_EQ(slots->GetSlotState(0), SlotState::Filled);
     EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
 }
