@@ -37,6 +37,10 @@ namespace Scripts::Runtime::Shop
                                       std::find(bought.begin(), bought.end(), products[i]->ProductId()) != bought.end();
                 cell->SetProduct(products[i], isBought);
             }
+            // A bundle of fewer products than cells shows no empty cells.
+            for (size_t i = 0; i < Offers.size(); ++i)
+                if (SingleProductSpecialOfferPrefab* cell = Offers[i].Get())
+                    cell->Owner()->SetActive(i < products.size());
         }
         if (m_Background.Get() == nullptr)
             return;

@@ -123,7 +123,11 @@ namespace Scripts::Runtime::Shop
                 const Engine::SpriteAsset* icon = chest->Icon.Get();
                 for (const auto& image : ChestIcon)
                     if (image.Get() != nullptr && icon != nullptr)
+                    {
                         image->SetSprite(icon->Sprite());
+                        // A view may keep its chest picture hidden until it has a chest to show.
+                        image->Owner()->SetActive(true);
+                    }
                 if (ChestName.Get() != nullptr)
                     ChestName->SetText(chest->DisplayName());
             }

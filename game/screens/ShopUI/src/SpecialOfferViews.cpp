@@ -62,12 +62,26 @@ namespace Scripts::UI::Shop::Templates
             if (!compact)
                 view->RemainingTimeLabel =
                     TemplateLabel(root, "Countdown", "", sizes.Small, {0.02f, 0.71f}, {0.98f, 0.84f});
-            view->Graphics.emplace_back(Picture(root, "Picture", {0.05f, 0.42f}, {0.4f, compact ? 0.84f : 0.71f}));
+            Engine::UI::Image* picture = Picture(root, "Picture", {0.05f, 0.42f}, {0.4f, compact ? 0.84f : 0.71f});
+            if (compact)
+            {
+                // A bundle's cell is shown a product, never an offer: its picture and name are those of the
+                // chest a product holds, and the picture stays hidden for a product without one.
+                picture->Owner()->SetActive(false);
+                view->ChestIcon.emplace_back(picture);
+                view->ChestName = view->NameLabel;
+            }
+            else
+            {
+                view->Graphics.emplace_back(picture);
+            }
 
             Engine::SceneObject* currencies =
                 Row(root, "Currencies", {0.42f, 0.42f}, {0.98f, compact ? 0.84f : 0.71f}, 2);
             view->m_CurrencyContent = currencies;
             view->m_CurrencyPrefab = CurrencyRow(currencies, sizes);
+            // Only copies of the row are shown, one a currency: a product without currencies shows no empty row.
+            view->m_CurrencyPrefab->Owner()->SetActive(false);
             view->m_CurrencyGenerated = true;
 
             view->OriginalProductPrice =

@@ -106,6 +106,35 @@ TEST_F(SpecialOfferViewsContentTest, TheBundleViewAssetHasACellPerProduct)
     EXPECT_EQ(clicks, 1);
 }
 
+// A bundle of two products in the three cells: the third cell is not shown, and a product that
+// holds no chest shows no picture and no empty currency row (each drew as a blank white box).
+TEST_F(SpecialOfferViewsContentTest, TheBundleViewShowsNoEmptyCellPictureOrCurrencyRow)
+{
+    auto offer = std::make_shared<MultipleProductsSpecialOfferWithPrefab>();
+    std::vector<std::shared_ptr<ConsumableShopProduct>> products{Product("a", "1"), Product("b", "2")};
+    for (const auto& product : products)
+        offer->Products.emplace_back(product);
+    offer->m_OfferId = "pair";
+    offer->m_PrefabReference = Engine::AssetRef(Views::BundleOfferViewAddress);
+    runtime.Await(offerTemplate->SetOffer(offer));
+    runtime.RunFrames(1);
+
+    auto* view = dynamic_cast<MultipleSpecialOfferPrefab*>(offerTemplate->OfferView());
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->Offers.size(), 3u);
+    for (size_t i = 0; i < view->Offers.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        SingleProductSpecialOfferPrefab* cell = view->Offers[i].Get();
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->Owner()->ActiveInHierarchy(), i < products.size());
+        ASSERT_EQ(cell->ChestIcon.size(), 1u);
+        EXPECT_FALSE(cell->ChestIcon[0]->Owner()->ActiveSelf()) << "no chest, no picture";
+        ASSERT_NE(cell->m_CurrencyPrefab.Get(), nullptr);
+        EXPECT_FALSE(cell->m_CurrencyPrefab->Owner()->ActiveSelf()) << "the row copied for each currency";
+    }
+}
+
 // Laid out at the tile's size before it has a parent: the name and countdown on top, the video
 // in the middle and the price on the buy button at the bottom.
 TEST_F(SpecialOfferViewsContentTest, TheVideoViewAssetPlacesItsPartsFromTopToBottomAndShowsThePrice)
