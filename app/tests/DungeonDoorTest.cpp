@@ -144,6 +144,9 @@ TEST(Game, OnMapTwoTheCryptsDoorOpensTheCryptWhoseGuardiansBattleChillsThePlayer
     ASSERT_NE(chill, nullptr) << "the crypt's chill is on the battle";
     EXPECT_EQ(chill->Buffs->at(0).Value, -1);
     EXPECT_EQ(ChillOf<Core::CounterUnitBuffCombatModificator>(*prefight), nullptr);
+    // The rule's rows on the cards fit their cards.
+    const auto popupFaults = Engine::Testing::CheckLayout(*prefight->Owner(), Engine::Rect{0, 0, 540, 960});
+    EXPECT_TRUE(popupFaults.empty()) << Engine::Testing::Describe(popupFaults);
     Picture(game, "crypt-prefight.png");
 
     // Left, the popup takes no charge; the torch on the crypt's floor gives one, which the map
