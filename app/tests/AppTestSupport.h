@@ -364,6 +364,15 @@ namespace AppTests
             // As main() does: the store stand-in sells the content's products.
             Engine::Platform::Store::Load(std::string(ZELVAN_CONTENT_DIR) + "/store.json");
         }
+        // Between two games on this outside, as a new start of the program finds it: the last
+        // game's statics and messages gone, the saved store opened again from its file.
+        void StartAgain()
+        {
+            Scripts::Runtime::Boothstrap::ZelvanGameState::ResetStatics();
+            Korvel::Framework::Core::Messages::Reset();
+            prefs.Reopen();
+        }
+
         ~InProcessOutside()
         {
             Engine::Localization::Current().Clear();

@@ -70,9 +70,7 @@ TEST(Game, AFinishedQuestShowsItsBadgeOnTheHubAlsoAfterARestart)
         // The game goes to the background, which saves it, and is closed there.
         game.runtime->SetPaused(true);
     }
-    Scripts::Runtime::Boothstrap::ZelvanGameState::ResetStatics();
-    Korvel::Framework::Core::Messages::Reset();
-    outside.prefs.Reopen();
+    outside.StartAgain();
 
     InProcessGame game;
     ZelvanScreenHolder* holder = nullptr;

@@ -72,9 +72,7 @@ TEST(Game, TheHubsGoalBarClaimsTheFirstVictoryMovesOnAndKeepsItsGoalAfterARestar
         Picture(game, "goal-chain-next.png");
     }
 
-    Scripts::Runtime::Boothstrap::ZelvanGameState::ResetStatics();
-    Korvel::Framework::Core::Messages::Reset();
-    outside.prefs.Reopen();
+    outside.StartAgain();
     InProcessGame game;
     Scripts::Runtime::Screens::ZelvanScreenHolder* holder = nullptr;
     auto* bar = GoalBar(game, holder);

@@ -139,9 +139,7 @@ TEST(Game, OnAFreshProfileTheFirstArmyOfTheTutorialMapIsBeatenFromATapAndStaysGo
     }
 
     // The next start, on the same data.
-    Scripts::Runtime::Boothstrap::ZelvanGameState::ResetStatics();
-    Korvel::Framework::Core::Messages::Reset();
-    outside.prefs.Reopen();
+    outside.StartAgain();
     InProcessGame game;
     Map::IMapService* maps = nullptr;
     Map::CameraControl* rig = nullptr;

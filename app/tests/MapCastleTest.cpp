@@ -54,12 +54,6 @@ TEST(Game, TheBeatenTutorialCastleLeavesARuinThatThePlayerRepairsForGoldAndThatT
     using Scripts::Runtime::Screens::Popups::CurrencyConfirmPopup;
     InProcessOutside outside;
     SeedTutorialsDone();
-    const auto restart = [&outside]
-    {
-        Scripts::Runtime::Boothstrap::ZelvanGameState::ResetStatics();
-        Korvel::Framework::Core::Messages::Reset();
-        outside.prefs.Reopen();
-    };
     {
         // The earlier visit: the castle beaten, the hero left beside it.
         InProcessGame game;
@@ -72,7 +66,7 @@ TEST(Game, TheBeatenTutorialCastleLeavesARuinThatThePlayerRepairsForGoldAndThatT
         record->LastPlayerPosition = {-13.5f, 11.5f, 0};
         records->SaveData(*record);
     }
-    restart();
+    outside.StartAgain();
     {
         InProcessGame game;
         Map::IWorldMap* map = ShowTheMap(game);
@@ -117,7 +111,7 @@ TEST(Game, TheBeatenTutorialCastleLeavesARuinThatThePlayerRepairsForGoldAndThatT
         EXPECT_TRUE(game.SettleOffers(*holder));
         EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
     }
-    restart();
+    outside.StartAgain();
     InProcessGame game;
     Map::IWorldMap* map = ShowTheMap(game);
     ASSERT_NE(map, nullptr);
@@ -144,9 +138,7 @@ TEST(Game, TheTutorialCastlesCaptainSpeaksBeforeThePreFightPopup)
         record->LastPlayerPosition = {-13.5f, 11.5f, 0};
         records->SaveData(*record);
     }
-    Scripts::Runtime::Boothstrap::ZelvanGameState::ResetStatics();
-    Korvel::Framework::Core::Messages::Reset();
-    outside.prefs.Reopen();
+    outside.StartAgain();
     InProcessGame game;
     Map::IWorldMap* map = ShowTheMap(game);
     ASSERT_NE(map, nullptr);

@@ -190,9 +190,7 @@ TEST(Game, OnAFreshProfileThePileAndTheChestOfTheTutorialMapAreUsedByTapsAndStay
     }
 
     // The next start, on the same data.
-    Scripts::Runtime::Boothstrap::ZelvanGameState::ResetStatics();
-    Korvel::Framework::Core::Messages::Reset();
-    outside.prefs.Reopen();
+    outside.StartAgain();
     announced.clear();
     usedUp.clear();
     InProcessGame game;

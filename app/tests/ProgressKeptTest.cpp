@@ -80,13 +80,6 @@ namespace
         return counts;
     }
 
-    void StartAgain(InProcessOutside& outside)
-    {
-        Scripts::Runtime::Boothstrap::ZelvanGameState::ResetStatics();
-        Korvel::Framework::Core::Messages::Reset();
-        outside.prefs.Reopen();
-    }
-
     // A returning player in the middle of the fourth arena, where competitions count, with an
     // army strong enough to win there.
     void SeedAStrongArmyInTheFourthArena()
@@ -264,7 +257,7 @@ TEST(Game, OnAFreshProfileTheMapsGoldAndTheHerosExperienceFromAPickupAndABattleA
         EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
     }
 
-    StartAgain(outside);
+    outside.StartAgain();
     InProcessGame game;
     Map::IMapService* maps = nullptr;
     Map::CameraControl* rig = nullptr;
@@ -351,7 +344,7 @@ TEST(Game, AnArenaBattlesLossesStayInTheArmyHealOnTimersAndAreKeptAfterARestart)
         EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
     }
 
-    StartAgain(outside);
+    outside.StartAgain();
     InProcessGame game;
     ZelvanScreenHolder* holder = nullptr;
     auto* hub = SettledHubScreen(game, holder, 0);
@@ -475,7 +468,7 @@ TEST(Game, AnArenaLossIsCountedOnTheLocalPlayersCompetitionProfileAndKeptAfterAR
         EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
     }
 
-    StartAgain(outside);
+    outside.StartAgain();
     InProcessGame game;
     ZelvanScreenHolder* holder = nullptr;
     ASSERT_TRUE(game.ReachTheSettledHub(holder));
@@ -602,7 +595,7 @@ TEST(Game, AnArenaWinsChestDropsIntoTheFirstSlotOnTheHubAndIsKeptThereAfterARest
         EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
     }
 
-    StartAgain(outside);
+    outside.StartAgain();
     InProcessGame game;
     ZelvanScreenHolder* holder = nullptr;
     ASSERT_TRUE(game.ReachTheSettledHub(holder));

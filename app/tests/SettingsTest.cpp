@@ -66,13 +66,6 @@ namespace
             return "nothing";
         return Engine::DemangledName(typeid(*top));
     }
-
-    void StartAgain(InProcessOutside& outside)
-    {
-        Scripts::Runtime::Boothstrap::ZelvanGameState::ResetStatics();
-        Korvel::Framework::Core::Messages::Reset();
-        outside.prefs.Reopen();
-    }
 } // namespace
 
 // A returning player opens the settings from the hub's settings button, switches the sound off
@@ -179,7 +172,7 @@ TEST(Game, TheSettingsSwitchTheSoundRenameThePlayerCopyTheIdAndRedeemThePromoCod
         EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
     }
 
-    StartAgain(outside);
+    outside.StartAgain();
     const std::string saved = Engine::Storage::Prefs::GetString("PlayerSettings");
     EXPECT_NE(saved.find("\"SoundOff\":true"), std::string::npos) << saved;
     const std::string account = Engine::Storage::Prefs::GetString("Player_Account_Details");

@@ -291,9 +291,7 @@ TEST(Game, TheFestivalsPopupSellsTheFestivalsShopOnItsShopTabAndKeepsAPurchaseAf
         EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
     }
 
-    Scripts::Runtime::Boothstrap::ZelvanGameState::ResetStatics();
-    Korvel::Framework::Core::Messages::Reset();
-    outside.prefs.Reopen();
+    outside.StartAgain();
     InProcessGame game;
     ZelvanScreenHolder* holder = nullptr;
     ASSERT_TRUE(game.ReachTheSettledHub(holder));
