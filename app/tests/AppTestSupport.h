@@ -704,20 +704,54 @@ namespace AppTests
                     quietFrames = quiet ? quietFrames + 1 : 0;
                     if (quietFrames < 5)
                         return false;
-                    // Brought forward, as the next visit of the hub would bring it.
                     if (nudges < 3 && holder.GetOnStack<BattleScreen>(true) != nullptr &&
                         OfferCommandDueAtTheNextVisit())
                     {
                         ++nudges;
                         quietFrames = 0;
-                        const Engine::TypeInfo* hub = &Engine::TypeInfo::Of<BattleScreen>();
-                        if (auto* service = CommandService())
-                            service->OnScreenChange(hub, hub);
+                        BringTheNextHubVisitForward();
                         return false;
                     }
                     return true;
                 },
                 std::chrono::seconds(60));
+        }
+
+        // What the hub's next visit does for the commands waiting on it (an offer that came on
+        // sale after the last visit shows then), done now.
+        static void BringTheNextHubVisitForward()
+        {
+            const Engine::TypeInfo* hub = &Engine::TypeInfo::Of<Scripts::Runtime::Screens::BattleScreen>();
+            if (auto* service = CommandService())
+                service->OnScreenChange(hub, hub);
+        }
+
+        // The next special offer's popup on an idle holder, or null when none comes within
+        // `limit`. An offer that came on sale only after the hub's last visit is brought forward:
+        // how soon an offer comes on sale depends on how fast the frames run.
+        Scripts::Runtime::Screens::Popups::SpecialOfferPopup* NextOfferPopup(
+            Scripts::Runtime::Screens::ZelvanScreenHolder& holder,
+            std::chrono::seconds limit = std::chrono::seconds(30))
+        {
+            using Scripts::Runtime::Screens::BattleScreen;
+            using Scripts::Runtime::Screens::Popups::SpecialOfferPopup;
+            SpecialOfferPopup* popup = nullptr;
+            runtime.RunUntil(
+                [&]
+                {
+                    if (holder.IsProcessing())
+                        return false;
+                    popup = dynamic_cast<SpecialOfferPopup*>(holder.GetOnStack<SpecialOfferPopup>(true));
+                    if (popup != nullptr && popup->IsScreenOnStack())
+                        return true;
+                    popup = nullptr;
+                    if (holder.GetOnStack<BattleScreen>(true) != nullptr && !OfferCommandPending() &&
+                        OfferCommandDueAtTheNextVisit())
+                        BringTheNextHubVisitForward();
+                    return false;
+                },
+                limit);
+            return popup;
         }
 
         // Loads the boot scene and runs until the map screen is on an idle holder, the loading

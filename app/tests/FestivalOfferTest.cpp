@@ -32,15 +32,8 @@ TEST_F(ReturningPlayer, WhileTheFestivalRunsAPlayerOfTheFifthArenaIsOfferedItsBu
     bool festivalShown = false;
     for (int popups = 0; popups < 6 && !festivalShown; ++popups)
     {
-        SpecialOfferPopup* popup = nullptr;
-        ASSERT_TRUE(runtime.RunUntil(
-            [&]
-            {
-                popup = dynamic_cast<SpecialOfferPopup*>(holder->GetOnStack<SpecialOfferPopup>(true));
-                return popup != nullptr && popup->IsScreenOnStack() && !holder->IsProcessing();
-            },
-            std::chrono::seconds(30)))
-            << "the offers on sale come up one by one";
+        SpecialOfferPopup* popup = game.NextOfferPopup(*holder);
+        ASSERT_NE(popup, nullptr) << "the offers on sale come up one by one";
         const std::string id = shownId(*popup);
         if (id == "festival_ember_bundle")
         {

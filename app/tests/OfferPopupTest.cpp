@@ -27,15 +27,8 @@ TEST_F(ReturningPlayer, TheSampleVideoOfferOpensTheOfferPopupWithItsIntroAndTheS
     bool videoShown = false;
     for (int popups = 0; popups < 4 && !videoShown; ++popups)
     {
-        SpecialOfferPopup* popup = nullptr;
-        ASSERT_TRUE(runtime.RunUntil(
-            [&]
-            {
-                popup = dynamic_cast<SpecialOfferPopup*>(holder->GetOnStack<SpecialOfferPopup>(true));
-                return popup != nullptr && popup->IsScreenOnStack() && !holder->IsProcessing();
-            },
-            std::chrono::seconds(30)))
-            << "an offer on sale is put in front of the player";
+        SpecialOfferPopup* popup = game.NextOfferPopup(*holder);
+        ASSERT_NE(popup, nullptr) << "an offer on sale is put in front of the player";
         auto* video =
             popup->Offer.Get() != nullptr ? dynamic_cast<VideoOfferShopPrefab*>(popup->Offer->OfferView()) : nullptr;
         if (video != nullptr)
