@@ -38,6 +38,18 @@ namespace
         return product;
     }
 
+    // A bundle of these products in the bundle view.
+    std::shared_ptr<MultipleProductsSpecialOfferWithPrefab> BundleOf(
+        const std::vector<std::shared_ptr<ConsumableShopProduct>>& products)
+    {
+        auto offer = std::make_shared<MultipleProductsSpecialOfferWithPrefab>();
+        for (const auto& product : products)
+            offer->Products.emplace_back(product);
+        offer->m_OfferId = "bundle";
+        offer->m_PrefabReference = Engine::AssetRef(Views::BundleOfferViewAddress);
+        return offer;
+    }
+
     class SpecialOfferViewsContentTest : public ::testing::Test
     {
     protected:
@@ -86,13 +98,9 @@ TEST_F(SpecialOfferViewsContentTest, TheSingleProductViewAssetShowsTheOfferWithI
 
 TEST_F(SpecialOfferViewsContentTest, TheBundleViewAssetHasACellPerProduct)
 {
-    auto offer = std::make_shared<MultipleProductsSpecialOfferWithPrefab>();
     std::vector<std::shared_ptr<ConsumableShopProduct>> products{Product("a", "1"), Product("b", "2"),
                                                                  Product("c", "3")};
-    for (const auto& product : products)
-        offer->Products.emplace_back(product);
-    offer->m_OfferId = "bundle";
-    offer->m_PrefabReference = Engine::AssetRef(Views::BundleOfferViewAddress);
+    const auto offer = BundleOf(products);
     runtime.Await(offerTemplate->SetOffer(offer));
     runtime.RunFrames(1);
 
@@ -110,13 +118,8 @@ TEST_F(SpecialOfferViewsContentTest, TheBundleViewAssetHasACellPerProduct)
 // holds no chest shows no picture and no empty currency row (each drew as a blank white box).
 TEST_F(SpecialOfferViewsContentTest, TheBundleViewShowsNoEmptyCellPictureOrCurrencyRow)
 {
-    auto offer = std::make_shared<MultipleProductsSpecialOfferWithPrefab>();
     std::vector<std::shared_ptr<ConsumableShopProduct>> products{Product("a", "1"), Product("b", "2")};
-    for (const auto& product : products)
-        offer->Products.emplace_back(product);
-    offer->m_OfferId = "pair";
-    offer->m_PrefabReference = Engine::AssetRef(Views::BundleOfferViewAddress);
-    runtime.Await(offerTemplate->SetOffer(offer));
+    runtime.Await(offerTemplate->SetOffer(BundleOf(products)));
     runtime.RunFrames(1);
 
     auto* view = dynamic_cast<MultipleSpecialOfferPrefab*>(offerTemplate->OfferView());
