@@ -82,7 +82,9 @@ namespace Scripts::Cards
 
     int32_t UnitCardReference::FractionId() const
     {
-        return GetValue([](const UnitCardPayload& p) { return p.FractionId; }, int32_t{-1});
+        return GetValue([](const UnitCardPayload& p) { return p.FractionId; },
+                        [](const UnitCard& c) { return c.GetFraction(); },
+                        [](const Scripts::Runtime::Heroes::Fraction& fraction) { return fraction.Id(); }, int32_t{-1});
     }
 
     bool UnitCardReference::Ranged() const
@@ -105,7 +107,9 @@ namespace Scripts::Cards
 
     bool UnitCardReference::Hidden() const
     {
-        return GetValue([](const UnitCardPayload& p) { return p.Hidden; }, false);
+        return GetValue(
+            [](const UnitCardPayload& p) { return p.Hidden; }, [](const UnitCard& c) { return c.GetFraction(); },
+            [](const Scripts::Runtime::Heroes::Fraction& fraction) { return fraction.HideFromUser(); }, false);
     }
 
     std::shared_ptr<GameCardPayload> UnitCard::CreatePayload() const
@@ -116,6 +120,11 @@ namespace Scripts::Cards
         payload->Ranged = UnitTypeOf(*this) != nullptr && UnitTypeOf(*this)->Ranged;
         payload->Flying = UnitTypeOf(*this) != nullptr && UnitTypeOf(*this)->Flying;
         payload->IsVariant = m_IsVariant;
+        if (const Scripts::Runtime::Heroes::Fraction* fraction = GetFraction())
+        {
+            payload->FractionId = fraction->Id();
+            payload->Hidden = fraction->HideFromUser();
+        }
         return payload;
     }
 

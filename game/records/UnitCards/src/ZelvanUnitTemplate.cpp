@@ -50,6 +50,12 @@ namespace Scripts::Runtime::Cards::Units
         return card != nullptr ? dynamic_cast<const Scripts::Runtime::Units::UnitType*>(card->Type()) : nullptr;
     }
 
+    const Scripts::Runtime::Heroes::Fraction* ZelvanUnitTemplate::UnitFraction() const
+    {
+        const auto card = m_Card.Asset();
+        return card != nullptr ? card->GetFraction() : nullptr;
+    }
+
     const Scripts::Runtime::Units::UnitStats& ZelvanUnitTemplate::CurrentStats() const
     {
         return m_Card.GetLevelAttributes(m_Level);

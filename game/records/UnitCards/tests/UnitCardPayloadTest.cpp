@@ -1,6 +1,9 @@
 #include "game/UnitCards/UnitCard.h"
 
+#include "engine/assets/DataAsset.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "game/Heroes/Fraction.h"
+#include "game/UnitCards/ZelvanUnitTemplate.h"
 #include "game/Units/UnitType.h"
 
 #include <gtest/gtest.h>
@@ -46,5 +49,37 @@ namespace
         EXPECT_EQ(reference.FractionId(), -1);
         EXPECT_FALSE(reference.Hidden());
         EXPECT_EQ(UnitCardReference().Levels(), 0);
+    }
+
+    // A card's faction reaches its catalogue entry, a reference without one and the battle
+    // template made of it; a faction hidden from the player hides the card.
+    TEST(UnitCardPayloadTest, TheCardsFactionGivesTheEntrysIdAndHidingAndTheTemplatesFaction)
+    {
+        Engine::Testing::HeadlessRuntime runtime;
+        for (const bool hidden : {false, true})
+        {
+            SCOPED_TRACE(hidden ? "a hidden faction" : "a shown faction");
+            auto faction = Engine::DataAsset::Create<Scripts::Runtime::Heroes::Fraction>();
+            faction->m_Id = 3;
+            faction->m_HideFromUser = hidden;
+            auto card = std::make_shared<UnitCard>();
+            card->SetId(104);
+            card->SetLevelAtributes(std::vector<Scripts::Runtime::Units::UnitStats>(1));
+            card->Fraction = faction;
+
+            std::map<std::string, std::shared_ptr<Scripts::Cards::GameCardPayload>> payloads;
+            card->CollectPayload("assets/cards/Griffin", payloads);
+            const auto payload = std::dynamic_pointer_cast<UnitCardPayload>(payloads.begin()->second);
+            ASSERT_NE(payload, nullptr);
+            EXPECT_EQ(payload->FractionId, 3);
+            EXPECT_EQ(payload->Hidden, hidden);
+
+            const UnitCardReference reference(card);
+            EXPECT_EQ(reference.FractionId(), 3);
+            EXPECT_EQ(reference.Hidden(), hidden);
+            const Scripts::Runtime::Cards::Units::ZelvanUnitTemplate unit(nullptr, reference, 1);
+            EXPECT_EQ(unit.UnitFraction(), faction.get());
+        }
+        EXPECT_EQ(Scripts::Runtime::Cards::Units::ZelvanUnitTemplate().UnitFraction(), nullptr);
     }
 } // namespace

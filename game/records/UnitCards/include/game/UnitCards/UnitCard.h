@@ -5,6 +5,7 @@
 #include "game/Cards/GameCardPayload.h"
 #include "game/Cards/GameCardReference.h"
 #include "game/Cards/GameCardWithAttributes.h"
+#include "game/Heroes/Fraction.h"
 #include "game/Units/UnitStats.h"
 
 #include <cstdint>
@@ -40,12 +41,12 @@ namespace Scripts::Cards
 
         // The number of levels; 0 without payload and card.
         int32_t Levels() const;
-        // -1 without payload (factions are not designer data yet).
+        // The payload's, else the card's faction id; -1 without either.
         int32_t FractionId() const;
         bool Ranged() const;
         bool Flying() const;
         bool IsVariant() const;
-        // Whether the faction hides the card from the player; false until factions exist.
+        // Whether the card's faction hides it from the player; false without a faction.
         bool Hidden() const;
 
         // The stats of the card asset at a level (clamped to its levels).
@@ -61,6 +62,8 @@ namespace Scripts::Cards
     public:
         KORVEL_SETTING(UnitCard, GameCardWithAttributes<Scripts::Runtime::Units::UnitStats>);
 
+        // The unit's faction; none when the card names none.
+        const Scripts::Runtime::Heroes::Fraction* GetFraction() const { return Fraction.Get(); }
         bool IsVariant() const { return m_IsVariant; }
         void SetIsVariant(bool value) { m_IsVariant = value; }
         const std::vector<UnitCardReference>& CardVariants() const { return m_CardVariants; }
@@ -79,6 +82,9 @@ namespace Scripts::Cards
         friend bool operator==(const UnitCard& a, const UnitCard& b) { return a.Id() == b.Id(); }
         size_t GetHashCode() const { return std::hash<int32_t>{}(Id()); }
 
+        // Named by the faction asset's address.
+        Engine::AssetLink<Scripts::Runtime::Heroes::Fraction> Fraction;
+
     protected:
         // The catalogue entry with this card kind's own payload class.
         std::shared_ptr<GameCardPayload> CreatePayload() const override;
@@ -89,6 +95,7 @@ namespace Scripts::Cards
         {
             return Engine::Reflect::Record<UnitCard>("UnitCard")
                 .Base<GameCardWithAttributes<Scripts::Runtime::Units::UnitStats>>()
+                .Field("Fraction", &UnitCard::Fraction)
                 .Field("m_IsVariant", &UnitCard::m_IsVariant)
                 .Field("m_CardVariants", &UnitCard::m_CardVariants);
         }

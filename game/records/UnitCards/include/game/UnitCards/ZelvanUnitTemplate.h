@@ -76,7 +76,8 @@ namespace Scripts::Runtime::Cards::Units
         const Scripts::Runtime::Units::UnitSkin* UnitSkin() const override { return &m_Definition->Skin; }
         // The card type when it is a unit type.
         const Scripts::Runtime::Units::UnitType* UnitType() const override;
-        const Scripts::Runtime::Heroes::Fraction* UnitFraction() const override { return nullptr; }
+        // The card's faction.
+        const Scripts::Runtime::Heroes::Fraction* UnitFraction() const override;
         float UnitHeight() const override { return m_Definition->Height; }
         const Scripts::Runtime::Units::UnitStats& CurrentStats() const override;
         std::string UnitPrefab() const override { return m_Definition->Prefab; }
