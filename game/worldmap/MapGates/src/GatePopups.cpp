@@ -385,6 +385,15 @@ namespace Scripts::Runtime::Screens::Popups
         }
     }
 
+    Scripts::Runtime::Heroes::Fraction* PremiumGatePopup::ZoneFaction() const
+    {
+        // A zone is its units' faction; the first unit that names one decides.
+        for (const auto& unit : m_Units)
+            if (unit != nullptr && unit->Fraction)
+                return unit->Fraction.Get();
+        return nullptr;
+    }
+
     void PremiumGatePopup::OnShow(bool)
     {
         if (VipGatePopupContentHolder* content = ContentHolder.Get())
@@ -407,8 +416,7 @@ namespace Scripts::Runtime::Screens::Popups
             return;
         }
         Events::PremiumGateUnlockEventArgs opened;
-        // Unit cards carry no faction yet, so the zone's faction stays unknown whatever its cards.
-        opened.Faction = nullptr;
+        opened.Faction = ZoneFaction();
         opened.IsHighVariant = Data().IsHighVariant;
         const Map::MapInstance* map = m_Maps != nullptr ? m_Maps->CurrentMap() : nullptr;
         opened.MapDefinition = map != nullptr ? map->Definition() : nullptr;

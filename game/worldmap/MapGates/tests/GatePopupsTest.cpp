@@ -99,8 +99,19 @@ namespace
     class NamedUnitCard final : public Scripts::Cards::UnitCard
     {
     public:
-        explicit NamedUnitCard(const std::string& name) { m_CardName = {nullptr, name}; }
+        explicit NamedUnitCard(const std::string& name, std::shared_ptr<Scripts::Runtime::Heroes::Fraction> faction)
+        {
+            m_CardName = {nullptr, name};
+            Fraction = std::move(faction);
+        }
     };
+
+    std::shared_ptr<Scripts::Runtime::Heroes::Fraction> Faction(int32_t id)
+    {
+        auto faction = Engine::DataAsset::Create<Scripts::Runtime::Heroes::Fraction>();
+        faction->m_Id = id;
+        return faction;
+    }
 
     class GatePopupsTest : public ::testing::Test
     {
@@ -202,10 +213,11 @@ namespace
         static std::string TextOf(const Engine::ObjectRef<Engine::UI::Text>& text) { return text.Get()->GetText(); }
 
         // A unit card the catalogue hands out under the address.
-        Engine::AssetRef Card(const std::string& name)
+        Engine::AssetRef Card(const std::string& name,
+                              std::shared_ptr<Scripts::Runtime::Heroes::Fraction> faction = nullptr)
         {
             const std::string address = "test/gates/cards/" + name;
-            Engine::Catalog::Current().Add(address, std::make_shared<NamedUnitCard>(name));
+            Engine::Catalog::Current().Add(address, std::make_shared<NamedUnitCard>(name, std::move(faction)));
             return Engine::AssetRef(address);
         }
 
@@ -407,4 +419,39 @@ TEST_F(GatePopupsTest, AConfirmedPremiumZoneIsAnnouncedOnceAndAClosedOneNever)
         EXPECT_TRUE(Announced.empty());
     }
     EXPECT_EQ(wallet.Balances[1], 500);
+}
+
+// The zone is announced with its units' faction: that of the first loaded card naming one, and
+// none when no card names one.
+TEST_F(GatePopupsTest, AnOpenedPremiumZoneIsAnnouncedWithTheFactionOfItsFirstUnitThatHasOne)
+{
+    wallet.Balances[1] = 500;
+    const auto wildwood = Faction(2);
+    const auto kingdom = Faction(1);
+    struct Case
+    {
+        const char* Name;
+        std::vector<Engine::AssetRef> Units;
+        int32_t Faction;
+    };
+    const std::vector<Case> cases{
+        {"the first card's", {Card("Archer", wildwood), Card("Knight", kingdom)}, 2},
+        {"past a failed load and a card without one",
+         {Engine::AssetRef("test/gates/cards/missing"), Card("Drake"), Card("Peasant", kingdom)},
+         1},
+        {"no card names one", {Card("Drake")}, -1},
+        {"no units", {}, -1}};
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.Name);
+        Announced.clear();
+        PremiumGatePopupData data{{{gold, 100}}, {}, each.Units, false};
+        PremiumGatePopup* popup = Show<PremiumGatePopup>(std::move(data));
+        ASSERT_NE(popup, nullptr);
+        auto closed = popup->WaitUntilClosed();
+        popup->BuyClick();
+        runtime.Await(closed);
+        ASSERT_EQ(Announced.size(), 1u);
+        EXPECT_EQ(Announced[0].Faction != nullptr ? Announced[0].Faction->Id() : -1, each.Faction);
+    }
 }

@@ -37,6 +37,11 @@ namespace Scripts::Runtime::Adventure
     class IAdventureService;
 }
 
+namespace Scripts::Runtime::Heroes
+{
+    class Fraction;
+}
+
 namespace Scripts::Runtime::Competitions
 {
     class ICompetitionsService;
@@ -197,6 +202,8 @@ namespace Scripts::Runtime::Screens::Popups
         Engine::Task<> GoToShop(std::shared_ptr<Korvel::Framework::Currencies::GameCurrency> currency);
         // The unit cards of this showing that loaded, in the order of the data's references.
         const std::vector<std::shared_ptr<Scripts::Cards::UnitCard>>& Units() const { return m_Units; }
+        // The faction of the first of those cards that names one; none when none does.
+        Scripts::Runtime::Heroes::Fraction* ZoneFaction() const;
 
         static Engine::SceneObject* BuildTemplate();
         static void RegisterTemplate();
