@@ -1,11 +1,10 @@
 #include "game/EventModes/EventModeTypes.h"
 
 #include "engine/assets/DataAssetTypes.h"
-#include "engine/reflect/TypeRegistry.h"
 #include "game/EventModes/IntervalBattleGameModeDefinition.h"
 #include "game/EventModes/MapGameModeDefinitions.h"
 #include "game/EventModes/TowerBattleGameModeDefinition.h"
-#include "game/Units/UnitTemplateConstrains.h"
+#include "game/Players/CombatModifierTypes.h"
 
 namespace Scripts::Runtime::TimedEvents::GameModes
 {
@@ -16,7 +15,6 @@ namespace Scripts::Runtime::TimedEvents::GameModes
         Engine::DataAssetTypes::Register<MapGameModeDefinition>("MapGameModeDefinition");
         Engine::DataAssetTypes::Register<RefreshingMapGameModeDefinition>("RefreshingMapGameModeDefinition");
         // The modes' constraints are written inside their files, each naming its class.
-        Engine::Reflect::TypeRegistry::Register<Units::FractionUnitTemplateConstrain>("FractionUnitTemplateConstrain");
-        Engine::Reflect::TypeRegistry::Register<Units::UnitTypeUnitTemplateConstrain>("UnitTypeUnitTemplateConstrain");
+        External_Assets::HexCombat::Scripts::Core::RegisterCombatModifierTypes();
     }
 } // namespace Scripts::Runtime::TimedEvents::GameModes

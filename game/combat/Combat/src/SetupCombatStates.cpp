@@ -191,12 +191,14 @@ namespace External_Assets::HexCombat::Scripts::Core
         const Players::Hero* definition = hero != nullptr ? hero->Hero() : nullptr;
         const auto* fraction = definition != nullptr ? definition->GetFraction() : nullptr;
         bool bonus = false;
+        // A faction an address names none of matches no hero.
         for (const auto& candidate : *factions->BonusFractions)
-            bonus = bonus || ::Scripts::Runtime::Heroes::SameFraction(candidate.get(), fraction);
+            bonus = bonus || (candidate && ::Scripts::Runtime::Heroes::SameFraction(candidate.Get(), fraction));
         if (!bonus || !factions->FactionBuffs.has_value())
             return;
         for (const auto& buff : *factions->FactionBuffs)
-            context.ActiveCombatModificators.push_back(buff);
+            if (buff != nullptr)
+                context.ActiveCombatModificators.push_back(buff);
     }
 
     Engine::Task<void> StartCombatState::Work(std::shared_ptr<BattleContext> context)

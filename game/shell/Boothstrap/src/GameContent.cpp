@@ -93,6 +93,7 @@
 #include "game/Player/PlayerAccountDetailsData.h"
 #include "game/PlayerArmy/UnitHealingSettingsCollection.h"
 #include "game/PlayerSetup/PlayerSetupTypes.h"
+#include "game/Players/CombatModifierTypes.h"
 #include "game/Players/UnitGenerator.h"
 #include "game/PreFightPopup/PreFightPopupContent.h"
 #include "game/Products/RankedShopProducts.h"
@@ -424,6 +425,8 @@ namespace Scripts::Runtime::Boothstrap
         Player::RegisterHealingSettingsTypes();
         Scripts::Cards::RegisterCardTypes();
         Configuration::RegisterCardServiceTypes();
+        // The arenas' faction rules name their buffs' and constraints' classes.
+        External_Assets::HexCombat::Scripts::Core::RegisterCombatModifierTypes();
         Scripts::Cards::RegisterHeroCardTypes();
         Engine::DataAssetTypes::Register<Analytics::AppsFlyerSettings>("AppsFlyerSettings");
         Engine::DataAssetTypes::Register<LocalizationTextResource>("LocalizationTextResource");

@@ -135,9 +135,8 @@ namespace Scripts::Screens::PreFightPopup
         if (definition != nullptr && modifiers.BonusFractions.has_value() && modifiers.FactionBuffs.has_value())
         {
             const int32_t faction = FactionId(*definition);
-            const bool bonus =
-                std::any_of(modifiers.BonusFractions->begin(), modifiers.BonusFractions->end(),
-                            [faction](const auto& listed) { return listed != nullptr && listed->Id() == faction; });
+            const bool bonus = std::any_of(modifiers.BonusFractions->begin(), modifiers.BonusFractions->end(),
+                                           [faction](const auto& listed) { return listed && listed->Id() == faction; });
             if (bonus)
                 for (const auto& buff : *modifiers.FactionBuffs)
                     if (buff != nullptr)

@@ -598,7 +598,7 @@ namespace Scripts::Screens::Popups
             const int32_t factionId = faction != nullptr ? faction->Id() : 0;
             const bool bonus =
                 std::any_of(modifiers.BonusFractions->begin(), modifiers.BonusFractions->end(),
-                            [factionId](const auto& listed) { return listed != nullptr && listed->Id() == factionId; });
+                            [factionId](const auto& listed) { return listed && listed->Id() == factionId; });
             if (bonus)
                 for (const auto& buff : *modifiers.FactionBuffs)
                     if (buff != nullptr)

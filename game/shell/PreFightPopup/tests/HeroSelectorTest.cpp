@@ -224,7 +224,7 @@ namespace
         auto rules = std::make_shared<HeroSelector::HeroFactionModifiers>();
         rules->HeroConstrain = std::make_shared<Players::HeroConstrain>();
         rules->HeroConstrain->RestrictedHeroes = {Definition(barred)};
-        rules->BonusFractions = std::vector<std::shared_ptr<Scripts::Runtime::Heroes::Fraction>>{Faction(2)};
+        rules->BonusFractions = std::vector<Engine::AssetLink<Scripts::Runtime::Heroes::Fraction>>{Faction(2)};
         rules->FactionBuffs =
             std::vector<std::shared_ptr<Core::IUnitCombatEffect>>{std::make_shared<Buff>(), std::make_shared<Buff>()};
         selector->ShowSelector(rules);

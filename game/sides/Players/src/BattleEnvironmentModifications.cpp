@@ -24,6 +24,10 @@ namespace External_Assets::HexCombat::Scripts::Core::BattleEnvironmentModificati
             return list;
         if (factions->BonusFractions.has_value() && factions->FactionBuffs.has_value())
             for (const auto& fraction : *factions->BonusFractions)
+            {
+                // An address that names no faction earns no hero the buffs: nothing to show.
+                if (!fraction)
+                    continue;
                 for (const auto& buff : *factions->FactionBuffs)
                 {
                     if (buff == nullptr)
@@ -34,9 +38,10 @@ namespace External_Assets::HexCombat::Scripts::Core::BattleEnvironmentModificati
                         list.push_back(buff);
                         continue;
                     }
-                    list.push_back(std::make_shared<UnitBuffCombatModificatorViewDecorator>(
-                        *modifier, fraction != nullptr ? fraction->Icon() : nullptr, true));
+                    list.push_back(
+                        std::make_shared<UnitBuffCombatModificatorViewDecorator>(*modifier, fraction->Icon(), true));
                 }
+            }
         if (factions->FactionConstraints.has_value())
             for (const auto& constraint : *factions->FactionConstraints)
                 list.push_back(constraint);

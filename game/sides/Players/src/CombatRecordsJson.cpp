@@ -255,7 +255,7 @@ namespace External_Assets::HexCombat::Scripts::Core::CombatRecordsJson
                 {
                     const std::string at = At(path, "BonusFractions");
                     const auto ids = Value<std::vector<int32_t>>(*bonus, at);
-                    std::vector<std::shared_ptr<::Scripts::Runtime::Heroes::Fraction>> list;
+                    std::vector<Engine::AssetLink<::Scripts::Runtime::Heroes::Fraction>> list;
                     for (size_t i = 0; i < ids.size(); ++i)
                         list.push_back(
                             Find(m_References.Fraction, ids[i], At(at, i), "faction", std::to_string(ids[i])));

@@ -1,5 +1,6 @@
 #include "game/Players/UnitBuffCombatModificator.h"
 
+#include "framework/Logging/LoggingConfiguration.h"
 #include "game/Combat/IUnit.h"
 #include "game/Combat/IUnitBuff.h"
 #include "game/Units/UnitBuffTemplate.h"
@@ -8,6 +9,7 @@
 
 namespace External_Assets::HexCombat::Scripts::Core
 {
+    using Korvel::Framework::Logging::LoggingConfiguration;
     using ::Scripts::Runtime::Presentation::CombatModificatorViewContext;
     using ::Scripts::Runtime::Presentation::PanelPlacement;
 
@@ -71,8 +73,22 @@ namespace External_Assets::HexCombat::Scripts::Core
     void UnitBuffCombatModificator::Apply(BattleContext&, IUnit* unit)
     {
         for (const auto& entry : BuffsOf(*this))
-            if (entry.Buff != nullptr)
-                unit->AddBuff(entry.Buff->CreateBuff(-1, entry.Value, -1.0f), true);
+        {
+            if (entry.Buff == nullptr)
+                continue;
+            std::shared_ptr<IUnitBuff> buff;
+            try
+            {
+                buff = entry.Buff->CreateBuff(-1, entry.Value, -1.0f);
+            }
+            catch (const std::invalid_argument& error)
+            {
+                // A designer's typo in a buff class costs that buff, not the battle.
+                LoggingConfiguration::GetLogger<UnitBuffCombatModificator>().Error("{0}", error.what());
+                continue;
+            }
+            unit->AddBuff(std::move(buff), true);
+        }
     }
 
     Engine::Task<void> UnitBuffCombatModificator::ApplyAsync(BattleContext& context, IUnit* unit,

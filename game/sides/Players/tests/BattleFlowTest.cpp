@@ -312,7 +312,7 @@ namespace PlayersTests
             auto factions = std::make_shared<Core::HeroFactionModifiers>();
             auto valor = Modifier(nullptr, Kind("Valor"));
             factions->FactionBuffs = std::vector<std::shared_ptr<Core::IUnitCombatEffect>>{valor};
-            factions->BonusFractions = std::vector<std::shared_ptr<::Scripts::Runtime::Heroes::Fraction>>{Faction(7)};
+            factions->BonusFractions = std::vector<Engine::AssetLink<::Scripts::Runtime::Heroes::Fraction>>{Faction(7)};
             environment->HeroFactionModifiers = factions;
             auto spellSetup = std::make_shared<Core::BattleEnvironmentSpellSetup>();
             spellSetup->Spell = spell;

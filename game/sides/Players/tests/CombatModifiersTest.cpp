@@ -196,7 +196,7 @@ namespace PlayersTests
                 faction->m_CachedIcon = FakeSprite();
                 bonus.push_back(faction);
             }
-            factions->BonusFractions = bonus;
+            factions->BonusFractions.emplace(bonus.begin(), bonus.end());
             std::vector<std::shared_ptr<Core::IUnitCombatEffect>> buffs;
             for (const char* name : {"Attack", "Defense", "Speed"})
             {

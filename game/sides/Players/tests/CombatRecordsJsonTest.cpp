@@ -130,7 +130,7 @@ namespace PlayersTests
             EXPECT_EQ(arena->UnitConstrain, assets.Constraint);
             ASSERT_NE(arena->HeroFactionModifiers, nullptr);
             ASSERT_TRUE(arena->HeroFactionModifiers->BonusFractions.has_value());
-            EXPECT_EQ(arena->HeroFactionModifiers->BonusFractions->front(), assets.Elves);
+            EXPECT_EQ(arena->HeroFactionModifiers->BonusFractions->front().Shared(), assets.Elves);
             EXPECT_EQ(arena->HeroFactionModifiers->FactionBuffs->size(), 1u);
             EXPECT_EQ(arena->HeroFactionModifiers->FactionConstraints->size(), 1u);
 
@@ -209,8 +209,8 @@ namespace PlayersTests
             ASSERT_EQ(bonus->Condition->Conditions.size(), 1u);
             EXPECT_EQ((*bonus->Buffs)[0].Value, 5);
             ASSERT_TRUE(factions.BonusFractions.has_value());
-            EXPECT_EQ(*factions.BonusFractions,
-                      (std::vector<std::shared_ptr<::Scripts::Runtime::Heroes::Fraction>>{assets.Elves}));
+            ASSERT_EQ(factions.BonusFractions->size(), 1u);
+            EXPECT_EQ(factions.BonusFractions->front().Shared(), assets.Elves);
             ASSERT_TRUE(factions.FactionConstraints.has_value());
             EXPECT_EQ(factions.FactionConstraints->front(), assets.Constraint);
             EXPECT_EQ(factions.HeroConstrain, nullptr);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/assets/AssetLink.h"
 #include "engine/core/Vector2.h"
 #include "game/Combat/ForeignTypes.h"
 #include "game/Combat/Grid/Obstacle.h"
+#include "game/Heroes/Fraction.h"
 
 #include <memory>
 #include <optional>
@@ -47,11 +49,11 @@ namespace External_Assets::HexCombat::Scripts::Core
     // Faction rules of an arena: when side 0's hero belongs to one of the bonus factions,
     // all faction buffs are active. The faction constraints name the factions whose units and
     // heroes may take part (Units::GetRestrictedFractions lists them); the hero rule names
-    // heroes.
+    // heroes. Designer files name the bonus factions by address.
     struct HeroFactionModifiers
     {
         std::optional<std::vector<std::shared_ptr<IUnitCombatEffect>>> FactionBuffs;
-        std::optional<std::vector<std::shared_ptr<::Scripts::Runtime::Heroes::Fraction>>> BonusFractions;
+        std::optional<std::vector<Engine::AssetLink<::Scripts::Runtime::Heroes::Fraction>>> BonusFractions;
         std::optional<std::vector<std::shared_ptr<::Scripts::Runtime::Units::UnitTemplateConstrain>>>
             FactionConstraints;
         std::shared_ptr<Players::HeroConstrain> HeroConstrain;

@@ -4,8 +4,10 @@
 #include "framework/ScriptableAssets/IdBasedScriptableRepository.h"
 #include "framework/ScriptableAssets/ObjectForId.h"
 #include "game/Combat/BattleEnvironmentSetup.h"
+#include "game/Combat/ICombatModification.h"
 #include "game/Combat/Players/HeroConstrain.h"
 #include "game/Configuration/ArenaObject.h"
+#include "game/Units/UnitConditions.h"
 
 namespace Scripts::Runtime::Configuration
 {
@@ -27,16 +29,20 @@ namespace Scripts::Runtime::Configuration
     };
 } // namespace Scripts::Runtime::Configuration
 
-// Of the faction rules a designer file gives the rule on heroes; the faction buffs and
-// constraints are built with the battle environments.
+// The faction rules in a designer file: the buffs and the constraints each name their class in
+// "$type" (a buff is a "UnitBuffCombatModificator"), the bonus factions are faction addresses.
 template <> constexpr auto Engine::Reflect::Describe<External_Assets::HexCombat::Scripts::Core::HeroFactionModifiers>()
 {
     using T = External_Assets::HexCombat::Scripts::Core::HeroFactionModifiers;
-    return Record<T>("HeroFactionModifiers").Field("HeroConstrain", &T::HeroConstrain);
+    return Record<T>("HeroFactionModifiers")
+        .Field("FactionBuffs", &T::FactionBuffs)
+        .Field("BonusFractions", &T::BonusFractions)
+        .Field("FactionConstraints", &T::FactionConstraints)
+        .Field("HeroConstrain", &T::HeroConstrain);
 }
 
 // An environment's obstacles, buffs and spells are not read from designer files yet: they come
-// with the battle environments. Its arena's looks and its hero rule are.
+// with the battle environments. Its arena's looks and its faction rules are.
 template <>
 constexpr auto Engine::Reflect::Describe<External_Assets::HexCombat::Scripts::Core::BattleEnvironmentSetup>()
 {

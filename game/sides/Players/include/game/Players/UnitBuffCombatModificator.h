@@ -20,6 +20,9 @@ namespace External_Assets::HexCombat::Scripts::Core
     class UnitBuffCombatModificator : public IUnitCombatEffect, public IPlayerUnitTemplateCondition
     {
     public:
+        // A designer file's list of combat effects names it in "$type".
+        ENGINE_DECLARE_BASES(UnitBuffCombatModificator, IUnitCombatEffect);
+
         using BuffList = std::vector<::Scripts::Runtime::Heroes::AbilityUnitBuffDefinition>;
 
         UnitBuffCombatModificator()
@@ -55,6 +58,8 @@ namespace External_Assets::HexCombat::Scripts::Core
     class CounterUnitBuffCombatModificator final : public UnitBuffCombatModificator
     {
     public:
+        ENGINE_DECLARE_BASES(CounterUnitBuffCombatModificator, UnitBuffCombatModificator);
+
         std::shared_ptr<UnitBuffCombatModificator> CounterBuff;
         ::Scripts::Runtime::Presentation::CombatModificatorViewContext::RenderCallback OnRender;
 
@@ -68,6 +73,8 @@ namespace External_Assets::HexCombat::Scripts::Core
     class UnitBuffCombatModificatorViewDecorator final : public UnitBuffCombatModificator
     {
     public:
+        ENGINE_DECLARE_BASES(UnitBuffCombatModificatorViewDecorator, UnitBuffCombatModificator);
+
         UnitBuffCombatModificatorViewDecorator(const UnitBuffCombatModificator& modifier,
                                                std::shared_ptr<Engine::Render::Sprite> graphicsOverride,
                                                bool useGraphicRepresentationOfText)
