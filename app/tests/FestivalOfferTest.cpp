@@ -1,5 +1,6 @@
 #include "AppTestSupport.h"
 
+#include "engine/testing/LayoutCheck.h"
 #include "game/Popups/SpecialOfferPopup.h"
 #include "game/Shop/ZelvanSpecialOfferMonoTemplate.h"
 
@@ -42,6 +43,10 @@ TEST_F(ReturningPlayer, WhileTheFestivalRunsAPlayerOfTheFifthArenaIsOfferedItsBu
             ASSERT_NE(view, nullptr) << "the bundle is shown in its own view";
             ASSERT_NE(view->NameLabel.Get(), nullptr);
             EXPECT_EQ(view->NameLabel->GetText(), "Ember Festival Bundle");
+            // The caption beside the countdown is long: it must fit whole, not lose its last word.
+            const auto faults = Engine::Testing::CheckLayout(*popup->Owner(), Engine::Rect{0, 0, 540, 960},
+                                                             Engine::Testing::LayoutRules::Finished);
+            EXPECT_TRUE(faults.empty()) << Engine::Testing::Describe(faults);
             Picture(game, "festival-offer.png");
             festivalShown = true;
             break;

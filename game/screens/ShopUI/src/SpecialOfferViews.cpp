@@ -13,6 +13,7 @@
 
 namespace Scripts::UI::Shop::Templates
 {
+    using Runtime::Screens::FittedLabel;
     using Runtime::Screens::Stretch;
     using Runtime::Screens::TemplateBox;
     using Runtime::Screens::TemplateLabel;
@@ -58,7 +59,7 @@ namespace Scripts::UI::Shop::Templates
             // A plain colour: the offer's picture goes into the picture, not the background.
             root->AddComponent<Engine::UI::Image>()->SetColor({0.55f, 0.35f, 0.2f, 1});
             auto* view = root->AddComponent<SingleProductSpecialOfferPrefab>();
-            view->NameLabel = TemplateLabel(root, "Name", "", sizes.Name, {0.02f, 0.84f}, {0.98f, 1});
+            view->NameLabel = FittedLabel(root, "Name", sizes.Name, {0.02f, 0.84f}, {0.98f, 1});
             if (!compact)
                 view->RemainingTimeLabel =
                     TemplateLabel(root, "Countdown", "", sizes.Small, {0.02f, 0.71f}, {0.98f, 0.84f});
@@ -100,7 +101,7 @@ namespace Scripts::UI::Shop::Templates
         {
             root->AddComponent<Engine::UI::Image>()->SetColor({0.3f, 0.25f, 0.45f, 1});
             auto* view = root->AddComponent<MultipleSpecialOfferPrefab>();
-            view->NameLabel = TemplateLabel(root, "Name", "", 13, {0.02f, 0.86f}, {0.6f, 1});
+            view->NameLabel = FittedLabel(root, "Name", 13, {0.02f, 0.86f}, {0.6f, 1});
             view->RemainingTimeLabel = TemplateLabel(root, "Countdown", "", 11, {0.6f, 0.86f}, {0.98f, 1});
             const float width = 1.0f / static_cast<float>(cells > 0 ? cells : 1);
             for (int i = 0; i < cells; ++i)

@@ -38,6 +38,7 @@ namespace Scripts::Runtime::TimedEvents::GameModes
 {
     namespace
     {
+        using Scripts::Runtime::Screens::FittedLabel;
         using Scripts::Runtime::Screens::Stretch;
         using Scripts::Runtime::Screens::TemplateBox;
         using Scripts::Runtime::Screens::TemplateButton;
@@ -159,16 +160,6 @@ namespace Scripts::Runtime::TimedEvents::GameModes
             panel->Prefab = modifier;
             panel->PanelContent = list;
             return panel;
-        }
-
-        // A label whose text shrinks to fit its box.
-        Engine::UI::Text* FittedLabel(Engine::SceneObject* parent, const char* name, int size, Engine::Vector2 min,
-                                      Engine::Vector2 max)
-        {
-            Engine::UI::Text* label = TemplateLabel(parent, name, "", size, min, max);
-            label->SetResizeTextForBestFit(true);
-            label->SetResizeTextMinSize(6);
-            return label;
         }
 
         // The calendar: a row each for the event before, the running one with its graphic and days

@@ -43,6 +43,16 @@ namespace Scripts::Runtime::Screens
         return label;
     }
 
+    // A label whose text shrinks to fit its box rather than being cut.
+    inline Engine::UI::Text* FittedLabel(Engine::SceneObject* parent, const char* name, int size,
+                                         Engine::Vector2 anchorMin, Engine::Vector2 anchorMax)
+    {
+        Engine::UI::Text* label = TemplateLabel(parent, name, "", size, anchorMin, anchorMax);
+        label->SetResizeTextForBestFit(true);
+        label->SetResizeTextMinSize(6);
+        return label;
+    }
+
     // A coloured rectangle between the anchors.
     inline Engine::UI::Image* TemplateBox(Engine::SceneObject* parent, const char* name, Engine::Vector2 anchorMin,
                                           Engine::Vector2 anchorMax, Engine::Color color)
