@@ -8,7 +8,9 @@
 #include "game/BattleHub/BattleScreen.h"
 #include "game/Boothstrap/ZelvanGameContext.h"
 #include "game/PreFightPopup/PreFightPopup.h"
+#include "game/Shop/MultipleSpecialOfferPrefab.h"
 #include "game/Shop/ShopCardOffer.h"
+#include "game/Shop/ZelvanSpecialOfferPanel.h"
 #include "game/ShopUI/EventShopPanel.h"
 #include "game/ShopUI/OfferDetails.h"
 #include "game/ShopUI/SchopItemDetailPopup.h"
@@ -310,5 +312,46 @@ TEST(Game, TheFestivalsPopupSellsTheFestivalsShopOnItsShopTabAndKeepsAPurchaseAf
     EXPECT_TRUE(kept) << "the bought offer is still bought";
     EXPECT_EQ(PlayerGems(), gemsAfter) << "the gems stay spent";
     EXPECT_EQ(cardsOwned(card), cardsAfter) << "the cards stay owned";
+    EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
+}
+
+// A player of the fifth arena, for whom the festival's bundle is on sale, finds it in the
+// festival's shop beside the festival's goods, and only it: the other offers on sale are not the
+// festival's (festival-shop-offer.png).
+TEST(Game, TheFestivalsShopListsTheFestivalsOwnSpecialOfferAndNoOther)
+{
+    using Scripts::Runtime::Screens::ZelvanScreenHolder;
+    using Scripts::Runtime::Shop::MultipleSpecialOfferPrefab;
+    InProcessOutside outside;
+    SeedTutorialsDone();
+    SeedReturningPlayer();
+    Engine::Storage::Prefs::SetString(
+        "Battle_Progress", R"({"BattlesWon":12,"ArenaProgres":{"Unlocked":true,"ArenaRank":4,"MaxArenaReached":5}})");
+    SeedFestivalBegunFirst();
+    InProcessGame game;
+    Engine::Random::InitState(20270102);
+    ZelvanScreenHolder* holder = nullptr;
+    ASSERT_TRUE(game.ReachTheSettledHub(holder));
+    Engine::Input::InputInjector input;
+    Scripts::UI::ShopScreen::EventShopPanel* shop = FestivalShopByTaps(game, input, holder);
+    ASSERT_NE(shop, nullptr);
+    Scripts::Runtime::Shop::ZelvanSpecialOfferPanel* strip = shop->SpecialOffers.Get();
+    ASSERT_NE(strip, nullptr) << "the festival's shop has an offer strip";
+    const auto tiles = strip->Views();
+    ASSERT_EQ(tiles.size(), 1u) << "the festival's one offer, none of the other offers on sale";
+    ASSERT_NE(tiles[0]->CurrentOffer(), nullptr);
+    EXPECT_EQ(tiles[0]->CurrentOffer()->Id(), "festival_ember_bundle");
+    ASSERT_TRUE(game.runtime.RunUntil([&tiles] { return tiles[0]->OfferView() != nullptr; }, std::chrono::seconds(10)));
+    game.runtime.RunFrames(5);
+    auto* view = dynamic_cast<MultipleSpecialOfferPrefab*>(tiles[0]->OfferView());
+    ASSERT_NE(view, nullptr) << "the bundle in its own view";
+    EXPECT_EQ(view->NameLabel->GetText(), "Ember Festival Bundle");
+    EXPECT_TRUE(strip->Owner()->ActiveInHierarchy());
+    auto* popup = SettledTop<TimedEventPopup>(holder);
+    ASSERT_NE(popup, nullptr);
+    const auto faults = Engine::Testing::CheckLayout(*popup->Owner(), Engine::Rect{0, 0, 540, 960},
+                                                     Engine::Testing::LayoutRules::Finished);
+    EXPECT_TRUE(faults.empty()) << Engine::Testing::Describe(faults);
+    Picture(game, "festival-shop-offer.png");
     EXPECT_EQ(Engine::UnobservedErrors::Count(), 0u);
 }

@@ -1,8 +1,11 @@
 #include "game/ShopUI/ShopTemplates.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
 #include "game/Screens/TemplateButton.h"
 #include "game/Screens/TemplateLayout.h"
+#include "game/Screens/TemplateSounds.h"
+#include "game/Shop/OfferViewSize.h"
 
 namespace Scripts::UI::Shop::Templates
 {
@@ -139,4 +142,20 @@ namespace Scripts::UI::Shop::Templates
                                                                            Engine::Vector2);
     template ZelvanExchangeProductTemplate* ProductView<ZelvanExchangeProductTemplate>(Engine::SceneObject*,
                                                                                        const char*, Engine::Vector2);
+    Runtime::Shop::ZelvanSpecialOfferMonoTemplate* OfferTile(Engine::SceneObject* templates)
+    {
+        using Korvel::Framework::Shop::SpecialOffers::SpecialOfferMonoTemplate;
+        Engine::SceneObject* root = Engine::SceneObject::Create("SpecialOffer", templates);
+        Stretch(root, {0.5f, 0.5f}, {0.5f, 0.5f})->SetSizeDelta(Runtime::Shop::OfferViewSize);
+        root->AddComponent<Engine::UI::Image>()->SetColor({0.55f, 0.35f, 0.2f, 1});
+        auto* view = root->AddComponent<Runtime::Shop::ZelvanSpecialOfferMonoTemplate>();
+        // The offer's own view is placed over the tile and takes its taps.
+        view->OfferViewParent = root;
+        root->AddComponent<Engine::UI::Button>()->onClick.Bind(static_cast<SpecialOfferMonoTemplate*>(view),
+                                                               &SpecialOfferMonoTemplate::Click);
+        Runtime::Screens::AddEventSound(root, Runtime::Screens::TemplateClips::Tap);
+        TemplateLabel(root, "Caption", "Special offer", 18, {0, 0}, {1, 1});
+        return view;
+    }
+
 } // namespace Scripts::UI::Shop::Templates

@@ -147,23 +147,6 @@ namespace Scripts::Runtime::Shop
             return tile;
         }
 
-        // One special offer: the tile the player taps to buy it.
-        Scripts::Runtime::Shop::ZelvanSpecialOfferMonoTemplate* OfferTile(SceneObject* templates)
-        {
-            SceneObject* root = SceneObject::Create("SpecialOffer", templates);
-            Stretch(root, {0.5f, 0.5f}, {0.5f, 0.5f})->SetSizeDelta(Scripts::Runtime::Shop::OfferViewSize);
-            root->AddComponent<Engine::UI::Image>()->SetColor({0.55f, 0.35f, 0.2f, 1});
-            auto* view = root->AddComponent<ZelvanSpecialOfferMonoTemplate>();
-            // The offer's own view is placed over the tile and takes its taps.
-            view->OfferViewParent = root;
-            root->AddComponent<Engine::UI::Button>()->onClick.Bind(
-                static_cast<Korvel::Framework::Shop::SpecialOffers::SpecialOfferMonoTemplate*>(view),
-                &Korvel::Framework::Shop::SpecialOffers::SpecialOfferMonoTemplate::Click);
-            Screens::AddEventSound(root, Screens::TemplateClips::Tap);
-            TemplateLabel(root, "Caption", "Special offer", 18, {0, 0}, {1, 1});
-            return view;
-        }
-
         // The running cross-promotion: a banner of the scrolled column under the special offers,
         // there only while a promotion runs. The column's widget keeps it up to date.
         void CrossPromoTile(SceneObject* column)
@@ -284,7 +267,7 @@ namespace Scripts::Runtime::Shop
             SceneObject* offers = Section(content, "SpecialOffers", "Special offers", 180);
             SceneObject* offerRow = TileRow(offers);
             auto* offerPanel = offerRow->AddComponent<ZelvanSpecialOfferPanel>();
-            offerPanel->Prefab = OfferTile(templates);
+            offerPanel->Prefab = Parts::OfferTile(templates);
             offerPanel->PanelContent = offerRow;
             shop->SpecialOffers = offerPanel;
             CrossPromoTile(content);
@@ -342,6 +325,7 @@ namespace Scripts::Runtime::Shop
             eventViews.CardSlot = cardPanel->Prefab.Get();
             eventViews.Chest = chestPanel->Prefab.Get();
             eventViews.Exchange = exchangeView;
+            eventViews.Offer = offerPanel->Prefab.Get();
             eventViews.VideoReward = shop->VideoRewardPrefab.Get();
             auto* eventShop = Parts::EventShop(eventArea, eventViews);
             eventArea->SetActive(false);

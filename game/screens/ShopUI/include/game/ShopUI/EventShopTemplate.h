@@ -21,6 +21,8 @@ namespace Scripts::UI::Shop::Templates
         Korvel::Framework::Shop::Views::InGameChestProductMonoTemplate* Chest = nullptr;
         Korvel::Framework::Shop::Views::InGameExchangeProductMonoTemplate* Exchange = nullptr;
         ShopVideoRewardPrefab* VideoReward = nullptr;
+        // The event's own special offers are listed with it when set.
+        Runtime::Shop::ZelvanSpecialOfferMonoTemplate* Offer = nullptr;
     };
 
     // A currency exchange tile that also shows how much it gives.

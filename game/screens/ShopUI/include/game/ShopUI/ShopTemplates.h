@@ -6,6 +6,7 @@
 #include "framework/Shop/Views/ProductViews.h"
 #include "game/CardWidgets/CurrencyChangeView.h"
 #include "game/CardWidgets/CurrencyDisplay.h"
+#include "game/Shop/ZelvanSpecialOfferMonoTemplate.h"
 #include "game/ShopUI/CardPurchaseSlot.h"
 #include "game/ShopUI/ZelvanProductTemplates.h"
 
@@ -36,6 +37,8 @@ namespace Scripts::UI::Shop::Templates
     // A card offer slot of the given size: the card's header by its kind, rarity, count, price
     // with its currency, and the lock and bought overlays; its button raises the slot's click.
     CardPurchaseSlot* CardSlot(Engine::SceneObject* parent, const char* name, Engine::Vector2 size);
+    // One special offer: the tile the player taps to buy it; the offer's own view is placed over it.
+    Runtime::Shop::ZelvanSpecialOfferMonoTemplate* OfferTile(Engine::SceneObject* templates);
     // A product view of the given size: icon, name, and the price with the buying currency.
     template <typename View> View* ProductView(Engine::SceneObject* parent, const char* name, Engine::Vector2 size);
 
