@@ -3,6 +3,8 @@
 #include "engine/reflect/FieldJson.h"
 #include "engine/testing/LayoutCheck.h"
 #include "game/BattleHub/Dungeons/DungeonFinishClaimScreen.h"
+#include "game/CombatModificators/CombatModificatorView.h"
+#include "game/CombatModificators/CombatModifiersPanel.h"
 #include "game/Dungeons/IDungeonService.h"
 #include "game/Map/Extensions/Kinds/CounterData.h"
 #include "game/Map/Extensions/Kinds/CounterTemplates.h"
@@ -13,6 +15,7 @@
 #include "game/PreFightPopup/PreFightPopup.h"
 #include "game/Shop/CurrencyView.h"
 
+#include <algorithm>
 #include <type_traits>
 
 using namespace AppTests;
@@ -66,6 +69,28 @@ namespace
                                extension.SerialisedData)
                         .CounterCount;
         return -1;
+    }
+
+    // The first object under the root (the root itself included) of the name.
+    Engine::SceneObject* Descendant(Engine::SceneObject* root, const std::string& name)
+    {
+        if (root == nullptr || root->Name() == name)
+            return root;
+        for (size_t i = 0; i < root->ChildCount(); ++i)
+            if (Engine::SceneObject* found = Descendant(root->GetChild(i), name))
+                return found;
+        return nullptr;
+    }
+
+    // The vertical scales of the popup's rows showing the countered chill.
+    std::vector<float> CounteredRowHeights(const Scripts::Screens::Popups::PreFightPopup& prefight)
+    {
+        std::vector<float> heights;
+        for (auto* row :
+             prefight.Owner()->GetComponentsInChildren<Scripts::UI::CombatModificators::CombatModificatorView>())
+            if (row->Description && row->Description->GetText().find("Attack -1") != std::string::npos)
+                heights.push_back(row->Owner()->GetTransform()->LocalScale().y);
+        return heights;
     }
 
     // The map screen's torch count, when it shows.
@@ -132,6 +157,18 @@ TEST(Game, OnMapTwoTheCryptsDoorOpensTheCryptWhoseGuardiansBattleChillsThePlayer
         std::chrono::seconds(60)))
         << "the crypt's map is shown";
     runtime.RunFrames(30);
+    // The crypt's chill frosts its whole map, under the map's controls (crypt-chill-map.png).
+    MapScreen* cryptScreen = SettledTop<MapScreen>(holder);
+    ASSERT_NE(cryptScreen, nullptr);
+    Engine::SceneObject* fullScreen = cryptScreen->Overlays->FullScreenOverlayParent.Get();
+    ASSERT_NE(fullScreen, nullptr);
+    Engine::SceneObject* frost = Descendant(fullScreen, "CryptChillScreenOverlay");
+    ASSERT_NE(frost, nullptr) << "the chill's frost covers the crypt's map";
+    EXPECT_TRUE(frost->ActiveInHierarchy());
+    const auto frostFaults =
+        Engine::Testing::CheckLayout(*frost, Engine::Rect{0, 0, 540, 960}, Engine::Testing::LayoutRules::Finished);
+    EXPECT_TRUE(frostFaults.empty()) << Engine::Testing::Describe(frostFaults);
+    Picture(game, "crypt-chill-map.png");
     Map::IWorldMap& crypt = *maps->LoadedMap();
     Engine::SceneObject* guardian = MapObject(crypt, GuardianId);
     ASSERT_NE(guardian, nullptr);
@@ -192,6 +229,38 @@ TEST(Game, OnMapTwoTheCryptsDoorOpensTheCryptWhoseGuardiansBattleChillsThePlayer
     Picture(game, "crypt-torch-prefight.png");
     EXPECT_EQ(SavedTorches(), 1) << "the popup takes no charge either";
 
+    // The countered chill's rows fold away under the torch's warmth, laid over their list
+    // (crypt-torch-melting.png while they fold), and stay folded; the warmth goes with the popup.
+    Engine::SceneObject* warmth = Descendant(prefight->Owner(), "TorchCounterOverlay");
+    ASSERT_NE(warmth, nullptr) << "the torch's warmth plays over the chill's rows";
+    EXPECT_NE(warmth->GetTransform()
+                  ->Parent()
+                  ->Owner()
+                  ->GetComponent<Scripts::UI::CombatModificators::CombatModifiersPanel>(),
+              nullptr)
+        << "over a list of the battle's rules";
+    const Engine::ObjectRef<Engine::SceneObject> warmthLeft(warmth);
+    const auto folding = [&]
+    {
+        const auto heights = CounteredRowHeights(*prefight);
+        return !heights.empty() &&
+               std::all_of(heights.begin(), heights.end(), [](float y) { return y > 0.1f && y < 0.9f; });
+    };
+    ASSERT_TRUE(runtime.RunUntil(folding, std::chrono::seconds(3))) << "the rows fold";
+    const auto warmthFaults =
+        Engine::Testing::CheckLayout(*warmth, Engine::Rect{0, 0, 540, 960}, Engine::Testing::LayoutRules::Finished);
+    EXPECT_TRUE(warmthFaults.empty()) << Engine::Testing::Describe(warmthFaults);
+    Picture(game, "crypt-torch-melting.png");
+    ASSERT_TRUE(runtime.RunUntil(
+        [&]
+        {
+            const auto heights = CounteredRowHeights(*prefight);
+            return std::all_of(heights.begin(), heights.end(), [](float y) { return y == 0.0f; });
+        },
+        std::chrono::seconds(3)))
+        << "the chill's rows are gone";
+    EXPECT_TRUE(warmthLeft) << "the warmth stays while the popup does";
+
     auto* fight =
         prefight->FightButton()->Owner()->ActiveInHierarchy() ? prefight->FightButton() : prefight->FightAnywayButton();
     Click(runtime, input, fight->Owner());
@@ -204,6 +273,7 @@ TEST(Game, OnMapTwoTheCryptsDoorOpensTheCryptWhoseGuardiansBattleChillsThePlayer
         },
         std::chrono::seconds(60)))
         << "the guardian's battle runs";
+    EXPECT_FALSE(warmthLeft) << "the warmth went with the popup";
     runtime.RunFrames(30);
     // A new player's combat screen does not offer auto-fight yet; it is switched on for him.
     combat->GameSettings->AutoFightTogle->SetIsOn(true);

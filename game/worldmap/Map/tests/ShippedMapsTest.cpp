@@ -5,6 +5,7 @@
 #include "engine/reflect/Json.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/testing/HeadlessRuntime.h"
+#include "engine/ui/LayoutElement.h"
 #include "game/Combat/BattleEnvironmentSetup.h"
 #include "game/FoundationTesting/TestPersistenceContext.h"
 #include "game/Interaction/BattleSetup.h"
@@ -210,4 +211,18 @@ TEST(ShippedMapsTest, TheCryptsTorchIsAPickUpKindWhoseCountAndPreFightOverlayLoa
         EXPECT_EQ(look->On->ActiveSelf(), on);
         EXPECT_EQ(look->Off->ActiveSelf(), !on);
     }
+
+    // The torch's warmth over the folding rows lies over their list, out of its layout; the
+    // chill's frost covers the map screen. Both draw baked pictures.
+    const auto art = Json::parse(read("art.json"))["icons"]["sprites"];
+    Engine::SceneObject* warmth = made(chill.CounterOverlayReference);
+    ASSERT_NE(warmth, nullptr) << chill.CounterOverlayReference.Key();
+    const auto* outside = warmth->GetComponent<Engine::UI::LayoutElement>();
+    ASSERT_NE(outside, nullptr);
+    EXPECT_TRUE(outside->IgnoreLayout());
+    EXPECT_TRUE(chill.HasScreenOverlay);
+    Engine::SceneObject* frost = made(chill.ScreenOverlay);
+    ASSERT_NE(frost, nullptr) << chill.ScreenOverlay.Key();
+    for (const char* sprite : {"sprites/map/chillmelting", "sprites/map/cryptchill"})
+        EXPECT_TRUE(art.contains(sprite)) << sprite;
 }

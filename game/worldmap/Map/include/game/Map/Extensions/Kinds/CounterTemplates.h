@@ -6,12 +6,15 @@
 
 namespace Scripts::Runtime::Map::MapExtensions
 {
-    // The shipped counter rule's looks: the torch count on the map screen and the pre-fight
-    // overlay that says whether the crypt's chill is on the battle or held off.
+    // The shipped counter rule's looks: the torch count on the map screen, the pre-fight
+    // overlay that says whether the crypt's chill is on the battle or held off, the torch's
+    // warmth over the chill's rows as they fold away, and the chill's frost over the map.
     struct CounterTemplates
     {
         static constexpr const char* TorchCounterAddress = "ui/map/TorchCounter";
         static constexpr const char* TorchPreFightOverlayAddress = "ui/map/TorchPreFightOverlay";
+        static constexpr const char* TorchCounterOverlayAddress = "ui/map/TorchCounterOverlay";
+        static constexpr const char* CryptChillScreenOverlayAddress = "ui/map/CryptChillScreenOverlay";
 
         static void Register();
     };
