@@ -623,7 +623,8 @@ namespace AppTests
                      Engine::Catalog::Current().LoadPinned("assets/currencies/Gold"));
                  PremiumGatePopupData data;
                  data.Cost = {{Engine::AssetLink<Korvel::Framework::Currencies::GameCurrency>(gold), 120}};
-                 data.Units = {Engine::AssetRef("assets/cards/Griffin")};
+                 // Map 2's Kingdom zone shows two of its units.
+                 data.Units = {Engine::AssetRef("assets/cards/Knight"), Engine::AssetRef("assets/cards/Paladin")};
                  tour.Holder->Show(PremiumGatePopup::ID, std::move(data), true);
                  return OwnerOf(tour.WaitForTop<PremiumGatePopup>());
              }},
