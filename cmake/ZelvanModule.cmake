@@ -3,7 +3,9 @@
 #     [PRIVATE_DEPS <targets...>]
 #     [TEST_DEPS <targets...>]   extra links for the module's test executable
 #     [TEST_ENV <VAR=value...>]  environment for the module's tests
-#     [FUZZ_DEPS <targets...>])  extra links for the module's fuzz targets (cmake/ZelvanFuzz.cmake)
+#     [FUZZ_DEPS <targets...>]   extra links for the module's fuzz targets (cmake/ZelvanFuzz.cmake)
+#     [NO_PCH])                  the library's units do not load the precompiled header (cmake/ZelvanPch.cmake):
+#                                for a dependency whose flags change the C library's headers
 #
 # A module folder holds include/ (public headers), src/ (sources) and tests/
 # (GoogleTest sources). Sources are globbed so adding a file needs no edit here.
@@ -17,7 +19,7 @@ else()
 endif()
 
 function(zelvan_module target)
-    cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;TEST_DEPS;TEST_ENV;FUZZ_DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "NO_PCH" "" "DEPS;PRIVATE_DEPS;TEST_DEPS;TEST_ENV;FUZZ_DEPS" ${ARGN})
 
     file(GLOB_RECURSE _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp")
     if(_sources)
@@ -25,6 +27,9 @@ function(zelvan_module target)
         target_include_directories(${target} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/include"
                                              PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/src")
         target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+        if(NOT ARG_NO_PCH)
+            zelvan_use_pch(${target} library)
+        endif()
     else()
         add_library(${target} INTERFACE)
         target_include_directories(${target} INTERFACE "${CMAKE_CURRENT_SOURCE_DIR}/include")
@@ -39,6 +44,7 @@ function(zelvan_module target)
                                                                "${CMAKE_CURRENT_SOURCE_DIR}/src")
             target_link_libraries(${target}_tests PRIVATE ${target} ${ARG_TEST_DEPS} GTest::gtest GTest::gmock
                                                           GTest::gtest_main)
+            zelvan_use_pch(${target}_tests tests)
             target_compile_definitions(${target}_tests PRIVATE
                 ZELVAN_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                 ZELVAN_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests")

@@ -1,0 +1,2 @@
+// The library that owns a precompiled header needs a unit of its own; the modules reuse its
+// header.
