@@ -4,13 +4,15 @@
 # is one per flag set: the modules' libraries (position-independent when they are shared) and the
 # test programs. Each lives on a small library of its own that the modules reuse it from; that
 # library has none of a shared module's export macro, which would not match the next module's.
-# Clang (the fuzz build) is stricter about macros that differ, so only GCC builds use them.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    set(_zelvan_pch_default ON)
-else()
-    set(_zelvan_pch_default OFF)
+# Off unless asked for (-DZELVAN_PCH=ON, GCC only: clang is stricter about macros that differ).
+# They save about a tenth of the compiler's time, most of which goes to code generation; and a
+# unit that forgets one of the listed includes still builds with them, then fails in the builds
+# without (the clang fuzz build).
+option(ZELVAN_PCH "Precompile the common standard library, JSON, fmt and GoogleTest headers" OFF)
+if(ZELVAN_PCH AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    message(STATUS "Precompiled headers are for GCC builds only; left out")
+    set(ZELVAN_PCH OFF)
 endif()
-option(ZELVAN_PCH "Precompile the common standard library, JSON, fmt and GoogleTest headers" ${_zelvan_pch_default})
 
 if(ZELVAN_PCH)
     add_library(zelvan_pch_library STATIC "${CMAKE_CURRENT_LIST_DIR}/pch/PchAnchor.cpp")
