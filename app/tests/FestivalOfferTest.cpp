@@ -20,7 +20,22 @@ TEST_F(ReturningPlayer, WhileTheFestivalRunsAPlayerOfTheFifthArenaIsOfferedItsBu
         "Battle_Progress", R"({"BattlesWon":12,"ArenaProgres":{"Unlocked":true,"ArenaRank":4,"MaxArenaReached":5}})");
     Engine::Storage::Prefs::Save();
     Engine::Input::InputInjector input;
-    ASSERT_TRUE(game.ReachTheSettledHub(holder, true));
+    // Watched from the start, not from a settled hub: an offer popup left alone closes itself
+    // after its time on screen, and which offer comes first is drawn at random.
+    runtime->Scenes().LoadNow("scenes/Boot");
+    ASSERT_TRUE(runtime.RunUntil(
+        [&]
+        {
+            auto* world = Engine::World::Current();
+            holder =
+                world != nullptr ? world->FindObjectOfType<Scripts::Runtime::Screens::ZelvanScreenHolder>() : nullptr;
+            auto* context = Scripts::Runtime::Boothstrap::ZelvanGameContext::Instance();
+            return holder != nullptr && context != nullptr && context->GameState() != nullptr &&
+                   context->GameState()->GameRunning() &&
+                   world->FindObjectOfType<Scripts::Runtime::Boothstrap::SceneLoadingBar>() == nullptr;
+        },
+        std::chrono::seconds(60)))
+        << "the game runs, its loading screen gone";
 
     const auto shownId = [](const SpecialOfferPopup& popup)
     { return popup.ShownOffer() != nullptr ? popup.ShownOffer()->Id() : std::string(); };
