@@ -29,16 +29,6 @@ namespace
     {
         return button.Get() != nullptr && button->Owner()->ActiveInHierarchy() && button->Interactable();
     }
-
-    bool OnSale(const std::string& id)
-    {
-        auto* offers = Service<Scripts::Runtime::Shop::IZelvanSpecialOffersAggregator>();
-        if (offers == nullptr)
-            return false;
-        const auto active = offers->GetActive();
-        return std::any_of(active.begin(), active.end(),
-                           [&](const auto& offer) { return offer != nullptr && offer->Id() == id; });
-    }
 } // namespace
 
 // A returning player of the first arena holds Kingdom and Wildwood units (the Peasant, the Archer
@@ -103,10 +93,6 @@ TEST_F(ReturningPlayer, AnAdventureThatBarsThePlayersFactionsPutsTheAlliesOfAnot
     ASSERT_NE(offer, nullptr) << "back on the hub the new offer comes up";
     ASSERT_NE(offer->ShownOffer(), nullptr);
     EXPECT_EQ(offer->ShownOffer()->Id(), "adventure_faction_emberpeak");
-    runtime.RunFrames(30);
-    auto* view = offer->Offer.Get() != nullptr ? offer->Offer->OfferView() : nullptr;
-    ASSERT_NE(view, nullptr);
-    ASSERT_NE(view->NameLabel.Get(), nullptr);
-    EXPECT_EQ(view->NameLabel->GetText(), "Emberpeak Allies");
+    EXPECT_EQ(ShownOfferName(runtime, *offer), "Emberpeak Allies");
     Picture(game, "adventure-allies-offer.png");
 }

@@ -83,11 +83,14 @@
 #include "game/Popups/OfferwallRewardPopup.h"
 #include "game/Popups/RateUsPopup.h"
 #include "game/Popups/SignInInfoPopup.h"
+#include "game/Popups/SpecialOfferPopup.h"
 #include "game/PreFightPopup/PreFightPopup.h"
 #include "game/RewardScreens/ChestRewardsController.h"
 #include "game/Screens/ZelvanScreenHolder.h"
 #include "game/SetupScreen/SetupScreen.h"
 #include "game/ShellTesting/CompletedTutorials.h"
+#include "game/Shop/IZelvanSpecialOffersAggregator.h"
+#include "game/Shop/ZelvanSpecialOfferMonoTemplate.h"
 #include "game/SpellCards/IZelvanSpellCardService.h"
 #include "game/UI/CombatScreen/CombatScreen.h"
 #include "game/UnitCards/IZelvanUnitCardService.h"
@@ -1013,6 +1016,38 @@ namespace AppTests
         return hub;
     }
 
+    // The hub's fight tapped on a settled hub: the pre-fight popup it asks first, given its frames;
+    // null after a failed expectation when a step does not come.
+    inline Scripts::Screens::Popups::PreFightPopup* PreFightFromTheHubsFight(
+        InProcessGame& game, Scripts::Runtime::Screens::ZelvanScreenHolder*& holder, InjectedPointer& pointer)
+    {
+        using Scripts::Screens::Popups::PreFightPopup;
+        Scripts::Runtime::Screens::BattleScreen* hub = SettledHubScreen(game, holder, 30);
+        if (hub == nullptr)
+            return nullptr;
+        if (!game.runtime.RunUntil([&] { return hub->DeliveryServiceFound(); }, std::chrono::seconds(10)))
+        {
+            ADD_FAILURE() << "the hub finds the delivery service";
+            return nullptr;
+        }
+        pointer.Click(CentreOf(hub->BattleButton->Owner()));
+        auto* popup = WaitForTop<PreFightPopup>(game.runtime, holder, std::chrono::seconds(30));
+        EXPECT_NE(popup, nullptr) << "the hub's fight asks first";
+        if (popup != nullptr)
+            game.runtime.RunFrames(30);
+        return popup;
+    }
+
+    // The name an offer popup's own view shows, once the view has had its frames to fill in; empty
+    // when the popup shows no view.
+    inline std::string ShownOfferName(Engine::Testing::HeadlessRuntime& runtime,
+                                      Scripts::Runtime::Screens::Popups::SpecialOfferPopup& popup)
+    {
+        runtime.RunFrames(30);
+        auto* view = popup.Offer.Get() != nullptr ? popup.Offer->OfferView() : nullptr;
+        return view != nullptr && view->NameLabel.Get() != nullptr ? view->NameLabel->GetText() : std::string();
+    }
+
     // A tap on the hub's navigation tab called `name`; the tab, or null after a failed expectation
     // when the bar shows no such tab.
     inline Engine::SceneObject* TapHubTab(Engine::Testing::HeadlessRuntime& runtime,
@@ -1151,5 +1186,16 @@ namespace AppTests
     template <typename T> T* Service()
     {
         return Scripts::Runtime::Boothstrap::ZelvanGameContext::Instance()->ServiceLocator().Get<T>();
+    }
+
+    // Whether the special offer with that id is on sale now.
+    inline bool OnSale(const std::string& id)
+    {
+        auto* offers = Service<Scripts::Runtime::Shop::IZelvanSpecialOffersAggregator>();
+        if (offers == nullptr)
+            return false;
+        const auto active = offers->GetActive();
+        return std::any_of(active.begin(), active.end(),
+                           [&](const auto& offer) { return offer != nullptr && offer->Id() == id; });
     }
 } // namespace AppTests

@@ -33,7 +33,6 @@ namespace
 // Wildwood puts him in the lead, and the panel shows no banner.
 TEST_F(ReturningPlayer, InTheHighlandArenaAKingdomHeroBringsTheBannerAndAWildwoodHeroDoesNot)
 {
-    using Scripts::Runtime::Screens::BattleScreen;
     using Scripts::Screens::Popups::PreFightPopup;
     SeedReturningPlayer(3);
     SeedArmyShortOfCreatures();
@@ -42,14 +41,9 @@ TEST_F(ReturningPlayer, InTheHighlandArenaAKingdomHeroBringsTheBannerAndAWildwoo
                                       R"("Units":[{"CardId":101,"Index":0},{"CardId":102,"Index":1}]},)"
                                       R"({"Id":302,"Count":1,"Rank":1,"Level":1,"Units":[]}]})");
     Engine::Storage::Prefs::Save();
-    BattleScreen* hub = SettledHubScreen(game, holder, 30);
-    ASSERT_NE(hub, nullptr);
-    ASSERT_TRUE(runtime.RunUntil([&] { return hub->DeliveryServiceFound(); }, std::chrono::seconds(10)));
     InjectedPointer pointer{runtime, {}};
-    pointer.Click(CentreOf(hub->BattleButton->Owner()));
-    PreFightPopup* popup = WaitForTop<PreFightPopup>(runtime, holder, std::chrono::seconds(30));
-    ASSERT_NE(popup, nullptr) << "the hub's fight asks first";
-    runtime.RunFrames(30);
+    PreFightPopup* popup = PreFightFromTheHubsFight(game, holder, pointer);
+    ASSERT_NE(popup, nullptr);
     ASSERT_EQ(CardIdOf(popup->HeroHeader.Get()), 301);
     auto* panel = popup->HeroCombatModifiersPanel.Get();
     ASSERT_NE(panel, nullptr);

@@ -22,7 +22,6 @@ namespace
 // popup's card shows it. The picture is prefight-heroes.png.
 TEST_F(ReturningPlayer, BeforeAFightTheHerosCardOpensTheOwnedHeroesAndATapChangesTheLeader)
 {
-    using Scripts::Runtime::Screens::BattleScreen;
     using Scripts::Screens::Popups::PreFightPopup;
     SeedArmyShortOfCreatures();
     // A second hero, of a higher level, who leads nobody yet.
@@ -31,14 +30,9 @@ TEST_F(ReturningPlayer, BeforeAFightTheHerosCardOpensTheOwnedHeroesAndATapChange
                                       R"("Units":[{"CardId":101,"Index":0},{"CardId":102,"Index":1}]},)"
                                       R"({"Id":302,"Count":1,"Rank":1,"Level":2,"Units":[]}]})");
     Engine::Storage::Prefs::Save();
-    BattleScreen* hub = SettledHubScreen(game, holder, 30);
-    ASSERT_NE(hub, nullptr);
-    ASSERT_TRUE(runtime.RunUntil([&] { return hub->DeliveryServiceFound(); }, std::chrono::seconds(10)));
     InjectedPointer pointer{runtime, {}};
-    pointer.Click(CentreOf(hub->BattleButton->Owner()));
-    PreFightPopup* popup = WaitForTop<PreFightPopup>(runtime, holder, std::chrono::seconds(30));
-    ASSERT_NE(popup, nullptr) << "the hub's fight asks first";
-    runtime.RunFrames(30);
+    PreFightPopup* popup = PreFightFromTheHubsFight(game, holder, pointer);
+    ASSERT_NE(popup, nullptr);
     EXPECT_EQ(CardIdOf(popup->HeroHeader.Get()), 301);
 
     auto* selector = popup->HeroSelector.Get();

@@ -29,16 +29,6 @@ namespace
     constexpr int32_t GatePrice = 30;
     constexpr int32_t Kingdom = 1;
 
-    bool OnSale(const std::string& id)
-    {
-        auto* offers = Service<Scripts::Runtime::Shop::IZelvanSpecialOffersAggregator>();
-        if (offers == nullptr)
-            return false;
-        const auto active = offers->GetActive();
-        return std::any_of(active.begin(), active.end(),
-                           [&](const auto& offer) { return offer != nullptr && offer->Id() == id; });
-    }
-
     bool StillActive(int32_t objectId)
     {
         auto* records = Service<Map::Data::IMapDataManager>();
@@ -120,11 +110,7 @@ TEST(Game, OnMapTwoThePremiumGateOpensItsZoneForGemsAndPutsItsFactionsZoneBundle
         ASSERT_NE(offer, nullptr) << "back on the hub the zone's bundle comes up";
         ASSERT_NE(offer->ShownOffer(), nullptr);
         EXPECT_EQ(offer->ShownOffer()->Id(), "premium_zone_kingdom_low");
-        runtime.RunFrames(30);
-        auto* view = offer->Offer.Get() != nullptr ? offer->Offer->OfferView() : nullptr;
-        ASSERT_NE(view, nullptr);
-        ASSERT_NE(view->NameLabel.Get(), nullptr);
-        EXPECT_EQ(view->NameLabel->GetText(), "Kingdom Zone Bundle");
+        EXPECT_EQ(ShownOfferName(runtime, *offer), "Kingdom Zone Bundle");
         Picture(game, "premium-zone-offer.png");
     }
     outside.StartAgain();
